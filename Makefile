@@ -1,0 +1,33 @@
+# A thin front on the CMake presets.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,TARGET)
+build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
+
+.PHONY: play test sanitize format check-format packages clean
+
+play: packages
+	$(call build,release,corvallen corvallen-server)
+	build/release/bin/corvallen $(ARGS)
+
+test: packages
+	$(call build,release,all)
+	ctest --preset release -j $(JOBS)
+
+sanitize: packages
+	$(call build,sanitize,all)
+	ctest --preset sanitize -j $(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/install_packages.sh packages.txt
+
+clean:
+	rm -rf build
