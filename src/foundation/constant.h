@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
+#include "foundation/constant_network.h"
+#include "foundation/fixed_text.h"
+
+namespace corvallen {
+class Settings;
+}
+
+/// The program-wide constants. This header brings all of them but the built-in texts (constant_texts.h).
+namespace corvallen::Constant {
+
+enum class PC_Platform { GooglePlay, OneStore, IOS };
+
+/// Why a purchase failed, as the store screens hear it.
+enum class PurchaseErrorState {
+    NetworkUnstable = 0,
+    BillingCanceled = 1,
+    DataIsUncorrect = 2,
+    UIAP_PurchasingUnavailable = 10,
+    UIAP_ExistingPurchasePending = 11,
+    UIAP_ProductUnavailable = 12,
+    UIAP_SignatureInvalid = 13,
+    UIAP_UserCancelled = 14,
+    UIAP_PaymentDeclined = 15,
+    UIAP_DuplicateTransaction = 16,
+    UIAP_Unknown = 17,
+};
+
+/// Gives every variable of this namespace its value for a new run. Call it before anything is scrambled: a value does
+/// not survive a change of key. A `server` (HOST:PORT) takes the place of every host in the settings.
+void Load(const Settings& settings, std::string_view server = {});
+
+inline constexpr FixedText AppVersionInfo = "1.8.4";
+/// The game's code name in request headers.
+inline constexpr FixedText AppNameString = "54";
+
+inline constexpr FixedText MARKET_IOS = "1";
+inline constexpr FixedText MARKET_PLAYSTORE = "2";
+inline constexpr FixedText MARKET_ONESTORE = "3";
+inline std::string CURRENT_MARKET = MARKET_PLAYSTORE;
+/// Follows the market once the hub exists.
+inline PC_Platform CurrentPlatform = PC_Platform::GooglePlay;
+
+/// The key of the value scrambler. The dashes serve programs that load no settings.
+inline std::string DefalutAppName = "----------------";
+/// Mixed into the checksums of requests and answers; the server holds the same text.
+inline std::string CHECKSUM_Key;
+
+// Development switches.
+inline bool VALTEST1 = false;  // Every stage open, every escort owned, and a reset button in the settings.
+inline bool CONNECTFROMUS = false;  // Ask discovery for the US server.
+inline bool PROJECTMODE_Develop = false;  // Use the develop addresses and write development output.
+inline bool PROJECTMODE_BalanceTest = false;  // Ask for the debug balance document.
+inline bool PROJECTMODE_OutDebugMessage = false;  // Keep the request manager's message buffer.
+inline bool PROJECTMODE_IabTest = false;  // Check purchases in test mode.
+
+// Scenes. "Main" is the title and "Ranking" the lobby.
+inline constexpr FixedText SCENE_Quenlith = "Quenlith";
+inline constexpr FixedText SCENE_Intro = "Intro";
+inline constexpr FixedText SCENE_Main = "Main";
+inline constexpr FixedText SCENE_Ranking = "Ranking";
+inline constexpr FixedText SCENE_Shop = "Shop";
+inline constexpr FixedText SCENE_GameMainLoadingScene = "GameMainLoadingScene";
+inline constexpr FixedText SCENE_GameMain = "GameMain";
+inline constexpr FixedText SCENE_SubMarineSelect = "SubMarineSelect";
+inline constexpr FixedText SCENE_AssetLoading = "AssetLoadingScene";
+inline constexpr FixedText SCENE_Explain = "ExplainScene";
+
+// Keys of the settings stored on the device.
+inline constexpr FixedText PREFKEY_Agreement_INT = "PREFKEY_Agreement_INT";
+inline constexpr FixedText PREFKEY_MainScene_To_RankingScene_INT = "PREFKEY_MainScene_To_RankingScene_INT";
+inline constexpr FixedText PREFKEY_ReadUserData_Extend = "PREFKEY_ReadUserData_Extend";
+inline constexpr FixedText PREFKEY_ExperiencePopup_Mode_INT = "PREFKEY_ExperiencePopup_Mode_INT";
+inline constexpr FixedText PREFKEY_MyRank_Before_INT = "PREFKEY_MyRank_Before_INT";
+inline constexpr FixedText PREFKEY_ThisGameScore_INT = "PREFKEY_ThisGameScore_INT";
+inline constexpr FixedText PREFKEY_IndexHide_PopupNotice_STR = "PREFKEY_IndexHide_PopupNotice_STR";
+inline constexpr FixedText PREFKEY_IndexHide_PopupEvent_STR = "PREFKEY_IndexHide_PopupEvent_STR";
+inline constexpr FixedText PREFKEY_IndexHide_PopupRanking_STR = "PREFKEY_IndexHide_PopupRanking_STR";
+inline constexpr FixedText PREFKEY_IndexHide_PopupCross_STR = "PREFKEY_IndexHide_PopupCross_STR";
+inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupNotice_STR = "PREFKEY_IndexHide_ChangeTime_PopupNotice_STR";
+inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupEvent_STR = "PREFKEY_IndexHide_ChangeTime_PopupEvent_STR";
+inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupRanking_STR = "PREFKEY_IndexHide_ChangeTime_PopupRanking_STR";
+inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupCross_STR = "PREFKEY_IndexHide_ChangeTime_PopupCross_STR";
+inline constexpr FixedText PREFKEY_NetworkResult_GetConData_STR = "PREFKEY_NetworkResult_GetConData_STR";
+inline constexpr FixedText PLAYER_PREF_SOUND = "SOUND_FLAG";
+
+// Values of those settings and of the title's popups.
+inline constexpr int INT_False = 0;
+inline constexpr int INT_True = 1;
+inline constexpr int HIDETODAY_Yes_INT = 1;
+inline constexpr int HIDETODAY_No_INT = 2;
+inline constexpr int POPUPTYPE_Notice_INT = 1;
+inline constexpr int POPUPTYPE_Event_INT = 2;
+inline constexpr int POPUPTYPE_Ranking_INT = 3;
+inline constexpr int POPUPTYPE_Cross_INT = 4;
+/// The link of an event picture that opens the crystal store instead of a web page.
+inline constexpr FixedText POPUPEVENT_TO_CASH = "goto:shop";
+
+// Pieces of the inquiry mail's link.
+inline constexpr FixedText QNA_Subject_STR = "?subject=";
+inline constexpr FixedText QNA_Body_STR = "&body=";
+inline constexpr FixedText QNA_Subject_STR_ENG = "?subject=Game Questions(";
+inline constexpr FixedText QNA_Body_STR_ENG = "?body=APP ID: ";
+
+inline constexpr FixedText STR_NONE = "NONE";
+
+}  // namespace corvallen::Constant

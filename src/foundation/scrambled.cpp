@@ -1,0 +1,71 @@
+#include "foundation/scrambled.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "foundation/constant.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kFloatDigits = 7;
+
+template <class T>
+std::string_view Print(T value, std::span<char> buffer) {
+    char* const begin = buffer.data();
+    char* const end = begin + buffer.size();
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "True" : "False";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return {begin, std::to_chars(begin, end, value, std::chars_format::general, kFloatDigits).ptr};
+    } else {
+        return {begin, std::to_chars(begin, end, value).ptr};
+    }
+}
+
+template <class T>
+T Parse(std::string_view text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return text == "True";
+    } else {
+        T value{};
+        const char* const end = text.data() + text.size();
+        if (std::from_chars(text.data(), end, value).ptr != end) {
+            throw std::runtime_error("a scrambled value was damaged, or written under another key");
+        }
+        return value;
+    }
+}
+
+}  // namespace
+
+template <class T>
+T Scrambled<T>::Get() const {
+    if (m_Size == 0) return m_Fallback;
+    std::array<char, kLongestText> plain;
+    return Parse<T>(LoadingWindows::NextD({m_Text.data(), m_Size}, Constant::DefalutAppName, plain));
+}
+
+template <class T>
+Scrambled<T>& Scrambled<T>::operator=(T value) {
+    std::array<char, kLongestText> plain;
+    m_Size = LoadingWindows::NextE(Print(value, plain), Constant::DefalutAppName, m_Text).size();
+    return *this;
+}
+
+template bool Scrambled<bool>::Get() const;
+template Scrambled<bool>& Scrambled<bool>::operator=(bool);
+template class Scrambled<int>;
+template class Scrambled<std::int64_t>;
+template class Scrambled<float>;
+
+std::string Scrambled<std::string>::Get() const {
+    return empty() ? "" : LoadingWindows::NextD(m_Text, Constant::DefalutAppName);
+}
+
+Scrambled<std::string>& Scrambled<std::string>::operator=(std::string_view value) {
+    m_Text = LoadingWindows::NextE(value, Constant::DefalutAppName);
+    return *this;
+}
+
+}  // namespace corvallen
