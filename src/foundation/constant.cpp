@@ -8,7 +8,8 @@ namespace {
 void LoadAddresses(const Settings& settings, std::string_view server) {
     // The one server that stands in for every service speaks plain HTTP.
     const auto base = [&](const char* scheme, const char* hostKey) {
-        return server.empty() ? scheme + settings.Text(hostKey, "localhost") + "/" : "http://" + std::string(server) + "/";
+        return server.empty() ? scheme + settings.Text(hostKey, "localhost") + "/"
+                              : "http://" + std::string(server) + "/";
     };
     URL_Discovery = base("http://", "discovery_host") + "geoip.php";
     URL_RELEASE_SERVER_URL = base("http://", "release_host");

@@ -53,12 +53,12 @@ inline std::string DefalutAppName = "----------------";
 inline std::string CHECKSUM_Key;
 
 // Development switches.
-inline bool VALTEST1 = false;  // Every stage open, every escort owned, and a reset button in the settings.
-inline bool CONNECTFROMUS = false;  // Ask discovery for the US server.
+inline bool VALTEST1 = false;             // Every stage open, every escort owned, and a reset button in the settings.
+inline bool CONNECTFROMUS = false;        // Ask discovery for the US server.
 inline bool PROJECTMODE_Develop = false;  // Use the develop addresses and write development output.
-inline bool PROJECTMODE_BalanceTest = false;  // Ask for the debug balance document.
+inline bool PROJECTMODE_BalanceTest = false;      // Ask for the debug balance document.
 inline bool PROJECTMODE_OutDebugMessage = false;  // Keep the request manager's message buffer.
-inline bool PROJECTMODE_IabTest = false;  // Check purchases in test mode.
+inline bool PROJECTMODE_IabTest = false;          // Check purchases in test mode.
 
 // Scenes. "Main" is the title and "Ranking" the lobby.
 inline constexpr FixedText SCENE_Quenlith = "Quenlith";
@@ -83,9 +83,11 @@ inline constexpr FixedText PREFKEY_IndexHide_PopupNotice_STR = "PREFKEY_IndexHid
 inline constexpr FixedText PREFKEY_IndexHide_PopupEvent_STR = "PREFKEY_IndexHide_PopupEvent_STR";
 inline constexpr FixedText PREFKEY_IndexHide_PopupRanking_STR = "PREFKEY_IndexHide_PopupRanking_STR";
 inline constexpr FixedText PREFKEY_IndexHide_PopupCross_STR = "PREFKEY_IndexHide_PopupCross_STR";
-inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupNotice_STR = "PREFKEY_IndexHide_ChangeTime_PopupNotice_STR";
+inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupNotice_STR =
+    "PREFKEY_IndexHide_ChangeTime_PopupNotice_STR";
 inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupEvent_STR = "PREFKEY_IndexHide_ChangeTime_PopupEvent_STR";
-inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupRanking_STR = "PREFKEY_IndexHide_ChangeTime_PopupRanking_STR";
+inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupRanking_STR =
+    "PREFKEY_IndexHide_ChangeTime_PopupRanking_STR";
 inline constexpr FixedText PREFKEY_IndexHide_ChangeTime_PopupCross_STR = "PREFKEY_IndexHide_ChangeTime_PopupCross_STR";
 inline constexpr FixedText PREFKEY_NetworkResult_GetConData_STR = "PREFKEY_NetworkResult_GetConData_STR";
 inline constexpr FixedText PLAYER_PREF_SOUND = "SOUND_FLAG";

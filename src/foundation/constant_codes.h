@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace corvallen::Constant {
 
 // Item codes of rewards, gifts and the purchase list. A "heart" is a torpedo, a "coin" gold and a "jewel" a crystal.

@@ -92,7 +92,9 @@ std::string_view NextD(std::string_view data, std::string_view key, std::span<ch
     if (data.empty() || data.size() % kBlockBytes != 0) throw std::invalid_argument("not a scrambled text");
     if (buffer.size() < 2 * blocks) throw std::invalid_argument("no room for the restored text");
 
-    const auto word = [data](std::size_t i) { return i * kWordBytes < data.size() ? ConvertStringToUInt(&data[i * kWordBytes]) : 0; };
+    const auto word = [data](std::size_t i) {
+        return i * kWordBytes < data.size() ? ConvertStringToUInt(&data[i * kWordBytes]) : 0;
+    };
     for (std::size_t start = 0; start < blocks; start += kLanes) {
         const std::size_t i = 2 * start;
         Lanes first{word(i), word(i + 2), word(i + 4), word(i + 6)};
