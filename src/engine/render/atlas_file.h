@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include <glm/vec2.hpp>
 
 namespace corvallen {
 
 /// An atlas as it is stored and downloaded: PNG pages and the sprites on them. It holds data only.
+/// The content build compiles this file too, so it includes nothing else of the engine.
 struct AtlasFile {
+    static constexpr int kMaxPageSize = 2048;
+
     struct Page {
         int width = 0;
         int height = 0;
@@ -28,9 +31,9 @@ struct AtlasFile {
         /// Pixels on the page, from its top left. The edge pixels are repeated once around the rectangle.
         int x = 0, y = 0, width = 0, height = 0;
         /// The natural size, in UI or world units.
-        Vec2 size{0};
+        glm::vec2 size{0};
         /// The point that sits on the node, as a fraction of the size from the bottom left.
-        Vec2 pivot{0.5f};
+        glm::vec2 pivot{0.5f};
         Border border;
     };
 
