@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/balance_document.h"
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+/// The balance store: the settings and tables of the last installed balance document, empty until the login.
+///
+/// Settings and whole tables are public members. A Get returns a copy of the first row with that key; a miss is a row
+/// of defaults, which a caller tells by its key being 0, or an empty text. Lookups are linear and decipher each key,
+/// so whoever needs a row at every step keeps a copy. A Set replaces the first row with the same key, or appends.
+class GameBalanceDataManager : public Component, public BalanceSettings, public BalanceTables {
+public:
+    /// Replaces everything here and in the mission table, and hands the document's texts to the text table.
+    void SetGameBalanceDataStruct(GameBalanceDataStruct document);
+    GameBalanceDataStruct GetGameBalanceDataStruct() const;
+    /// Derives the text ids of formations and battle items from their keys.
+    void MakeGameBalanceData();
+    /// Empties every table but the two of sale offers. The settings and the boss row stay.
+    void ClearAllList();
+
+    // Stages.
+    StageData GetStageData(int index) const;
+    StageWaveData GetStageWaveData(int index) const;
+    StageEnemyData GetStageEnemyData(int index) const;
+    StageItemData GetStageItemData(int index) const;
+    StageItemSpawnData GetStageItemSpawnData(int index) const;
+    void SetStageData(const StageData& row);
+    void SetStageWaveData(const StageWaveData& row);
+    void SetStageEnemyData(const StageEnemyData& row);
+    void SetStageItemData(const StageItemData& row);
+    void SetStageItemSpawnData(const StageItemSpawnData& row);
+
+    // Flagships and escorts.
+    ShipStatInfo GetShipStatInfo(int index, int level) const;
+    SubShipStatInfo GetSubShipStatInfo(int index, int level) const;
+    ShipDescriptionInfo GetShipDescriptionInfo(int index) const;
+    ShipDescriptionInfo GetShipDescriptionInfoByDisplayIndex(int index) const;
+    SubShipDescriptionInfo GetSubShipDescriptionInfo(int index) const;
+    SubShipTacTic GetSubShipTactic(int index) const;
+    SubShipGachaData GetSubShipGachaData(int index) const;
+    void SetShipStatInfo(const ShipStatInfo& row);
+    void SetSubShipStatInfo(const SubShipStatInfo& row);
+    void SetSubShipDescriptionInfo(const SubShipDescriptionInfo& row);
+    void SetSubShipTactic(const SubShipTacTic& row);
+    void SetSubShipGachaData(const SubShipGachaData& row);
+
+    // Characters.
+    GameCharacterInfoBalance GetGameCharacterInfoBalance(int indexNumber) const;
+    GameCharacterInfoMessageData GetGameCharacterInfoMessage(int indexNumber) const;
+    SaleCharacterInfo GetSaleCharacterInfoBalance(int indexNumber) const;
+    std::string GetGameCharacterName(int indexNumber, std::string_view languageCode) const;
+    std::string GetGameCharacterMessage(int indexNumber, std::string_view languageCode) const;
+    /// Korean for every known language code.
+    std::string GetGameCharacterSpecialMessage(int indexNumber, std::string_view languageCode) const;
+    const auto& GetGameCharacterInfoBalanceList() const { return _gameCharacterInfoBalanceList; }
+    const auto& GetSaleCharacterInfoBalanceList() const { return _saleCharacterInfoList; }
+    void SetGameCharacterInfoBalance(const GameCharacterInfoBalance& row);
+    void SetGameCharacterInfoMessageData(const GameCharacterInfoMessageData& row);
+
+    // Battle items, achievements and messages.
+    GameItemBalance GetGameItemBalance(int itemType) const;
+    GameItemMessageData GetGameItemMessage(int itemType) const;
+    std::string GetGameItemName(int itemType, std::string_view languageCode) const;
+    std::string GetGameItemMessage(int itemType, std::string_view languageCode) const;
+    AchievementInfoData GetAchievementInfoData(int index) const;
+    std::string GetAchievementInfoMessage(int index) const;
+    std::string GetRandomGameEndMessage(std::string_view languageCode) const;
+    std::string GetRandomGameTipInfoMessage(std::string_view languageCode) const;
+    void SetGameItemBalance(const GameItemBalance& row);
+    void SetGameItemMessageData(const GameItemMessageData& row);
+    void SetGameEndMessageData(const GameEndMessageData& row);
+    void SetGameTipInfoMessageData(const GameTipInfoMessageData& row);
+
+    // The currency store.
+    PaymentBuyInfoBalance GetPaymentGoldBuyInfoBalance(int paymentItemIndex) const;
+    PaymentBuyInfoBalance GetPaymentJewelBuyInfoBalance(int paymentItemIndex) const;
+    PaymentBuyInfoBalance GetPaymentJewelIOSBuyInfoBalance(int paymentItemIndex) const;
+    PaymentBuyInfoBalance GetPaymentTorpedoBuyInfoBalance(int paymentItemIndex) const;
+    void SetPaymentGoldBuyInfoBalance(const PaymentBuyInfoBalance& row);
+    void SetPaymentJewelBuyInfoBalance(const PaymentBuyInfoBalance& row);
+    void SetPaymentJewelIOSBuyInfoBalance(const PaymentBuyInfoBalance& row);
+    void SetPaymentTorpedoBuyInfoBalance(const PaymentBuyInfoBalance& row);
+
+    // Lucky presents.
+    /// Different presents: the first by the grade weights, the others evenly from the rest. There is always a first,
+    /// a row of defaults if the drawn grade has no present; a short table gives fewer than `number`.
+    std::vector<LuckyPresent> GetLuckyPresentGachaList(int number) const;
+    /// The picture and the amount text of a present code; empty for a code that has none.
+    static std::string GetItemImageName(int itemType);
+    static std::string GetItemAmount(int itemType, int amount);
+
+    // The submarine run.
+    SaleSubmarineInfo GetSaleSubmarineInfoBalance(int indexNumber) const;
+    GameSubmarineInfoBalance GetGameSubmarineInfoBalance(int indexNumber) const;
+    std::string GetGameSubmarineName(int indexNumber, std::string_view languageCode) const;
+    std::string GetGameSubmarineMessage(int indexNumber, std::string_view languageCode) const;
+    GameSubmarineBulletInfoBalance GetGameSubmarineBulletInfoBalance(int submarine, int level) const;
+    GameSubmarineEnergyInfoBalance GetGameSubmarineEnergyInfoBalance(int submarine, int level) const;
+    MidBossEnemyBalance GetMidBossEnemyBalance(int indexNumber) const;
+    int GetMidBossEnemyBalanceListCount() const { return static_cast<int>(_midBossEnemyBalanceList.size()); }
+    BossEnemyBalance GetBossEnemyBalance() const { return _bossEnemyBalance; }
+    const auto& GetSaleSubmarineInfoList() const { return _saleSubmarineInfoList; }
+    const auto& GetGameSubmarinInfoList() const { return _gameSubmarineInfoBalanceList; }
+    void SetGameSubmarineInfoBalance(const GameSubmarineInfoBalance& row);
+    void SetGameSubmarineInfoMessageData(const GameSubmarineInfoMessageData& row);
+    void SetGameSubmarineBulletInfoBalance(const GameSubmarineBulletInfoBalance& row);
+    void SetGameSubmarineEnergyInfoBalance(const GameSubmarineEnergyInfoBalance& row);
+    void SetMidBossEnemyBalance(const MidBossEnemyBalance& row);
+    void SetBossEnemyBalance(const BossEnemyBalance& row) { _bossEnemyBalance = row; }
+    /// Sprite names of a submarine's bullets.
+    static std::string GetMainBulletName(int submarine, int level);
+    static std::string GetSubBulletName(int submarine, int level);
+};
+
+}  // namespace corvallen

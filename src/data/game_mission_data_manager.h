@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/balance_document.h"
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+/// The mission table of the last installed balance document. A grade from 1 to 6 selects one of its three lists. Any
+/// other grade, an unknown id or a draw with nothing to draw gives a row of defaults or an empty text.
+class GameMissionDataManager : public Component, public MissionTables {
+public:
+    MissionInfoData GetMissionInfoData(int indexNumber, int gradeInfo) const;
+    MissionInfoData GetRandomMissionInfoData(int gradeInfo) const;
+    /// A mission that counts something other than the three given types do.
+    MissionInfoData GetRandomMissionInfoData(int gradeInfo, int type1, int type2, int type3) const;
+    std::string GetMissionName(int indexNumber, std::string_view languageCode) const;
+    std::string GetMissionMessage(int indexNumber, std::string_view languageCode) const;
+
+    /// Replaces the mission with that id in the list of the row's own grade, or appends it.
+    void SetMissionInfoData(const MissionInfoData& row);
+    void SetMissionMessageData(const MissionMessageData& row);
+    /// Adds the built-in missions, as a start for a new balance document.
+    void MakeGameMissionData();
+};
+
+}  // namespace corvallen

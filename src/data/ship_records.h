@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/json/record.h"
+#include "foundation/scrambled.h"
+
+namespace corvallen {
+
+/// A flagship at one level. Levels count from 1; a level that does not exist reads as ShipIndex 0.
+struct ShipStatInfo {
+    Scrambled<int> ShipIndex;
+    Scrambled<int> ShipLevel;
+    Scrambled<int> ValueType;  // Currency of Cost: 1 gold, 2 crystals.
+    Scrambled<int> Cost;       // The price of reaching this level; at level 1, of the ship.
+    Scrambled<float> Health;
+    Scrambled<float> MaxMoveSpeed;
+    Scrambled<float> MoveForce;
+    Scrambled<float> MaxRotationSpeed;
+    Scrambled<int> AttackType;
+    Scrambled<float> AttackGaugeSpeed;  // Gained per second; the ship fires at AttackMaxGauge.
+    Scrambled<float> AttackMaxGauge;
+    Scrambled<float> BulletDamage;
+    Scrambled<float> BulletPushForce;
+    Scrambled<float> BulletSpeed;
+    Scrambled<float> PushDamage, PushForce;                     // Of ramming.
+    Scrambled<float> AttackGrade, DefenseGrade, MovementGrade;  // Bars out of 100 on the ship screen.
+
+    CORVALLEN_RECORD(ShipIndex, ShipLevel, ValueType, Cost, Health, MaxMoveSpeed, MoveForce, MaxRotationSpeed,
+                     AttackType, AttackGaugeSpeed, AttackMaxGauge, BulletDamage, BulletPushForce, BulletSpeed,
+                     PushDamage, PushForce, AttackGrade, DefenseGrade, MovementGrade)
+};
+
+/// An escort at one level; levels and prices work as a flagship's do.
+struct SubShipStatInfo {
+    Scrambled<int> ShipIndex;
+    Scrambled<int> ShipLevel;
+    Scrambled<int> ValueType;
+    Scrambled<int> Cost;
+    Scrambled<float> Health;
+    Scrambled<float> MaxMoveSpeed;
+    Scrambled<float> MoveForce;
+    Scrambled<float> MaxRotationSpeed;
+    Scrambled<float> SpecialGaugeSpeed;  // Gained per second; the escort acts at SpecialGaugeMax.
+    Scrambled<float> SpecialGaugeMax;
+    Scrambled<float> SpecialEffectValue;   // Damage, or the amount healed.
+    Scrambled<float> SpecialEffectValue2;  // Reach, and the speed of a shot.
+    Scrambled<float> SpecialEffectValue3;  // Push of a shot.
+    Scrambled<float> SpecialEffectValue4;  // The stage item that a supply ship drops.
+    Scrambled<float> SpecialEffectValue5;
+    Scrambled<float> PushDamage;
+    Scrambled<float> PushForce;
+    Scrambled<float> AttackGrade;
+    Scrambled<float> DefenseGrade;
+    Scrambled<float> MovementGrade;
+
+    CORVALLEN_RECORD(ShipIndex, ShipLevel, ValueType, Cost, Health, MaxMoveSpeed, MoveForce, MaxRotationSpeed,
+                     SpecialGaugeSpeed, SpecialGaugeMax, SpecialEffectValue, SpecialEffectValue2, SpecialEffectValue3,
+                     SpecialEffectValue4, SpecialEffectValue5, PushDamage, PushForce, AttackGrade, DefenseGrade,
+                     MovementGrade)
+};
+
+/// A flagship's place on the ship screen and its texts. Screens show the text table's entries, not the strings here.
+struct ShipDescriptionInfo {
+    Scrambled<int> ShipIndex;
+    Scrambled<int> ShipDisplayIndex;
+    std::string ShipName;
+    Scrambled<int> ShipNameTextIndex;
+    std::string ShipDescription;
+    Scrambled<int> ShipDescriptionTextIndex;
+    std::string ShipSpecialDescription;
+    Scrambled<int> ShipSpecialDescriptionTextIndex;
+
+    CORVALLEN_RECORD(ShipIndex, ShipDisplayIndex, ShipName, ShipNameTextIndex, ShipDescription,
+                     ShipDescriptionTextIndex, ShipSpecialDescription, ShipSpecialDescriptionTextIndex)
+};
+
+/// An escort's grade in the draw, and its texts.
+struct SubShipDescriptionInfo {
+    Scrambled<int> ShipIndex;
+    Scrambled<int> Grade;
+    Scrambled<int> ShipNameTextIndex;
+    Scrambled<int> ShipDescriptionTextIndex;
+    Scrambled<int> ShipSpecialDescriptionTextIndex;
+    std::string ShipName;
+    std::string ShipDescription;
+    std::string ShipSpecialDescription;
+
+    CORVALLEN_RECORD(ShipIndex, Grade, ShipNameTextIndex, ShipDescriptionTextIndex, ShipSpecialDescriptionTextIndex,
+                     ShipName, ShipDescription, ShipSpecialDescription)
+};
+
+/// A formation: where the four escort slots lie in the flagship's own frame.
+struct SubShipTacTic {
+    Scrambled<int> Index;
+    Scrambled<int> TacticNameTextIndex;
+    std::string TacticName;
+    Scrambled<float> ShipPosX1, ShipPosY1;
+    Scrambled<float> ShipPosX2, ShipPosY2;
+    Scrambled<float> ShipPosX3, ShipPosY3;
+    Scrambled<float> ShipPosX4, ShipPosY4;
+
+    /// The offset of slot 1 to 4; any other slot lies on the flagship.
+    glm::vec2 ShipPos(int slot) const;
+
+    CORVALLEN_RECORD(Index, TacticNameTextIndex, TacticName, ShipPosX1, ShipPosY1, ShipPosX2, ShipPosY2, ShipPosX3,
+                     ShipPosY3, ShipPosX4, ShipPosY4)
+};
+
+/// A kind of escort draw: 1 is the normal one, 2 the premium one. GradeRatioList weighs GradeList entry for entry.
+struct SubShipGachaData {
+    Scrambled<int> Index;
+    Scrambled<int> CostType;  // 1 gold, 2 crystals.
+    Scrambled<int> CostValue;
+    std::vector<Scrambled<int>> GradeList{Scrambled<int>{0}};
+    std::vector<Scrambled<float>> GradeRatioList{Scrambled<float>{0}};
+
+    CORVALLEN_RECORD(Index, CostType, CostValue, GradeList, GradeRatioList)
+};
+
+}  // namespace corvallen
