@@ -1,0 +1,76 @@
+#include "server/players.h"
+
+#include "server/inbox.h"
+#include "server/nicknames.h"
+#include "server/save_document.h"
+
+namespace corvallen::server {
+namespace {
+
+/// Many times the size of a document with everything unlocked.
+constexpr std::size_t kMaxDocumentBytes = 256 << 10;
+
+PlayerId Enrol(Call& call) {
+    call.db.Run("INSERT INTO players (device_key) VALUES (?)", Fingerprint(call.request.deviceId));
+    call.player = FindPlayer(call.db, call.request.deviceId).value();
+    WriteDocument(call, call.seed.new_player, Dump(call.seed.new_player));
+    for (const Gift& gift : call.seed.welcome_gifts) SendGift(call, gift);
+    return call.player;
+}
+
+void EnrolRival(Database& db, const Rival& rival) {
+    // No fingerprint looks like this, so nobody can log in as a rival.
+    const std::string key = "rival:" + rival.nickname;
+    if (db.Exists("SELECT 1 FROM players WHERE nickname = ? AND device_key <> ?", rival.nickname, key)) return;
+    db.Run(R"(INSERT INTO players (device_key, ranking_key, is_rival, nickname, country, stage, fleet, wins, losses)
+              VALUES (?1, ?1, TRUE, ?2, ?3, ?4, ?5, ?6, ?7)
+              ON CONFLICT (device_key) DO UPDATE SET country = ?3, stage = ?4, fleet = ?5, wins = ?6, losses = ?7)",
+           key, rival.nickname, rival.country, rival.stage, ArmedData(rival.fleet), rival.wins, rival.losses);
+    db.Run(R"(INSERT INTO scores (ranking_key, nickname, score, stage, character) VALUES (?1, ?2, ?3, ?4, ?5)
+              ON CONFLICT (ranking_key) DO UPDATE SET score = ?3, stage = ?4, character = ?5)",
+           key, rival.nickname, rival.score, rival.stage, std::to_string(rival.fleet.character));
+}
+
+}  // namespace
+
+std::optional<PlayerId> FindPlayer(Database& db, const std::string& deviceId) {
+    Rows rows = db.Query("SELECT id FROM players WHERE device_key = ?", Fingerprint(deviceId));
+    if (!rows.Next()) return std::nullopt;
+    return rows.Int("id");
+}
+
+PlayerId FindOrEnrolPlayer(Call& call) {
+    const std::optional<PlayerId> known = FindPlayer(call.db, call.request.deviceId);
+    const PlayerId player = known ? *known : Enrol(call);
+    call.db.Run("UPDATE players SET country = ?1 WHERE id = ?2 AND ?1 NOT IN ('', country)", call.request.country,
+                player);
+    return player;
+}
+
+void EnrolRivals(Database& db, const Seed& seed) {
+    for (const Rival& rival : seed.rivals) EnrolRival(db, rival);
+}
+
+std::string LoadDocument(Database& db, PlayerId player) {
+    Rows rows = db.Query("SELECT document FROM saves WHERE player = ?", player);
+    rows.Next();
+    return rows.Text("document");
+}
+
+int StoredSequence(Call& call) {
+    Rows rows = call.db.Query("SELECT sequence FROM saves WHERE player = ?", call.player);
+    rows.Next();
+    return static_cast<int>(rows.Int("sequence"));
+}
+
+void WriteDocument(Call& call, const Json& document, const std::string& text) {
+    if (text.size() > kMaxDocumentBytes) throw Refusal("DOCUMENT_TOO_LARGE");
+    call.db.Run(R"(INSERT INTO saves (player, sequence, document) VALUES (?1, ?2, ?3)
+                   ON CONFLICT (player) DO UPDATE SET sequence = ?2, document = ?3)",
+                call.player, IntOr(document, "UpdateSequence", 0), text);
+    call.db.Run("UPDATE players SET stage = ?, fleet = ? WHERE id = ?", StageOf(document, call.seed.limits),
+                ArmedData(FleetOf(document, call.seed.limits)), call.player);
+    AdoptNickname(call, TextOf(document, "UserNickName"));
+}
+
+}  // namespace corvallen::server

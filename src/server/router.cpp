@@ -1,0 +1,164 @@
+#include "server/router.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+
+#include "server/players.h"
+#include "server/schema.h"
+
+namespace corvallen::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHttpOk = 200;
+constexpr int kHttpBadRequest = 400;
+constexpr int kHttpNotFound = 404;
+constexpr int kHttpServerError = 500;
+
+fs::path DatabaseFile(const fs::path& folder) {
+    fs::create_directories(folder);
+    return folder / "server.db";
+}
+
+bool IsEnveloped(Protocol protocol) {
+    return protocol == Protocol::Game || protocol == Protocol::Balance;
+}
+
+const std::string& BodyText(Protocol protocol, const Form& form) {
+    return Field(form, protocol == Protocol::Promotion ? "data" : "body");
+}
+
+void VerifyChecksum(Protocol protocol, const Form& form, const std::string& key) {
+    if (protocol == Protocol::Unsigned) return;
+    const std::string& body = BodyText(protocol, form);
+    const std::string expected =
+        Checksum(IsEnveloped(protocol) ? Field(form, "head") + body + Field(form, "extend") : body, key);
+    const std::string& given = Field(form, "check");
+    if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), given.size()) != 0) {
+        throw Refusal("CHECKSUM_ERROR");
+    }
+}
+
+/// The code becomes part of a sprite name on other players' screens.
+bool IsCountryCode(const std::string& text) {
+    return text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+void ReadHead(Sender sender, Request& request) {
+    const Json head = ParseObject(Field(request.form, "head"));
+    request.language = TextOf(head, "Language") == "KR" ? Language::Korean : Language::English;
+    if (const std::string country = TextOf(head, "Country"); IsCountryCode(country)) request.country = country;
+    if (sender == Sender::Anyone) return;
+    request.deviceId = TextOf(head, "Deviceid");
+    if (request.deviceId.empty() || TextOf(head, "Loginid") != request.deviceId) throw Refusal("LOGIN_ERROR");
+}
+
+void ReadTexts(const Route& route, Request& request) {
+    if (IsEnveloped(route.protocol) || route.sender != Sender::Anyone) ReadHead(route.sender, request);
+    if (const std::string& extend = Field(request.form, "extend"); !extend.empty())
+        request.extend = ParseObject(extend);
+    if (route.body == Body::Ignored) return;
+    request.body = ParseJson(BodyText(route.protocol, request.form));
+    if (route.body == Body::Object ? !request.body.is_object() : !request.body.is_array()) {
+        throw Refusal(kMalformedRequest);
+    }
+}
+
+HttpAnswer Envelope(const std::string& error, const std::string& data, const std::string& extend,
+                    const std::string& key) {
+    return {kHttpOk, Dump({{"result", error.empty()},
+                           {"error_msg", error},
+                           {"data", data},
+                           {"extend", extend},
+                           {"check", Checksum(data + extend, key)}})};
+}
+
+/// The client takes any answer of a side service for a success, so there only the status can refuse.
+HttpAnswer Refuse(bool enveloped, const std::string& error, const std::string& key) {
+    if (enveloped) return Envelope(error, "", "", key);
+    return {kHttpBadRequest, Dump({{"error_msg", error}})};
+}
+
+bool Contains(const fs::path& folder, const fs::path& file) {
+    return std::ranges::mismatch(folder, file).in1 == folder.end();
+}
+
+}  // namespace
+
+Router::Router(ServerOptions options)
+    : m_Options(std::move(options)),
+      m_Seed(LoadSeed(m_Options.contentDir / "server")),
+      m_Database(DatabaseFile(m_Options.dataDir)),
+      m_Random(m_Options.seed) {
+    m_Database.Transact([this] {
+        CreateSchema(m_Database);
+        EnrolRivals(m_Database, m_Seed);
+    });
+}
+
+HttpAnswer Router::Answer(Method method, std::string_view path, std::string_view fields, std::string host) {
+    if (!HasRoutes(method, path)) return method == Method::Get ? ServeFile(path) : HttpAnswer{kHttpNotFound};
+    Request request{.form = ParseForm(fields), .host = std::move(host)};
+    const Route* route = FindRoute(method, path, Field(request.form, "mode"));
+    if (!route) return Refuse(method == Method::Post, "UNKNOWN_MODE", m_Options.checksumKey);
+    try {
+        return Carry(*route, request);
+    } catch (const Refusal& refusal) {
+        return Refuse(IsEnveloped(route->protocol), refusal.what(), m_Options.checksumKey);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "server: {} {} failed: {}\n", route->path, route->mode, error.what());
+        return {kHttpServerError};
+    }
+}
+
+std::optional<std::string> Router::StoredDocument(const std::string& deviceId) {
+    const std::scoped_lock turn(m_Turn);
+    const std::optional<PlayerId> player = FindPlayer(m_Database, deviceId);
+    if (!player) return std::nullopt;
+    return LoadDocument(m_Database, *player);
+}
+
+void Router::StoreDocument(const std::string& deviceId, const std::string& json) {
+    const Request request{.deviceId = deviceId, .body = ParseObject(json)};
+    Transact(request, [&](Call& call) {
+        call.player = FindOrEnrolPlayer(call);
+        WriteDocument(call, request.body, json);
+    });
+}
+
+HttpAnswer Router::Carry(const Route& route, Request& request) {
+    VerifyChecksum(route.protocol, request.form, m_Options.checksumKey);
+    ReadTexts(route, request);
+    Reply reply;
+    Transact(request, [&](Call& call) {
+        if (route.sender == Sender::Player) call.player = FindOrEnrolPlayer(call);
+        reply = route.handler(call);
+        reply.extend["ServerTime"] = call.now;
+    });
+    if (!IsEnveloped(route.protocol)) return {kHttpOk, std::move(reply.data)};
+    return Envelope("", reply.data, route.protocol == Protocol::Game ? Dump(reply.extend) : "", m_Options.checksumKey);
+}
+
+HttpAnswer Router::ServeFile(std::string_view path) const {
+    if (path.find('\0') != std::string_view::npos) return {kHttpNotFound};
+    std::error_code error;
+    const fs::path folder = fs::canonical(m_Options.contentDir / "served", error);
+    if (error) return {kHttpNotFound};
+    // Resolved first, so that neither ".." nor a link leads out of the folder.
+    const fs::path file = fs::canonical(folder / fs::path(path).relative_path(), error);
+    if (error || !Contains(folder, file)) return {kHttpNotFound};
+    std::optional<std::string> bytes = ReadFile(file);
+    return bytes ? HttpAnswer{kHttpOk, std::move(*bytes)} : HttpAnswer{kHttpNotFound};
+}
+
+void Router::Transact(const Request& request, const std::function<void(Call&)>& work) {
+    const std::scoped_lock turn(m_Turn);
+    Call call{request, m_Options, m_Seed, m_Database, m_Random, m_Options.now ? m_Options.now() : std::time(nullptr)};
+    m_Database.Transact([&] { work(call); });
+}
+
+}  // namespace corvallen::server
