@@ -1,0 +1,19 @@
+#pragma once
+
+namespace corvallen {
+
+enum class Ease {
+    Linear,
+    In,
+    Out,
+    InOut,
+    /// Overshoots a little and settles.
+    OutBack,
+    /// Holds the start value until the end.
+    Step,
+};
+
+/// Maps progress from 0 to 1 onto the curve.
+float Eased(Ease ease, float progress);
+
+}  // namespace corvallen

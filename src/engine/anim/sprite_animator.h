@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace corvallen {
+
+struct SpriteClip {
+    std::string name;
+    std::vector<std::string> frames;
+    float framesPerSecond = 12;
+    bool loop = false;
+};
+
+/// "stem_0" to "stem_<count - 1>".
+std::vector<std::string> NumberedFrames(std::string_view stem, int count);
+
+/// Steps a sprite through the frames of named clips, on scaled time. The first clip is the default one.
+class SpriteAnimator : public Component {
+public:
+    SpriteAnimator(Sprite& sprite, std::vector<SpriteClip> clips);
+
+    /// Shows the first frame at once. A clip that is playing already goes on; an unknown one is logged as missing.
+    void Play(std::string_view clip);
+    void Play();
+    void Restart(std::string_view clip);
+    void Restart();
+    void Stop() { m_Playing = false; }
+    bool IsPlaying() const { return m_Playing; }
+    bool IsPlaying(std::string_view clip) const;
+    bool HasClip(std::string_view clip) const;
+    Sprite& GetSprite() const { return *m_Sprite; }
+
+    /// A clip that does not loop has ended; it gets the clip's name.
+    Slot<const std::string&> Completed;
+    /// Restarts the default clip at each showing.
+    bool m_PlayOnShow = false;
+    float m_Speed = 1;
+
+    void OnShow() override;
+    void OnAnimate() override;
+
+private:
+    Sprite* m_Sprite;
+    std::vector<SpriteClip> m_Clips;
+    const SpriteClip* m_Clip = nullptr;
+    float m_Time = 0;
+    bool m_Playing = false;
+};
+
+}  // namespace corvallen

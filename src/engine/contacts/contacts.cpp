@@ -1,0 +1,113 @@
+#include "engine/contacts/contacts.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace corvallen {
+namespace {
+
+constexpr std::uint64_t Bit(int index) {
+    return std::uint64_t{1} << index;
+}
+
+}  // namespace
+
+void Collider::OnShow() {
+    Contacts::Current().Add(*this);
+}
+
+void Collider::OnHide() {
+    Contacts::Current().Remove(*this);
+}
+
+bool Contacts::Party::IsCurrent() const {
+    return collider && collider->IsShown() && collider->m_Showing == showing;
+}
+
+void Contacts::IgnoreBetween(std::string_view layer, std::string_view otherLayer) {
+    Contacts& self = Current();
+    const int a = self.LayerIndex(layer);
+    const int b = self.LayerIndex(otherLayer);
+    self.m_Ignored[a] |= Bit(b);
+    self.m_Ignored[b] |= Bit(a);
+}
+
+void Contacts::Add(Collider& collider) {
+    collider.m_Showing = ++m_Showings;
+    collider.m_Slot = static_cast<std::uint32_t>(m_Bodies.size());
+    m_Bodies.push_back({&collider, LayerIndex(collider.Layer())});
+}
+
+void Contacts::Remove(Collider& collider) {
+    m_Bodies[collider.m_Slot].collider = nullptr;
+}
+
+void Contacts::Step() {
+    const std::vector<Pair> before = std::exchange(m_Pairs, FindPairs());
+    const auto holds = [](const std::vector<Pair>& pairs, const Pair& pair) {
+        return std::ranges::binary_search(pairs, pair.Key(), {}, &Pair::Key);
+    };
+
+    for (const Pair& pair : before) {
+        if (holds(m_Pairs, pair)) continue;
+        Tell(pair.first, pair.second, &Component::OnContactExit);
+        Tell(pair.second, pair.first, &Component::OnContactExit);
+    }
+    for (const Pair& pair : m_Pairs) {
+        if (!pair.first.IsCurrent() || !pair.second.IsCurrent()) continue;
+        // Once a pair is under way the second side hears of it even if the first has just removed itself, as a bullet
+        // does: what a contact does must not depend on which of the two was shown first.
+        const auto hook = holds(before, pair) ? &Component::OnContactStay : &Component::OnContactEnter;
+        Tell(pair.first, pair.second, hook);
+        Tell(pair.second, pair.first, hook);
+    }
+}
+
+int Contacts::LayerIndex(std::string_view layer) {
+    const auto known = std::ranges::find(m_Layers, layer);
+    if (known != m_Layers.end()) return static_cast<int>(known - m_Layers.begin());
+    assert(m_Layers.size() < std::numeric_limits<std::uint64_t>::digits);
+    m_Layers.emplace_back(layer);
+    m_Ignored.push_back(0);
+    return static_cast<int>(m_Layers.size()) - 1;
+}
+
+void Contacts::PlaceBodies() {
+    std::erase_if(m_Bodies, [](const Body& body) { return !body.collider; });
+    m_Shapes.clear();
+    m_Entries.clear();
+    for (const Body& body : m_Bodies) {
+        body.collider->m_Slot = static_cast<std::uint32_t>(m_Shapes.size());
+        const PlacedShape& shape = m_Shapes.emplace_back(PlacedShape::Of(*body.collider));
+        m_Entries.push_back({shape.Bounds(), Bit(body.layer), ~m_Ignored[body.layer]});
+    }
+}
+
+std::vector<Contacts::Pair> Contacts::FindPairs() {
+    PlaceBodies();
+    auto& candidates = m_BroadPhase.FindPairs(m_Entries);
+    std::ranges::sort(candidates);
+
+    std::vector<Pair> pairs;
+    for (const auto& [i, j] : candidates) {
+        Collider& a = *m_Bodies[i].collider;
+        Collider& b = *m_Bodies[j].collider;
+        if (&a.GetNode() == &b.GetNode() || !Overlap(m_Shapes[i], m_Shapes[j])) continue;
+        pairs.push_back({{a, a.m_Showing}, {b, b.m_Showing}});
+    }
+    return pairs;
+}
+
+void Contacts::Tell(const Party& own, const Party& other, void (Component::*hook)(Collider&)) {
+    // A destroyed collider's memory lasts until the end of the frame, but not until the exit in a later step.
+    if (!own.collider || !other.collider) return;
+    Collider& collider = *own.collider;
+    Collider& partner = *other.collider;
+    const auto& components = collider.GetNode().Components();
+    for (std::size_t i = 0; i < components.size() && collider.m_Showing == own.showing; ++i) {
+        if (components[i]->IsShown()) (components[i].get()->*hook)(partner);
+    }
+}
+
+}  // namespace corvallen

@@ -1,0 +1,56 @@
+#include "engine/engine.h"
+
+#include "engine/contacts/contacts.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/atlas.h"
+#include "engine/scene/hook_lists.h"
+#include "engine/scene/routine_scheduler.h"
+
+namespace corvallen {
+
+// The scenes come last, so that components can use every other service until they are destroyed.
+struct Engine::Services {
+    explicit Services(EngineSetup setup) : random(setup.seed), scenes(std::move(setup.scenes)) {}
+
+    Time time;
+    Random random;
+    Input input;
+    Atlases atlases;
+    Contacts contacts;
+    Scenes scenes;
+};
+
+Engine::Engine(EngineSetup setup) : m_Services(std::make_unique<Services>(std::move(setup))) {}
+
+Engine::~Engine() {
+    m_Services->scenes.Broadcast(&Component::OnQuit);
+}
+
+void Engine::RunFrame(float realSeconds) {
+    Services& services = *m_Services;
+    HookLists& hooks = services.scenes.Hooks();
+    RoutineScheduler& routines = services.scenes.Routines();
+
+    services.time.BeginFrame(realSeconds);
+    hooks.RunFirstFrames();
+    while (services.time.NextFixedStep()) {
+        hooks.Run(Hook::FixedStep);
+        services.contacts.Step();
+        routines.ResumeDue(true);
+    }
+
+    services.input.BeginFrame();
+    hooks.Run(Hook::Frame);
+    routines.ResumeDue(false);
+    hooks.Run(Hook::Animate);
+    hooks.Run(Hook::LateFrame);
+    services.scenes.EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(m_Paused, paused) == paused) return;
+    m_Services->scenes.Broadcast(paused ? &Component::OnPause : &Component::OnResume);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/json.h"
+
+/// Lists a record's members, in the order in which they are written. The keys are the members' names.
+///
+///     struct Reward {
+///         Scrambled<int> Count;
+///         std::vector<int> m_Codes;
+///         CORVALLEN_RECORD(Count, m_Codes)
+///     };
+///
+/// A record whose keys differ from its names spells the list out: `void Members(auto& visit) { visit("key", Name); }`.
+#define CORVALLEN_RECORD(...)                                         \
+    void Members(auto& visit) {                                       \
+        ::corvallen::record::VisitAll(visit, #__VA_ARGS__, __VA_ARGS__); \
+    }
+
+// The strict mapper. A member is an integer, float, flag, text, optional text (null when absent), list, record, or a
+// wrapper of one of these. A key that names no member is skipped, an absent key leaves its member alone, and a value of
+// the wrong kind fails the whole read.
+namespace corvallen::record {
+
+/// Takes the first name off a comma-separated list.
+std::string_view TakeName(std::string_view& names);
+
+void VisitAll(auto& visit, std::string_view names, auto&... members) {
+    (visit(TakeName(names), members), ...);
+}
+
+struct AnyVisitor {
+    void operator()(std::string_view, auto&) const {}
+};
+
+template <class T>
+concept Record = requires(T& value, AnyVisitor& visit) { value.Members(visit); };
+
+/// Holds a value in another form, and gives and takes it plain.
+template <class T>
+concept Wrapper = requires(T& wrapper) {
+    { wrapper.Get() } -> std::convertible_to<typename T::value_type>;
+    wrapper = wrapper.Get();
+};
+
+bool Read(const Json& json, int& value);
+bool Read(const Json& json, std::int64_t& value);
+bool Read(const Json& json, float& value);
+bool Read(const Json& json, bool& value);
+bool Read(const Json& json, std::string& value);
+bool Read(const Json& json, std::optional<std::string>& value);
+template <class T>
+bool Read(const Json& json, std::vector<T>& list);
+template <Record T>
+bool Read(const Json& json, T& value);
+
+template <Wrapper T>
+bool Read(const Json& json, T& wrapper) {
+    typename T::value_type value{};
+    if (!Read(json, value)) return false;
+    wrapper = value;
+    return true;
+}
+
+template <class T>
+bool Read(const Json& json, std::vector<T>& list) {
+    if (!json.IsArray() && !json.IsNull()) return false;
+    list.clear();
+    list.reserve(json.Items().size());
+    for (const Json& item : json.Items()) {
+        T element{};
+        if (!Read(item, element)) return false;
+        list.push_back(std::move(element));
+    }
+    return true;
+}
+
+template <Record T>
+bool Read(const Json& json, T& value) {
+    bool ok = json.IsObject();
+    auto visit = [&](std::string_view key, auto& member) {
+        if (ok && json.Has(key)) ok = Read(json[key], member);
+    };
+    value.Members(visit);
+    return ok;
+}
+
+void Write(std::string& out, int value);
+void Write(std::string& out, std::int64_t value);
+void Write(std::string& out, float value);
+void Write(std::string& out, bool value);
+void Write(std::string& out, const std::string& value);
+void Write(std::string& out, const std::optional<std::string>& value);
+template <class T>
+void Write(std::string& out, const std::vector<T>& list);
+template <Record T>
+void Write(std::string& out, const T& value);
+
+template <Wrapper T>
+void Write(std::string& out, const T& wrapper) {
+    Write(out, wrapper.Get());
+}
+
+template <class T>
+void Write(std::string& out, const std::vector<T>& list) {
+    out += '[';
+    for (const T& element : list) {
+        if (out.back() != '[') out += ',';
+        Write(out, element);
+    }
+    out += ']';
+}
+
+template <Record T>
+void Write(std::string& out, const T& value) {
+    out += '{';
+    auto visit = [&](std::string_view key, const auto& member) {
+        if (out.back() != '{') out += ',';
+        out += JsonQuote(key);
+        out += ':';
+        Write(out, member);
+    };
+    // One member list serves both directions, so it is not const; this visitor only reads.
+    const_cast<T&>(value).Members(visit);
+    out += '}';
+}
+
+}  // namespace corvallen::record
+
+namespace corvallen {
+
+/// A record, or a list of records, from JSON text.
+template <class T>
+std::optional<T> ReadRecord(std::string_view text) {
+    const auto json = Json::Parse(text);
+    T value{};
+    if (!json || !record::Read(*json, value)) return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::string WriteRecord(const T& value) {
+    std::string out;
+    record::Write(out, value);
+    return out;
+}
+
+}  // namespace corvallen

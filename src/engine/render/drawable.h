@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class DrawList;
+
+/// Something that is drawn at its node. The same kinds serve the world and the UI: under a `Canvas` they are drawn in
+/// the order of the tree, later ones on top; elsewhere by the main camera, smaller z in front, ties in tree order.
+class Drawable : public Component {
+public:
+    enum class Blend { Normal, Add };
+
+    /// Multiplies the picture.
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color color) { m_Color = color; }
+    float Alpha() const { return m_Color.a; }
+    void SetAlpha(float alpha) { m_Color.a = alpha; }
+
+    /// What it covers, in its node's space.
+    virtual Rect LocalBounds() const = 0;
+    virtual void Draw(DrawList& list) const = 0;
+
+    Blend m_Blend = Blend::Normal;
+
+private:
+    Color m_Color;
+};
+
+/// Multiplies the colour of everything drawn at and below its node: fades or greys a whole group.
+class Tint : public Component {
+public:
+    Color m_Color;
+};
+
+/// Draws its node, which moves in fixed steps, between its last two poses, so that 50 steps a second look even at 60
+/// frames. It changes the picture only. Each showing starts afresh.
+class SmoothMotion : public Component {
+public:
+    /// Where the node is drawn in this frame: for a camera to follow.
+    Vec3 DrawnPosition() const;
+};
+
+}  // namespace corvallen

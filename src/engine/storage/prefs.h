@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/service.h"
+
+namespace corvallen {
+
+/// The settings stored on the device, by key. Changes reach the disk at the end of the frame. A damaged file is set
+/// aside and the store starts empty.
+class Prefs : public Service<Prefs> {
+public:
+    explicit Prefs(std::filesystem::path file);
+    ~Prefs();
+
+    /// A key that holds the other kind reads as the fallback.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    /// Writes the changes now.
+    static void Save();
+
+private:
+    std::filesystem::path m_File;
+    std::map<std::string, std::variant<int, std::string>, std::less<>> m_Values;
+    bool m_Changed = false;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace corvallen {
+
+/// A clipped window onto a taller content node, moved by dragging, with momentum, or by the wheel. It measures the
+/// content by what is drawn in it; at the start the content's top edge is at the window's top.
+class ScrollView : public TouchArea {
+public:
+    /// Makes a child "name" with the view, its clip panel and its content node.
+    static ScrollView& Build(Node& parent, std::string name, Vec2 position, Vec2 size);
+
+    using TouchArea::TouchArea;
+
+    Node& Content() const;
+    void ResetPosition();
+    /// Scrolls just far enough to show a node of the content.
+    void Reveal(const Node& node);
+    /// 0 at the start, 1 at the end.
+    float Progress() const;
+};
+
+/// Puts its active children into cells, in tree order, row by row downward. The first cell is at the node.
+class Grid : public Component {
+public:
+    explicit Grid(Vec2 cell, int columns = 1) : m_Cell(cell), m_Columns(columns) {}
+
+    void Reposition();
+
+    Vec2 m_Cell;
+    int m_Columns;
+    bool m_SortByName = false;
+
+    void OnFirstFrame() override { Reposition(); }
+};
+
+/// Stacks its active children downward from the node, each by the height of what is drawn in it.
+class Table : public Component {
+public:
+    explicit Table(float gap = 0) : m_Gap(gap) {}
+
+    void Reposition();
+
+    float m_Gap;
+
+    void OnFirstFrame() override { Reposition(); }
+};
+
+/// Shows a value from 0 to 1 as the place of a thumb between two local points.
+class Slider : public Component {
+public:
+    Slider(Node& thumb, Vec2 from, Vec2 to);
+
+    float Value() const { return m_Value; }
+    /// Clamped.
+    void SetValue(float value);
+
+private:
+    Node* m_Thumb;
+    Vec2 m_From;
+    Vec2 m_To;
+    float m_Value = 0;
+};
+
+}  // namespace corvallen

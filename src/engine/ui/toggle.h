@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/button.h"
+
+namespace corvallen {
+
+/// A button that flips between on and off with each click, and shows one node for each state.
+class Toggle : public Button {
+public:
+    using Button::Button;
+
+    bool IsOn() const { return m_On; }
+    /// Does not raise `Changed`.
+    void SetOn(bool on);
+
+    /// Either may be null.
+    Node* m_OnMark = nullptr;
+    Node* m_OffMark = nullptr;
+    Signal<bool> Changed;
+
+private:
+    bool m_On = false;
+};
+
+}  // namespace corvallen
