@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scenes.h"
+
+namespace corvallen {
+
+/// Every scene of the game, by build position. The first is the one to start with.
+std::vector<SceneLayout> GameScenes();
+
+void BuildSplashScene(Node& root);
+
+}  // namespace corvallen
