@@ -28,7 +28,8 @@ public:
     /// Runs the quit hooks, then destroys the scene.
     ~Engine();
 
-    /// Fixed steps (hooks, contacts, routines); input; frame hooks; routines; clips and tweens; late hooks; a scene load.
+    /// Fixed steps (hooks, contacts, routines); input; frame hooks; routines; clips and tweens; late hooks; a scene
+    /// load.
     void RunFrame(float realSeconds = Time::kFrame);
     /// The program went to the background, or came back.
     void SetPaused(bool paused);

@@ -21,7 +21,8 @@ struct Keyframe {
 
 /// Keyframed changes to nodes. It lasts until its last key or call.
 ///
-///     player.AddClip("Enter").Move(balloon, {{0, {0, -600}}, {0.4f, {0, 0}, Ease::OutBack}}).Fade(veil, {{0, 0}, {1, 1}});
+///     player.AddClip("Enter").Move(balloon, {{0, {0, -600}}, {0.4f, {0, 0}, Ease::OutBack}}).Fade(veil, {{0, 0}, {1,
+///     1}});
 class NodeClip {
 public:
     explicit NodeClip(std::string name) : m_Name(std::move(name)) {}

@@ -29,7 +29,7 @@ public:
 
     /// Without an owner: whatever the function refers to must outlive the listener.
     template <class F>
-        requires std::is_invocable_v<F, Args...> || std::is_invocable_v<F>
+    requires std::is_invocable_v<F, Args...> || std::is_invocable_v<F>
     explicit Listener(F function) : m_Function(Adapt(std::move(function))) {}
 
     explicit operator bool() const { return m_Function && (!m_Owner || !m_Life.expired()); }

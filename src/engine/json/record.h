@@ -18,8 +18,8 @@
 ///     };
 ///
 /// A record whose keys differ from its names spells the list out: `void Members(auto& visit) { visit("key", Name); }`.
-#define CORVALLEN_RECORD(...)                                         \
-    void Members(auto& visit) {                                       \
+#define CORVALLEN_RECORD(...)                                            \
+    void Members(auto& visit) {                                          \
         ::corvallen::record::VisitAll(visit, #__VA_ARGS__, __VA_ARGS__); \
     }
 
@@ -40,7 +40,9 @@ struct AnyVisitor {
 };
 
 template <class T>
-concept Record = requires(T& value, AnyVisitor& visit) { value.Members(visit); };
+concept Record = requires(T& value, AnyVisitor& visit) {
+    value.Members(visit);
+};
 
 /// Holds a value in another form, and gives and takes it plain.
 template <class T>

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/core/service.h"
 #include "engine/render/atlas_file.h"
 
