@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Button;
+class Label;
+
+/// The modal message box; the title, the lobby and the battle own one each. An alert type (`Constant::VX730_POPUP_...`)
+/// chooses the message and whether Cancel shows. OK reports the type to the owner; Cancel and the back key close the
+/// box in silence. A new alert replaces the open one.
+class UIRootAlertView : public Component {
+public:
+    Button* _uiRootAlertViewCancelButton = nullptr;
+    Button* _uiRootAlertViewOkButton = nullptr;
+    Label* _uiRootAlertViewMessageLabel = nullptr;
+    /// Where OK stands beside Cancel.
+    float m_OkXPos = 85;
+
+    /// OK was pressed, and the box has closed.
+    Slot<UIRootAlertView&, int> UIRootAlertViewEvent;
+    /// For an answer of the messaging platform's login, which the box never starts.
+    Slot<int> Event_Delegate_UIRootAlertView_Kakao;
+
+    void InitLoadUIRootAlertView() { SetActive(false); }
+    /// The words fill the marks of a message that names a friend.
+    void LoadUIRootAlertView(int alertType, const std::vector<std::string>& words = {});
+    /// Fills the box without showing it or changing its type. A type without a message changes nothing.
+    void SetUIRootAlertView(int alertType, const std::vector<std::string>& words);
+    /// Shows a free text, in silence. OK reports the type of the alert before.
+    void LoadUIRootAlertView_Velquist(std::string_view message);
+    void RemoveUIRootAlertView() { SetActive(false); }
+    int AlertType() const { return m_intAlertType; }
+
+    void OnClickPaymentPopupAlertViewOkButton();
+    void OnClickPaymentPopupAlertViewCancelButton();
+    /// True when the box took the key.
+    bool OnEscapePress();
+
+private:
+    void ArrangeButtons(bool withCancel);
+
+    int m_intAlertType = 0;
+};
+
+/// The alert for a failed request: the network's, the save sequence's (which ends the game) or bad data.
+int AlertForResult(int resultCode);
+/// The same for a request that carries no save sequence: the network's, or bad data.
+int NetworkOrDataAlert(int resultCode);
+
+}  // namespace corvallen

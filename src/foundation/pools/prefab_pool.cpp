@@ -1,0 +1,85 @@
+#include "foundation/pools/prefab_pool.h"
+
+#include <algorithm>
+
+#include "engine/text/strings.h"
+#include "foundation/pools/pool_object.h"
+
+namespace corvallen {
+namespace {
+
+// A template's name is only known by running it. The sample never enters the scene, so none of its hooks runs.
+std::string NameOf(const Prefab& prefab) {
+    Node sample("Clone");
+    prefab(sample);
+    const auto* pooled = sample.Get<PoolObject>();
+    return pooled && !Trim(pooled->PrefabName).empty() ? pooled->PrefabName : sample.Name();
+}
+
+}  // namespace
+
+PrefabPool::PrefabPool(Prefab prefab) : m_Prefab(std::move(prefab)), m_PrefabName(NameOf(m_Prefab)) {}
+
+void PrefabPool::Allocate(int count) {
+    if (HardLimit) count = std::min(count, Limit - FreeCount());
+    const Template<PoolObject> build = [this](Node& root) -> PoolObject& {
+        m_Prefab(root);
+        auto* own = root.Get<PoolObject>();
+        PoolObject& pooled = own ? *own : root.Add<PoolObject>();
+        pooled.PrefabName = m_PrefabName;
+        return pooled;
+    };
+    for (; count > 0; --count) {
+        PoolObject& clone = Instantiate(build);
+        clone.PutAway();
+        Pool.emplace_back(clone.GetNode());
+    }
+}
+
+Node* PrefabPool::Pop() {
+    if (HardLimit && SpawnCount >= Limit) return nullptr;
+    // A free object goes with the node that it was left under.
+    while (!Pool.empty() && !Pool.back()) Pool.pop_back();
+    if (Pool.empty()) Allocate(std::max(AllocBlock, 1));
+    Node* object = Pool.back();
+    Pool.pop_back();
+    ++SpawnCount;
+    return object;
+}
+
+void PrefabPool::Push(Node& object) {
+    if (HardLimit && FreeCount() >= Limit) return;
+    SpawnCount = std::max(SpawnCount - 1, 0);
+    Pool.emplace_back(object);
+}
+
+Node* PrefabPool::Spawn() {
+    Node* object = Pop();
+    if (object) object->Get<PoolObject>()->OnSpawn();
+    return object;
+}
+
+void PrefabPool::Despawn(Node& object) {
+    auto* pooled = object.Get<PoolObject>();
+    if (!pooled || pooled->PrefabName != m_PrefabName || !pooled->IsSpawned()) return;
+    pooled->OnDespawn();
+    Push(object);
+}
+
+void PrefabPool::Poll() {
+    if (!Cull || FreeCount() <= CullAbove || Time::Now() <= TimeOfLastCull + CullDelay) return;
+    TimeOfLastCull = Time::Now();
+    for (int culled = CullAbove; culled <= FreeCount() && !Pool.empty(); ++culled) DestroyTop();
+}
+
+void PrefabPool::DestroyFreeObjects() {
+    while (!Pool.empty()) DestroyTop();
+}
+
+void PrefabPool::DestroyTop() {
+    Node* object = Pool.back();
+    Pool.pop_back();
+    if (object) object->Destroy();
+}
+
+}  // namespace corvallen

@@ -1,0 +1,92 @@
+#include "foundation/tutorial/tutorial_child_view.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+
+namespace corvallen {
+namespace {
+
+void StopClip(Component& part) {
+    if (auto* player = part.GetNode().Get<ClipPlayer>()) player->Stop();
+}
+
+}  // namespace
+
+void ShowWithClip(Component& part, std::string_view clip) {
+    part.SetActive(true);
+    if (auto* player = part.GetNode().Get<ClipPlayer>()) player->Play(clip);
+}
+
+void HideAndStop(Component& part) {
+    StopClip(part);
+    part.SetActive(false);
+}
+
+void TutorialChildView::LoadTutorialChildView() {
+    SetActive(true);
+    SetSetTutorialChildView();
+}
+
+void TutorialStepPage::SetSetTutorialChildView() {
+    TutorialChildViewEvent(m_Number, kStepStarted);
+    const int index = m_Repeats ? 0 : _tutorialIndexNumber++;
+    if (index >= std::ssize(m_Steps)) return;
+    if (index == 0) ShowWithClip(*_tutorialIntroducerCharacterSprite, kEnterClip);
+    StopAllRoutines();
+    StartRoutine(TutorialAction(index));
+}
+
+Routine TutorialStepPage::TutorialAction(int index) {
+    const TutorialStep& step = m_Steps[index];
+    ResetStep(step);
+    co_await Seconds{step.waits.reset};
+    if (step.focus) {
+        ShowFocus(*step.focus);
+        co_await Seconds{step.waits.focus};
+    }
+    ShowBalloon();
+    co_await Seconds{step.waits.balloon};
+    ShowMessage(step);
+    co_await Seconds{step.waits.text};
+    EndStep(index);
+}
+
+void TutorialStepPage::ResetStep(const TutorialStep& step) {
+    HideAndStop(*_tutorialTouchSprite);
+    _tutorialMessageBalloonSprite->SetActive(false);
+    _tutorialMessageBalloonTitleLabel->SetActive(false);
+    _tutorialMessageBalloonContentsLabel->SetActive(false);
+    if (_tutorialFocusSptire) HideAndStop(*_tutorialFocusSptire);
+    _tutorialMessageBalloonTitleLabel->SetText(step.title);
+}
+
+// The frame is nine-sliced, so it is sized rather than scaled.
+void TutorialStepPage::ShowFocus(const TutorialStep::Focus& focus) {
+    _tutorialFocusSptire->GetNode().SetLocalPosition({focus.position, 0});
+    _tutorialFocusSptire->SetSize(focus.size);
+    ShowWithClip(*_tutorialFocusSptire, kFocusClip);
+}
+
+void TutorialStepPage::ShowBalloon() {
+    _tutorialMessageBalloonSprite->SetActive(true);
+    _tutorialMessageBalloonTitleLabel->SetActive(true);
+}
+
+void TutorialStepPage::ShowMessage(const TutorialStep& step) {
+    _tutorialMessageBalloonContentsLabel->SetActive(true);
+    _tutorialMessageBalloonContentsLabel->SetText(step.message);
+}
+
+void TutorialStepPage::EndStep(int index) {
+    if (m_Steps[index].endsWithTouchMark) {
+        if (_tutorialFocusSptire) {
+            StopClip(*_tutorialFocusSptire);
+            _tutorialFocusSptire->SetAlpha(1);
+        }
+        ShowWithClip(*_tutorialTouchSprite, kTouchClip);
+    }
+    TutorialChildViewEvent(m_Number, index + 1 < std::ssize(m_Steps) ? kStepDone : kPageDone);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Label;
+class Sprite;
+
+/// A page of a coached tutorial: a character, a speech balloon and a mark that invites the next touch. Its owner loads
+/// it once for each step and listens for the step's end.
+class TutorialChildView : public Component {
+public:
+    // The states that a page reports.
+    static constexpr int kStepStarted = 1;
+    static constexpr int kStepDone = 2;
+    static constexpr int kPageDone = 3;
+
+    // The clips of the `ClipPlayer`s on the character's, the focus frame's and the touch mark's nodes.
+    static constexpr std::string_view kEnterClip = "TutorialCharacterEnterAni";
+    static constexpr std::string_view kFocusClip = "TutorialFocusAni";
+    static constexpr std::string_view kTouchClip = "TutorialTouchAni";
+
+    Sprite* _tutorialIntroducerCharacterSprite = nullptr;
+    Sprite* _tutorialMessageBalloonSprite = nullptr;
+    Label* _tutorialMessageBalloonTitleLabel = nullptr;
+    Label* _tutorialMessageBalloonContentsLabel = nullptr;
+    Sprite* _tutorialTouchSprite = nullptr;
+
+    /// The page's number within its tutorial, and a state.
+    Slot<int, int> TutorialChildViewEvent;
+
+    virtual void InitLoadTutorialChildView() { SetActive(false); }
+    virtual void LoadTutorialChildView();
+    virtual void RemoveTutorialChildView() { SetActive(false); }
+    /// Starts the page's next step.
+    virtual void SetSetTutorialChildView() {}
+};
+
+struct TutorialStep {
+    struct Focus {
+        Vec2 position;
+        Vec2 size;
+    };
+    /// The seconds after each phase.
+    struct Waits {
+        float reset = 0.5f;
+        float focus = 0.7f;
+        float balloon = 0.3f;
+        float text = 1;
+    };
+
+    std::string title;
+    std::string message;
+    /// The part of the screen that the step explains.
+    std::optional<Focus> focus;
+    Waits waits;
+    /// Otherwise the step ends with the frame still pulsing, for a touch on what it surrounds.
+    bool endsWithTouchMark = true;
+};
+
+/// A page that plays a list of steps, one for each load: frame, balloon, text, touch mark. A page class gives it its
+/// number and steps, and overrides `TutorialAction` for a step that goes differently.
+class TutorialStepPage : public TutorialChildView {
+public:
+    TutorialStepPage(int number, std::vector<TutorialStep> steps) : m_Steps(std::move(steps)), m_Number(number) {}
+
+    /// Null on a page whose steps have no focus.
+    Sprite* _tutorialFocusSptire = nullptr;
+    /// How many times the page has been loaded. Past its last step a load only reports the start.
+    int _tutorialIndexNumber = 0;
+
+    void SetSetTutorialChildView() override;
+
+protected:
+    virtual Routine TutorialAction(int index);
+    /// Hides all that a step shows, and sets the title.
+    virtual void ResetStep(const TutorialStep& step);
+    void ShowFocus(const TutorialStep::Focus& focus);
+    void ShowBalloon();
+    void ShowMessage(const TutorialStep& step);
+    /// Calms the frame, shows the touch mark and reports.
+    void EndStep(int index);
+
+    std::vector<TutorialStep> m_Steps;
+    /// Every load plays the first step.
+    bool m_Repeats = false;
+
+private:
+    int m_Number;
+};
+
+/// Shows the node and plays a clip of its `ClipPlayer`; stops that player and hides the node.
+void ShowWithClip(Component& part, std::string_view clip);
+void HideAndStop(Component& part);
+
+}  // namespace corvallen
