@@ -15,7 +15,9 @@ constexpr TweenTiming ToAndFro(float seconds) {
 
 Tween& PopIn(Parent part, float delay) {
     const Vec2 scale = part->LocalScale();
-    return part->Add<TweenScale>(scale * 0.8f, scale, Once(0.22f, Ease::OutBack, delay));
+    // A part that waits for its turn must not be seen meanwhile.
+    const float start = delay > 0 ? 0 : 0.8f;
+    return part->Add<TweenScale>(scale * start, scale, Once(0.22f, Ease::OutBack, delay));
 }
 
 Tween& FadeIn(Parent part, float seconds, float delay) {
