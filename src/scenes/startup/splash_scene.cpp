@@ -12,7 +12,7 @@ void BuildSplashScene(Node& root) {
     Node& ui = root.AddChild("UI");
     ui.Add<Canvas>();
     Node& logo = ui.AddChild("Logo");
-    logo.Add<Sprite>(Atlases::Ui(), "splash_logo");
+    logo.Add<Sprite>(Atlases::Ui(), "logo_studio");
     logo.Add<TweenAlpha>(0, 1, TweenTiming{.duration = 0.4f, .ease = Ease::Out, .playOnShow = true});
 }
 
