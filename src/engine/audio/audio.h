@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +12,11 @@
 
 namespace corvallen {
 
+class Mixer;
+
 struct AudioClip {
     std::string name;
+    std::filesystem::path file;
     /// Seconds.
     float length = 0;
 };
@@ -29,7 +35,9 @@ public:
 
 private:
     friend class AudioSource;
-    struct Mixer;
+
+    std::map<std::string, std::optional<AudioClip>, std::less<>> m_Clips;
+    /// Null without a device.
     std::unique_ptr<Mixer> m_Mixer;
 };
 
@@ -52,6 +60,7 @@ public:
     /// Goes on after `Pause`.
     void Resume();
     bool IsPlaying() const;
+    bool IsPaused() const { return m_State == State::Paused; }
     /// Seconds into the clip.
     float PlayPosition() const;
 
@@ -63,7 +72,14 @@ public:
     void OnHide() override { Stop(); }
 
 private:
+    enum class State { Stopped, Playing, Paused };
+
+    float AudibleVolume() const { return m_Mute ? 0 : m_Volume; }
+
     const AudioClip* m_Clip = nullptr;
+    State m_State = State::Stopped;
+    double m_StartedAt = 0;
+    double m_PausedAt = 0;
     float m_Volume = 1;
     bool m_Mute = false;
 };

@@ -44,23 +44,26 @@ void Contacts::Remove(Collider& collider) {
 }
 
 void Contacts::Step() {
-    const std::vector<Pair> before = std::exchange(m_Pairs, FindPairs());
+    const std::vector<Pair> before = std::exchange(m_Pairs, {});
+    std::vector<Pair> found = FindPairs();
     const auto holds = [](const std::vector<Pair>& pairs, const Pair& pair) {
         return std::ranges::binary_search(pairs, pair.Key(), {}, &Pair::Key);
     };
-
-    for (const Pair& pair : before) {
-        if (holds(m_Pairs, pair)) continue;
-        Tell(pair.first, pair.second, &Component::OnContactExit);
-        Tell(pair.second, pair.first, &Component::OnContactExit);
-    }
-    for (const Pair& pair : m_Pairs) {
-        if (!pair.first.IsCurrent() || !pair.second.IsCurrent()) continue;
-        // Once a pair is under way the second side hears of it even if the first has just removed itself, as a bullet
-        // does: what a contact does must not depend on which of the two was shown first.
-        const auto hook = holds(before, pair) ? &Component::OnContactStay : &Component::OnContactEnter;
+    // The second side hears of a contact even if the first has just removed itself, as a bullet does: what a contact
+    // does must not depend on which of the two was shown first.
+    const auto tellBoth = [](const Pair& pair, void (Component::*hook)(Collider&)) {
         Tell(pair.first, pair.second, hook);
         Tell(pair.second, pair.first, hook);
+    };
+
+    for (const Pair& pair : before) {
+        if (!holds(found, pair)) tellBoth(pair, &Component::OnContactExit);
+    }
+    for (Pair& pair : found) {
+        const bool entered = holds(before, pair);
+        const bool touching = pair.first.IsCurrent() && pair.second.IsCurrent();
+        if (touching) tellBoth(pair, entered ? &Component::OnContactStay : &Component::OnContactEnter);
+        if (touching || entered) m_Pairs.push_back(std::move(pair));
     }
 }
 

@@ -85,7 +85,9 @@ private:
 std::string UrlEncode(std::string_view text);
 /// "a=1&b=2", with names and values encoded.
 std::string QueryString(const Form& form);
-/// Begins with http:// or https:// and holds no white space or control characters.
+/// Begins with the prefix, in any case, and holds no white space or control characters.
+bool HasScheme(std::string_view url, std::string_view prefix);
+/// An http or https address.
 bool IsWebUrl(std::string_view url);
 
 }  // namespace corvallen

@@ -26,8 +26,9 @@ public:
     bool IsObject() const { return m_Kind == Kind::Object; }
     bool IsArray() const { return m_Kind == Kind::Array; }
 
-    bool Has(std::string_view key) const;
-    /// The last member of that name.
+    /// The last member of that name, or null.
+    const Json* Find(std::string_view key) const;
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const Json& operator[](std::string_view key) const;
     const std::vector<Json>& Items() const { return m_Items; }
     const std::vector<Member>& Members() const { return m_Members; }

@@ -87,7 +87,7 @@ template <Record T>
 bool Read(const Json& json, T& value) {
     bool ok = json.IsObject();
     auto visit = [&](std::string_view key, auto& member) {
-        if (ok && json.Has(key)) ok = Read(json[key], member);
+        if (const Json* found = json.Find(key); ok && found) ok = Read(*found, member);
     };
     value.Members(visit);
     return ok;

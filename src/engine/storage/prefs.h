@@ -28,8 +28,15 @@ public:
     static void Save();
 
 private:
+    using Value = std::variant<int, std::string>;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Put(std::string_view key, Value value);
+    void SetAside();
+
     std::filesystem::path m_File;
-    std::map<std::string, std::variant<int, std::string>, std::less<>> m_Values;
+    std::map<std::string, Value, std::less<>> m_Values;
     bool m_Changed = false;
 };
 

@@ -1,0 +1,82 @@
+#include "engine/json/record.h"
+
+#include <cmath>
+
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+
+namespace corvallen::record {
+namespace {
+
+template <class T>
+bool Take(std::optional<T> parsed, T& value) {
+    if (parsed) value = *parsed;
+    return parsed.has_value();
+}
+
+}  // namespace
+
+std::string_view TakeName(std::string_view& names) {
+    const auto comma = names.find(',');
+    const auto name = Trim(names.substr(0, comma));
+    names.remove_prefix(comma == names.npos ? names.size() : comma + 1);
+    return name;
+}
+
+bool Read(const Json& json, int& value) {
+    return json.GetKind() == Json::Kind::Integer && Take(ParseInt(json.AsText()), value);
+}
+
+bool Read(const Json& json, std::int64_t& value) {
+    return json.GetKind() == Json::Kind::Integer && Take(ParseInt64(json.AsText()), value);
+}
+
+bool Read(const Json& json, float& value) {
+    return Take(ParseFloat(json.AsText()), value);
+}
+
+bool Read(const Json& json, bool& value) {
+    if (json.GetKind() != Json::Kind::Flag) return false;
+    value = json.AsFlag();
+    return true;
+}
+
+bool Read(const Json& json, std::string& value) {
+    if (json.GetKind() != Json::Kind::Text && !json.IsNull()) return false;
+    value = json.AsText();
+    return true;
+}
+
+bool Read(const Json& json, std::optional<std::string>& value) {
+    value.reset();
+    return json.IsNull() || Read(json, value.emplace());
+}
+
+void Write(std::string& out, int value) {
+    out += std::to_string(value);
+}
+
+void Write(std::string& out, std::int64_t value) {
+    out += std::to_string(value);
+}
+
+void Write(std::string& out, float value) {
+    // JSON has no word for infinity or NaN, and a document that holds one could never be read again.
+    const std::string text = FloatText(std::isfinite(value) ? value : 0);
+    out += text;
+    if (text.find_first_of(".E") == text.npos) out += ".0";
+}
+
+void Write(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+
+void Write(std::string& out, const std::string& value) {
+    out += JsonQuote(value);
+}
+
+void Write(std::string& out, const std::optional<std::string>& value) {
+    out += value ? JsonQuote(*value) : "null";
+}
+
+}  // namespace corvallen::record

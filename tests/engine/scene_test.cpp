@@ -1,0 +1,141 @@
+#include "support/engine_test.h"
+
+namespace corvallen {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Trace = std::vector<std::string>;
+
+/// Writes down its hooks.
+class Probe : public Component {
+public:
+    Probe(Trace& trace, std::string name) : m_Trace(trace), m_Name(std::move(name)) {}
+
+    std::function<void()> m_WhenCreated = [] {};
+    std::function<void()> m_EachFrame = [] {};
+
+private:
+    void Note(const char* hook) { m_Trace.push_back(m_Name + " " + hook); }
+    void OnCreate() override {
+        Note("create");
+        m_WhenCreated();
+    }
+    void OnShow() override { Note("show"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override {
+        Note("frame");
+        m_EachFrame();
+    }
+    void OnDestroy() override { Note("destroy"); }
+
+    Trace& m_Trace;
+    std::string m_Name;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { m_Engine.reset(); }
+
+    Probe& AddProbe(Node& parent, const std::string& name) { return parent.AddChild(name).Add<Probe>(m_Trace, name); }
+    Trace TakeTrace() { return std::exchange(m_Trace, {}); }
+
+    Trace m_Trace;
+};
+
+TEST_F(SceneTest, ALoadWaitsForTheFrameEndThenReplacesAllButWhatIsKept) {
+    const auto first = [&](Node& root) {
+        AddProbe(root, "old");
+        Probe& kept = AddProbe(root, "kept");
+        kept.m_WhenCreated = [&kept] { kept.GetNode().KeepAcrossScenes(); };
+    };
+    const auto second = [&](Node& root) {
+        AddProbe(AddProbe(root, "a").GetNode(), "b");
+        AddProbe(root, "hidden").SetActive(false);
+    };
+    Restart({{"First", first}, {"Second", second}});
+    Scenes::Load(0);
+    RunFrames(2);
+    TakeTrace();
+
+    Scenes::Load("Second");
+    EXPECT_EQ(Scenes::CurrentName(), "First");
+    RunFrames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("old frame", "kept frame", "old destroy", "a create", "a show", "b create",
+                                         "b show", "a first", "b first", "kept frame", "a frame", "b frame"));
+}
+
+TEST_F(SceneTest, AViewThatHidesItselfWhenCreatedLeavesItsChildrenDormant) {
+    Probe& view = Instantiate<Probe>([&](Node& root) -> Probe& {
+        Probe& probe = root.Add<Probe>(m_Trace, "view");
+        probe.m_WhenCreated = [&probe] { probe.SetActive(false); };
+        AddProbe(root, "child");
+        return probe;
+    });
+    RunFrames();
+    EXPECT_THAT(TakeTrace(), ElementsAre("view create"));
+
+    view.SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("view show", "child create", "child show"));
+}
+
+TEST_F(SceneTest, ANodeDestroyedDuringTheFrameGetsNoMoreHooksAndItsHandlesAreEmpty) {
+    Probe& killer = AddProbe(SceneRoot(), "killer");
+    Probe& victim = AddProbe(SceneRoot(), "victim");
+    const Handle<Probe> component(victim);
+    const Handle<Node> child(victim.GetNode().AddChild("child"));
+    RunFrames();
+    TakeTrace();
+
+    killer.m_EachFrame = [&] {
+        victim.GetNode().Destroy();
+        killer.GetNode().Destroy();
+        EXPECT_FALSE(component || child);
+    };
+    RunFrames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("killer frame", "victim destroy", "killer destroy"));
+    EXPECT_THAT(SceneRoot().Children(), IsEmpty());
+}
+
+TEST_F(SceneTest, TransformsComposeAndReparentingKeepsThePlace) {
+    Node& ship = SceneRoot().AddChild("Ship", Vec3{10, 0, 7});
+    Node& muzzle = ship.AddChild("Muzzle", Vec3{0, 1, -1});
+    EXPECT_EQ(muzzle.Position(), Vec3(10, 1, 6));
+
+    ship.SetLocalAngle(90);
+    ship.SetLocalScale(2);
+    EXPECT_LT(glm::distance(muzzle.Position(), Vec3(8, 0, 6)), 1e-5f);
+    EXPECT_LT(glm::distance(muzzle.Up(), kLeft), 1e-5f);
+
+    muzzle.SetParent(nullptr);
+    EXPECT_LT(glm::distance(muzzle.LocalPosition(), Vec3(8, 0, 6)), 1e-5f);
+    EXPECT_FLOAT_EQ(muzzle.LocalAngle(), 90);
+}
+
+TEST_F(SceneTest, AListenerMayReplaceItselfAndDiesWithItsOwner) {
+    Node& owner = SceneRoot().AddChild("Owner");
+    Slot<int> slot;
+    slot.Set(owner, [&, name = std::string(64, 'x')](int) {
+        slot.Set(owner, [&](int value) { m_Trace.push_back(std::to_string(value)); });
+        m_Trace.push_back(name.substr(0, 1));
+    });
+    slot(1);
+    slot(2);
+
+    Signal<> signal;
+    signal.Add(owner, [&] {
+        signal.Clear();
+        signal.Add(owner, [&] { m_Trace.push_back("late"); });
+    });
+    signal.Add([&] { m_Trace.push_back("second"); });
+    signal();
+    signal();
+
+    owner.Destroy();
+    slot(3);
+    signal();
+    EXPECT_THAT(TakeTrace(), ElementsAre("x", "2", "second", "late"));
+}
+
+}  // namespace
+}  // namespace corvallen
