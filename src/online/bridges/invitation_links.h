@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/handle.h"
+
+namespace corvallen {
+
+/// Invites friends with a link through the messaging app.
+class VX730KakaoLink {
+public:
+    static VX730KakaoLink* g_Instance();
+
+    /// False when the messaging app cannot be reached.
+    bool InitLink(std::string imageurl, std::string text, std::string buttontext);
+    void SendKakaoLinkMessage() const;
+
+private:
+    VX730KakaoLink();
+
+    std::string m_ImageUrl;
+    std::string m_LinkText = "임시 임시 임시 임시 임시";
+    std::string m_ButtonText = "button";
+};
+
+/// Invites friends through the social network, setting it up and logging in as needed. A failure ends it silently.
+class FacebookLink final : public Watched {
+public:
+    /// A shared one, for callers that have no texts of their own.
+    static FacebookLink* g_Instance();
+
+    /// The network's app request has no use for `data`.
+    void SetData(std::string title, std::string message, std::string data);
+    void OnClickInviteFacebookFriend();
+    void LoginFB();
+
+private:
+    void InitCallback();
+    void LoginCallbackFB();
+
+    std::string m_Title = "hi";
+    std::string m_Message = "me";
+};
+
+}  // namespace corvallen

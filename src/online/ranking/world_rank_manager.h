@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scenes.h"
+
+namespace corvallen {
+
+struct WorldRankData {
+    int UserRank = 0;
+    std::string UserId;
+    std::string UserNickName;
+    int UserScore = 0;
+    int UserStage = 0;
+    std::string UserCharacter;  // The character's number.
+    std::string Country;
+};
+
+/// The world ranking of stage scores, which a service apart from the game server keeps. Both events report
+/// `NETWORK_RESULTCODE_OK` or `NETWORK_RESULTCODE_Error_Network`.
+class WorldRankManager : public Component, public SceneSingleton<WorldRankManager> {
+public:
+    /// The ranking last read. The first row is the player's own, and blank when they have no place.
+    std::vector<WorldRankData> m_WorldRankingData;
+
+    Slot<int> SaveWorldRankingEvent;
+    Slot<int> GetWorldRankingEvent;
+
+    /// Uploads the player's present totals.
+    void SaveWorldRanking();
+    void SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
+                          std::string_view character);
+    void GetWorldRanking(std::string_view userId);
+    /// False, and the rows stay, when the text is not a JSON object.
+    bool setWorldRankingData(std::string_view json);
+};
+
+}  // namespace corvallen

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scenes.h"
+#include "foundation/constant.h"
+#include "online/requests/wire_records.h"
+
+namespace corvallen {
+
+class Json;
+struct Answer;
+struct GameBalanceDataStruct;
+struct Purchase;
+struct Request;
+struct UserDataStruct;
+
+/// The game's client of the game server and its side services.
+///
+/// Set the request's slot, then start it. It reports once, with a `NETWORK_RESULTCODE_` and, on failure, empty texts,
+/// after it has installed what the answer carries. A function that returns a routine leaves the start to the caller,
+/// and the request ends unreported with the caller's node; the others run here and outlive scenes. Saves, PVP requests
+/// and receipts report to the listener that was set when they started, the rest to the one set when the answer comes.
+class DataStreamManager : public Component, public SceneSingleton<DataStreamManager> {
+public:
+    using Text = const std::string&;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    // Identity
+
+    /// Fills the request header, and sets up analytics and the store.
+    void SetInitDataStream(std::string_view loginid, std::string_view ver);
+    /// Counts from the next `SetInitDataStream`.
+    void RefreshDeviceId();
+    static std::string OsType() { return "2"; }
+    static std::string GameCode() { return "VX730"; }
+    static std::string MType() { return Constant::CURRENT_MARKET; }
+    const MsgHeader& Header() const { return msgHeader; }
+
+    static std::string Md5Sum(std::string_view text);
+    static std::string getParameterCheckSum(std::string_view text);
+
+    /// Takes the debug lines, newest first. They are kept only under `PROJECTMODE_OutDebugMessage`.
+    std::string MsgBuffer();
+    void addMessageBuffer(std::string_view text);
+
+    // Login
+
+    Slot<Text, Text, int> Event_Delegate_DataStreamManager_GetConData;  // Data, extension, code.
+    Slot<int> Event_Delegate_DataStreamManager_ReadBalanceData;
+    Slot<int> Event_Delegate_DataStreamManager_MakeBalanceData;
+    Slot<int> Event_Delegate_DataStreamManager_ReadUserData;
+    Slot<int> Event_Delegate_DataStreamManager_ReadUserDataExp;
+    Slot<int> Event_Delegate_DataStreamManager_DeleteUserData;
+    Slot<Text, int> Event_Delegate_DataStreamManager_CheckAndUpdateUser;  // Extension, code.
+
+    Routine Network_GetConData();
+    Routine Network_ReadBalanceData();
+    Routine Network_MakeBalanceData(const GameBalanceDataStruct& document);
+    Routine Network_ReadUserData();
+    Routine Network_ReadUserDataExp(std::string_view index);
+    Routine Network_DeleteUserData();
+    Routine Network_CheckAndUpdateUser(const UserDataStruct& document, std::string_view bannerEventIndex);
+
+    // Saves. They go out one at a time, in order. A failure undoes nothing: the next save carries it all again.
+
+    /// Raises the sequence number and sends the player's data; `done` gets the result code.
+    ///
+    ///     Managers::DataStream()->Save({*this, &Shop::OnSaved});
+    void Save(Listener<int> done, bool attendanceComplete = false);
+    /// The same, for a caller that does not wait.
+    void SaveQuietly() { Save({}); }
+
+    Slot<int, Text> Event_Delegate_DataStreamManager_SaveUserData;  // Code, extension.
+
+    /// These send a given document, and leave the sequence number to the caller. The score is not sent.
+    void Network_SaveUserData_Input_1(const UserDataStruct& document);
+    void Network_SaveUserData_Input_2(const UserDataStruct& document, int bestScore);
+    void Network_SaveUserData_Input_3(const UserDataStruct& document, int bestScore, bool attendance);
+    void Network_SaveUserData_Input_4(const UserDataStruct& document, int bestScore, bool attendance, bool coupon);
+
+    // Side services
+
+    /// The status that goes with a code other than OK. Else 0 is free, 1 taken, and below 0 not allowed.
+    static constexpr int kNicknameUnchecked = 2;
+    Slot<int, int, Text> SetNickNameEvent;                        // Code, status, error text.
+    Slot<int, Text> Event_Delegate_DataStreamManager_Popup_Info;  // Code, the whole answer.
+    Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingGameResult;
+    Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingData;
+    Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;  // "0" or "1", code.
+    Slot<Text, int> Event_Delegate_DataStreamManager_SetPushOnOff;
+
+    /// Reports nothing when the service cannot be reached: the player just tries again.
+    void SetNickName(std::string_view userid, std::string_view nickname);
+    Routine Network_Popup_Info(const PostData_PushInfo& info);
+    Routine Network_SetWorldRankingGameResult(std::string body);
+    Routine Network_SetWorldRankingData(std::string body);
+    Routine Network_GetPushOnOff();
+    Routine Network_SetPushOnOff(bool on);
+    /// These three report nothing.
+    Routine Network_SaveLog(int pageCode, int itemCode);
+    Routine Network_SaveToken();
+    Routine IEPush(std::string data);
+
+    // Inbox and clans
+
+    Slot<Text, int> Event_Delegate_DataStreamManager_GetMessageList;  // A JSON array of messages, code.
+    Slot<int> Event_Delegate_DataStreamManager_OpenMessage;
+    Slot<int> Event_Delegate_DataStreamManager_OpenAllMessage;
+    Slot<int> Event_Delegate_DataStreamManager_SendMessageInfo;
+    Slot<Text, int> Event_Delegate_DataStreamManager_MessageBlockUserList;
+    Slot<Text, int> Event_Delegate_DataStreamManager_GetGroupMessageStatus;
+    Slot<int> Event_Delegate_DataStreamManager_SendGroupMessageInfo;
+    Slot<int> Event_Delegate_DataStreamManager_SendGroupInviteInfo;
+    Slot<Text, int> Event_Delegate_DataStreamManager_SaveUserScore;
+    Slot<Text, int> Event_Delegate_DataStreamManager_ReadBattleData;
+
+    Routine Network_GetMessageList();
+    Routine Network_OpenMessage(std::string_view sequence);
+    Routine Network_OpenAllMessage();
+    Routine Network_SendMessageInfo(std::string_view receiverId, std::string_view senderNickname);
+    Routine Network_MessageBlockUserList();
+    Routine Network_GetGroupMessageStatus(std::string_view clanId);
+    Routine Network_SendGroupMessageInfo(std::string_view clanId);
+    Routine Network_SendGroupInviteInfo(std::string_view clanId);
+    Routine Network_SaveUserScore(int score, std::string_view clanId);
+    Routine Network_ReadBattleData(std::string_view clanId);
+
+    // PVP. The answers fill `PVPDataManager`.
+
+    /// Code and text: the number of players found for a search, the answer's data for the two popups.
+    Slot<int, Text> Event_Delegate_DataStreamManager_PVP;
+
+    /// Makes up to three tries a second apart, none after a sequence error. `done` hears only how the last one ended.
+    ///
+    ///     stream->RetryPVP([=] { stream->PVP_Request_Recommend(name, stage); }, {*this, &Lobby::OnOpponents});
+    void RetryPVP(std::function<void()> request, Listener<int, Text> done);
+
+    void PVP_Request_Recommend(std::string_view userNickname, int maxStage);
+    void PVP_Request_FriendList(std::string_view userNickname, int maxStage);
+    void PVP_Request_FriendSearch(std::string_view userNickname, int maxStage, std::string_view nickname);
+    void PVP_Request_FriendAdd(int userIndex);
+    void PVP_Request_FriendRemove(int userIndex);
+    void PVP_Request_SaveBattleResult(int userIndex, bool win);
+    void PVP_Request_WorldRank();
+    void PVP_Request_FriendRank();
+    /// Mode 0 is the player's attacks, any other the defences.
+    void PVP_Request_History(int mode, int maxStage);
+    void PVP_Request_Popup();
+    void PVP_Request_Friend_Add_Popup();
+
+    // Receipts. They have codes of their own.
+
+    static constexpr int kReceiptAccepted = 101;
+    static constexpr int kReceiptRefused = 111;
+    static constexpr int kReceiptUnanswered = 112;
+    /// Of a ONE store purchase only the product is known, and only once it is accepted.
+    Slot<const Purchase&, int> DataStreamIAPOkManagerEvent;
+    Slot<const Purchase&, Text, int> DataStreamIAPErrorManagerEvent;  // Purchase, mode, code.
+
+    Routine SendIABValidateReceipt(Purchase purchase);
+    Routine SendTstoreValidateReceipt(std::string receiptData);
+
+    // Development
+
+    /// Saves the rich test player.
+    void testcodeinituserdata();
+    /// Uploads the balance that is loaded.
+    void testcodeinitbalancedata();
+    /// Draws 100,000 lucky presents and writes how often each came to the debug log.
+    Routine LuckyTestCode();
+
+private:
+    using AnswerHandler = std::function<void(const Answer&)>;
+    /// Takes a PVP answer's data in, and may replace the text for the listener.
+    using PVPReader = std::function<void(const Json& data, std::string& report)>;
+
+    /// Carries every request: signs it, sends it, checks the answer as far as it asks, and hands that over.
+    Routine Exchange(Request request, AnswerHandler handle);
+    Routine SaveInTurn(RoutineHandle previous, std::string document, bool attendance, bool coupon,
+                       Listener<int, Text> done);
+    void SendPVP(std::string_view mode, std::string body, std::function<int(const Answer&, std::string&)> take);
+    void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft);
+    Routine SendReceipt(std::string body, Purchase purchase);
+    std::string Masked(std::string_view text) const;
+
+    std::string refreshDeviceId;
+    MsgHeader msgHeader;
+    std::string m_ClientTime;
+    std::string msgBuffer;
+    RoutineHandle m_LastSave;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/json/record.h"
+
+namespace corvallen {
+
+/// The header of every request to the game server. `Deviceid` is the player's only login: keep it out of logs.
+struct MsgHeader {
+    std::string Deviceid;
+    std::string Ostype;
+    std::string Service;
+    std::string Mtype;
+    std::string Loginid;
+    std::string Os;
+    std::string Language;
+    std::string Model;
+    std::string AppVersion;
+    std::string CodeName;
+    int Ct = 0;  // The server's time as the game knows it.
+    std::string Country;
+
+    CORVALLEN_RECORD(Deviceid, Ostype, Service, Mtype, Loginid, Os, Language, Model, AppVersion, CodeName, Ct, Country)
+};
+
+/// What the cross-promotion service is told about the device.
+struct PostData_PushInfo {
+    std::string Deviceid;
+    std::string ADID;
+    std::string Ostype;
+    std::string Service;
+    std::string Mtype;
+    std::string Language;
+    std::string Country;
+    std::string AppVersion;
+    int OptionKey = 0;
+
+    CORVALLEN_RECORD(Deviceid, ADID, Ostype, Service, Mtype, Language, Country, AppVersion, OptionKey)
+};
+
+}  // namespace corvallen

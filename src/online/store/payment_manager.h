@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/scenes.h"
+#include "foundation/constant.h"
+#include "platform/billing.h"
+
+namespace corvallen {
+
+/// Sells the real-money products. A purchase is finished with the store only after the game server has accepted its
+/// receipt and a listener has credited it; until then it stays pending, over restarts too.
+class PaymentManager : public Component, public SceneSingleton<PaymentManager> {
+public:
+    /// In the order of the store's rows.
+    static constexpr std::array<FixedText, 6> consumables = {"vx730_gold_10",  "vx730_gold_30",  "vx730_gold_50",
+                                                             "vx730_gold_100", "vx730_gold_300", "vx730_gold_500"};
+    /// The store row of a product, from 1; 0 for an unknown one.
+    static int RowOf(std::string_view productId);
+
+    /// The listener must credit the reported product, which need not be the one last asked for, and save.
+    Slot<const Purchase&> PaymentManagerPurchaseOkEvent;
+    /// The product and why it failed.
+    Slot<const std::string&, Constant::PurchaseErrorState> PaymentManagerPurchaseErrorEvent;
+
+    void InitializePurchasing();
+    bool IsInitialized() const { return m_Initialized; }
+
+    /// Ends in one of the two events, perhaps before it returns. If an earlier purchase of the product is still
+    /// pending, that one is completed instead of a new one being paid for.
+    void PurchaseProduct(const std::string& productIdentifier);
+    /// Offers what was paid for but never credited. Call it after setting the listeners, when the store screen opens.
+    void RestorePurchases();
+
+    /// The store's own price text for that row, or the given one.
+    std::string GetProductCost(int balanceIndex, std::string balancePrice) const;
+    const ProductMetadata* GetProductMetadata(const std::string& productID) const;
+    /// Every product is a consumable.
+    static bool IsSubscription(std::string_view /*productID*/) { return false; }
+
+private:
+    void OnInitialized(bool success);
+    void ProcessPurchase(const Purchase& purchase);
+    void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
+    void OnReceiptAccepted(const Purchase& purchase, int state);
+    void OnReceiptFailed(const Purchase& purchase, const std::string& mode, int state);
+
+    bool m_Initialized = false;
+    /// The transactions whose receipts are with the server.
+    std::set<std::string> m_BeingChecked;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/listeners.h"
+
+namespace corvallen {
+
+struct InvitationLink {
+    std::string referrer;
+    std::string buttonText;
+    std::string text;
+    std::string imageUrl;
+    int imageWidth = 0;
+    int imageHeight = 0;
+};
+
+/// Sends an invitation through the messaging app. A desktop has none, so the link is only remembered.
+class LinkPlugin {
+public:
+    void Send(InvitationLink link) { LastSent = std::move(link); }
+
+    std::optional<InvitationLink> LastSent;
+};
+
+struct AppRequest {
+    std::string title;
+    std::string message;
+};
+
+/// The social network's kit: it must be initialised, then logged in, before it takes an app request.
+class SocialNetwork {
+public:
+    void Init(Listener<> done);
+    bool IsInitialized() const { return m_Initialized; }
+    void ActivateApp() { ++Activations; }
+    void LogInWithReadPermissions(std::vector<std::string> permissions, Listener<> done);
+    bool IsLoggedIn() const { return !m_Permissions.empty(); }
+    /// `done` gets the raw result.
+    void Send(AppRequest request, Listener<const std::string&> done);
+
+    int Activations = 0;
+    std::optional<AppRequest> LastSent;
+
+private:
+    bool m_Initialized = false;
+    std::vector<std::string> m_Permissions;
+};
+
+}  // namespace corvallen
