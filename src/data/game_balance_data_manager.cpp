@@ -1,0 +1,83 @@
+#include "data/game_balance_data_manager.h"
+
+#include "data/game_mission_data_manager.h"
+#include "engine/core/random.h"
+#include "foundation/constant_codes.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+
+namespace corvallen {
+namespace {
+
+/// -1 when there are no weights.
+int DrawGrade(const std::vector<LuckyPresentGradeProbability>& weights) {
+    float sum = 0;
+    for (const auto& weight : weights) sum += weight.Probability;
+    const float drawn = Random::Range(0.0f, sum);
+    float total = 0;
+    for (const auto& weight : weights) {
+        total += weight.Probability;
+        if (drawn <= total) return weight.Grade;
+    }
+    return -1;
+}
+
+template <class T>
+int AnyIndex(const std::vector<T>& list) {
+    return Random::Range(0, static_cast<int>(list.size()));
+}
+
+LuckyPresent Take(std::vector<LuckyPresent>& presents, int index) {
+    const LuckyPresent taken = presents[index];
+    presents.erase(presents.begin() + index);
+    return taken;
+}
+
+}  // namespace
+
+void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
+    static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
+    static_cast<BalanceTables&>(*this) = static_cast<BalanceTables&&>(document);
+    static_cast<BalanceSettings&>(*this) = document;
+    if (TextManager* texts = TextManager::Instance()) texts->SetTextList(m_StringTextList);
+}
+
+GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
+    const BalanceSettings& settings = *this;
+    const BalanceTables& tables = *this;
+    const MissionTables& missions = *Managers::GameMissionData();
+    return {settings, tables, missions, {}};
+}
+
+void GameBalanceDataManager::MakeGameBalanceData() {
+    for (SubShipTacTic& tactic : m_SubShipTactic) {
+        tactic.TacticNameTextIndex = (Constant::VX730_ITEM_SUBSHIP_TACTIC_STARTCODE + tactic.Index) * 10 + 1;
+    }
+    for (GameItemMessageData& item : _gameItemMessageDataList) {
+        item.ItemNameTextIndex = item.ItemType * 10 + 1;
+        item.ItemDescriptionTextIndex = item.ItemType * 10 + 2;
+    }
+}
+
+void GameBalanceDataManager::ClearAllList() {
+    BalanceTables kept;
+    kept._saleSubmarineInfoList = std::move(_saleSubmarineInfoList);
+    kept._saleCharacterInfoList = std::move(_saleCharacterInfoList);
+    kept._bossEnemyBalance = _bossEnemyBalance;
+    static_cast<BalanceTables&>(*this) = std::move(kept);
+}
+
+std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int number) const {
+    std::vector<LuckyPresent> left = _luckyPresentList;
+    const int grade = DrawGrade(_luckyPresentGradeProbabilityList);
+    std::vector<int> ofGrade;
+    for (int i = 0; i < std::ssize(left); ++i) {
+        if (left[i].Grade == grade) ofGrade.push_back(i);
+    }
+
+    std::vector<LuckyPresent> drawn{ofGrade.empty() ? LuckyPresent{} : Take(left, ofGrade[AnyIndex(ofGrade)])};
+    while (std::ssize(drawn) < number && !left.empty()) drawn.push_back(Take(left, AnyIndex(left)));
+    return drawn;
+}
+
+}  // namespace corvallen

@@ -1,0 +1,69 @@
+#include "data/game_mission_data_manager.h"
+
+#include "data/keyed_rows.h"
+#include "engine/core/random.h"
+
+namespace corvallen {
+namespace {
+
+using Missions = std::vector<MissionInfoData>;
+
+// Kinds of mission that a redraw never hands out.
+constexpr int kFirstReservedType = 71;
+constexpr int kSecondReservedType = 72;
+
+/// Null for a grade that has no list.
+Missions MissionTables::*ListOf(int grade) {
+    if (grade == 1 || grade == 2) return &MissionTables::_missionInfoDataGrade1List;
+    if (grade == 3 || grade == 4) return &MissionTables::_missionInfoDataGrade2List;
+    if (grade == 5 || grade == 6) return &MissionTables::_missionInfoDataGrade3List;
+    return nullptr;
+}
+
+Missions MissionsOf(const MissionTables& tables, int grade) {
+    const auto list = ListOf(grade);
+    return list ? tables.*list : Missions{};
+}
+
+MissionInfoData AnyOf(const Missions& missions) {
+    return missions.empty() ? MissionInfoData{} : missions[Random::Range(0, static_cast<int>(missions.size()))];
+}
+
+}  // namespace
+
+MissionInfoData GameMissionDataManager::GetMissionInfoData(int indexNumber, int gradeInfo) const {
+    return FindRow(MissionsOf(*this, gradeInfo), &MissionInfoData::IndexNumber, indexNumber);
+}
+
+MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo) const {
+    return AnyOf(MissionsOf(*this, gradeInfo));
+}
+
+MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo, int type1, int type2, int type3) const {
+    Missions missions = MissionsOf(*this, gradeInfo);
+    std::erase_if(missions, [&](const MissionInfoData& mission) {
+        const int type = mission.MissionType;
+        return type == type1 || type == type2 || type == type3 || type == kFirstReservedType ||
+               type == kSecondReservedType;
+    });
+    return AnyOf(missions);
+}
+
+std::string GameMissionDataManager::GetMissionName(int indexNumber, std::string_view languageCode) const {
+    return FindRow(_missionMessageDataList, &MissionMessageData::IndexNumber, indexNumber).MissionName.In(languageCode);
+}
+
+std::string GameMissionDataManager::GetMissionMessage(int indexNumber, std::string_view languageCode) const {
+    return FindRow(_missionMessageDataList, &MissionMessageData::IndexNumber, indexNumber)
+        .MissionMessage.In(languageCode);
+}
+
+void GameMissionDataManager::SetMissionInfoData(const MissionInfoData& row) {
+    if (const auto list = ListOf(row.GradeInfo)) UpsertRow(this->*list, row, &MissionInfoData::IndexNumber);
+}
+
+void GameMissionDataManager::SetMissionMessageData(const MissionMessageData& row) {
+    UpsertRow(_missionMessageDataList, row, &MissionMessageData::IndexNumber);
+}
+
+}  // namespace corvallen
