@@ -8,6 +8,7 @@
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui_events.h"
 
 namespace corvallen {
 
@@ -30,6 +31,7 @@ struct Engine::Services {
     Input input;
     Atlases atlases;
     Contacts contacts;
+    UiEvents uiEvents;
     Scenes scenes;
 };
 
@@ -54,6 +56,7 @@ void Engine::RunFrame(float realSeconds) {
     }
 
     services.input.BeginFrame();
+    services.uiEvents.Dispatch();
     hooks.Run(Hook::Frame);
     routines.ResumeDue(false);
     hooks.Run(Hook::Animate);

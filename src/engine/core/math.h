@@ -62,6 +62,7 @@ struct Rect {
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Centre() const { return (min + max) * 0.5f; }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 /// A plane transform: where the unit axes and the origin land.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ struct SpriteFrame {
     Vec2 size{0};
     Vec2 pivot{0.5f};
     AtlasFile::Border border;
+    /// Its place among the picture's `Parts`.
+    int part = 0;
 };
 
 /// A collection of sprites by name. A name is only ever a key here, never a path.
@@ -32,14 +35,20 @@ public:
     /// Null for an unknown name. The frame lives until the replacement changes.
     const SpriteFrame* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    /// Logs an unknown name as missing, the first time that it is asked for.
+    void Expect(std::string_view name);
 
-    /// While it has a replacement, every sprite of this atlas is drawn from that one.
+    /// While it has a replacement, every sprite of this atlas is drawn from that one's own frames.
     void SetReplacement(std::shared_ptr<Atlas> replacement);
     const std::shared_ptr<Atlas>& Replacement() const { return m_Replacement; }
+    /// Changes with the replacement: frames found before that are no longer valid.
+    int Revision() const { return m_Revision; }
 
 private:
     std::map<std::string, SpriteFrame, std::less<>> m_Frames;
     std::shared_ptr<Atlas> m_Replacement;
+    std::set<std::string, std::less<>> m_Missed;
+    int m_Revision = 0;
 };
 
 /// The packaged atlases, read from atlases/NAME.atlas on first use. They live as long as the engine.

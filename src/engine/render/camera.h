@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/input.h"
-#include "engine/scene/component.h"
+#include "engine/render/visual.h"
 
 namespace corvallen {
 
@@ -31,27 +31,33 @@ public:
 
 /// The top of a UI: what lies below is drawn over the world, in UI units with the origin at the screen's centre. A UI
 /// node's world position is therefore its place on the screen.
-class Canvas : public Component {
+class Canvas : public Visual {
 public:
     static Vec2 ToScreen(Vec3 uiPoint) { return Vec2(uiPoint) + kScreenSize * 0.5f; }
     static Vec3 FromScreen(Vec2 screenPoint) { return {screenPoint - kScreenSize * 0.5f, 0}; }
+
+    void Shape(Look& look) const override { look.inUi = true; }
 };
 
 /// Lifts a part of the UI out of the tree's order, for drawing and for touches alike: a greater depth lies on top. The
 /// depth is 0 outside any layer.
-class UiLayer : public Component {
+class UiLayer : public Visual {
 public:
     explicit UiLayer(int depth) : m_Depth(depth) {}
 
     int m_Depth;
+
+    void Shape(Look& look) const override { look.depth = m_Depth; }
 };
 
 /// Cuts what is drawn and touched below its node to an upright rectangle around the node.
-class ClipPanel : public Component {
+class ClipPanel : public Visual {
 public:
     explicit ClipPanel(Vec2 size) : m_Size(size) {}
 
     Vec2 m_Size;
+
+    void Shape(Look& look) const override;
 };
 
 }  // namespace corvallen

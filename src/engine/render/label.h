@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/render/drawable.h"
 
 namespace corvallen {
+
+struct TextLayout;
 
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -46,12 +49,18 @@ public:
     const TextStyle& Style() const { return m_Style; }
     void SetStyle(const TextStyle& style);
 
+    /// Draws a caret behind the last letter.
+    bool m_ShowsCaret = false;
+
     Rect LocalBounds() const override;
     void Draw(DrawList& list) const override;
 
 private:
+    const TextLayout& Layout() const;
+
     TextStyle m_Style;
     std::string m_Text;
+    mutable std::shared_ptr<const TextLayout> m_Layout;
 };
 
 }  // namespace corvallen

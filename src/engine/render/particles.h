@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/atlas.h"
 #include "engine/render/drawable.h"
 
@@ -80,7 +81,21 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    void Advance(float seconds);
+    void RunEmission(float seconds);
+    void Emit(int count);
+    float Pick(Between range) { return m_Random.Range(range.min, range.max); }
+    /// From the node's space to the one that the particles live in.
+    Affine EmitterSpace() const;
+
+    Atlas* m_Atlas;
+    RandomStream m_Random{0};
     std::vector<Particle> m_Particles;
+    bool m_Emitting = false;
+    bool m_Paused = false;
+    bool m_BurstIsDue = false;
+    float m_CycleTime = 0;
+    float m_Owed = 0;
 };
 
 }  // namespace corvallen

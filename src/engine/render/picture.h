@@ -2,19 +2,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/drawable.h"
 
 namespace corvallen {
 
 /// An encoded image. It is decoded when it is first drawn.
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     /// Null unless the bytes are a PNG or JPEG image of a reasonable size.
     static std::shared_ptr<Picture> FromBytes(std::string bytes);
 
+    /// `parts` are the pixel rectangles that are drawn from it.
+    Picture(std::string bytes, Vec2 size, std::vector<Rect> parts)
+        : m_Bytes(std::move(bytes)), m_Size(size), m_Parts(std::move(parts)) {}
+
     /// In pixels.
-    Vec2 Size() const;
+    Vec2 Size() const { return m_Size; }
+    const std::string& Bytes() const { return m_Bytes; }
+    const std::vector<Rect>& Parts() const { return m_Parts; }
+
+private:
+    std::string m_Bytes;
+    Vec2 m_Size;
+    std::vector<Rect> m_Parts;
 };
 
 /// Shows a whole picture, such as a downloaded one, stretched to a size. Without a picture it is blank.

@@ -55,9 +55,17 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    const SpriteFrame* Frame() const;
+    /// Without `Scale`.
+    Rect Box() const;
+    Rect ShownShare() const;
+
     Atlas* m_Atlas;
     std::string m_Name;
+    mutable const SpriteFrame* m_Frame = nullptr;
+    mutable std::optional<int> m_FrameRevision;
     std::optional<Vec2> m_Size;
+    bool m_KeepsProportions = false;
     std::optional<Vec2> m_Pivot;
     Vec2 m_Scale{1};
     float m_FillAmount = 1;

@@ -19,6 +19,27 @@ public:
     void Reveal(const Node& node);
     /// 0 at the start, 1 at the end.
     float Progress() const;
+
+    void OnLateFrame() override;
+
+protected:
+    void HandlePress() override { m_Speed = 0; }
+    void HandleDrag(Vec2 movement) override;
+    void HandleWheel(float notches) override;
+
+private:
+    void Measure();
+    void Coast(float seconds);
+    void Place();
+    float Overshoot() const;
+
+    /// The content's top edge in its own space, and how much of it does not fit the window.
+    float m_Top = 0;
+    float m_Range = 0;
+    /// How far it is scrolled: 0 to `m_Range`, and beyond while it is pulled.
+    float m_Offset = 0;
+    float m_Speed = 0;
+    float m_DraggedInFrame = 0;
 };
 
 /// Puts its active children into cells, in tree order, row by row downward. The first cell is at the node.

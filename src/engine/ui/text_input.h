@@ -21,12 +21,31 @@ public:
     void Focus();
     bool HasFocus() const;
 
-    /// Shown, dimmed, while there is no value.
+    /// Shown, dimmed, while there is neither a value nor the focus.
     std::string m_Placeholder;
     /// In characters; 0 for no limit.
     int m_CharacterLimit = 0;
     Signal<> Changed;
     Signal<> Submitted;
+
+    void OnHide() override;
+    void OnLateFrame() override { Refresh(); }
+
+protected:
+    void HandlePress() override { Focus(); }
+
+private:
+    friend class UiEvents;
+
+    void Edit(const InputEvent& event);
+    void Blur();
+    std::u32string Limited(std::u32string text) const;
+    void Refresh();
+
+    Label* m_Label;
+    std::u32string m_Typed;
+    std::u32string m_Composing;
+    double m_EditedAt = 0;
 };
 
 }  // namespace corvallen

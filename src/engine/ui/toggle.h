@@ -18,6 +18,11 @@ public:
     Node* m_OffMark = nullptr;
     Signal<bool> Changed;
 
+    void OnCreate() override { SetOn(m_On); }
+
+protected:
+    void HandleClick() override;
+
 private:
     bool m_On = false;
 };

@@ -1,0 +1,173 @@
+#include "engine/host/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <SDL_image.h>
+
+#include "engine/engine.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/window_input.h"
+#include "engine/render/fonts.h"
+#include "engine/render/renderer.h"
+
+namespace corvallen {
+namespace {
+
+using WindowPointer = SdlPointer<SDL_Window, SDL_DestroyWindow>;
+using RendererPointer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
+
+/// Of the desktop's usable size; the rest leaves room for the title bar.
+constexpr float kDesktopShare = 0.9f;
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+constexpr int kFramesPerSecond = 60;
+
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Without a window nobody reads the quit event that SDL makes of Ctrl+C.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        m_Started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    ~Video() {
+        if (m_Started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    /// Finding no display, SDL falls back on drivers that show nothing. Those count only when they were asked for.
+    bool IsUsable() const {
+        if (!m_Started) return false;
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    }
+
+private:
+    bool m_Started;
+};
+
+glm::ivec2 WindowSize(const ScreenOptions& options) {
+    if (options.size.x > 0 && options.size.y > 0) return options.size;
+    SDL_Rect desktop;
+    if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kScreenSize;
+    return Letterbox(Vec2(desktop.w, desktop.h) * kDesktopShare, kScreenSize.x / kScreenSize.y).Size();
+}
+
+WindowPointer OpenWindow(const ScreenOptions& options) {
+    const glm::ivec2 size = WindowSize(options);
+    const auto open = [&](Uint32 flags) {
+        return WindowPointer(
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    };
+    // The quads come sorted, so a depth buffer would be wasted memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    WindowPointer window = open(SDL_WINDOW_OPENGL);
+    return window ? std::move(window) : open(0);
+}
+
+RendererPointer OpenRenderer(SDL_Window& window) {
+    RendererPointer renderer(SDL_CreateRenderer(&window, -1, 0));
+    return renderer ? std::move(renderer) : RendererPointer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+class SdlScreen final : public Screen {
+public:
+    SdlScreen(std::unique_ptr<Video> video, WindowPointer window, RendererPointer device)
+        : m_Video(std::move(video)), m_Window(std::move(window)), m_Device(std::move(device)), m_Renderer(*m_Device) {}
+
+    bool SaveShot(const std::filesystem::path& file) override {
+        m_Renderer.DrawScene();
+        glm::ivec2 size;
+        SDL_GetRendererOutputSize(m_Device.get(), &size.x, &size.y);
+        constexpr auto kFormat = SDL_PIXELFORMAT_RGB24;
+        const SurfacePointer shot(
+            SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat));
+        return shot && SDL_RenderReadPixels(m_Device.get(), nullptr, kFormat, shot->pixels, shot->pitch) == 0 &&
+               IMG_SavePNG(shot.get(), file.c_str()) == 0;
+    }
+
+    void Run(Engine& engine) override {
+        WindowInput input(*m_Window);
+        RestartPacing();
+        while (!Device::IsQuitRequested()) {
+            const float seconds = m_Pacer.NextFrame();
+            if (!PumpEvents(engine, input)) return;
+            engine.RunFrame(seconds);
+            input.FollowTextFocus();
+            if (Device::KeepsScreenAwake()) SDL_DisableScreenSaver();
+            m_Renderer.DrawScene();
+            SDL_RenderPresent(m_Device.get());
+        }
+    }
+
+private:
+    /// Blocks while the window is minimised. False once it is closed.
+    bool PumpEvents(Engine& engine, WindowInput& input) {
+        SDL_Event event;
+        while (m_Minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_RENDER_DEVICE_RESET) m_Renderer.Reset();
+            if (event.type == SDL_WINDOWEVENT) FollowWindow(engine, event.window.event);
+            input.Handle(event);
+        }
+        return true;
+    }
+
+    void FollowWindow(Engine& engine, int change) {
+        if (change == SDL_WINDOWEVENT_DISPLAY_CHANGED) RestartPacing();
+        const bool minimised = change == SDL_WINDOWEVENT_MINIMIZED;
+        if (!minimised && change != SDL_WINDOWEVENT_RESTORED && change != SDL_WINDOWEVENT_MAXIMIZED) return;
+        if (std::exchange(m_Minimised, minimised) == minimised) return;
+        engine.SetPaused(minimised);
+        SDL_EnableScreenSaver();
+        RestartPacing();
+    }
+
+    void RestartPacing() {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window.get()), &mode);
+        const bool matches = std::abs(mode.refresh_rate - kFramesPerSecond) <= 1;
+        m_Pacer.Restart(SDL_RenderSetVSync(m_Device.get(), matches) == 0 && matches);
+    }
+
+    std::unique_ptr<Video> m_Video;
+    WindowPointer m_Window;
+    RendererPointer m_Device;
+    Renderer m_Renderer;
+    FramePacer m_Pacer;
+    bool m_Minimised = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& error) {
+    const auto fail = [&](std::string message) {
+        error = std::move(message);
+        return nullptr;
+    };
+    if (const std::string font = Fonts::FindMissing(); !font.empty()) {
+        return fail("cannot read the font " + font + ": install the package fonts-nanum");
+    }
+    auto video = std::make_unique<Video>(options.offscreen);
+    if (!video->IsUsable()) return fail("there is no display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
+    WindowPointer window = OpenWindow(options);
+    RendererPointer device = window ? OpenRenderer(*window) : nullptr;
+    if (!device) return fail(std::string("cannot open a window: ") + SDL_GetError());
+
+    if (!options.offscreen) {
+        if (const SurfacePointer icon{IMG_Load(options.icon.c_str())}) SDL_SetWindowIcon(window.get(), icon.get());
+        SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    }
+    SDL_ShowWindow(window.get());
+    return std::make_unique<SdlScreen>(std::move(video), std::move(window), std::move(device));
+}
+
+}  // namespace corvallen

@@ -1,0 +1,100 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/camera.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kFaintestAlpha = 0.5f / 255;
+
+Affine Projection(const Rect& area, Vec2 centre, float height) {
+    const float scale = area.Size().y / height;
+    return Affine{{scale, 0}, {0, -scale}, area.Centre()} * Affine{.origin = -centre};
+}
+
+Vec2 DrawnCentre(const Camera& camera) {
+    const auto* smooth = camera.GetNode().GetInParents<SmoothMotion>();
+    return Vec2(smooth ? camera.Position() + smooth->DrawnPosition() - smooth->Position() : camera.Position());
+}
+
+}  // namespace
+
+Rect Letterbox(Vec2 surface, float aspect) {
+    const Vec2 size = glm::max(glm::round(glm::min(surface, Vec2(surface.y * aspect, surface.x / aspect))), 1.0f);
+    const Vec2 corner = glm::floor((surface - size) * 0.5f);
+    return {corner, corner + size};
+}
+
+void DrawList::Build(Vec2 surface) {
+    AimViews(surface);
+    m_Order.Collect();
+    DrawAll();
+    // Making room moves the glyphs under the quads that are listed already.
+    for (bool again = false; m_Glyphs.HasOverflowed() && m_Glyphs.MakeRoom(again); again = true) DrawAll();
+}
+
+void DrawList::AimViews(Vec2 surface) {
+    m_Ui.area = Letterbox(surface, kScreenSize.x / kScreenSize.y);
+    m_Ui.toPixels = Projection(m_Ui.area, {0, 0}, kScreenSize.y);
+
+    const Camera* camera = Camera::Main();
+    m_BackdropColor = camera ? camera->m_Background : kBlack;
+    m_World = {};
+    if (!camera) return;
+    m_World.area = Letterbox(surface, camera->m_Aspect);
+    m_World.toPixels = Projection(m_World.area, DrawnCentre(*camera), camera->m_HalfHeight * 2);
+}
+
+void DrawList::DrawAll() {
+    m_Quads.clear();
+    for (const auto& entry : m_Order.Entries()) {
+        if (const auto* drawable = dynamic_cast<const Drawable*>(entry.visual)) Draw(*drawable, m_Order.LookOf(entry));
+    }
+}
+
+void DrawList::Draw(const Drawable& drawable, const Look& look) {
+    m_View = look.inUi ? &m_Ui : &m_World;
+    m_Color = look.tint * drawable.GetColor();
+    m_Clip = m_View->area;
+    if (m_Color.a < kFaintestAlpha || (look.clip && !HasArea(*look.clip))) return;
+    if (look.clip) {
+        const Rect pixels = Transformed(*look.clip, m_View->toPixels);
+        m_Clip = Intersection(m_Clip, {glm::round(pixels.min), glm::round(pixels.max)});
+    }
+    if (!HasArea(m_Clip)) return;
+    m_ToPixels = m_View->toPixels * look.shift * drawable.GetNode().LocalToWorld();
+    m_Glow = look.glow;
+    m_Blend = drawable.m_Blend;
+    drawable.Draw(*this);
+}
+
+void DrawList::Add(const SpriteFrame& frame, const Corners& corners, const Corners& shares, Color color) {
+    Quad quad{.color = color, .picture = frame.picture.get(), .part = frame.part};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        quad.corners[i] = m_ToPixels.Apply(corners[i]);
+        // SDL drops a whole batch for one coordinate that rounding has pushed out of 0..1.
+        quad.uv[i] = glm::clamp(frame.uv.min + frame.uv.Size() * Vec2(shares[i].x, 1 - shares[i].y), 0.0f, 1.0f);
+    }
+    Push(quad);
+}
+
+void DrawList::AddGlyph(const Corners& pixels, const Rect& uv, Color color) {
+    Push({.corners = pixels, .uv = CornersOf(uv), .color = color});
+}
+
+void DrawList::Push(Quad quad) {
+    Rect bounds{quad.corners[0], quad.corners[0]};
+    for (Vec2 corner : quad.corners) bounds = Union(bounds, {corner, corner});
+    quad.color = quad.color * m_Color;
+    if (!HasArea(Intersection(bounds, m_Clip)) || quad.color.a < kFaintestAlpha) return;
+    quad.blend = m_Blend;
+    quad.clip = m_Clip;
+    m_Quads.push_back(quad);
+
+    if (m_Glow <= 0 || !quad.picture) return;
+    quad.blend = Drawable::Blend::Add;
+    quad.color.a *= m_Glow;
+    m_Quads.push_back(quad);
+}
+
+}  // namespace corvallen

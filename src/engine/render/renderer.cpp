@@ -1,0 +1,141 @@
+#include "engine/render/renderer.h"
+
+#include "engine/scene/scenes.h"
+
+namespace corvallen {
+namespace {
+
+SDL_BlendMode BestNormalBlend(SDL_Renderer& renderer) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const bool supported = SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    return supported ? premultiplied : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color ToSdl(Color color) {
+    const auto byte = [](float share) { return static_cast<Uint8>(Truncate(Clamp01(share) * 255 + 0.5f)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const glm::ivec2 corner(rect.min), size(rect.Size());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer& renderer)
+    : m_Renderer(renderer),
+      m_NormalBlend(BestNormalBlend(renderer)),
+      m_Premultiplies(m_NormalBlend != SDL_BLENDMODE_BLEND),
+      m_Textures(renderer, m_Premultiplies) {}
+
+void Renderer::DrawScene() {
+    glm::ivec2 surface;
+    SDL_GetRendererOutputSize(&m_Renderer, &surface.x, &surface.y);
+    m_List.Build(surface);
+    PrepareTextures();
+    UploadGlyphs();
+    ClearSurface(surface);
+
+    Batch open;
+    for (const DrawList::Quad& quad : m_List.Quads()) {
+        const Batch batch = BatchFor(quad);
+        if (batch.texture != open.texture || batch.blend != open.blend || batch.clip != open.clip)
+            Flush(std::exchange(open, batch));
+        if (batch.texture) Append(quad);
+    }
+    Flush(open);
+    SDL_RenderSetClipRect(&m_Renderer, nullptr);
+}
+
+void Renderer::Reset() {
+    m_Textures.Clear();
+    m_GlyphPageSize = 0;
+    m_List.Glyphs().MakeRoom(false);
+}
+
+void Renderer::PrepareTextures() {
+    m_Textures.BeginFrame();
+    const Picture* last = nullptr;
+    for (const DrawList::Quad& quad : m_List.Quads()) {
+        if (quad.picture && std::exchange(last, quad.picture) != quad.picture) m_Textures.Mark(*quad.picture);
+    }
+    m_Textures.Trim(!m_Scene);
+    m_Scene = SceneRoot();
+}
+
+void Renderer::UploadGlyphs() {
+    GlyphCache& glyphs = m_List.Glyphs();
+    if (const int size = glyphs.PageSize(); std::exchange(m_GlyphPageSize, size) != size) {
+        m_GlyphPage.reset(SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size));
+        SDL_SetTextureScaleMode(m_GlyphPage.get(), SDL_ScaleModeLinear);
+    }
+    std::vector<SDL_Color> pixels;
+    for (const auto& [corner, bitmap] : glyphs.TakeUploads()) {
+        pixels.clear();
+        for (Uint8 alpha : bitmap.coverage) {
+            const Uint8 white = m_Premultiplies ? alpha : 255;
+            pixels.push_back({white, white, white, alpha});
+        }
+        const SDL_Rect place{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+        SDL_UpdateTexture(m_GlyphPage.get(), &place, pixels.data(), place.w * static_cast<int>(sizeof(SDL_Color)));
+    }
+}
+
+void Renderer::ClearSurface(Vec2 surface) {
+    const auto use = [&](Color color) {
+        const SDL_Color bytes = ToSdl(color);
+        SDL_SetRenderDrawColor(&m_Renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+    };
+    // A clear costs far less than a fill, so the bars are painted over it.
+    use(m_List.BackdropColor());
+    SDL_RenderClear(&m_Renderer);
+    use(kBlack);
+    const Rect& view = m_List.Backdrop();
+    if (!HasArea(view)) return;
+    for (const Rect& bar : {Rect{{0, 0}, {view.min.x, surface.y}}, Rect{{view.max.x, 0}, surface},
+                            Rect{{0, 0}, {surface.x, view.min.y}}, Rect{{0, view.max.y}, surface}}) {
+        const SDL_Rect pixels = ToSdl(bar);
+        if (HasArea(bar)) SDL_RenderFillRect(&m_Renderer, &pixels);
+    }
+}
+
+Renderer::Batch Renderer::BatchFor(const DrawList::Quad& quad) {
+    const bool adds = quad.blend == Drawable::Blend::Add;
+    Batch batch{m_GlyphPage.get(), adds && !m_Premultiplies ? SDL_BLENDMODE_ADD : m_NormalBlend, quad.clip};
+    if (!quad.picture) return batch;
+    const TextureCache::Entry& entry = m_Textures.Get(*quad.picture);
+    batch.texture = entry.texture.get();
+    if (!adds && quad.color.a >= 1 && entry.opaque[quad.part]) batch.blend = SDL_BLENDMODE_NONE;
+    return batch;
+}
+
+void Renderer::Append(const DrawList::Quad& quad) {
+    Color color = quad.color;
+    if (m_Premultiplies) {
+        const float alpha = Clamp01(color.a);
+        color = (color * alpha).WithAlpha(quad.blend == Drawable::Blend::Add ? 0 : alpha);
+    }
+    const SDL_Color bytes = ToSdl(color);
+    const int first = static_cast<int>(m_Vertices.size());
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        m_Vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, bytes, {quad.uv[i].x, quad.uv[i].y}});
+    }
+    for (int corner : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(first + corner);
+}
+
+void Renderer::Flush(const Batch& batch) {
+    if (m_Indices.empty()) return;
+    const SDL_Rect clip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(&m_Renderer, &clip);
+    SDL_SetTextureBlendMode(batch.texture, batch.blend);
+    SDL_RenderGeometry(&m_Renderer, batch.texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                       m_Indices.data(), static_cast<int>(m_Indices.size()));
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+}  // namespace corvallen

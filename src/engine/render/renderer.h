@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture_cache.h"
+
+namespace corvallen {
+
+/// Draws the running scene with an SDL renderer, in one call for each run of quads that share a texture, a blend and
+/// a clip. Colours are premultiplied where the back end allows it: edges then filter without dark fringes, and added
+/// light needs no call of its own.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer& renderer);
+
+    /// Leaves presenting to the caller.
+    void DrawScene();
+    const DrawList& LastList() const { return m_List; }
+    /// After the device has lost its textures.
+    void Reset();
+
+private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        Rect clip;
+    };
+
+    void PrepareTextures();
+    void UploadGlyphs();
+    void ClearSurface(Vec2 surface);
+    Batch BatchFor(const DrawList::Quad& quad);
+    void Append(const DrawList::Quad& quad);
+    void Flush(const Batch& batch);
+
+    SDL_Renderer& m_Renderer;
+    SDL_BlendMode m_NormalBlend;
+    bool m_Premultiplies;
+    TextureCache m_Textures;
+    TexturePointer m_GlyphPage;
+    int m_GlyphPageSize = 0;
+    DrawList m_List;
+    Handle<Node> m_Scene;
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+};
+
+}  // namespace corvallen

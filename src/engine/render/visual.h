@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+/// What a node inherits from the visuals at and above it.
+struct Look {
+    /// Applied after the node's own place in the world. It moves the picture only.
+    Affine shift;
+    Color tint;
+    /// The share of the picture that is added on top of it.
+    float glow = 0;
+    /// In world or UI units.
+    std::optional<Rect> clip;
+    int depth = 0;
+    bool inUi = false;
+};
+
+/// A component with a place in the picture: it is drawn, is touched, or changes how its subtree looks.
+class Visual : public Component {
+public:
+    /// Changes the look of its node and all below it.
+    virtual void Shape(Look& /*look*/) const {}
+};
+
+/// The shown visuals of the scene from back to front. Drawing and touching both follow it, so they cannot disagree.
+class VisualOrder {
+public:
+    struct Entry {
+        Visual* visual;
+        int look;
+        bool inUi;
+        /// Greater is nearer.
+        float rank;
+    };
+
+    void Collect();
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+    const Look& LookOf(const Entry& entry) const { return m_Looks[entry.look]; }
+
+private:
+    void Walk(const Node& node, int look);
+
+    std::vector<Entry> m_Entries;
+    std::vector<Look> m_Looks;
+};
+
+/// The upright rectangle around a transformed one.
+Rect Transformed(const Rect& rect, const Affine& transform);
+/// It has no area, or a negative one, when the two do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+inline Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+inline bool HasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
+}  // namespace corvallen
