@@ -1,0 +1,32 @@
+#include "foundation/download/qvn_asset_replacer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "foundation/download/qvn_file_object_holder.h"
+#include "foundation/text/text_manager.h"
+
+namespace corvallen {
+
+void QVNAssetReplacer_AssetBundleToCSV::ReplaceAssetObject() {
+    const std::string* csv = QVNFileObjectHolder::Instance()->GetTextAsset(m_AssetName);
+    if (csv) TextManager::Instance()->SetTextWithCSV(*csv);
+}
+
+void QVNAssetReplacer_AssetBundleToAtlas::ReplaceAssetObject() {
+    SwapAtlas();
+    for (Sprite* sprite : m_PixelPerfectList) sprite->UseNaturalSize();
+}
+
+void QVNAssetReplacer_AssetBundleToAtlas::SwapAtlas() {
+    auto bundle = QVNFileObjectHolder::Instance()->GetAssetBundleAsset(m_AssetName);
+    if (!bundle) return Log::Error("NO ASSSETS FOUND PLZ CHECK Asset name: {}", m_AssetName);
+    if (!bundle->atlas) return Log::Error("NO Type found in assetbundle please check");
+    m_OriginAtlas = m_UIAtlas->Replacement();
+    m_UIAtlas->SetReplacement(std::move(bundle->atlas));
+}
+
+void QVNAssetReplacer_AssetBundleToAtlas::UnloadAssetObject() {
+    m_UIAtlas->SetReplacement(std::move(m_OriginAtlas));
+}
+
+}  // namespace corvallen

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Atlas;
+
+/// A sprite bundle, loaded. It is unloaded by dropping it.
+struct AssetBundle {
+    /// Null when the bundle holds none.
+    std::shared_ptr<Atlas> atlas;
+};
+
+/// Holds the downloaded content by asset name for the whole run; each scene's replacers take it from here.
+class QVNFileObjectHolder : public Component {
+public:
+    /// Never null: the first use makes one.
+    static QVNFileObjectHolder* Instance();
+
+    void AddTextAsset(const std::string& name, std::string text) { AssetTextDictionary[name] = std::move(text); }
+    void AddAssetBundle(const std::string& name, std::string bytes);
+    /// Null when the name holds no text.
+    const std::string* GetTextAsset(const std::string& name) const;
+    /// Loads a new one at each call; nothing when the name holds no bytes.
+    std::optional<AssetBundle> GetAssetBundleAsset(const std::string& name) const;
+
+    void OnCreate() override { GetNode().KeepAcrossScenes(); }
+
+private:
+    std::map<std::string, std::string> AssetTextDictionary;
+    std::map<std::string, std::string> AssetBundleBytesDictionary;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,20 @@
+#include "foundation/widgets/qx_sprite_extend.h"
+
+#include "engine/render/sprite.h"
+
+namespace corvallen {
+
+void QXSpriteExtend::SetAlpha(float alpha) {
+    GetNode().Get<Sprite>()->SetAlpha(alpha);
+}
+
+Routine QXSpriteExtend::Fade(float from, float to, float seconds) {
+    for (float elapsed = 0, progress = 0; progress < 1;) {
+        elapsed += Time::Delta();
+        progress = Ratio(elapsed, seconds, 1);
+        SetAlpha(Lerp(from, to, progress));
+        co_await NextFrame{};
+    }
+}
+
+}  // namespace corvallen
