@@ -1,0 +1,123 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "battle/free_list.h"
+#include "data/stage_records.h"
+
+namespace corvallen {
+
+class GameStageEnemyHealthDisplayer;
+class PlayerShip;
+class PlayerSubShip;
+class ShipAnimation;
+
+/// An enemy ship of a stage. It steers at the nearest ship of the player's fleet with its bow towards its own -y, is
+/// thrown about by hits and crashes, and sinks for a second before it reports its death. A kind adds its attack.
+/// A reused enemy keeps the motion, the target and the charge of its last life.
+class GameStageEnemyObject : public Reusable {
+public:
+    static constexpr int kItemShipType = 101;
+
+    virtual void Init(PlayerShip& playership, const StageEnemyData& enemydata, bool marked);
+    /// The list is shared, not copied, and must last as long as the enemy is processed.
+    void SetSubShipList(const std::vector<PlayerSubShip*>& shiplist) { m_PlayerSubShipList = &shiplist; }
+    /// One play step.
+    void Process(float dt);
+
+    void AddHitForce(Vec3 hitpos, Vec3 force);
+    /// Pushes it out of an obstacle that stands there.
+    void AddCrashForce(Vec3 opponentpos);
+    /// One step inside a whirlpool.
+    void OnSwirlStay(Vec3 swirlposition);
+    void DoDamage(float value);
+    /// Nothing once its health has run out.
+    void Heal(float heal);
+    void DefendLinePass();
+
+    bool IsItemShip() const { return m_Type == kItemShipType; }
+    bool IsSinking() const { return m_Sinking; }
+    float MaxMoveSpeed() const { return m_Stats.moveSpeed; }
+    float MaxMoveForce() const { return m_Stats.moveForce; }
+    float RotationMaxSpeed() const { return m_Stats.rotationSpeed; }
+
+    Signal<GameStageEnemyObject&, float> DamageEvent;
+    Signal<GameStageEnemyObject&> DefendLinePassEvent;
+    Signal<GameStageEnemyObject&> DeadEvent;
+    Signal<GameStageEnemyObject&> ShootEvent;
+
+    int m_Type = 0;
+    ShipAnimation* m_ShipAnimation = nullptr;
+    GameStageEnemyHealthDisplayer* m_HealthDisplayer = nullptr;
+    Node* m_MarkerSprite = nullptr;
+    Collider* m_Collider = nullptr;
+
+    StageEnemyData m_StageEnemyData;
+    float m_Health = 0;
+    /// A target of the stage's wave.
+    bool m_Marked = false;
+    Node* m_TargetTransform = nullptr;
+    Vec3 m_LookingDirection = kDown;
+    Vec3 m_MoveSpeed{0};
+    Vec3 m_OuterForce{0};
+    float m_RotationAngle = 0;
+    float m_RotationSpeed = 0;
+    float m_RotationOuterForce = 0;
+
+    void OnContactEnter(Collider& other) override;
+    void OnContactStay(Collider& other) override;
+
+protected:
+    /// What a step needs of the record, deciphered once.
+    struct Stats {
+        float health = 1;
+        float weight = 1;
+        float moveSpeed = 0;
+        float moveForce = 0;
+        float rotationSpeed = 0;
+        float gaugeSpeed = 0;
+        float gaugeMax = 0;
+        /// Damage, or the amount healed.
+        float effect = 0;
+        /// Bullet speed or range.
+        float reach = 0;
+        float push = 0;
+    };
+
+    /// Only while its health is above 0.
+    virtual void ProcessAttack(float /*dt*/) {}
+    virtual void OnEnemyCrashEnter(GameStageEnemyObject& opp);
+    virtual void OnPlayerCrashEnter(PlayerShip& ship);
+    virtual void OnPlayerSubShipCrashEnter(PlayerSubShip& ship);
+    /// What the kind does at the defend line once the event is raised.
+    virtual void OnDefendLine() { PlayDeadAnimation(); }
+    /// Shows the kind's bars; it is told when the ship is sinking, which hides them.
+    virtual void UpdateGauges();
+    /// Raises the event and hides the object.
+    virtual void Dead();
+
+    void OnEnemyCrashStay(GameStageEnemyObject& opp);
+    /// Starts to sink, unless it is sinking already.
+    void PlayDeadAnimation();
+    std::span<PlayerSubShip* const> Escorts() const;
+
+    Stats m_Stats;
+    PlayerShip* m_PlayerShip = nullptr;
+
+private:
+    void ProcessAI(float dt);
+    void ProcessMovement(float dt);
+    void ProcessDamageFXDisplay(float dt);
+    bool WasJustProcessed() const;
+    Routine DeadAnimation();
+
+    const std::vector<PlayerSubShip*>* m_PlayerSubShipList = nullptr;
+    float AITimer = 0;
+    float m_TotalDamageAccumulated = 0;
+    float m_DamageFontFXTimer = 0;
+    std::uint64_t m_ProcessedStep = 0;
+    bool m_Sinking = false;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/stage/game_stage_enemy_object.h"
+#include "engine/scene/scenes.h"
+
+namespace corvallen {
+
+class Camera;
+class GameStageEnemyNotifierManager;
+
+/// Runs the enemies of one stage: the waves whose ships are its targets, the random ships that keep the sea busy, and
+/// the item ships. It knows the battle only through `SetFleet` and its events. An enemy without a record or a template
+/// is logged, skipped and counted nowhere.
+class GameStageManager : public Component, public SceneSingleton<GameStageManager> {
+public:
+    /// Once, when the battle starts.
+    void InitStageData(const StageData& stagedata);
+    /// What the enemies attack; before the first `Process`. The escort list is shared, not copied.
+    void SetFleet(PlayerShip& flagship, const std::vector<PlayerSubShip*>& escorts);
+    /// One play step.
+    void Process(float dt);
+    bool StageIsDone() const;
+
+    /// Null when it is skipped. The caller keeps the count.
+    GameStageEnemyObject* SpawnEnemy(const StageEnemyData& stageenemydata, bool marked);
+    StageEnemyData GetStageEnemyData(int index) const;
+    /// 0 for a stage without random ships.
+    int GetRandomSpawnShipIndex() const;
+
+    /// Before each spawn, with the record; and after it, when the enemy is afloat and can be taken as a target.
+    Signal<const StageEnemyData&> SpawnEnemyEvent;
+    Signal<GameStageEnemyObject&> EnemySpawnEvent;
+    /// A wave or an item ship has come: time for its cut-in.
+    Signal<> WaveIncomingEvent;
+    Signal<> ItemShipIncomingEvent;
+    /// After the death has been counted. The enemy is hidden, but still has its place, record and health.
+    Signal<GameStageEnemyObject&> EnemyDeadEvent;
+    Signal<GameStageEnemyObject&> DefendLinePassEvent;
+    Signal<GameStageEnemyObject&> EnemyShootEvent;
+
+    Camera* m_GameCamera = nullptr;
+    GameStageEnemyNotifierManager* m_GameStageEnemyNotifier = nullptr;
+    /// By kind code.
+    FreeList<GameStageEnemyObject> m_Enemies;
+
+    StageData m_StageData;
+    /// Living and sinking enemies, in the order of their coming.
+    std::vector<GameStageEnemyObject*> m_ActiveEnemyList;
+    /// Waves started so far.
+    int CurStageNumb = 0;
+    int CurStageRemainTarget = 0;
+    /// Random ships and item ships afloat.
+    int CurSpawnShipNumb = 0;
+    int CurTargetDestroyed = 0;
+    int TotalTarget = 0;
+
+private:
+    void ProcessRandomShips(float dt);
+    void ProcessWaves(float dt);
+    void ProcessItemShips(float dt);
+    bool CanSpawn(int index) const;
+    bool SpawnByKey(int index, bool marked);
+    Vec3 DrawSpawnPosition() const;
+    void Subscribe(GameStageEnemyObject& enemy);
+    void F_EnemyDeadEvent(GameStageEnemyObject& enemy);
+
+    PlayerShip* m_Flagship = nullptr;
+    const std::vector<PlayerSubShip*>* m_Escorts = nullptr;
+    /// Keys that have been logged as unusable.
+    std::vector<int> m_SkippedKeys;
+    float SpawnShipTimer = 0;
+    float WaveTimer = 0;
+    float ItemShipSpawnPeriodTimer = 0;
+    int ItemShipSpawnCount = 0;
+    int CurItemShipCount = 0;
+};
+
+}  // namespace corvallen
