@@ -1,6 +1,7 @@
 #include "engine/render/fonts.h"
 
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include <SDL_ttf.h>
@@ -13,10 +14,11 @@ namespace {
 constexpr std::string_view kFolder = "/usr/share/fonts/truetype/nanum/";
 /// In the order of `Font`, then the one with the most letters.
 constexpr std::array kFiles{"NanumSquareRoundR.ttf", "NanumSquareRoundB.ttf", "NanumMyeongjoBold.ttf",
-                            "NanumBarunGothicBold.ttf"};
+                            "NanumGothicBold.ttf"};
 constexpr int kFallback = kFiles.size() - 1;
 /// Metrics come in whole pixels, so they are taken at a size where that does not matter.
 constexpr float kMeasuringSize = 1000;
+constexpr float kMeasuredWidth = kMeasuringSize * kPhases;
 constexpr float kPointsPerInch = 72;
 constexpr char32_t kStandIn = '?';
 
@@ -35,7 +37,7 @@ public:
         TTF_Quit();
     }
 
-    /// Null when the file is missing.
+    /// Null when the file is missing. The letters come `kPhases` times too wide.
     TTF_Font* Open(int index, float pixelSize) {
         Face& face = m_Faces[index];
         if (!face.font) {
@@ -45,7 +47,7 @@ public:
         }
         if (std::exchange(face.size, pixelSize) != pixelSize) {
             constexpr auto kDpi = static_cast<unsigned>(kPointsPerInch * kSizeStep);
-            TTF_SetFontSizeDPI(face.font.get(), RoundToInt(pixelSize / kSizeStep), kDpi, kDpi);
+            TTF_SetFontSizeDPI(face.font.get(), RoundToInt(pixelSize / kSizeStep), kDpi * kPhases, kDpi);
         }
         return face.font.get();
     }
@@ -61,7 +63,7 @@ public:
         if (left > 0x7f || right > 0x7f) return 0;
         const auto [place, isNew] = m_Kernings.try_emplace(KeyOf(font, left, right));
         if (TTF_Font* face = isNew ? Open(static_cast<int>(font), kMeasuringSize) : nullptr) {
-            place->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, left, right)) / kMeasuringSize;
+            place->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, left, right)) / kMeasuredWidth;
         }
         return place->second;
     }
@@ -84,7 +86,7 @@ private:
             TTF_GlyphMetrics32(face, shown, &left, &right, nullptr, nullptr, &advance);
             // Some fonts list rare syllables and leave them blank.
             const bool blankSyllable = left == right && shown >= U'가' && shown <= U'힣';
-            if (!blankSyllable) return {index, shown, static_cast<float>(advance) / kMeasuringSize};
+            if (!blankSyllable) return {index, shown, static_cast<float>(advance) / kMeasuredWidth};
         }
         return {wanted, kStandIn, 1};
     }
@@ -99,7 +101,7 @@ Library& TheLibrary() {
     return library;
 }
 
-/// Cuts the inked part out of an 8-bit surface.
+/// Cuts the inked part out of an 8-bit surface and narrows it to its true width.
 Bitmap Crop(const SDL_Surface& surface, glm::ivec2 pen) {
     const auto row = [&](int y) { return static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch; };
     glm::ivec2 min(surface.w, surface.h), end(0);
@@ -111,8 +113,13 @@ Bitmap Crop(const SDL_Surface& surface, glm::ivec2 pen) {
         }
     }
     if (end.x == 0) return {};
-    Bitmap bitmap{min - pen, end - min};
-    for (int y = min.y; y < end.y; ++y) bitmap.coverage.insert(bitmap.coverage.end(), row(y) + min.x, row(y) + end.x);
+    const auto column = [&](int x) { return static_cast<int>(std::floor(static_cast<float>(x - pen.x) / kPhases)); };
+    Bitmap bitmap{{column(min.x), min.y - pen.y}, {column(end.x - 1) - column(min.x) + 1, end.y - min.y}};
+    bitmap.coverage.resize(bitmap.size.x * bitmap.size.y);
+    for (int y = min.y; y < end.y; ++y) {
+        std::uint8_t* pixels = &bitmap.coverage[(y - min.y) * bitmap.size.x];
+        for (int x = min.x; x < end.x; ++x) pixels[column(x) - bitmap.offset.x] += row(y)[x] / kPhases;
+    }
     return bitmap;
 }
 
@@ -133,7 +140,7 @@ float Kerning(Font font, char32_t left, char32_t right) {
     return TheLibrary().Kerning(font, left, right);
 }
 
-Bitmap Rasterize(Font font, char32_t code, float pixelSize) {
+Bitmap Rasterize(Font font, char32_t code, float pixelSize, int phase) {
     const Source& source = TheLibrary().SourceOf(font, code);
     TTF_Font* face = TheLibrary().Open(source.face, pixelSize);
     if (!face) return {};
@@ -142,7 +149,7 @@ Bitmap Rasterize(Font font, char32_t code, float pixelSize) {
     // The surface is a line of text that grows where the letter sticks out to the left or the top.
     int left = 0, top = 0;
     TTF_GlyphMetrics32(face, source.code, &left, nullptr, nullptr, &top, nullptr);
-    return Crop(*surface, {std::max(0, -left), std::max(TTF_FontAscent(face), top)});
+    return Crop(*surface, {std::max(0, -left) - phase, std::max(TTF_FontAscent(face), top)});
 }
 
 }  // namespace corvallen::Fonts

@@ -26,6 +26,8 @@ float Kerning(Font font, char32_t left, char32_t right);
 
 /// Sizes are drawn in steps of this many pixels.
 inline constexpr float kSizeStep = 0.5f;
-Bitmap Rasterize(Font font, char32_t code, float pixelSize);
+/// A letter can be drawn at this many places within a pixel's width; `phase` counts them from the left.
+inline constexpr int kPhases = 3;
+Bitmap Rasterize(Font font, char32_t code, float pixelSize, int phase);
 
 }  // namespace corvallen::Fonts

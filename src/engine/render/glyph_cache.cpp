@@ -48,14 +48,15 @@ Bitmap Grown(const Bitmap& letter, float radius) {
 
 }  // namespace
 
-const GlyphCache::Glyph& GlyphCache::Get(Font font, char32_t code, float pixelSize, float outline) {
+const GlyphCache::Glyph& GlyphCache::Get(Font font, char32_t code, float pixelSize, float outline, int phase) {
     const int sizeSteps = std::max(1, RoundToInt(pixelSize / Fonts::kSizeStep));
     const int outlineSteps = RoundToInt(std::clamp(outline, 0.0f, kThickestOutline) / kOutlineStep);
-    const auto key = std::uint64_t{code} << 32 | sizeSteps << 12 | outlineSteps << 4 | static_cast<int>(font);
+    const auto key =
+        std::uint64_t{code} << 32 | sizeSteps << 12 | outlineSteps << 4 | phase << 2 | static_cast<int>(font);
     const auto [place, isNew] = m_Glyphs.try_emplace(key);
     if (!isNew) return place->second;
 
-    Bitmap bitmap = Fonts::Rasterize(font, code, static_cast<float>(sizeSteps) * Fonts::kSizeStep);
+    Bitmap bitmap = Fonts::Rasterize(font, code, static_cast<float>(sizeSteps) * Fonts::kSizeStep, phase);
     if (bitmap.coverage.empty()) return place->second;
     if (outlineSteps > 0) bitmap = Grown(bitmap, static_cast<float>(outlineSteps) * kOutlineStep);
     return place->second = Pack(std::move(bitmap));

@@ -24,7 +24,7 @@ public:
     };
 
     /// With an outline, the glyph is the letter grown by that many pixels.
-    const Glyph& Get(Font font, char32_t code, float pixelSize, float outline);
+    const Glyph& Get(Font font, char32_t code, float pixelSize, float outline, int phase);
 
     bool HasOverflowed() const { return m_Overflowed; }
     /// Empties the page; with `grow` it also doubles it, or returns false at the largest size.

@@ -14,6 +14,9 @@ namespace {
 constexpr float kLargestGlyph = 192;
 constexpr float kSmallestGlyph = 1;
 constexpr float kSizesPerOctave = 3;
+/// Small, narrow letters look unevenly spaced on whole pixels, so they are placed more finely.
+constexpr float kLargestFineGlyph = 32;
+constexpr char32_t kFirstWideLetter = 0x1100;
 constexpr char32_t kCaret = '|';
 
 /// Draws letters of one size. Upright, unscaled text is drawn pixel for pixel. Other text is stretched from the next
@@ -37,12 +40,18 @@ public:
     bool IsLegible() const { return m_PixelSize >= kSmallestGlyph; }
 
     void Paint(char32_t code, Vec2 pen, Color color, float outline = 0) const {
-        const auto& glyph = m_List.Glyphs().Get(m_Font, code, m_PixelSize, outline / m_UnitsPerPixel);
         const Affine& toPixels = m_List.ToPixels();
-        // The origin is snapped on its own, so that the letters of a moving text keep their distances.
-        const Affine place =
-            m_Snaps ? Affine{.origin = glm::round(toPixels.origin) + glm::round(pen * Vec2(toPixels.x.x, toPixels.y.y))}
-                    : toPixels * Affine{{m_UnitsPerPixel, 0}, {0, -m_UnitsPerPixel}, pen};
+        Affine place = toPixels * Affine{{m_UnitsPerPixel, 0}, {0, -m_UnitsPerPixel}, pen};
+        int phase = 0;
+        if (m_Snaps) {
+            // The origin is snapped on its own, so that the letters of a moving text keep their distances.
+            const Vec2 offset = place.origin - toPixels.origin;
+            const bool fine = code < kFirstWideLetter && m_PixelSize < kLargestFineGlyph;
+            const float left = std::floor(offset.x + (fine ? 0.5f / Fonts::kPhases : 0.5f));
+            if (fine) phase = std::clamp(RoundToInt((offset.x - left) * Fonts::kPhases), 0, Fonts::kPhases - 1);
+            place = {.origin = glm::round(toPixels.origin) + Vec2(left, std::round(offset.y))};
+        }
+        const auto& glyph = m_List.Glyphs().Get(m_Font, code, m_PixelSize, outline / m_UnitsPerPixel, phase);
         Corners corners = CornersOf(glyph.box);
         for (Vec2& corner : corners) corner = place.Apply(corner);
         m_List.AddGlyph(corners, glyph.uv, color);

@@ -1,0 +1,171 @@
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/particles.h"
+#include "engine/render/picture.h"
+#include "engine/render/sdl_pointer.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace corvallen {
+namespace {
+
+constexpr Color kBlue{0, 0, 1};
+
+class DrawingTest : public EngineTest {
+protected:
+    static Sprite& AddBox(Node& parent, Vec3 position, Vec2 size, Color color = kWhite) {
+        auto& sprite = parent.AddChild("Box", position).Add<Sprite>(Atlases::Ui(), "white");
+        sprite.SetSize(size);
+        sprite.SetColor(color);
+        return sprite;
+    }
+
+    /// What all quads cover, in UI units.
+    Rect Covered() {
+        m_List.Build(kScreenSize);
+        std::optional<Rect> covered;
+        for (const auto& quad : m_List.Quads()) {
+            for (Vec2 corner : quad.corners) {
+                const Vec2 point = glm::round((corner - kScreenSize * 0.5f) * Vec2(1, -1));
+                covered = Union(covered.value_or(Rect{point, point}), {point, point});
+            }
+        }
+        return covered.value_or(Rect{});
+    }
+
+    Node& m_Ui = Spawn<Canvas>().GetNode();
+    DrawList m_List;
+};
+
+TEST_F(DrawingTest, AShotShowsOrderBlendingClippingAndTheLetterbox) {
+    Spawn<Camera>(427).m_Background = kBlue;
+    AddBox(SceneRoot(), {0, 300, -1}, {40, 40}, kGreen);
+    AddBox(SceneRoot(), {0, 300, 1}, {80, 80}, kRed);
+    AddBox(SceneRoot(), {240, 0, 0}, {200, 40});
+    AddBox(m_Ui, {30, 300, 5}, {10, 10});
+    AddBox(m_Ui, {0, 200, 0}, {40, 40}, kRed.WithAlpha(0.4f));
+    AddBox(m_Ui, {0, 100, 0}, {40, 40}, kRed).m_Blend = Drawable::Blend::Add;
+    AddBox(m_Ui, kZero, {200, 40}).GetNode().Add<ClipPanel>(Vec2(100, 100));
+    Sprite& pie = AddBox(m_Ui, {0, -100, 0}, {80, 80});
+    pie.m_Fill = Sprite::Fill::Clockwise;
+    pie.SetFillAmount(0.25f);
+    m_Ui.AddChild("Text", Vec2(0, -300))
+        .Add<Label>(TextStyle{.size = 150, .outline = 12, .outlineColor = kRed}, "[00ff00]I");
+
+    std::string error;
+    const auto screen = Screen::Open({.size = {600, 854}, .offscreen = true}, error);
+    ASSERT_TRUE(screen) << error;
+    const auto file = m_Profile.Path() / "shot.png";
+    ASSERT_TRUE(screen->SaveShot(file));
+    EXPECT_FALSE(screen->SaveShot(m_Profile.Path() / "absent" / "shot.png"));
+    const SurfacePointer shot(IMG_Load(file.c_str()));
+    const std::pair<glm::ivec2, std::uint32_t> expected[] = {
+        {{0, 300}, 0x00ff00},  {{-30, 300}, 0xff0000}, {{30, 300}, 0xffffff},  {{230, 0}, 0xffffff},
+        {{250, 0}, 0x000000},  {{0, 200}, 0x660099},   {{0, 100}, 0xff00ff},   {{45, 0}, 0xffffff},
+        {{55, 0}, 0x0000ff},   {{20, -80}, 0xffffff},  {{-20, -80}, 0x0000ff}, {{20, -120}, 0x0000ff},
+        {{0, -300}, 0x00ff00}, {{14, -300}, 0xff0000}, {{-14, -300}, 0xff0000}};
+    for (const auto& [at, rgb] : expected) {
+        const auto* pixel =
+            static_cast<Uint8*>(shot->pixels) + (427 - at.y) * shot->pitch + (300 + at.x) * shot->format->BytesPerPixel;
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], rgb >> (16 - 8 * channel) & 0xff, 2) << at.x << ", " << at.y;
+        }
+    }
+    EXPECT_EQ(Picture::FromBytes(*ReadFile(file))->Size(), Vec2(600, 854));
+}
+
+TEST_F(DrawingTest, FillsCutASpriteAndOnlyVisibleTilesAreListed) {
+    Sprite& sprite = AddBox(m_Ui, kZero, {200, 40});
+    sprite.SetFillAmount(0.25f);
+    EXPECT_EQ(Covered(), (Rect{{-100, -20}, {-50, 20}}));
+    sprite.SetScale({-2, 1});
+    EXPECT_EQ(Covered(), (Rect{{100, -20}, {200, 20}}));
+    sprite.SetPosition({1000, 0, 0});
+    EXPECT_EQ(Covered(), Rect{});
+
+    sprite.SetFillAmount(1);
+    sprite.SetSprite("glow");
+    sprite.SetSize({100'000, 100'000});
+    sprite.m_Tiled = true;
+    EXPECT_EQ(Covered(), Rect::Around({0, 0}, kScreenSize));
+}
+
+TEST_F(DrawingTest, SpritesFollowAReplacedAtlasAndReportEachMissingNameOnce) {
+    int missing = 0;
+    const Log::Capture capture([&](Log::Level level, std::string_view) { missing += level == Log::Level::Missing; });
+    Sprite& sprite = AddBox(m_Ui, kZero, {10, 10});
+    sprite.SetSpriteIfKnown("a stranger's");
+    for (const char* name : {"absent", "", "absent", "white"}) sprite.SetSprite(name);
+    EXPECT_EQ(missing, 1);
+
+    EXPECT_TRUE(HasArea(Covered()));
+    Atlases::Ui().SetReplacement(std::make_shared<Atlas>());
+    EXPECT_FALSE(HasArea(Covered()));
+    Atlases::Ui().SetReplacement(nullptr);
+    EXPECT_TRUE(HasArea(Covered()));
+}
+
+TEST_F(DrawingTest, AScaleTweenNeitherGrowsTheGlyphCacheNorLosesLetters) {
+    auto& label = m_Ui.AddChild("Text").Add<Label>(TextStyle{.size = 12});
+    const int pageSize = m_List.Glyphs().PageSize();
+    for (int frame = 0; frame < 300; ++frame) {
+        label.SetText(std::string("가나") + static_cast<char>('A' + frame % 26));
+        label.GetNode().SetLocalScale(1 + static_cast<float>(frame) / 25);
+        m_List.Build(kScreenSize * 2.0f);
+        ASSERT_EQ(m_List.Quads().size(), 3u) << frame;
+    }
+    EXPECT_EQ(m_List.Glyphs().PageSize(), pageSize);
+}
+
+TEST_F(DrawingTest, SmoothMotionEvensOutFixedSteps) {
+    struct Mover : Component {
+        void OnFixedStep() override { GetNode().Translate(kRight * 6.0f); }
+    };
+    Node& node = AddBox(m_Ui, kZero, {10, 10}).GetNode();
+    node.Add<SmoothMotion>();
+    node.Add<Mover>();
+    RunFrames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = Covered().min.x;
+        RunFrames();
+        EXPECT_EQ(Covered().min.x - before, 5);
+    }
+}
+
+TEST_F(DrawingTest, ParticlesPlayAtOnceStayBehindAndEnd) {
+    auto& system = m_Ui.AddChild("Burst").Add<ParticleSystem>(
+        Atlases::Ui(),
+        ParticleStyle{.sprites = {"glow"}, .burst = 5, .duration = 0.1f, .speed = {0}, .life = {0.5f}, .size = {10}});
+    system.Play();
+    EXPECT_TRUE(system.IsPlaying());
+    system.SetPosition({100, 0, 0});
+    RunSeconds(0.3f);
+    system.SetPosition(kZero);
+    EXPECT_EQ(Covered(), Rect::Around({100, 0}, {10, 10}));
+
+    system.Pause();
+    RunSeconds(1);
+    system.Play();
+    RunFrames();
+    EXPECT_EQ(system.Particles().size(), 5u);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST(Picture, OnlyImagesOfAReasonableSizeAreTaken) {
+    using namespace std::string_literals;
+    const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s;
+    const std::string jpeg = "\xff\xd8\xff\xe0\0\4ab\xff\xc0\0\x11\x08"s;
+    EXPECT_EQ(Picture::FromBytes(jpeg + "\0\2\1\0"s)->Size(), Vec2(256, 2));
+    for (const std::string& bytes : {""s, "<html>"s, png, jpeg, png + "\0\1\0\0\0\0\0\1"s, jpeg + "\xff\xff\0\1"s}) {
+        EXPECT_FALSE(Picture::FromBytes(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace corvallen
