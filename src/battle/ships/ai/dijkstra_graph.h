@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace corvallen::Dijkstras_Algorithm {
+
+struct Edge;
+
+/// A vertex, despite its name, with what the last calculation found out about it.
+struct Vector2D {
+    /// The cost of a vertex to which no way is known.
+    static constexpr float kInfinity = -1;
+
+    int _vertexID;
+    bool _visited = false;
+    float _aggregateCost = kInfinity;
+    /// The edge by which the best way arrives.
+    const Edge* _edgeWithLowestCost = nullptr;
+    std::vector<const Edge*> _edges = {};
+
+    std::string ToString() const;
+};
+
+/// It can be followed either way.
+struct Edge {
+    Vector2D* _pointA;
+    Vector2D* _pointB;
+    float _cost;
+    int _edgeID;
+
+    /// Null for a vertex that is not one of its ends.
+    Vector2D* GetTheOtherVertex(const Vector2D& vertex) const;
+    std::string ToString() const;
+};
+
+/// A weighted graph and the shortest ways from one of its vertices to all that can be reached.
+class Graph {
+public:
+    Graph() = default;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
+    void AddVertex(int id);
+    /// Does nothing unless the ids name two different vertices.
+    void AddEdge(int idA, int idB, float cost);
+    const std::deque<Edge>& GetEdges() const { return _listOfEdges; }
+
+    /// -1 without a source.
+    int SourceVertexIndex() const { return _sourceNode ? _sourceNode->_vertexID : -1; }
+    /// An unknown id changes nothing.
+    void SetSourceVertexIndex(int id);
+
+    /// False without a source.
+    bool CalculateShortestPath();
+    /// From the source to the target, after a calculation; empty when there is no way.
+    std::vector<const Vector2D*> RetrieveShortestPath(int targetId);
+
+private:
+    Vector2D* FindVertex(int id);
+    Vector2D* RelaxFrontier();
+
+    Vector2D* _sourceNode = nullptr;
+    std::deque<Vector2D> _listOfNodes;
+    std::deque<Edge> _listOfEdges;
+};
+
+}  // namespace corvallen::Dijkstras_Algorithm

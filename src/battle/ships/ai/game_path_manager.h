@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/scenes.h"
+
+namespace corvallen {
+
+/// A best-first way finder on a square grid round the origin. Cell (0, 0) is at the top left; its row and its column
+/// are never entered. The battle uses `GamePathManager2` instead.
+class GamePathManager : public Component, public SceneSingleton<GamePathManager> {
+public:
+    /// A cell that a search has reached. It lives until the next search.
+    struct PathNode {
+        int x;
+        int y;
+        /// Steps from the start.
+        int degree = 0;
+        /// To the goal, in cells and squared.
+        float distance = 0;
+        PathNode* prev_node = nullptr;
+        /// The neighbours that were reached from here, by direction.
+        std::array<PathNode*, 8> Direct{};
+
+        float value_factor() const { return distance + static_cast<float>(degree); }
+    };
+
+    float m_CellSize = 2;
+    /// The end of the path that the last search found.
+    const PathNode* LastestPath = nullptr;
+
+    /// Makes a free grid with sides of that length.
+    void InitPath(float size);
+    /// Blocks the square of cells round the position.
+    void SetObstacle(Vec3 position, float radius);
+
+    /// The goal's node or, when the search gives up, the last one it tried; null when the start is walled in.
+    const PathNode* GetPath(Vec3 target, Vec3 start);
+    /// The cell two steps along the path, with the start's z; the start when the path is shorter.
+    Vec3 GetTargetPos(Vec3 target, Vec3 start);
+
+    float GetCellSize() const { return m_CellSize; }
+    /// The cell's top left corner.
+    Vec3 ConvertIndexToPos(int x, int y) const;
+    bool IsAvailableCell(int x, int y) const;
+    PathNode* IsOpen(int x, int y) const;
+    PathNode* IsClosed(int x, int y) const;
+
+private:
+    using Cell = glm::ivec2;
+
+    Cell CellOf(Vec3 position) const;
+    /// False when no neighbour is free.
+    bool MakeChild(PathNode& node, Cell goal);
+    void ExtendNode(PathNode& node, Cell cell, Cell goal, int direction);
+    static void MakeSort(PathNode& node);
+
+    float m_MaxSize = 40;
+    int m_CellCount = 0;
+    /// Row by row; true is blocked.
+    std::vector<bool> m_CellData;
+    std::deque<PathNode> m_Nodes;
+    /// The most promising first.
+    std::deque<PathNode*> m_Open;
+    std::deque<PathNode*> m_Closed;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/ships/fleet/fleet_ship.h"
+#include "data/ship_records.h"
+
+namespace corvallen {
+
+class GameStageEnemyObject;
+class PlayerShip;
+
+/// The values are the sub ship indices of the balance and of the save document.
+enum class GamePlayerSubShipType {
+    ATTACK_FRONT = 1,
+    ATTACK_SIDE,
+    HEAL,
+    FIRE_ARROW_2,
+    BODY_CRASH,
+    TWO_FORWARD,
+    MINE,
+    FIRE_ARROW_3,
+    NINE,
+    TEN,
+    ELEVEN,
+    TWELVE,
+};
+
+/// All that sets one kind of escort apart from another, but for the healer's ways.
+struct EscortKind {
+    /// Straight at the target, or round it with the target to port.
+    enum class Approach { Direct, Circling };
+    /// How a shot makes itself known.
+    enum class Report { Gun, GunAndEvent, Arrows };
+    static constexpr int kNoDrops = -1;
+
+    GamePlayerSubShipType type;
+    Approach approach = Approach::Direct;
+    std::vector<Battery> batteries = {};
+    Report report = Report::Gun;
+    /// The muzzle at which it drops stage items.
+    int dropPoint = kNoDrops;
+};
+
+/// An escort of a flagship. It either holds its slot in the formation or hunts on its own, and uses its special
+/// whenever the gauge is full and there is something to use it on. No buff protects it.
+class PlayerSubShip : public FleetShip {
+public:
+    const GamePlayerSubShipType m_ShipType;
+
+    SubShipStatInfo m_StatInfo;
+    PlayerShip* m_PlayerShip = nullptr;
+    /// The slot, 1 to 4.
+    int m_EquipIndex = 0;
+    bool m_IsUsingTactic = false;
+
+    /// After a shot of a bow gun or a mine.
+    Signal<PlayerSubShip&> ShootEvent;
+    /// After every `DoDamage`, also when the escort had sunk already.
+    Signal<PlayerSubShip&, float> DamagedEvent;
+
+    /// Once, right after cloning; it puts the escort into its slot. A slot outside 1 to 4 counts as the nearest one.
+    virtual void Init(const SubShipStatInfo& stats, int equipIndex, int teamIndex, PlayerShip& owner);
+    void Process(float dt);
+    void SetUseTactic(bool on) { m_IsUsingTactic = on; }
+
+    void AddBuff(const GameShipBuff& buff) { m_BuffList.push_back(buff); }
+    /// A sunk escort's node is deactivated a second later.
+    void DoDamage(float damage);
+    /// Where it sank.
+    void Revive();
+    void StayIdle();
+    void AddHitForce(Vec3 hitPosition, Vec3 force) override;
+
+    /// The damage of a shot, or the amount healed.
+    float SpecialValue1() const;
+    float GaugeSpeed() const;
+    /// How far it looks for targets, shoots and heals.
+    float Range() const { return m_StatInfo.SpecialEffectValue2; }
+
+    void OnContactEnter(Collider& other) override;
+    void OnContactStay(Collider& other) override;
+
+protected:
+    explicit PlayerSubShip(EscortKind kind);
+
+    /// Where the escort wants to go when it is out of the formation.
+    virtual Vec3 ChooseDirection() const;
+    /// Uses the special; false when there was nothing to use it on.
+    virtual bool Shoot();
+
+private:
+    void ProcessAI(float dt);
+    void PlayDeadAnimation();
+
+    int MuzzlesNeeded() const override;
+    void ProcessAttack(float dt);
+    void ProcessItemGauge(float dt);
+    void SpawnItem();
+
+    void ProcessMovement(float dt);
+    void UpdateTurnRate();
+    void HoldFormation();
+    void SteerFreely(float dt);
+    Vec3 SlotPosition() const;
+
+    void CrashEnemyShip(GameStageEnemyObject& enemy);
+    void CrashPlayerSubShip(PlayerSubShip& other);
+
+    EscortKind m_Kind;
+    float aiprocesstimer = 0;
+    float m_ItemSpawnTimer = 0;
+    float m_RotationSpeed = 0;
+    /// A contact has happened since the last step in formation.
+    bool m_Colllided = false;
+    RoutineHandle m_Sinking;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/ships/fleet/fleet_ship.h"
+#include "data/ship_records.h"
+
+namespace corvallen {
+
+class GameStageEnemyObject;
+class PlayerSubShip;
+class StageItem;
+
+/// The values are the ship indices of the balance and of the save document.
+enum class GamePlayerShipType {
+    PANOKSEON = 1,
+    PANOKSEON2,
+    TURTLE_TYPE1,
+    TURTLE_TYPE2,
+    PANOKSEON3,
+    PANOKSEON4,
+    PANOKSEON5,
+    TURTLE_GOLD,
+};
+
+/// A weapon beside the main guns. It has a gauge of its own, which starts from nothing after each shot.
+struct ExtraWeapon {
+    std::vector<Battery> batteries;
+    /// How fast the gauge fills, how full it must be and how far the weapon reaches, as factors on the main guns'.
+    float speed = 1;
+    float charge = 1;
+    float range = 1;
+    bool arrowSound = false;
+};
+
+/// All that sets one kind of flagship apart from another.
+struct FlagshipKind {
+    GamePlayerShipType type;
+    /// The sides that it turns on a foe.
+    std::vector<Side> attackSides;
+    std::vector<Battery> guns;
+    std::vector<ExtraWeapon> extras = {};
+    /// The share of crash damage that it takes.
+    float crashDamage = 1;
+};
+
+/// A press is a gain per second up to the press limit; a tap is a gain at once, and goes beyond it.
+enum class RowInput { Press, Tap };
+
+/// The flagship of a fleet: the player's, or the opponent's in a PVP battle. It is steered only through
+/// `SetRotationInput` and `AddRowGauge`, and its guns fire by themselves at whatever target comes into an arc.
+class PlayerShip : public FleetShip {
+public:
+    static constexpr float MaxRowGauge = 100;
+    /// The share of `MaxRowGauge` that a held press reaches.
+    static constexpr float RowGaugeLimitByPress = 0.6f;
+
+    const GamePlayerShipType m_ShipType;
+    /// From the template.
+    Node* m_MarkerObject = nullptr;
+
+    ShipStatInfo m_ShipStatInfo;
+    /// The places of the escorts, slot 1 first.
+    std::vector<Node*> m_SubShipFollowList;
+    float TurnRotationInput = 0;
+    float RowGaugeLeft = 0;
+    float RowGaugeRight = 0;
+
+    /// After each volley of the main guns.
+    Signal<PlayerShip&> ShootEvent;
+    /// After every `DoDamage`, with the damage as it was passed, also when the ship lost nothing.
+    Signal<PlayerShip&, float> DamagedEvent;
+
+    /// Once, right after cloning. Either team sails in the local player's formation.
+    void Init(const ShipStatInfo& stats, int teamIndex);
+    void Process(float dt);
+    void SetMarker(bool show) { m_MarkerObject->SetActive(show); }
+
+    /// An `INSTANCE` buff is not listed: a heal acts at once, any other does nothing.
+    void AddBuff(const GameShipBuff& buff);
+    /// `type` is one of the `VX730_GAMEPLAY_DAMAGE_TYPE_` constants.
+    void DoDamage(float damage, int type);
+    void Revive();
+
+    /// From -1 to 1; positive turns left.
+    void SetRotationInput(float input) { TurnRotationInput = input; }
+    void AddRowGauge(bool left, float amount, RowInput input);
+    void RowBothOars(float amount, RowInput input);
+    void AddHitForce(Vec3 hitPosition, Vec3 force) override;
+    void AddMoveForce(Vec3 force) { m_OuterForce += force; }
+
+    float AttackDamage() const;
+    float AttackGaugeSpeed() const;
+    float AttackMaxGauge() const { return m_ShipStatInfo.AttackMaxGauge; }
+    float MaxMoveSpeed() const { return m_ShipStatInfo.MaxMoveSpeed; }
+    float RotationMaxSpeed() const { return m_ShipStatInfo.MaxRotationSpeed; }
+
+    /// The position lies straight off one of the sides that the ship attacks with, at any distance.
+    bool IsInAttackAngle(Vec3 position) const;
+    /// In the ship's own frame: those sides, and the other ones of the eight compass directions.
+    std::vector<Vec3> GetAttackDirectionList() const;
+    std::vector<Vec3> GetDeadAngleDirectionList() const;
+
+    void OnContactEnter(Collider& other) override;
+    void OnContactStay(Collider& other) override;
+
+protected:
+    explicit PlayerShip(FlagshipKind kind);
+
+private:
+    void PlaceFollowPoints();
+    void PlayDeadAnimation();
+    void SetAfloat(bool afloat);
+
+    int MuzzlesNeeded() const override;
+    void ProcessAttack(float dt);
+    void ProcessExtraWeapons(float dt);
+    void Shoot();
+    Firepower Power() const;
+
+    void ProcessRowGauge();
+    void ProcessMovement(float dt);
+    void ProcessRotation(float dt);
+    void AnimateTurn(float dt);
+
+    void CrashEnemyShip(GameStageEnemyObject& enemy);
+    void CrashPlayerShip(PlayerShip& other);
+    void CrashPlayerSubShip(PlayerSubShip& escort);
+    void OnStageItemEnter(StageItem& item);
+    Vec3 RamPush() const;
+
+    FlagshipKind m_Kind;
+    /// One for each extra weapon.
+    std::vector<float> m_ExtraTimers;
+    bool RowGaugeLeftPressed = false;
+    bool RowGaugeRightPressed = false;
+    float MaxRowSpeed = 1;
+    float RowDecreaseFactor = 0.99f;
+    float m_RotateAnimationSmoothTimer = 0;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/ships/bullets/bullet_type.h"
+#include "engine/core/math.h"
+
+namespace corvallen {
+
+enum class Side { Bow, Port, Starboard, Stern };
+
+/// Where that side of a ship with this heading faces.
+constexpr Vec3 Facing(Side side, Vec3 heading = kUp) {
+    switch (side) {
+        case Side::Bow: return heading;
+        case Side::Port: return {-heading.y, heading.x, 0};
+        case Side::Starboard: return {heading.y, -heading.x, 0};
+        case Side::Stern: break;
+    }
+    return {-heading.x, -heading.y, 0};
+}
+
+/// A ship's strength at the moment of a shot. A shot flies its range in one second.
+struct Firepower {
+    float damage;
+    float push;
+    float range;
+};
+
+/// What leaves one muzzle. Damage and push are shares of the ship's firepower. Guns and fire go along the muzzle,
+/// arrows at the target, and mines lie where they are dropped.
+struct Shot {
+    GamePlayBulletType bullet;
+    float damage = 1;
+    float push = 1;
+    float size = 1;
+};
+
+/// Muzzles that fire together when a target is in range and within `halfAngle` degrees of their side.
+struct Battery {
+    /// A half angle that needs no target at all.
+    static constexpr float kBlind = -1;
+    /// A count that takes every muzzle of the template from the first on.
+    static constexpr int kAllMuzzles = -1;
+
+    Side side;
+    float halfAngle;
+    int firstMuzzle;
+    int muzzleCount;
+    Shot shot;
+    /// Guns flash and smoke at every muzzle unless this is set.
+    bool oneFlash = false;
+};
+
+}  // namespace corvallen

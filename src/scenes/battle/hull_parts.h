@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+// The parts that flagships, escorts and enemies are all made of.
+namespace corvallen {
+
+class GamePlayRangeDisplayer;
+class ShipAnimation;
+
+struct HullLook {
+    /// The stem of the four rowing frames.
+    std::string frames;
+    /// Width and length.
+    Vec2 size;
+    /// The picture's bow points towards -y.
+    bool bowDown = false;
+};
+
+/// A point on a ship, and the angle that it fires at.
+struct Muzzle {
+    Vec2 position;
+    float angle = 0;
+};
+
+/// Builds all that the animation plays below its node: the rowing hull, the water round it and the wreck, which sinks
+/// in one second.
+void DressHull(ShipAnimation& animation, const HullLook& look);
+
+std::vector<Node*> AddMuzzles(Node& ship, std::span<const Muzzle> muzzles);
+
+/// A child that stays upright however the ship turns: for gauges and markers.
+Node& AddUpright(Node& ship);
+
+/// A circle on the water round the ship.
+GamePlayRangeDisplayer& AddRangeCircle(Node& ship, Color color);
+
+}  // namespace corvallen
