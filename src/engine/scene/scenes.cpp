@@ -52,6 +52,10 @@ void Scenes::Load(int buildPosition) {
     self.m_Requested = buildPosition;
 }
 
+bool Scenes::Has(std::string_view name) {
+    return std::ranges::count(Current().m_Layouts, name, &SceneLayout::name) > 0;
+}
+
 void Scenes::Broadcast(void (Component::*hook)()) {
     std::vector<Component*> components;
     CollectShown(*m_Root, components);

@@ -31,6 +31,7 @@ public:
     /// Takes effect at the end of the frame: the old scene is destroyed, then the new one is built. The last call wins.
     static void Load(std::string_view name);
     static void Load(int buildPosition);
+    static bool Has(std::string_view name);
     static const std::string& CurrentName() { return Current().m_Scene->Name(); }
     /// Holds the nodes that are kept across scenes and, last, the top of the running scene.
     static Node& Root() { return *Current().m_Root; }

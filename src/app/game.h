@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/engine.h"
+#include "engine/storage/settings.h"
+#include "server/game_server.h"
+
+namespace corvallen {
+
+/// What a user chooses on the command line.
+struct GameOptions {
+    std::filesystem::path dataDir;
+    /// HOST:PORT. When it is empty the game hosts a server of its own on loopback.
+    std::string server;
+    std::string language = "en";
+    /// Empty for the installed settings.
+    std::filesystem::path settingsFile;
+    /// Zero for the screen's own choice.
+    glm::ivec2 size{0};
+};
+
+/// The outside world, as the program that runs the game supplies it.
+struct Surroundings {
+    std::uint32_t seed = 0;
+    /// Unix seconds, for the game and the hosted server's threads alike; empty for the system's clock.
+    std::function<double()> clock;
+    std::unique_ptr<HttpTransport> transport;
+    std::function<void(const std::string& url)> openUrl;
+    bool openSoundDevice = false;
+};
+
+/// One run of the whole game, from the splash on: settings, hosted server, the phone's stand-ins and the engine. The
+/// constructor throws `std::runtime_error`, with a line for the user, when the run cannot start.
+class Game {
+public:
+    Game(const GameOptions& options, Surroundings surroundings);
+    ~Game();
+
+    Engine& GetEngine() { return *m_Engine; }
+    /// Null when the game uses another server.
+    server::GameServer* HostedServer() { return m_Server.get(); }
+
+private:
+    Settings m_Settings;
+    std::unique_ptr<server::GameServer> m_Server;
+    std::unique_ptr<Engine> m_Engine;
+};
+
+}  // namespace corvallen

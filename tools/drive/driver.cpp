@@ -1,0 +1,181 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "drive/sight.h"
+#include "engine/host/screen.h"
+
+namespace corvallen {
+namespace {
+
+using EventType = InputEvent::Type;
+
+constexpr int kDragFrames = 12;
+/// A finger rests before it lifts, so that a dragged list stays where it was put.
+constexpr float kDragRestSeconds = 0.15f;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds / Time::kFrame);
+}
+
+/// A JSON list that leaves Hangul as it is, for a person to read.
+std::string ReadableList(const std::vector<std::string>& texts) {
+    std::vector<std::string> quoted;
+    for (const std::string& text : texts) {
+        std::string& out = quoted.emplace_back();
+        for (const char byte : text) {
+            const std::string escaped = JsonQuote({&byte, 1});
+            out += byte & 0x80 ? std::string{byte} : escaped.substr(1, escaped.size() - 2);
+        }
+    }
+    return texts.empty() ? "[]" : fmt::format("[\"{}\"]", fmt::join(quoted, "\",\""));
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : m_Options(std::move(options)),
+      m_Random(m_Options.seed),
+      m_Log([this](Log::Level level, std::string_view message) { Hear(level, message); }) {
+    Restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Restart() {
+    m_Game.reset();
+    Surroundings surroundings{.seed = m_Options.seed + m_Starts++,
+                              .transport = MakeHttpTransport(HttpPacing::FinishEachFrame),
+                              .openUrl = [this](const std::string& url) { m_OpenedUrls.push_back(url); }};
+    if (m_Options.clock) surroundings.clock = [clock = m_Options.clock] { return clock->Now(); };
+    if (m_Options.wrapTransport) surroundings.transport = m_Options.wrapTransport(std::move(surroundings.transport));
+    m_Game = std::make_unique<Game>(m_Options.game, std::move(surroundings));
+    RunFrame();
+}
+
+void Driver::RunFrame() {
+    if (Device::IsQuitRequested()) return;
+    m_Game->GetEngine().RunFrame();
+    if (m_Options.clock) m_Options.clock->Advance(Time::kFrame);
+    if (!m_Missing.empty()) throw DriveError(fmt::to_string(fmt::join(std::exchange(m_Missing, {}), "; ")));
+}
+
+void Driver::Wait(float seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Driver::Await(std::string_view name, float seconds) {
+    if (!WaitUntil([&] { return IsShown(name); }, seconds)) throw DriveError(fmt::format("{} did not show", name));
+    RunFrame();
+}
+
+void Driver::AwaitGone(std::string_view name, float seconds) {
+    if (!WaitUntil([&] { return !IsShown(name); }, seconds)) throw DriveError(fmt::format("{} is still shown", name));
+}
+
+bool Driver::IsShown(std::string_view name) {
+    if (Scenes::Has(name)) return Scenes::CurrentName() == name;
+    return !sight::NodesNamed(name).empty();
+}
+
+void Driver::Tap(std::string_view name) {
+    TapAt(Aim(name));
+}
+
+void Driver::Press(std::string_view name) {
+    PressAt(Aim(name));
+}
+
+void Driver::Release() {
+    Input::Post({.type = EventType::PointerUp, .point = Input::PointerPosition()});
+    RunFrame();
+}
+
+void Driver::Drag(std::string_view name, Vec2 distance) {
+    DragFrom(Aim(name), distance);
+}
+
+void Driver::Type(std::string_view text) {
+    Input::Post({.type = EventType::Text, .text = std::string(text)});
+    RunFrame();
+}
+
+void Driver::PressKey(Key key) {
+    for (const EventType type : {EventType::KeyDown, EventType::KeyUp}) {
+        Input::Post({.type = type, .key = key});
+        RunFrame();
+    }
+}
+
+void Driver::TapAt(Vec2 point) {
+    PressAt(point);
+    Release();
+    RunFrame();
+}
+
+void Driver::PressAt(Vec2 point) {
+    Input::Post({.type = EventType::PointerDown, .point = point});
+    RunFrame();
+}
+
+void Driver::DragFrom(Vec2 point, Vec2 distance) {
+    PressAt(point);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::Post({.type = EventType::PointerMove, .point = point + distance * Ratio(frame, kDragFrames)});
+        RunFrame();
+    }
+    Wait(kDragRestSeconds);
+    Release();
+}
+
+bool Driver::Shows(std::string_view text) {
+    return std::ranges::any_of(sight::Labels(), [&](const std::string& label) { return label.find(text) != label.npos; });
+}
+
+std::string Driver::Dump() {
+    std::vector<std::string> buttons;
+    for (const TouchArea* area : sight::OpenAreas()) buttons.push_back(sight::ShortName(area->GetNode()));
+    return fmt::format(R"({{"scene":{},"labels":{},"buttons":{}}})", JsonQuote(Scenes::CurrentName()),
+                       ReadableList(sight::Labels()), ReadableList(buttons));
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    std::string error;
+    if (!m_Screen) m_Screen = Screen::Open({.size = m_Options.game.size, .offscreen = true}, error);
+    if (!m_Screen) throw DriveError(error);
+    if (!m_Screen->SaveShot(file)) throw DriveError(fmt::format("cannot write {}", file.string()));
+}
+
+void Driver::Hear(Log::Level level, std::string_view message) {
+    if (level == Log::Level::Missing) {
+        m_Missing.emplace_back(message);
+    } else if (level != Log::Level::Debug) {
+        fmt::print(stderr, "{}\n", message);
+    }
+}
+
+Vec2 Driver::Aim(std::string_view name) {
+    std::vector<Node*> nodes = sight::NodesNamed(name);
+    std::erase_if(nodes, [](const Node* node) { return !node->Get<TouchArea>(); });
+    if (nodes.empty()) throw DriveError(fmt::format("no shown button is called {}", name));
+
+    // Of several that share the name, a player could only mean the one within reach.
+    std::vector<Vec2> points;
+    for (const Node* node : nodes) {
+        if (const auto point = sight::OpenPoint(*node->Get<TouchArea>())) points.push_back(*point);
+    }
+    if (points.empty()) throw DriveError(fmt::format("{} is covered or off screen", name));
+    if (points.size() > 1) throw DriveError(fmt::format("{} buttons are called {}", points.size(), name));
+    return points.front();
+}
+
+}  // namespace corvallen

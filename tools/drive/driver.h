@@ -1,0 +1,116 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/json/json.h"
+
+namespace corvallen {
+
+class Screen;
+class TouchArea;
+
+/// A command could not be carried out, or the run met missing content.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Unix seconds that pass only as frames are run. A server's threads may read it.
+class VirtualClock {
+public:
+    /// A Monday noon.
+    static constexpr double kStart = 1'799'668'800;
+
+    double Now() const { return m_Now; }
+    void Advance(double seconds) { m_Now += seconds; }
+
+private:
+    std::atomic<double> m_Now = kStart;
+};
+
+struct DriverOptions {
+    GameOptions game;
+    std::uint32_t seed = 1;
+    /// Null for the system's clock, which a server in another process goes by.
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    /// Puts a transport of the caller's around the real one, at each start of the game.
+    std::function<std::unique_ptr<HttpTransport>(std::unique_ptr<HttpTransport>)> wrapTransport;
+};
+
+/// Plays the real game without a window, as fast as it can, through real pointer and key events. Whatever fails throws
+/// `DriveError`. A node's name is its path or a tail of it that only one shown node has.
+class Driver {
+public:
+    static constexpr float kPatience = 30;
+
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    /// Ends the game and starts it again on the same profile.
+    void Restart();
+    Game& GetGame() { return *m_Game; }
+
+    void RunFrame();
+    void Wait(float seconds);
+    /// False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
+    /// Waits for that scene, or until that node is shown.
+    void Await(std::string_view name, float seconds = kPatience);
+    void AwaitGone(std::string_view name, float seconds = kPatience);
+    static bool IsShown(std::string_view name);
+
+    void Tap(std::string_view name);
+    void Press(std::string_view name);
+    void Release();
+    void Drag(std::string_view name, Vec2 distance);
+    void Type(std::string_view text);
+    void PressKey(Key key);
+
+    // The same, at screen points.
+    void TapAt(Vec2 point);
+    void PressAt(Vec2 point);
+    void DragFrom(Vec2 point, Vec2 distance);
+
+    static bool Shows(std::string_view text);
+    /// The scene's name, the shown labels and the areas that can be tapped, as one line of JSON.
+    static std::string Dump();
+    void Shot(const std::filesystem::path& file);
+
+    /// The player's save document as the hosted server holds it.
+    Json SavedDocument();
+    /// Overwrites these members of that document and restarts the game, which then loads them.
+    void Plant(const Json& members);
+
+    /// Seeded random taps, drags and back keys. A quit starts the game again.
+    void Monkey(int actions);
+
+    const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
+
+private:
+    void Hear(Log::Level level, std::string_view message);
+    Vec2 Aim(std::string_view name);
+    server::GameServer& Server();
+    void MonkeyAction();
+
+    DriverOptions m_Options;
+    RandomStream m_Random;
+    std::vector<std::string> m_Missing;
+    std::vector<std::string> m_OpenedUrls;
+    Log::Capture m_Log;
+    std::unique_ptr<Screen> m_Screen;
+    std::unique_ptr<Game> m_Game;
+    std::uint32_t m_Starts = 0;
+};
+
+}  // namespace corvallen

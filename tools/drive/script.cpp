@@ -1,0 +1,154 @@
+#include "drive/script.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "drive/driver.h"
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+
+namespace corvallen {
+namespace {
+
+/// One line of a script, read from left to right.
+class Line {
+public:
+    Line(Driver& driver, std::string_view text, std::filesystem::path folder)
+        : driver(driver), folder(std::move(folder)), m_Rest(Trim(text)) {}
+
+    std::string_view Word() {
+        if (m_Rest.empty()) throw DriveError("an argument is missing");
+        const std::string_view word = m_Rest.substr(0, m_Rest.find(' '));
+        m_Rest = Trim(m_Rest.substr(word.size()));
+        return word;
+    }
+
+    float Number() {
+        const std::string_view word = Word();
+        if (const auto number = ParseFloat(word)) return *number;
+        throw DriveError(fmt::format("{} is not a number", word));
+    }
+
+    float NumberOr(float fallback) { return m_Rest.empty() ? fallback : Number(); }
+
+    std::string_view Rest() {
+        if (m_Rest.empty()) throw DriveError("an argument is missing");
+        return std::exchange(m_Rest, {});
+    }
+
+    bool IsRead() const { return m_Rest.empty(); }
+
+    Driver& driver;
+    const std::filesystem::path folder;
+
+private:
+    std::string_view m_Rest;
+};
+
+Key KeyNamed(std::string_view name) {
+    static const std::map<std::string_view, Key> kNamed{
+        {"back", Key::Back}, {"enter", Key::Enter}, {"space", Key::Space}, {"backspace", Key::Backspace},
+        {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down}};
+    if (const auto found = kNamed.find(name); found != kNamed.end()) return found->second;
+    const char sign = name.size() == 1 ? name.front() : '\0';
+    if (sign >= '0' && sign <= '9') return Key{static_cast<int>(Key::Digit0) + sign - '0'};
+    if (sign >= 'a' && sign <= 'z') return Key{static_cast<int>(Key::A) + sign - 'a'};
+    throw DriveError(fmt::format("there is no key {}", name));
+}
+
+/// Follows a path such as "Ships.0.Level".
+const Json& MemberAt(const Json& document, std::string_view path) {
+    const Json* value = &document;
+    for (const std::string& step : Split(path, '.')) {
+        const int index = ParseInt(step).value_or(-1);
+        value = index >= 0 && index < std::ssize(value->Items()) ? &value->Items()[index] : value->Find(step);
+        if (!value) throw DriveError(fmt::format("the save document has no {}", path));
+    }
+    return *value;
+}
+
+void Await(Line& line) {
+    const auto name = line.Word();
+    line.driver.Await(name, line.NumberOr(Driver::kPatience));
+}
+
+void Gone(Line& line) {
+    const auto name = line.Word();
+    line.driver.AwaitGone(name, line.NumberOr(Driver::kPatience));
+}
+
+void Drag(Line& line) {
+    const auto name = line.Word();
+    line.driver.Drag(name, Vec2{line.Number(), line.Number()});
+}
+
+void Expect(Line& line) {
+    const auto texts = Split(line.Rest(), '|');
+    if (std::ranges::none_of(texts, [](const std::string& text) { return Driver::Shows(Trim(text)); })) {
+        throw DriveError("no label shows that");
+    }
+}
+
+void Saved(Line& line) {
+    const auto path = line.Word();
+    const std::string actual = MemberAt(line.driver.SavedDocument(), path).AsText();
+    if (actual != line.Rest()) throw DriveError(fmt::format("the server has {}", actual));
+}
+
+void Plant(Line& line) {
+    const Json members = Json::ParseOrNull(line.Rest());
+    if (!members.IsObject()) throw DriveError("that is not a JSON object");
+    line.driver.Plant(members);
+}
+
+const std::map<std::string_view, void (*)(Line&)> kCommands{
+    {"wait", [](Line& line) { line.driver.Wait(line.Number()); }},
+    {"await", Await},
+    {"gone", Gone},
+    {"tap", [](Line& line) { line.driver.Tap(line.Word()); }},
+    {"press", [](Line& line) { line.driver.Press(line.Word()); }},
+    {"release", [](Line& line) { line.driver.Release(); }},
+    {"drag", Drag},
+    {"type", [](Line& line) { line.driver.Type(line.Rest()); }},
+    {"key", [](Line& line) { line.driver.PressKey(KeyNamed(line.Word())); }},
+    {"expect", Expect},
+    {"dump", [](Line&) { fmt::print("{}\n", Driver::Dump()); }},
+    {"shot", [](Line& line) { line.driver.Shot(line.Rest()); }},
+    {"monkey", [](Line& line) { line.driver.Monkey(Truncate(line.Number())); }},
+    {"restart", [](Line& line) { line.driver.Restart(); }},
+    {"saved", Saved},
+    {"plant", Plant},
+    {"include", [](Line& line) { RunScript(line.driver, line.folder / line.Rest()); }},
+};
+
+void Run(Line line) {
+    const auto command = kCommands.find(line.Word());
+    if (command == kCommands.end()) throw DriveError("there is no such command");
+    command->second(line);
+    if (!line.IsRead()) throw DriveError("too many arguments");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& lines, const std::filesystem::path& file) {
+    int number = 0;
+    for (std::string text; std::getline(lines, text);) {
+        ++number;
+        if (Trim(text).empty() || Trim(text).starts_with('#')) continue;
+        try {
+            Run(Line(driver, text, file.parent_path()));
+        } catch (const DriveError& error) {
+            throw DriveError(fmt::format("{}:{}: {}: {}", file.filename().string(), number, Trim(text), error.what()));
+        }
+    }
+}
+
+void RunScript(Driver& driver, const std::filesystem::path& file) {
+    std::ifstream lines(file);
+    if (!lines) throw DriveError(fmt::format("cannot read {}", file.string()));
+    RunScript(driver, lines, file);
+}
+
+}  // namespace corvallen
