@@ -138,7 +138,8 @@ void Driver::DragFrom(Vec2 point, Vec2 distance) {
 }
 
 bool Driver::Shows(std::string_view text) {
-    return std::ranges::any_of(sight::Labels(), [&](const std::string& label) { return label.find(text) != label.npos; });
+    return std::ranges::any_of(sight::Labels(),
+                               [&](const std::string& label) { return label.find(text) != label.npos; });
 }
 
 std::string Driver::Dump() {

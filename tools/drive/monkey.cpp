@@ -33,7 +33,8 @@ void Driver::MonkeyAction() {
 
     if (rolled(kBackKeys)) return PressKey(Key::Back);
     if (rolled(kDrags)) {
-        return DragFrom(anywhere, {m_Random.Range(-kLongestDrag, kLongestDrag), m_Random.Range(-kLongestDrag, kLongestDrag)});
+        return DragFrom(anywhere,
+                        {m_Random.Range(-kLongestDrag, kLongestDrag), m_Random.Range(-kLongestDrag, kLongestDrag)});
     }
     if (rolled(kBlindTaps)) return TapAt(anywhere);
     if (rolled(kTypings)) return Type(kWords[m_Random.Range(0, static_cast<int>(std::size(kWords)))]);

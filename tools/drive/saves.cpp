@@ -1,14 +1,14 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
-#include "foundation/managers.h"
-#include "online/requests/data_stream_manager.h"
+#include "engine/text/strings.h"
 
 namespace corvallen {
 namespace {
 
+/// As the request header carries it.
 std::string PlayerId() {
-    return Managers::DataStream()->DeviceId();
+    return Md5Hex(Device::UniqueId());
 }
 
 }  // namespace
