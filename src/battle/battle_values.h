@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/scrambled.h"
+
+namespace corvallen {
+
+/// The numbers and flags of one battle: what the player brings into it, and what it yields.
+struct BattleValues {
+    Scrambled<int> GameStage;
+    Scrambled<int> CharacterNum;
+
+    /// Each of these is good for one use in a battle.
+    Scrambled<bool> HaveShoutItem, HaveSingijeon, HaveItemRevive, HaveInvincible;
+    /// Used up when the battle starts.
+    Scrambled<bool> HavePowerUpItem, HaveHealthUpItem;
+
+    /// Seconds that the flagship may stay outside the arena, and how many of them are left.
+    Scrambled<float> ReturnToBattleMaxTime, ReturnToBattleTimer;
+    Scrambled<float> FeverModeMaxGauge, InTheGameFeverGauge;
+    Scrambled<float> PVPRemainTimer{300};
+
+    Scrambled<int> InTheGameGetScore;
+    Scrambled<int> EnemyKillCount;
+    /// Coins pay out as gold, gold bars as crystals.
+    Scrambled<int> CoinItemGet, GoldItemGet;
+    Scrambled<bool> GameClearFlag, PVPResultFlag;
+
+    /// For the battle's log: bullets that hit the flagship, and ships that it rammed.
+    int PlayerHitCount = 0;
+    int PlayerCrashCount = 0;
+};
+
+}  // namespace corvallen
