@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Sprite;
+
+/// A picture that fades in over the battle, stays a second and fades out. It runs on fixed steps, so a pause freezes
+/// it; playing it again restarts it. The kinds below differ in the picture that they choose.
+class CutInFXAnimation : public Component {
+public:
+    bool IsPlaying() const { return m_IsPlaying; }
+
+    /// From back to front; they fade together. `m_Sprite` is one of them.
+    std::vector<Sprite*> m_Layers;
+    Sprite* m_Sprite = nullptr;
+
+    void OnCreate() override { ShowLayers(false); }
+
+protected:
+    void Play(const std::string& picture);
+
+private:
+    Routine Sequence();
+    void ShowLayers(bool shown);
+    void SetAlpha(float alpha);
+
+    bool m_IsPlaying = false;
+};
+
+class CutInFXAnimation_GO : public CutInFXAnimation {
+public:
+    void PlayAnimation(int character);
+};
+
+class CutInFXAnimation_Continue : public CutInFXAnimation_GO {};
+
+class CutInFXAnimation_Shout : public CutInFXAnimation {
+public:
+    void PlayAnimation(int character);
+};
+
+class CutInFXAnimation_Singijeon : public CutInFXAnimation_Shout {};
+
+class CutInFXAnimation_EnemyIncoming : public CutInFXAnimation {
+public:
+    void PlayAnimation();
+};
+
+/// Keeps the picture that the layout gave it.
+class CutInFXAnimation_ItemShipIncoming : public CutInFXAnimation {
+public:
+    void PlayAnimation();
+};
+
+/// Names the formation that the escorts take up; 0 when they break it.
+class TacticCommandAnimation : public CutInFXAnimation {
+public:
+    void PlayAnimation(int index);
+};
+
+}  // namespace corvallen

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/hud/cut_ins.h"
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Button;
+class Continue_PopupView;
+class FeverGauge;
+class GamePlaySceneTutorialView;
+class IndicatorPopupView;
+class Label;
+class PVPResultUI;
+class ResultUI;
+class Tween;
+class UIRootAlertView;
+class WinLoseAnimation;
+
+/// What the HUD reports to the battle controller.
+namespace HudCode {
+inline constexpr int kRevive = 101;
+inline constexpr int kGiveUp = 102;
+inline constexpr int kPause = 501;
+inline constexpr int kResumed = 502;
+inline constexpr int kLaser = 1003;
+inline constexpr int kMissile = 1004;
+inline constexpr int kContinueDeclined = 2001;
+inline constexpr int kContinueBought = 2002;
+inline constexpr int kTutorialDone = 10000;
+}  // namespace HudCode
+
+/// The battle's heads-up display, on the controller's node. It draws what the controller tells it, and turns taps, the
+/// back key and the return to the foreground into `HudCode`s; it never changes the battle's state itself. Every way out
+/// of the battle scene leads through it, and through a save.
+class GUIManager : public Component {
+public:
+    /// The button of a special that is used once in a battle.
+    struct SpecialButton {
+        Button* button = nullptr;
+        Sprite* icon = nullptr;
+
+        void SetAvailable(bool available) const;
+    };
+
+    /// With a `HudCode`.
+    Slot<GUIManager&, int> GUIManagerGameModeEvent;
+
+    // Gauges, counters and buttons
+
+    void InitUI(int gameMode);
+    void GameUIAllButtonEnable();
+    void GameUIAllButtonDisable();
+    void InitItemButton(bool shout, bool singijeon, bool characterInvincible);
+    void SetItemUseButton(bool shout, bool singijeon, bool characterInvincible);
+    void SetItemUseButtonEnable(bool shout, bool singijeon, bool characterInvincible);
+    void SetItemUseButtonDisable() { SetItemUseButton(false, false, false); }
+    /// Each call eases the bar a tenth of the way.
+    void DisplayHealthGauge(float health, float maxHealth);
+    void DisplayFeverGauge(float feverGauge, float maxFeverGauge);
+    void DisplayGameScore(int gameScore);
+    void UpdatePVPUI(int remainingOpponents, int totalOpponents, int remainingSeconds);
+    /// The buttons have no animation of their own to start.
+    void StartLaserButtonAnim() {}
+    void StartMissileButtonAnim() {}
+    void StartBrakeButtonAnim() {}
+
+    // Panels
+
+    /// Opens the pause panel and stops the time.
+    void PauseModule();
+    void LoadPauseGameUI();
+    void RemovePauseGameUI();
+    void Load_Continue_PopupView();
+    void Remove_Continue_PopupView();
+    void LoadGamePlaySceneTutorialView();
+    void RemoveGamePlaySceneTutorialView();
+    /// The message for a flagship that has sunk for good comes in, and leaves.
+    void EndEnterAni();
+    void EndOutAni();
+    /// True when the back key was used.
+    bool OnEscapePress();
+
+    // Cut-ins and banners
+
+    void PlayCutInFxAnimation_GO(int character) { m_CutInFXAnimation_GO->PlayAnimation(character); }
+    void PlayCutInFxAnimation_PvpGo(int character) { m_CutInFXAnimation_PVPGO->PlayAnimation(character); }
+    void PlayCutInFXAnimation_Continue(int character) { m_CutInFxAnimation_Continue->PlayAnimation(character); }
+    void PlayCutInFxAnimation_Shout(int character) { m_CutInFxAnimation_Shout->PlayAnimation(character); }
+    void PlayCutInFxAnimation_Singijeon(int character) { m_CutInFxAnimation_Singijeon->PlayAnimation(character); }
+    void PlayCutInFxAnimation_Incoming() { m_CutInFxAnimation_Incoming->PlayAnimation(); }
+    void PlayItemShipIncomingAnimation() { m_CutInFxItemShipIncoming->PlayAnimation(); }
+    /// Only the cut-ins that hold the play count: the stage's GO, continue, Shout and Singijeon.
+    bool IsPlayingCutInAnimation() const;
+    void PlayWinAnimation();
+    void PlayLoseAnimation();
+
+    // The end of the battle. Both save, and show their screen whatever the answer.
+
+    void LoadResultGameUI(int shipsDestroyed, int rewardCoin, int rewardGold, int score, bool newScore);
+    void LoadPVPResultUI(bool win, int reward, int winCount, int loseCount);
+
+    // Button handlers
+
+    void OnClickPauseButton() { Send(HudCode::kPause); }
+    void OnClickResumeGameButton();
+    void OnClickReviveButton();
+    void OnClickLaserButton() { Send(HudCode::kLaser); }
+    void OnClickMissileButton() { Send(HudCode::kMissile); }
+    void OnClickPurchaseGoldButton();
+    /// Saves behind the busy indicator and leaves for the lobby; after a failure it alerts and stays.
+    void OnClickGoHomeButton();
+    /// The same, but a trial data set is replaced by the player's own instead of being saved.
+    void OnClickGoShopButton();
+    /// Leaves at once: the result has been saved.
+    void OnClickResultGoShopButton();
+    /// The OK of both result screens: like `OnClickGoHomeButton`, without the indicator.
+    void OnClickResultOkButton();
+
+    UIRootAlertView* _uiRootAlertView = nullptr;
+    IndicatorPopupView* _indicatorPopupView = nullptr;
+    GamePlaySceneTutorialView* _gamePlaySceneTutorialView = nullptr;
+    Continue_PopupView* _continue_PopupView = nullptr;
+    WinLoseAnimation* m_WinLoseAnimation = nullptr;
+
+    CutInFXAnimation_GO* m_CutInFXAnimation_GO = nullptr;
+    CutInFXAnimation_GO* m_CutInFXAnimation_PVPGO = nullptr;
+    CutInFXAnimation_Continue* m_CutInFxAnimation_Continue = nullptr;
+    CutInFXAnimation_EnemyIncoming* m_CutInFxAnimation_Incoming = nullptr;
+    CutInFXAnimation_Shout* m_CutInFxAnimation_Shout = nullptr;
+    CutInFXAnimation_Singijeon* m_CutInFxAnimation_Singijeon = nullptr;
+    CutInFXAnimation_ItemShipIncoming* m_CutInFxItemShipIncoming = nullptr;
+    TacticCommandAnimation* m_TacticAnimation = nullptr;
+
+    Node* m_StageModeUI = nullptr;
+    Node* m_PVPModeUI = nullptr;
+    Label* m_StageWaveLabel = nullptr;
+    Label* scoreLabel = nullptr;
+    Label* m_PVPRemainLabel = nullptr;
+    Label* m_RemainTimeLabel = nullptr;
+    FeverGauge* m_FeverGauge = nullptr;
+    std::vector<Tween*> m_HealthWarningTweens;
+    Sprite* m_HealthGaugeBar = nullptr;
+    /// Rides the end of the bar; its parent stands at the bar's left end.
+    Node* m_HealthGaugeBar_Effect = nullptr;
+    float m_HealthGaugeValue = 0;
+    SpecialButton m_ShoutButton;
+    SpecialButton m_SingijeonButton;
+    SpecialButton m_InvincibleButton;
+
+    Button* _pauseButton = nullptr;
+    Node* _pauseGameUI = nullptr;
+    Label* m_PauseContinueLabel = nullptr;
+    Label* m_PauseQuitLabel = nullptr;
+    /// Has the clips "EndEnterAni" and "EndOutAni".
+    Node* _endMessageChild = nullptr;
+    Label* _endImageMessageBalloonLabel = nullptr;
+    ResultUI* m_ResultUI = nullptr;
+    PVPResultUI* m_PVPResultUI = nullptr;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnResume() override { Send(HudCode::kPause); }
+
+private:
+    void Send(int code) { GUIManagerGameModeEvent(*this, code); }
+    void OnContinueAnswered(Continue_PopupView& view, int state);
+    void OnKakaoResponse(int code);
+    void ShowHealthWarnings(bool low);
+    void SaveThenShow(std::function<void()> showResult);
+    bool BeginLeaving();
+    void OnLeavingAnswered(int resultCode);
+
+    /// A request on the way out is waiting for its answer.
+    bool m_Leaving = false;
+};
+
+}  // namespace corvallen
