@@ -7,6 +7,9 @@ namespace corvallen {
 std::vector<SceneLayout> GameScenes() {
     return {
         {Constant::SCENE_Quenlith, BuildSplashScene},
+        {Constant::SCENE_AssetLoading, BuildDownloadScene},
+        {Constant::SCENE_Intro, BuildIntroScene},
+        {Constant::SCENE_Main, [](Node&) {}},
     };
 }
 

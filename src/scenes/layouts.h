@@ -10,5 +10,7 @@ namespace corvallen {
 std::vector<SceneLayout> GameScenes();
 
 void BuildSplashScene(Node& root);
+void BuildDownloadScene(Node& root);
+void BuildIntroScene(Node& root);
 
 }  // namespace corvallen
