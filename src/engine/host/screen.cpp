@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/engine.h"
 #include "engine/host/frame_pacer.h"
@@ -21,10 +22,13 @@ using RendererPointer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
 constexpr float kDesktopShare = 0.9f;
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr int kFramesPerSecond = 60;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 class Video {
 public:
     explicit Video(bool offscreen) {
+        // Left to itself, SDL falls back on drivers that show nothing; and Wayland complains aloud without its folder.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Without a window nobody reads the quit event that SDL makes of Ctrl+C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -42,12 +46,7 @@ public:
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
-    /// Finding no display, SDL falls back on drivers that show nothing. Those count only when they were asked for.
-    bool IsUsable() const {
-        if (!m_Started) return false;
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
-    }
+    bool IsUsable() const { return m_Started; }
 
 private:
     bool m_Started;
@@ -156,6 +155,8 @@ std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& 
     if (const std::string font = Fonts::FindMissing(); !font.empty()) {
         return fail("cannot read the font " + font + ": install the package fonts-nanum");
     }
+    // Otherwise the allocator learns to keep blocks as large as a decoded page, and never gives them back.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     auto video = std::make_unique<Video>(options.offscreen);
     if (!video->IsUsable()) return fail("there is no display to open a window on: is DISPLAY or WAYLAND_DISPLAY set?");
     WindowPointer window = OpenWindow(options);
