@@ -103,8 +103,9 @@ void Label::Draw(DrawList& list) const {
     // Letters that are out of sight, as in a long scrolled text, are not even rasterized.
     const Rect visible = list.VisibleBounds();
     const Rect reach{visible.min - 2 * layout.size, visible.max + 2 * layout.size};
+    const float weight = m_Style.weight * layout.size;
     if (m_Style.outline > 0) {
-        const float outline = m_Style.outline * layout.size / m_Style.size;
+        const float outline = weight + m_Style.outline * layout.size / m_Style.size;
         const Color color = m_Style.outlineColor.WithAlpha(m_Style.outlineColor.a * m_Style.color.a);
         for (const auto& [letter, pen] : layout.letters) {
             if (reach.Contains(pen)) painter.Paint(letter.code, pen, color, outline);
@@ -112,7 +113,8 @@ void Label::Draw(DrawList& list) const {
     }
     for (const auto& [letter, pen] : layout.letters) {
         if (!reach.Contains(pen)) continue;
-        painter.Paint(letter.code, pen, letter.color ? Color::Hex(*letter.color, m_Style.color.a) : m_Style.color);
+        const Color color = letter.color ? Color::Hex(*letter.color, m_Style.color.a) : m_Style.color;
+        painter.Paint(letter.code, pen, color, weight);
     }
     if (m_ShowsCaret) painter.Paint(kCaret, layout.end, m_Style.color);
 }

@@ -33,6 +33,8 @@ struct TextStyle {
     Color outlineColor = kBlack;
     /// Reads "[rrggbb]" as a change of colour and "[-]" as its end.
     bool markup = true;
+    /// Thickens the strokes on each side by this share of the size.
+    float weight = 0;
 };
 
 /// UTF-8 text, in the UI or in the world.

@@ -20,7 +20,7 @@ PopupParts Popup(Parent parent, std::string name, Vec2 size, const PopupOptions&
 }
 
 LabelledParts Plaque(Parent parent, std::string name, Vec2 at, const Look& look, int textId) {
-    constexpr float kOrnaments = 68;
+    constexpr float kOrnaments = 76;
     Sprite& board = Panel(parent, std::move(name), at, look.size, look.sprite);
     Label& label = Caption(board, "Label", {0, 2}, look.text.Within(look.size.x - kOrnaments), textId);
     return {board.GetNode(), board, label};

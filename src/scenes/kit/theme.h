@@ -34,6 +34,7 @@ struct Style : TextStyle {
     constexpr Style Sized(float height) const { return With(&TextStyle::size, height); }
     constexpr Style Coloured(Color colour) const { return With(&TextStyle::color, colour); }
     constexpr Style Outlined(float width) const { return With(&TextStyle::outline, width); }
+    constexpr Style Heavy() const { return With(&TextStyle::weight, 0.022f); }
     /// The label's place is then that edge of the text.
     constexpr Style Left() const { return With(&TextStyle::align, Align::Left); }
     constexpr Style Right() const { return With(&TextStyle::align, Align::Right); }
@@ -55,12 +56,13 @@ private:
 };
 
 // Dark styles are for paper and brass, and for texts with a dark colour tag.
-inline constexpr Style kTitleOnPaper{{.size = 25, .font = Font::Title, .color = kBrown, .outlineColor = kInk}};
-inline constexpr Style kOnPaper{{.size = 19, .color = kBrown, .outlineColor = kInk}};
+inline constexpr Style kTitleOnPaper{
+    {.size = 25, .font = Font::Title, .color = kBrown, .outlineColor = kInk, .weight = 0.024f}};
+inline constexpr Style kOnPaper{{.size = 19, .color = kBrown, .outlineColor = kInk, .weight = 0.01f}};
 inline constexpr Style kNote = kOnPaper.Sized(15).Coloured(kSlate);
 // Light styles are outlined in ink: for wood, lacquer and pictures, and for texts with a light colour tag.
 inline constexpr Style kTitleOnWood = kTitleOnPaper.Coloured(kCream).Outlined(2);
-inline constexpr Style kOnWood = kOnPaper.Coloured(kCream).Outlined(1.5f);
+inline constexpr Style kOnWood = kOnPaper.Coloured(kCream).Heavy().Outlined(1.5f);
 inline constexpr Style kNumber = kOnWood.Sized(22).Coloured(kWhite).Outlined(2);
 
 /// How a button or a title board looks: its sprite, its size, and the text style that can be read on it.
@@ -84,7 +86,7 @@ inline constexpr Look kSecondary{"button_secondary", kButtonSize, kPrimary.text}
 inline constexpr Look kBuy{"button_jade", kButtonSize, kPrimary.text};
 inline constexpr Look kDanger{"button_danger", kButtonSize, kPrimary.text};
 inline constexpr Look kUnavailable{"button_off", kButtonSize, kPrimary.text};
-inline constexpr Look kBrassButton{"button_gold", kButtonSize, kOnPaper.Sized(22)};
+inline constexpr Look kBrassButton{"button_gold", kButtonSize, kOnPaper.Sized(22).Heavy()};
 inline constexpr Look kPaperButton{"button_paper", kButtonSize, kBrassButton.text};
 
 inline constexpr Look kPaperPlaque{"plaque_paper", {280, 56}, kTitleOnPaper};
