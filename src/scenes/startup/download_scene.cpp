@@ -36,6 +36,7 @@ void BuildDownloadScene(Node& root) {
     kit::Picture(ui, "Logo", {0, 20}, "logo_studio");
     manager.m_LoadingUI = BuildProgress(ui);
     manager.m_NetworkErrorLabel = kit::Text(ui, "NetworkError", {0, -240}, kit::kOnWood.Wrapped({400, 140}));
+    kit::Hide(*manager.m_NetworkErrorLabel);
 }
 
 }  // namespace corvallen

@@ -1,0 +1,117 @@
+#include "engine/render/particles.h"
+#include "foundation/pools/pool_manager.h"
+#include "foundation/pools/pool_object.h"
+#include "foundation/pools/qx_create_pool_manager.h"
+#include "foundation/pools/qx_pool_objects.h"
+#include "support/engine_test.h"
+
+namespace corvallen {
+namespace {
+
+struct Fuse : Component {
+    void OnCreate() override { createdWhileShown = IsActiveInHierarchy(); }
+    bool createdWhileShown = false;
+};
+
+void BuildShell(Node& root) {
+    root.SetName("Shell");
+    root.Add<PoolObject>();
+    root.AddChild("Fuse").Add<Fuse>();
+    root.AddChild("Smoke").SetActive(false);
+}
+
+QXEffectObject& BuildPuff(Node& root) {
+    root.SetName("Puff");
+    root.Add<ParticleSystem>(Atlases::Ui(), ParticleStyle{.sprites = {"sparkle"}, .burst = 1, .duration = 0.1f, .life = {0.3f}});
+    return root.Add<QXEffectObject>();
+}
+
+using PoolTest = EngineTest;
+
+TEST_F(PoolTest, AClonesHooksRunBeforeItIsHiddenAndEachTakingRestoresItsParts) {
+    PoolManager::CreatePrefabPool(BuildShell, 1);
+    Node* shell = SceneRoot().Find("Shell");
+    EXPECT_FALSE(shell->IsActiveSelf());
+    EXPECT_TRUE(shell->GetInChildren<Fuse>()->createdWhileShown);
+
+    ASSERT_EQ(PoolManager::Spawn("Shell"), shell);
+    shell->Find("Fuse")->SetActive(false);
+    PoolManager::Despawn(*shell);
+    EXPECT_FALSE(shell->IsActiveSelf());
+
+    ASSERT_EQ(PoolManager::Spawn(*shell), shell);
+    EXPECT_TRUE(shell->Find("Fuse")->IsActiveInHierarchy());
+    EXPECT_FALSE(shell->Find("Smoke")->IsActiveSelf());
+}
+
+TEST_F(PoolTest, ALimitHoldsAgainstASecondRegistrationAndASecondReturn) {
+    PoolManager::CreatePrefabPool(BuildShell, 0, true, 2);
+    PoolManager::CreatePrefabPool(BuildShell, 5);
+    Node* first = PoolManager::Spawn("Shell");
+    EXPECT_TRUE(PoolManager::Spawn("Shell"));
+    EXPECT_FALSE(PoolManager::Spawn("Shell"));
+
+    PoolManager::Despawn(*first);
+    PoolManager::Despawn(*first);
+    EXPECT_EQ(PoolManager::Spawn("Shell"), first);
+    EXPECT_FALSE(PoolManager::Spawn("Shell"));
+}
+
+TEST_F(PoolTest, APoolRefusesStrangersAndSurvivesLosingAFreeObject) {
+    PrefabPool shells(BuildShell);
+    PrefabPool puffs(BuildPuff);
+    shells.AllocBlock = 0;
+    Node* shell = shells.Spawn();
+    puffs.Despawn(*shell);
+    EXPECT_TRUE(shell->IsActiveSelf());
+
+    shells.Despawn(*shell);
+    shell->Destroy();
+    RunFrames();
+    EXPECT_TRUE(shells.Spawn()->IsActiveInHierarchy());
+}
+
+TEST_F(PoolTest, PoolsEndWithTheirSceneOrOnRequest) {
+    Restart({{"Next", [](Node&) {}}});
+    PoolManager::CreatePrefabPool(BuildShell, 1);
+    PoolManager::InitPrefabPools();
+    EXPECT_FALSE(PoolManager::Spawn("Shell"));
+    EXPECT_FALSE(SceneRoot().Find("Shell"));
+
+    PoolManager::CreatePrefabPool(BuildShell, 1);
+    Scenes::Load("Next");
+    RunFrames();
+    EXPECT_FALSE(PoolManager::PoolExists("Shell"));
+}
+
+TEST_F(PoolTest, ASecondTimedReturnMovesTheDeadline) {
+    PoolManager::CreatePrefabPool(BuildShell, 1);
+    PoolObject& shell = *PoolManager::Spawn<PoolObject>("Shell");
+    EXPECT_EQ(shell.AgeAsScalar(), 1);
+    shell.DespawnAfterSeconds(0.5f);
+    RunSeconds(0.4f);
+    shell.DespawnAfterSeconds(1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(shell.AgeAsScalar(), 0.5, 0.05);
+    RunSeconds(0.55f);
+    EXPECT_FALSE(shell.IsSpawned());
+}
+
+TEST_F(PoolTest, AnEffectReturnsItselfWhenItsParticlesAreGone) {
+    Instantiate<Node>([](Node& root) -> Node& {
+        root.Add<QXCreatePoolManager>().ItemUseEffectObjects = {{BuildPuff}, 1};
+        return root;
+    });
+    auto* puff = PoolManager::Spawn<QXEffectObject>("Puff");
+    puff->GetNode().SetParent(&SceneRoot().AddChild("Ship"));
+    puff->ResetEffectObject({1, 2, 0});
+    RunSeconds(0.2f);
+    EXPECT_FALSE(PoolManager::Spawn("Puff")) << "this kind is capped";
+
+    RunSeconds(0.3f);
+    EXPECT_EQ(PoolManager::Spawn<QXEffectObject>("Puff"), puff);
+    EXPECT_EQ(puff->GetNode().Parent(), &SceneRoot());
+}
+
+}  // namespace
+}  // namespace corvallen

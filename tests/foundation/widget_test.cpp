@@ -1,0 +1,77 @@
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "foundation/widgets/qx_sprite_extend.h"
+#include "foundation/widgets/screen_edges.h"
+#include "foundation/widgets/small_behaviours.h"
+#include "foundation/widgets/sprite_tweens.h"
+#include "support/engine_test.h"
+
+namespace corvallen {
+namespace {
+
+using WidgetTest = EngineTest;
+
+TEST_F(WidgetTest, AFadeStartsOneFrameInAndEndsAFrameAfterItsLastValue) {
+    auto& sprite = Spawn<Sprite>(Atlases::Ui());
+    auto& fader = sprite.GetNode().Add<QXSpriteExtend>();
+    constexpr float kFrame = 1.0f / 16;
+    m_Engine->RunFrame(kFrame);
+
+    const RoutineHandle fade = fader.StartRoutine(fader.FadeOutFunction(4 * kFrame));
+    for (const float alpha : {0.75f, 0.5f, 0.25f, 0.0f}) {
+        EXPECT_EQ(sprite.Alpha(), alpha);
+        EXPECT_TRUE(fade.IsRunning());
+        m_Engine->RunFrame(kFrame);
+    }
+    EXPECT_FALSE(fade.IsRunning());
+
+    fader.StartRoutine(fader.FadeInFunction(0));
+    EXPECT_EQ(sprite.Alpha(), 1);
+}
+
+TEST_F(WidgetTest, SpriteTweensGoOnFromThePresentValue) {
+    auto& sprite = Spawn<Sprite>(Atlases::Ui());
+    TweenSpriteColor::Begin(sprite.GetNode(), 0, kRed);
+    EXPECT_EQ(sprite.GetColor(), kRed);
+
+    TweenSpriteColor::Begin(sprite.GetNode(), 1, kGreen);
+    auto& scale = TweenSpriteScale::Begin(sprite.GetNode(), 1, {3, 1});
+    scale.updateTable = true;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(sprite.GetColor().g, 0.5, 0.02);
+    EXPECT_NEAR(sprite.Scale().x, 2, 0.04);
+    EXPECT_FALSE(scale.updateTable) << "there is no table above";
+
+    EXPECT_EQ(Spawn<TweenSpriteColor>().Value(), kBlack);
+}
+
+TEST_F(WidgetTest, AnEdgePivotFollowsTheCamerasAspect) {
+    auto& pivot = Spawn<ScreenEdgePivot>();
+    pivot.m_Camera = &Spawn<Camera>(1.0f);
+    pivot.m_Camera->m_Aspect = 0.5625f;
+    pivot.m_HorizontalPivot = ScreenEdgePivot::HorizontalPivot::RIGHT;
+    pivot.m_VerticalPivot = ScreenEdgePivot::VerticalPivot::BOT;
+    RunFrames();
+    EXPECT_EQ(pivot.Position(), Vec3(240.1875f, -427, 0));
+}
+
+TEST_F(WidgetTest, RotationIsCountedInFrames) {
+    for (const auto& [every, turns] : {std::pair{3, 2}, {1, 7}, {-1, 7}, {0, 0}}) {
+        auto& rotor = Spawn<RotateByFrame>();
+        rotor.RotationAngle = 10;
+        rotor.RotateFrame = every;
+        RunFrames(7);
+        EXPECT_EQ(rotor.GetNode().LocalAngle(), 10 * turns) << every;
+    }
+}
+
+TEST_F(WidgetTest, AnEffectDestroysItselfInTime) {
+    const Handle<FxDestory> effect = Spawn<FxDestory>();
+    RunSeconds(0.95f);
+    EXPECT_TRUE(effect);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(effect);
+}
+
+}  // namespace
+}  // namespace corvallen
