@@ -1,6 +1,7 @@
+#include "engine/audio/audio.h"
+
 #include <algorithm>
 
-#include "engine/audio/audio.h"
 #include "foundation/audio/audio_manager.h"
 #include "support/engine_test.h"
 
@@ -70,7 +71,8 @@ TEST_F(AudioTest, CopiesGetQuieterAndThenTheOldestRestarts) {
 }
 
 TEST_F(AudioTest, ALimitOfOneOrLessPlaysOneCopy) {
-    for (const int limit : {0, 1, -3}) EXPECT_FLOAT_EQ(m_Audio.PlayMultiFXSound(kBoom, false, limit)->Source().Volume(), 1);
+    for (const int limit : {0, 1, -3})
+        EXPECT_FLOAT_EQ(m_Audio.PlayMultiFXSound(kBoom, false, limit)->Source().Volume(), 1);
     EXPECT_EQ(VoicesInUse(), 1);
 }
 

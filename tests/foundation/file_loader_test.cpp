@@ -27,8 +27,8 @@ TEST_F(FileLoaderTest, ASavedTextLoadsAFrameLaterAndAMissingFileFailsAtOnce) {
     loader.LoadFromAnySpace("http://unused.invalid/", "notes/a.txt", "A", Recorder());
     loader.LoadFromLocal("b.txt", "B", Recorder());
     RunFrames();
-    EXPECT_THAT(m_Reports,
-                ElementsAre(Pair(Loader::LOAD_STATE_LOADFAILED_NOFILE, ""), Pair(Loader::LOAD_STATE_LOADED, "hello\n")));
+    EXPECT_THAT(m_Reports, ElementsAre(Pair(Loader::LOAD_STATE_LOADFAILED_NOFILE, ""),
+                                       Pair(Loader::LOAD_STATE_LOADED, "hello\n")));
 }
 
 TEST_F(FileLoaderTest, NoPathLeavesTheFolder) {
@@ -48,7 +48,8 @@ TEST_F(FileLoaderTest, TheIndexHoldsThisRunsSavesUnlessItIsReadFirst) {
     Spawn<Loader>().SaveToLocal(3, "a", "A", "");
     Restart();
     Spawn<Loader>().SaveToLocal(4, "b", "B", "");
-    EXPECT_EQ(ReadFile(Loader::GetLocalPath() / "FileInfoData.fid"), R"({"B":{"FileName":"B","FileVersion":4}})" "\n");
+    EXPECT_EQ(ReadFile(Loader::GetLocalPath() / "FileInfoData.fid"), R"({"B":{"FileName":"B","FileVersion":4}})"
+                                                                     "\n");
 
     Restart();
     auto& loader = Spawn<Loader>();

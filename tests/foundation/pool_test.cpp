@@ -22,7 +22,8 @@ void BuildShell(Node& root) {
 
 QXEffectObject& BuildPuff(Node& root) {
     root.SetName("Puff");
-    root.Add<ParticleSystem>(Atlases::Ui(), ParticleStyle{.sprites = {"sparkle"}, .burst = 1, .duration = 0.1f, .life = {0.3f}});
+    root.Add<ParticleSystem>(Atlases::Ui(),
+                             ParticleStyle{.sprites = {"sparkle"}, .burst = 1, .duration = 0.1f, .life = {0.3f}});
     return root.Add<QXEffectObject>();
 }
 

@@ -117,7 +117,9 @@ TEST_F(StartupTest, ADownloadThatCannotBeSavedHasFailed) {
     // The old file stays readable, so only the save's result can tell.
     Downloads();
     const auto texts = ConfigFile::Parse(*ReadFile(QVNFileSaveLoader::GetAppPath() / "config.vx730"))
-                           ->FilesFor("ANDROID", "ENG")->front().LocalFileLocaltion;
+                           ->FilesFor("ANDROID", "ENG")
+                           ->front()
+                           .LocalFileLocaltion;
     fs::create_directories(QVNFileSaveLoader::GetLocalPath() / (texts + ".part") / "obstacle");
     ServeNewer([](auto& files) { ++files[0].Version; });
     Launch();
@@ -147,7 +149,8 @@ TEST_F(StartupTest, AHostileConfigurationIsNeitherFollowedNorKept) {
 }
 
 TEST_F(StartupTest, DiscoveryNamesTheServerButOnlyByAHost) {
-    for (const char* answer : {"", "evil.example/x?", "user@evil.example", "http://evil.example", "a:0", "a:+80", "a b"}) {
+    for (const char* answer :
+         {"", "evil.example/x?", "user@evil.example", "http://evil.example", "a:0", "a:+80", "a b"}) {
         m_Network.Answer("geoip.php", answer);
         Launch();
         Play(kFails);
@@ -157,10 +160,9 @@ TEST_F(StartupTest, DiscoveryNamesTheServerButOnlyByAHost) {
     m_Network.Break(".vx730");
     Launch();
     Play(kFails);
-    EXPECT_THAT(m_Network.urls,
-                ElementsAre(Constant::URL_Discovery + "?deviceid=" + UrlEncode(Device::UniqueId()) +
-                                "&ostype=2&service=VX730&mtype=2&os=pc&language=2&model=22",
-                            "http://Game-2.example:8080/vx730/res2/config_132.vx730"));
+    EXPECT_THAT(m_Network.urls, ElementsAre(Constant::URL_Discovery + "?deviceid=" + UrlEncode(Device::UniqueId()) +
+                                                "&ostype=2&service=VX730&mtype=2&os=pc&language=2&model=22",
+                                            "http://Game-2.example:8080/vx730/res2/config_132.vx730"));
 }
 
 TEST_F(StartupTest, ASlowDownloadShowsItsGauge) {

@@ -14,7 +14,8 @@ UIRootAlertView& BuildAlertBox(Node& parent) {
     kit::Lift(popup.root, kit::kAlertDepth);
     auto& view = kit::Hide(popup.root).Add<UIRootAlertView>();
 
-    view._uiRootAlertViewMessageLabel = &kit::Text(popup, "Message", {0, 26}, kit::kOnPaper.Wrapped({352, 140}));
+    view._uiRootAlertViewMessageLabel =
+        &kit::Text(popup, "Message", {0, 26}, kit::kOnPaper.Sized(20).Wrapped({352, 140}));
     view._uiRootAlertViewCancelButton =
         &kit::Button(popup, "Cancel", {-view.m_OkXPos, -87}, kit::kSecondary, kTextCancel)
              .OnClick(view, &UIRootAlertView::OnClickPaymentPopupAlertViewCancelButton)

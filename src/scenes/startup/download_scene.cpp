@@ -12,11 +12,11 @@ QVNFileLoadingUI& BuildProgress(Node& ui) {
     Node& progress = kit::Group(ui, "Progress", {0, -240});
     auto& view = progress.Add<QVNFileLoadingUI>();
     kit::FadeIn(progress, 0.2f, 0.3f);
-    view.m_DescriptionLabel = &kit::Text(progress, "Description", {0, -66}, kit::kOnWood.Sized(17).Within(420));
+    view.m_DescriptionLabel = &kit::Text(progress, "Description", {0, -56}, kit::kOnWood.Sized(17).Within(420));
 
     view.m_GaugeUI = &kit::Group(progress, "Downloading");
     view.m_GaugeBarSprite = &kit::Gauge(*view.m_GaugeUI, "Gauge", {0, 0}, {360, 26}, "gauge_gold");
-    view.m_DownLoadLabel = &kit::Text(*view.m_GaugeUI, "Percent", {0, 0}, kit::kNumber.Sized(16));
+    view.m_DownLoadLabel = &kit::Text(*view.m_GaugeUI, "Percent", {0, 32}, kit::kNumber.Sized(20));
 
     view.m_LoadingUI = &kit::Spinner(progress, "Loading", {0, 10}).GetNode();
     return view;

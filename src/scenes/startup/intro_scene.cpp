@@ -25,7 +25,7 @@ void BuildDawn(Node& ui, NodeClip& film) {
     Node& sun = kit::Picture(ui, "Sun", {0, 0}, "intro_sun").GetNode();
     film.Move(sun, {{0, {30, kHorizon - 10}}, {kEnd, {30, kHorizon + 150}, Ease::Out}});
 
-    for (const Vec2 place : {Vec2(-130, 130), Vec2(170, 210), Vec2(-60, 370)}) {
+    for (const Vec2 place : {Vec2(-130, 130), Vec2(190, 175), Vec2(-60, 370)}) {
         Node& cloud = kit::Picture(ui, "Cloud", place, "intro_cloud").GetNode();
         film.Move(cloud, {{0, place}, {kEnd, place - Vec2(40, 0), Ease::Linear}});
     }
@@ -67,18 +67,17 @@ void BuildBattle(Node& ui, NodeClip& film) {
 
     film.Move(Ship(ui, "intro_panokseon", 0.62f, 1.1f),
               {{kFleetEnters, {-350, -50}}, {kFirstShot, {-160, -50}, Ease::Out}, {kEnd, {-110, -50}, Ease::Linear}});
-    film.Move(Ship(ui, "intro_turtle", 0.9f, 0.9f),
-              {{kFleetEnters, {-430, -190}}, {kFirstShot, {-110, -190}, Ease::Out}, {kEnd, {-20, -190}, Ease::In}});
-    Blast(ui, film, {70, -190}, kFirstShot, 0.8f);
-    Blast(ui, film, {-70, -84}, kFirstShot + 0.35f, 0.5f);
-    Blast(ui, film, {-60, -84}, kFirstShot + 0.7f, 0.5f);
-    kit::Bob(kit::Picture(ui, "Swell", {0, -390}, "intro_wave_near"), {-30, 5}, 1.6f);
+    Blast(ui, film, {-50, -84}, kFirstShot + 0.35f, 0.6f);
+    Blast(ui, film, {-44, -84}, kFirstShot + 0.7f, 0.6f);
+    film.Move(Ship(ui, "intro_turtle", 0.8f, 0.9f),
+              {{kFleetEnters, {-430, -212}}, {kFirstShot, {-100, -212}, Ease::Out}, {kEnd, {-10, -212}, Ease::In}});
+    Blast(ui, film, {62, -212}, kFirstShot, 0.8f);
+    kit::Bob(kit::Picture(ui, "Swell", {0, -400}, "intro_wave_near"), {-30, 5}, 1.6f);
 }
 
 void Narrate(Node& ui, NodeClip& film, int textId, float from, float until) {
     constexpr float kFade = 0.25f;
-    Node& line =
-        kit::Caption(ui, "Narration", {0, 270}, kit::kTitleOnWood.Sized(28).Wrapped({430, 110}), textId).GetNode();
+    Node& line = kit::Caption(ui, "Narration", {0, 270}, kit::kNumber.Sized(26).Wrapped({430, 110}), textId).GetNode();
     film.Fade(line, {{from, 0}, {from + kFade, 1}, {until - kFade, 1}, {until, 0}});
 }
 
