@@ -106,8 +106,9 @@ void BuildIntroScene(Node& root) {
     BuildBattle(ui, film);
     BuildTitles(ui, film);
 
-    Label& hint = kit::Caption(ui, "SkipHint", {0, kit::kBottom + 40}, kit::kOnWood.Within(400), kTextSkip);
-    kit::Blink(hint);
+    Sprite& hint = kit::Panel(ui, "SkipHint", {0, kit::kBottom + 44}, {280, 42}, kit::kSmoke);
+    kit::Caption(hint, "Label", {0, 0}, kit::kOnWood.Within(250), kTextSkip);
+    kit::FadeIn(hint);
     intro._skipImageTexture = &hint.GetNode();
 }
 
