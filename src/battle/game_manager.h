@@ -12,6 +12,7 @@ class Camera;
 class FeverEffect;
 class GameBulletManager;
 class GameEnemyNotifier;
+class GamePlayerManager;
 class GamePlayTutorial;
 class GameStageEnemyObject;
 class GameStageManager;
@@ -25,11 +26,12 @@ class ReturnToBattleWarningAnimation;
 class ShoutEffect;
 class SingijeonEffect;
 class StageItem;
+struct GameShipBuff;
 
 /// The controller of a battle, against a stage's waves or another player's fleet. It sets up what the lobby chose,
 /// steps everything that fights, keeps the score and pays the rewards. It shares its node with the HUD.
 ///
-/// Each state has a routine of its name, and one of them runs at a time. A state is left by writing `_gameState`:
+/// Each state has a routine, and one of them runs at a time. A state is left by writing `_gameState`:
 /// the running routine sees that when it next wakes, and the new state's routine follows at once.
 class GameManager : public Component, public BattleValues, public SceneSingleton<GameManager> {
 public:
@@ -51,6 +53,7 @@ public:
     void GUIManagerGameModeEvent(GUIManager& guiManager, int code);
     void ReadyGoAlertObjectEvent() { _gameState = GameState::GamePlayMode; }
 
+    GamePlayerManager* m_Fleets = nullptr;
     GameStageManager* _GameStageManager = nullptr;
     BackgroundManager* m_BackgroundManager = nullptr;
     GameBulletManager* m_GameBulletObjectManager = nullptr;
@@ -74,9 +77,79 @@ public:
     void OnFrame() override;
 
 private:
+    // Set-up.
+    bool CanEnter() const;
+    Routine TurnBack();
+    void SyncUserData();
+    void SpawnOwnFleet();
+    void SubscribeToStage();
+    void EquipFlagship();
+    void FinishSetUp();
+    void SpawnOpponentFleet();
+    void MatchFleets();
+
+    // The states, and what those of the two modes share.
+    Routine RunStates();
+    Routine RoutineOf(GameState state);
+    Routine GameInitialize();
+    Routine GamePlayMode();
+    Routine GamePlayerDead();
+    Routine GamePlayerReviveWait();
+    Routine GamePlayerRevive();
+    Routine GameEnding(bool cleared);
+    Routine GameResult();
+    Routine PVP_INIT();
+    Routine PVP_PLAY();
+    Routine PVPEnding(bool won);
+    Routine PVP_RESULT();
+    Routine Settle(GameState next);
+    Routine CountDown(GameState play);
+    Routine OfferContinue();
+    Routine ShowEndMessage();
+    Routine ShowOutcome(bool won);
+    Routine AwaitPayday();
+
+    // Play.
+    void PlayGoCutIn();
+    bool IsPlayHeld() const;
+    void BeginPlay();
+    void EndPlay(GameState next);
+    void ProcessStagePlay(float dt);
+    void ProcessShots(float dt);
+    void ProcessPVPPlay(float timer);
+    void CheckPlayerBound(float timer);
+    void DisplayHealth();
+    void DisplayPVPCounters();
+    void EnemySpawnEvent(GameStageEnemyObject& enemy);
+    void EnemyDeadEvent(GameStageEnemyObject& enemy);
+    void CalculateGetGameScore(int gainScore);
+    void CalculateGetFeverGauge(float gainFeverGauge);
+
+    // Items and specials.
+    void UseItem(int item);
+    bool TakeStartItem(int item);
+    bool BeginSpecial(Scrambled<bool>& have, int item);
+    void RefreshItemButtons();
+    Routine ShoutRoutine();
+    Routine SingijeonRoutine();
+    Routine IEInvincibleEffect(GameShipBuff buff);
+
+    // The end.
+    void AnswerContinue(bool accepted);
+    void LogGameEnd() const;
+    bool RecordBestScore();
+    void PayStageRewards();
+    void PayPVPRewards();
+
     GameState _gameState = GameState::GameInitialize;
     GUIManager* _guiManager = nullptr;
+    PlayerShipAI* m_OppAI = nullptr;
     MissionProgress m_Missions;
+    /// The rewards have been worked out, or the battle was never entered.
+    bool _isGameOver = false;
+    /// A battle has one second life at most, from the item or from the continue offer.
+    bool m_IsRevivedByItem = false;
+    bool boolShownContinuePopupView = false;
     bool m_IsUsingShout = false;
     bool m_IsUsingSingijeon = false;
 };

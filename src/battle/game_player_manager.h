@@ -12,6 +12,8 @@ class PlayerShip;
 class PlayerSubShip;
 struct UserShipData;
 struct UserSubShipData;
+enum class GamePlayerShipType;
+enum class GamePlayerSubShipType;
 
 /// Spawns the player's fleet and, in PVP, the opponent's, and steps them. A flagship comes before its escorts. Sunk
 /// ships stay listed, and are revived in place.
@@ -41,9 +43,8 @@ public:
 
     Node* SpawnTransform = nullptr;
     Node* OppSpawnTransform = nullptr;
-    /// By ship type.
-    std::map<int, Template<PlayerShip>> m_PlayerShipObjectList;
-    std::map<int, Template<PlayerSubShip>> m_PlayerSubShipObjectList;
+    std::map<GamePlayerShipType, Template<PlayerShip>> m_PlayerShipObjectList;
+    std::map<GamePlayerSubShipType, Template<PlayerSubShip>> m_PlayerSubShipObjectList;
     CameraFollower* m_GamePlayCamera = nullptr;
 
     PlayerShip* m_CurrentPlayerShip = nullptr;
@@ -54,7 +55,7 @@ public:
 
 private:
     PlayerShip& SpawnFlagship(int index, int level, int team, const Node& place);
-    PlayerSubShip& SpawnEscort(int index, int level, int slot, int team, PlayerShip& flagship);
+    PlayerSubShip& SpawnEscort(int index, int level, int slot, PlayerShip& flagship);
 };
 
 }  // namespace corvallen

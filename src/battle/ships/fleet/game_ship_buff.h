@@ -26,4 +26,13 @@ struct GameShipBuff {
     bool IsDone() const { return BuffRemainType == GameShipBuffRemainType::TIME && m_EffectTimer > Value1; }
 };
 
+/// Multiplies by the factor for the rest of the battle.
+constexpr GameShipBuff LastingBuff(GameShipBuffType type, float factor) {
+    return {type, GameShipBuffRemainType::INFINITE, 1, factor};
+}
+
+constexpr GameShipBuff Invincibility(float seconds) {
+    return {GameShipBuffType::INVINCIBLE, GameShipBuffRemainType::TIME, seconds};
+}
+
 }  // namespace corvallen

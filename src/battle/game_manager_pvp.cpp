@@ -1,0 +1,166 @@
+// The battle against another player's saved fleet.
+#include <algorithm>
+#include <array>
+
+#include "battle/effects/background_manager.h"
+#include "battle/game_manager.h"
+#include "battle/game_player_manager.h"
+#include "battle/hud/gui_manager.h"
+#include "battle/ships/ai/player_ship_ai.h"
+#include "battle/ships/escort/player_sub_ship.h"
+#include "battle/ships/flagship/player_ship.h"
+#include "battle/stage/enemy_notifiers.h"
+#include "data/game_balance_data_manager.h"
+#include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/managers.h"
+#include "online/player/user_data_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+struct Fleet {
+    PlayerShip& flagship;
+    const std::vector<PlayerSubShip*>& escorts;
+
+    /// The flagship first.
+    void ForEach(auto visit) const {
+        visit(flagship);
+        for (PlayerSubShip* escort : escorts) visit(*escort);
+    }
+};
+
+const UserInfoData& Opponent() {
+    return PVPDataManager::Instance()->m_SelectedPVPUserInfo;
+}
+
+void SetAgainst(const Fleet& fleet, const Fleet& foes) {
+    fleet.ForEach([&](FleetShip& ship) { foes.ForEach([&](FleetShip& foe) { ship.AddTarget(foe.GetNode()); }); });
+}
+
+void MultiplyHealth(auto& ship, float factor) {
+    ship.AddBuff(LastingBuff(GameShipBuffType::HEALTH_INCREASE, factor));
+    ship.Revive();
+}
+
+}  // namespace
+
+Routine GameManager::PVP_INIT() {
+    SpawnOwnFleet();
+    SpawnOpponentFleet();
+    MatchFleets();
+    EquipFlagship();
+    m_BackgroundManager->SetRandomBackgroundObject();
+    FinishSetUp();
+    PVPRemainTimer = Managers::GameBalanceData()->PVPPlayTime;
+    DisplayPVPCounters();
+
+    auto settle = Settle(GameState::PVP_READY);
+    co_await settle;
+}
+
+/// The fleet comes from another player's device: an escort that this game does not know stays in port.
+void GameManager::SpawnOpponentFleet() {
+    m_Fleets->OppSpawnPlayer(Opponent().ShipIndex, Opponent().ShipLevel);
+    const std::vector<int> indexes = Opponent().SubShipIndexList();
+    const std::vector<int> levels = Opponent().SubShipLevelList();
+    const int slots = static_cast<int>(std::min(indexes.size(), levels.size()));
+    for (int i = 0; i < slots; ++i) {
+        if (m_Fleets->KnowsSubShip(indexes[i], levels[i])) m_Fleets->OppSpawnSubShip(indexes[i], levels[i], i + 1);
+    }
+    for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
+
+    PlayerShip& flagship = *m_Fleets->m_OppPlayerShip;
+    flagship.SetMarker(true);
+    m_OppAI = &flagship.GetNode().Add<PlayerShipAI>();
+    m_OppAI->Init(flagship, *m_Player);
+}
+
+/// Both sides get the health for a long fight, and the opponent a handicap for being steered by the machine.
+void GameManager::MatchFleets() {
+    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
+    const Fleet own{*m_Player, m_Fleets->m_SubShipList};
+    const Fleet rival{*m_Fleets->m_OppPlayerShip, m_Fleets->m_OppSubShipList};
+    SetAgainst(own, rival);
+    SetAgainst(rival, own);
+
+    for (const Fleet& fleet : {own, rival}) {
+        MultiplyHealth(fleet.flagship, balance.PVPHealthIncreaseRatio);
+        for (PlayerSubShip* escort : fleet.escorts) MultiplyHealth(*escort, balance.PVPSubshipHealthIncreaseRatio);
+    }
+    rival.ForEach([&](auto& ship) {
+        ship.AddBuff(LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio));
+        MultiplyHealth(ship, balance.PVPPlayOppHealthIncreaseRatio);
+    });
+}
+
+/// The specials do not act here, so their buttons stay off.
+Routine GameManager::PVP_PLAY() {
+    BeginPlay();
+    co_await NextFrame{};
+
+    constexpr float dt = Time::kFixedStep;
+    while (_gameState == GameState::PVP_PLAY) {
+        _guiManager->DisplayFeverGauge(InTheGameFeverGauge, FeverModeMaxGauge);
+        if (!IsPlayHeld()) {
+            m_Fleets->Process(dt);
+            m_Fleets->ProcessOpp(dt);
+            m_OppAI->Process(dt);
+            ProcessShots(dt);
+            CheckPlayerBound(dt);
+            DisplayHealth();
+        }
+        ProcessPVPPlay(dt);
+        co_await NextFixedStep{};
+    }
+}
+
+void GameManager::ProcessPVPPlay(float timer) {
+    PVPRemainTimer -= timer;
+    // Sinking the opponent wins, whatever else happened in the step.
+    if (m_Fleets->GetOpponentAlive() == 0) {
+        EndPlay(GameState::PVP_CLEAR);
+    } else if (!m_Player->IsAlive() || PVPRemainTimer <= 0) {
+        EndPlay(GameState::PVP_DEAD);
+    }
+    DisplayPVPCounters();
+    m_EnemyNotifier->UpdateTargetUI(std::array{&m_Fleets->m_OppPlayerShip->GetNode()});
+}
+
+void GameManager::DisplayPVPCounters() {
+    _guiManager->UpdatePVPUI(m_Fleets->GetOpponentAlive(), m_Fleets->GetOpponentTotal(), Truncate(PVPRemainTimer));
+}
+
+Routine GameManager::PVPEnding(bool won) {
+    auto outcome = ShowOutcome(won);
+    co_await outcome;
+    PVPResultFlag = won;
+    _gameState = GameState::PVP_RESULT;
+}
+
+Routine GameManager::PVP_RESULT() {
+    auto payday = AwaitPayday();
+    co_await payday;
+    PayPVPRewards();
+}
+
+void GameManager::PayPVPRewards() {
+    const bool won = PVPResultFlag;
+    const int gold = (won ? Opponent().RewardAmount.Get() : 0) + CoinItemGet;
+    Managers::UserData()->SetGainGold(gold);
+
+    // The result screen comes even when the server never hears of the battle: its save is what keeps the reward.
+    const auto showResult = [this, won, gold](int code, const std::string&) {
+        if (code != Constant::NETWORK_RESULTCODE_OK) {
+            _guiManager->_uiRootAlertView->LoadUIRootAlertView(AlertForResult(code));
+        }
+        const PVPDataManager& record = *PVPDataManager::Instance();
+        _guiManager->LoadPVPResultUI(won, gold, record.MyWinCount, record.MyLoseCount);
+    };
+    DataStreamManager* stream = Managers::DataStream();
+    const int opponent = Opponent().UserIndex;
+    stream->RetryPVP([=] { stream->PVP_Request_SaveBattleResult(opponent, won); }, {*this, showResult});
+}
+
+}  // namespace corvallen

@@ -1,0 +1,141 @@
+// What the player brings into a battle, and the set-up that both modes share.
+#include "battle/effects/background_manager.h"
+#include "battle/effects/special_attack_effects.h"
+#include "battle/game_manager.h"
+#include "battle/game_player_manager.h"
+#include "battle/hud/gui_manager.h"
+#include "battle/ships/ai/game_path_manager2.h"
+#include "battle/ships/flagship/player_ship.h"
+#include "battle/ships/input/player_controller.h"
+#include "battle/stage/game_stage_manager.h"
+#include "data/game_balance_data_manager.h"
+#include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kShoutPush = 20;
+/// In shots of the flagship's gun.
+constexpr float kSingijeonDamage = 2;
+
+}  // namespace
+
+bool GameManager::CanEnter() const {
+    const UserShipData own = Managers::UserData()->GetCurrentUserShipData();
+    if (!m_Fleets->KnowsShip(own.IndexNumber, own.Level)) return false;
+    if (_gameState != GameState::PVP_INIT) return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
+
+    const UserInfoData& opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
+    return m_Fleets->KnowsShip(opponent.ShipIndex, opponent.ShipLevel);
+}
+
+Routine GameManager::TurnBack() {
+    _guiManager->GameUIAllButtonDisable();
+    UIRootAlertView& alert = *_guiManager->_uiRootAlertView;
+    alert.LoadUIRootAlertView(Constant::VX730_POPUP_MESSAGE_INCORRECTDATA);
+    while (alert.IsActiveSelf()) co_await NextFrame{};
+    Scenes::Load(Constant::SCENE_Ranking);
+}
+
+void GameManager::SyncUserData() {
+    UserDataManager& player = *Managers::UserData();
+    CharacterNum = player.GetCurrentGameCharacter().IndexNumber.Get();
+    player.BeforeGameStart();
+    HaveShoutItem = player.GetGameItemEquip(Constant::VX730_ITEM_SHOUT);
+    HaveSingijeon = player.GetGameItemEquip(Constant::VX730_ITEM_SINGIJEON);
+    HaveItemRevive = player.GetGameItemEquip(Constant::VX730_ITEM_REVIVE);
+    HavePowerUpItem = TakeStartItem(Constant::VX730_ITEM_POWERUP);
+    HaveHealthUpItem = TakeStartItem(Constant::VX730_ITEM_HEALTHUP);
+    m_Missions.Load();
+
+    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
+    ReturnToBattleMaxTime = balance.GamePlayReturnToBattleMaxTime.Get();
+    FeverModeMaxGauge = balance.FeverModeMaxGauge.Get();
+}
+
+/// An item stays equipped after its last one has gone, and only the way through the item shop buys more.
+bool GameManager::TakeStartItem(int item) {
+    const UserDataManager& player = *Managers::UserData();
+    if (!player.GetGameItemEquip(item) || player.GetGameItemCount(item) <= 0) return false;
+    UseItem(item);
+    return true;
+}
+
+void GameManager::UseItem(int item) {
+    Managers::UserData()->SetUseGameItem(item, 1);
+    VX730KLogManager::Instance()->SaveGameItemUse(item);
+}
+
+Routine GameManager::GameInitialize() {
+    SpawnOwnFleet();
+    SubscribeToStage();
+    EquipFlagship();
+    m_BackgroundManager->SetBackgroundObject(_GameStageManager->m_StageData.BackgroundType);
+    FinishSetUp();
+
+    auto settle = Settle(GameState::GameReady);
+    co_await settle;
+}
+
+void GameManager::SpawnOwnFleet() {
+    UserDataManager& player = *Managers::UserData();
+    m_Fleets->SpawnPlayer(player.GetCurrentUserShipData());
+    m_Player = m_Fleets->m_CurrentPlayerShip;
+    m_PlayerController->Init(*m_Player);
+
+    for (int slot = 1; slot <= Managers::GameBalanceData()->SubShipEquipAvailableMaxCount; ++slot) {
+        const int index = player.GetEquipedSubShipIndex(slot);
+        if (index == 0) continue;
+        const UserSubShipData escort = player.GetUserSubShipData(index);
+        if (m_Fleets->KnowsSubShip(index, escort.Level)) m_Fleets->SpawnSubShip(escort);
+    }
+}
+
+void GameManager::SubscribeToStage() {
+    GameStageManager& stage = *_GameStageManager;
+    stage.SetFleet(*m_Player, m_Fleets->m_SubShipList);
+    stage.EnemySpawnEvent.Add(*this, &GameManager::EnemySpawnEvent);
+    stage.EnemyDeadEvent.Add(*this, &GameManager::EnemyDeadEvent);
+    stage.WaveIncomingEvent.Add(*_guiManager, &GUIManager::PlayCutInFxAnimation_Incoming);
+    stage.ItemShipIncomingEvent.Add(*_guiManager, &GUIManager::PlayItemShipIncomingAnimation);
+}
+
+void GameManager::EquipFlagship() {
+    m_ShoutEffect->Init(kShoutPush);
+    m_SingijeonEffect->Init(kSingijeonDamage * m_Player->m_ShipStatInfo.BulletDamage);
+    HaveInvincible = CharacterNum == kInvincibleCharacter;
+
+    using enum GameShipBuffType;
+    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
+    if (CharacterNum == kGunnerCharacter) {
+        m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
+        m_Player->AddBuff(LastingBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
+    }
+    if (HaveHealthUpItem) {
+        m_Player->AddBuff(LastingBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
+        m_Player->m_CurHealth = m_Player->MaxHealth();
+    }
+    if (HavePowerUpItem) m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
+}
+
+/// The decoration set must be shown by now: its islands are what the way finder plans round.
+void GameManager::FinishSetUp() {
+    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance);
+    _guiManager->InitItemButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
+    GamePathManager2::Instance()->Init();
+}
+
+void GameManager::PlayGoCutIn() {
+    if (_gameState == GameState::GameReady) return _guiManager->PlayCutInFxAnimation_GO(CharacterNum);
+
+    const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex;
+    const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(character).IndexNumber != 0;
+    _guiManager->PlayCutInFxAnimation_PvpGo(known ? character : kFirstCharacter);
+}
+
+}  // namespace corvallen

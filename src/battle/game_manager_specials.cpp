@@ -1,0 +1,112 @@
+// The four special actions of a stage battle.
+#include "battle/effects/game_play_fx_manager.h"
+#include "battle/effects/qx_camera_shake.h"
+#include "battle/effects/special_attack_effects.h"
+#include "battle/game_manager.h"
+#include "battle/hud/gui_manager.h"
+#include "battle/ships/flagship/player_ship.h"
+#include "data/game_balance_data_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+
+namespace corvallen {
+namespace {
+
+/// Buffs stand still during a cut-in, so this covers the first moment of play after it.
+constexpr float kItemCoverSeconds = 1;
+constexpr float kFeverCoverSeconds = 5;
+/// How far ahead and astern the two whirlpools open.
+constexpr float kWhirlpoolDistance = 5;
+
+constexpr float kVolleyShakeSeconds = 0.75f;
+constexpr float kVolleyShake = 0.05f;
+constexpr float kVolleyShakeDecay = 0.004f;
+constexpr float kVolleyRestSeconds = 1.3f;
+
+}  // namespace
+
+void GameManager::RefreshItemButtons() {
+    _guiManager->SetItemUseButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
+}
+
+/// Takes the item and covers the flagship; false when the special may not start now.
+bool GameManager::BeginSpecial(Scrambled<bool>& have, int item) {
+    if (_gameState != GameState::GamePlayMode || IsPlayingSpecialAction() || !have) return false;
+    UseItem(item);
+    have = false;
+    RefreshItemButtons();
+    m_Player->AddBuff(Invincibility(kItemCoverSeconds));
+    return true;
+}
+
+void GameManager::ShootShout() {
+    if (!BeginSpecial(HaveShoutItem, Constant::VX730_ITEM_SHOUT)) return;
+    m_Missions.CalculateMissionDataWithUseItem(MissionProgress::kUseShout);
+    StartRoutine(ShoutRoutine());
+}
+
+Routine GameManager::ShoutRoutine() {
+    m_IsUsingShout = true;
+    _guiManager->PlayCutInFxAnimation_Shout(CharacterNum);
+    while (_guiManager->m_CutInFxAnimation_Shout->IsPlaying()) co_await NextFrame{};
+    m_IsUsingShout = false;
+    m_ShoutEffect->PlayEffect(m_Player->Position());
+}
+
+void GameManager::ShootSingijeon() {
+    if (BeginSpecial(HaveSingijeon, Constant::VX730_ITEM_SINGIJEON)) StartRoutine(SingijeonRoutine());
+}
+
+Routine GameManager::SingijeonRoutine() {
+    m_IsUsingSingijeon = true;
+    _guiManager->PlayCutInFxAnimation_Singijeon(CharacterNum);
+    while (_guiManager->m_CutInFxAnimation_Singijeon->IsPlaying()) co_await NextFrame{};
+
+    m_SingijeonEffect->Play();
+    for (float left = kVolleyShakeSeconds; left > 0; left -= Time::Delta()) {
+        const bool paused = Time::Delta() == 0;
+        if (!paused) _cameraShakeScript->DoCameraShake(kVolleyShake, kVolleyShakeDecay);
+        co_await NextFrame{};
+    }
+    co_await Seconds{kVolleyRestSeconds};
+    m_IsUsingSingijeon = false;
+}
+
+void GameManager::ActivateFever() {
+    if (_gameState != GameState::GamePlayMode || InTheGameFeverGauge < FeverModeMaxGauge) return;
+    PlayButtonFX();
+    const Vec3 ahead = Normalized(m_Player->m_LookingVector) * kWhirlpoolDistance;
+    m_FeverEffect->PlayFever(m_Player->Position() + ahead);
+    m_FeverEffect2->PlayFever(m_Player->Position() - ahead);
+    InTheGameFeverGauge = 0;
+    m_Player->AddBuff(Invincibility(kFeverCoverSeconds));
+}
+
+void GameManager::ActivateCharacterInvincibleBuff() {
+    if (_gameState != GameState::GamePlayMode || !HaveInvincible) return;
+    HaveInvincible = false;
+    const GameShipBuff buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration);
+    m_Player->AddBuff(buff);
+    RefreshItemButtons();
+    StartRoutine(IEInvincibleEffect(buff));
+}
+
+/// The ship has its own copy of the buff; this one runs down in the same steps.
+Routine GameManager::IEInvincibleEffect(GameShipBuff buff) {
+    GamePlayFXManager& effects = *GamePlayFXManager::Instance();
+    GamePlayParticleFX* aura = effects.GetParticleFX(GamePlayParticleFX_Type::INVINCIBLE_FX, m_Player->Position());
+    if (!aura) co_return;
+    aura->SetActive(true);
+    aura->StartAnimation();
+
+    while (!buff.IsDone()) {
+        aura->SetPosition(m_Player->Position());
+        aura->GetNode().SetAngle(m_Player->GetNode().Angle());
+        co_await NextFixedStep{};
+        if (IsPlayTicking()) buff.Process(Time::kFixedStep);
+    }
+    effects.ReturnParticleFX(*aura);
+}
+
+}  // namespace corvallen
