@@ -3,10 +3,10 @@
 
 #include "battle/effects/special_attack_effects.h"
 #include "battle/game_player_manager.h"
-#include "battle/hud/game_play_tutorial.h"
-#include "battle/hud/gui_manager.h"
 #include "battle/hud/banners.h"
 #include "battle/hud/battle_alerts.h"
+#include "battle/hud/game_play_tutorial.h"
+#include "battle/hud/gui_manager.h"
 #include "battle/ships/bullets/game_bullet_manager.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "battle/stage/game_stage_manager.h"
@@ -39,7 +39,8 @@ void GameManager::OnCreate() {
 
     UserDataManager& player = *Managers::UserData();
     GameStage = player.SelectedStageIndex;
-    _gameState = player.SelectedGameType == Constant::VX730_GAMEMODE_PVP ? GameState::PVP_INIT : GameState::GameInitialize;
+    _gameState =
+        player.SelectedGameType == Constant::VX730_GAMEMODE_PVP ? GameState::PVP_INIT : GameState::GameInitialize;
     _guiManager = GetNode().Get<GUIManager>();
     _guiManager->GUIManagerGameModeEvent.Set(*this, &GameManager::GUIManagerGameModeEvent);
 

@@ -136,11 +136,10 @@ Routine GameManager::GameResult() {
 void GameManager::LogGameEnd() const {
     const UserShipData ship = Managers::UserData()->GetCurrentUserShipData();
     const std::array escorts{EscortIn(1), EscortIn(2), EscortIn(3), EscortIn(4)};
-    VX730KLogManager::Instance()->SaveGameEnd(GameStage, ship.IndexNumber, ship.Level, escorts[0].IndexNumber,
-                                              escorts[0].Level, escorts[1].IndexNumber, escorts[1].Level,
-                                              escorts[2].IndexNumber, escorts[2].Level, escorts[3].IndexNumber,
-                                              escorts[3].Level, CharacterNum, PlayerHitCount, EnemyKillCount,
-                                              PlayerCrashCount);
+    VX730KLogManager::Instance()->SaveGameEnd(
+        GameStage, ship.IndexNumber, ship.Level, escorts[0].IndexNumber, escorts[0].Level, escorts[1].IndexNumber,
+        escorts[1].Level, escorts[2].IndexNumber, escorts[2].Level, escorts[3].IndexNumber, escorts[3].Level,
+        CharacterNum, PlayerHitCount, EnemyKillCount, PlayerCrashCount);
 }
 
 /// True when the score beats the stage's best.
@@ -158,9 +157,10 @@ void GameManager::PayStageRewards() {
 
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     const StageData stage = balance.GetStageData(GameStage);
-    const int goldPerKill = Truncate(balance.GamePlayKillGainCoinAmount) * (CharacterNum == kDoubleGoldCharacter ? 2 : 1);
-    const int gold = (GameClearFlag ? stage.WinCoinGetAmount : stage.LoseCoinGetAmount) + CoinItemGet +
-                     EnemyKillCount * goldPerKill;
+    const int goldPerKill =
+        Truncate(balance.GamePlayKillGainCoinAmount) * (CharacterNum == kDoubleGoldCharacter ? 2 : 1);
+    const int gold =
+        (GameClearFlag ? stage.WinCoinGetAmount : stage.LoseCoinGetAmount) + CoinItemGet + EnemyKillCount * goldPerKill;
     Managers::UserData()->SetGainGold(gold);
     Managers::UserData()->SetGainJewel(GoldItemGet);
 
