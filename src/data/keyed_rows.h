@@ -5,6 +5,13 @@
 
 namespace corvallen {
 
+/// The first row whose `key` member equals `value`, or null.
+template <class Rows, class Key>
+auto* RowWith(Rows& rows, Key key, int value) {
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.*key == value; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
 /// A copy of the first row whose `key` member equals `value`, or a row of defaults.
 template <class Row, class Key>
 Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value) {

@@ -24,6 +24,8 @@ void LoadAddresses(const Settings& settings, std::string_view server) {
     const std::string promotion = base("http://", "promotion_host");
     URL_Popup_Info = promotion + "cross_popup/popup_info.php";
     URL_Popup_Touch = promotion + "cross_popup/popup_touch.php";
+
+    URL_Log = base("http://", "log_host") + "glog/put.php";
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ void Load(const Settings& settings, std::string_view server) {
     CurrentPlatform = PC_Platform::GooglePlay;
     DefalutAppName = settings.Text("scramble_key", DefalutAppName);
     CHECKSUM_Key = settings.Text("checksum_key", "");
+    DefaultDeviceId = settings.Text("default_device_id", "");
 
     VALTEST1 = settings.Flag("unlock_everything", false);
     CONNECTFROMUS = settings.Flag("connect_from_us", false);

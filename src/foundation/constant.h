@@ -51,6 +51,8 @@ inline PC_Platform CurrentPlatform = PC_Platform::GooglePlay;
 inline std::string DefalutAppName = "----------------";
 /// Mixed into the checksums of requests and answers; the server holds the same text.
 inline std::string CHECKSUM_Key;
+/// The login id that stands for "this device".
+inline std::string DefaultDeviceId;
 
 // Development switches.
 inline bool VALTEST1 = false;             // Every stage open, every escort owned, and a reset button in the settings.

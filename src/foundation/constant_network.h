@@ -15,6 +15,7 @@ inline std::string URL_RELEASE_WorldRanking_Update, URL_DEVELOP_WorldRanking_Upd
 inline std::string URL_RELEASE_NICKNAME, URL_DEVELOP_NICKNAME;
 inline std::string URL_RELEASE_PushInfo, URL_DEVELOP_PushInfo;
 inline std::string URL_Popup_Info, URL_Popup_Touch;
+inline std::string URL_Log;
 
 /// The address of a path below on the server in use: the develop one under PROJECTMODE_Develop, else the release one.
 std::string ServerAddress(std::string_view path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/listeners.h"
+#include "engine/json/record.h"
 
 namespace corvallen {
 
@@ -15,6 +16,8 @@ struct Purchase {
     std::string productId;
     std::string transactionId;
     std::string receipt;
+
+    CORVALLEN_RECORD(productId, transactionId, receipt)
 };
 
 struct ProductMetadata {

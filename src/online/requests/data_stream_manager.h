@@ -135,7 +135,8 @@ public:
     /// Code and text: the number of players found for a search, the answer's data for the two popups.
     Slot<int, Text> Event_Delegate_DataStreamManager_PVP;
 
-    /// Makes up to three tries a second apart, none after a sequence error. `done` hears only how the last one ended.
+    /// Makes up to three tries a second apart; none after a sequence error, or once the owner of `done` is gone.
+    /// `done` hears only how the last one ended.
     ///
     ///     stream->RetryPVP([=] { stream->PVP_Request_Recommend(name, stage); }, {*this, &Lobby::OnOpponents});
     void RetryPVP(std::function<void()> request, Listener<int, Text> done);
@@ -176,23 +177,29 @@ public:
 
 private:
     using AnswerHandler = std::function<void(const Answer&)>;
-    /// Takes a PVP answer's data in, and may replace the text for the listener.
-    using PVPReader = std::function<void(const Json& data, std::string& report)>;
+    /// Stores a PVP answer's data, and gives the text for the listener.
+    using PVPReader = std::function<std::string(const Answer&, const Json& data)>;
 
     /// Carries every request: signs it, sends it, checks the answer as far as it asks, and hands that over.
     Routine Exchange(Request request, AnswerHandler handle);
+    void QueueSave(const UserDataStruct& document, bool attendance, bool coupon, Listener<int, Text> done);
     Routine SaveInTurn(RoutineHandle previous, std::string document, bool attendance, bool coupon,
                        Listener<int, Text> done);
-    void SendPVP(std::string_view mode, std::string body, std::function<int(const Answer&, std::string&)> take);
+    /// Without a reader the answer needs no data.
+    void SendPVP(std::string_view mode, std::string body, PVPReader read = {});
     void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft);
     Routine SendReceipt(std::string body, Purchase purchase);
+    std::string HeadText();
+    void TraceRequest(const Request& request, std::string_view head);
     std::string Masked(std::string_view text) const;
 
-    std::string refreshDeviceId;
+    std::string refreshDeviceId = Constant::DefaultDeviceId;
     MsgHeader msgHeader;
     std::string m_ClientTime;
     std::string msgBuffer;
     RoutineHandle m_LastSave;
+    /// The reward is in the document from then on, so every save must say so until one gets through.
+    bool m_AttendanceUnreported = false;
 };
 
 }  // namespace corvallen

@@ -1,0 +1,124 @@
+#include "online/analytics/log_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/http/http.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs.h"
+#include "foundation/managers.h"
+#include "online/store/payment_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr const char* kLocalSaveKey = "VX730LOGDATA";
+
+std::string SystemLanguageName() {
+    constexpr std::pair<std::string_view, const char*> kNames[] = {
+        {"ko", "Korean"}, {"en", "English"}, {"ja", "Japanese"}, {"zh", "Chinese"},
+        {"fr", "French"}, {"de", "German"},  {"es", "Spanish"},  {"ru", "Russian"}};
+    for (const auto& [code, name] : kNames) {
+        if (code == Device::Info().language) return name;
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+void LogManager::SetInitDataStream(std::string loginid, std::string ver, std::string ostype, std::string service,
+                                   std::string mtype, std::string codename) {
+    msgHeader = {.Deviceid = Device::UniqueId(),
+                 .Ostype = std::move(ostype),
+                 .Service = std::move(service),
+                 .Mtype = std::move(mtype),
+                 .Loginid = std::move(loginid),
+                 .Os = Device::Info().operatingSystem,
+                 .Language = SystemLanguageName(),
+                 .Model = Device::Info().model,
+                 .AppVersion = std::move(ver),
+                 .CodeName = std::move(codename)};
+    Managers::Payment()->InitializePurchasing();
+}
+
+void LogManager::SetLog(std::string_view tag) {
+    m_LogData.push_back({JsonField("TAG", tag)});
+}
+
+void LogManager::AddParam(JsonField param) {
+    if (!m_LogData.empty()) m_LogData.back().push_back(std::move(param));
+}
+
+std::string LogManager::QueueText() const {
+    std::string text = "[";
+    for (const JsonFields& record : m_LogData) {
+        if (text.size() > 1) text += ',';
+        text += JsonObjectText(record);
+    }
+    return text + ']';
+}
+
+void LogManager::SaveToLocal() const {
+    Prefs::SetString(kLocalSaveKey, m_LogData.empty() ? "" : QueueText());
+}
+
+void LogManager::LoadLocal() {
+    const std::string stored = Prefs::GetString(kLocalSaveKey);
+    if (stored.empty()) return;
+
+    m_LogData.clear();
+    const Json queue = Json::ParseOrNull(stored);
+    for (const Json& record : queue.Items()) {
+        if (!record.IsObject()) continue;
+        JsonFields& fields = m_LogData.emplace_back();
+        for (const auto& [name, value] : record.Members()) fields.emplace_back(name, value);
+    }
+}
+
+void LogManager::SendToServer() {
+    if (!m_LogData.empty() && !m_Upload.IsRunning()) m_Upload = StartRoutine(IESendToServer());
+}
+
+Routine LogManager::IESendToServer() {
+    const auto sent = std::ssize(m_LogData);
+    auto transfer = Http::Post(Constant::URL_Log, {{"head", WriteRecord(msgHeader)}, {"body", QueueText()}});
+    co_await transfer;
+    if (transfer.Failed()) co_return;
+
+    m_LogData.erase(m_LogData.begin(), m_LogData.begin() + std::min(sent, std::ssize(m_LogData)));
+    SaveToLocal();
+}
+
+void LogManager::AddTestRecords() {
+    m_LogData.push_back({{"TAG", "TEST"}, {"NUMBER", 1}, {"FLAG", true}});
+    m_LogData.push_back({{"TAG", "TEST"}, {"NUMBER", 2}, {"TEXT", "test"}});
+}
+
+void LogManager::testCode() {
+    if (!Input::KeyDown(Key::R)) return;
+    m_LogData.clear();
+    AddTestRecords();
+}
+
+void LogManager::testCodea() {
+    if (Input::KeyDown(Key::A)) AddTestRecords();
+}
+
+void LogManager::testsave() {
+    if (Input::KeyDown(Key::S)) SaveToLocal();
+}
+
+void LogManager::testLoad() {
+    if (Input::KeyDown(Key::L)) LoadLocal();
+}
+
+void LogManager::LogLogData() {
+    if (Input::KeyDown(Key::Space)) Log::Debug("{}", QueueText());
+}
+
+void LogManager::testInit() {
+    msgHeader = {"test", "2", "VX730", "2", "test", "test", "Korean", "test", "0.0.0", "test"};
+}
+
+}  // namespace corvallen

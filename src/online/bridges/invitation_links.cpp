@@ -1,0 +1,79 @@
+#include "online/bridges/invitation_links.h"
+
+#include "engine/core/log.h"
+#include "foundation/audio/audio_manager.h"
+#include "online/bridges/native_helper.h"
+#include "platform/platform_services.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kLinkImageWidth = 356;
+constexpr int kLinkImageHeight = 300;
+
+SocialNetwork& Network() {
+    return PlatformServices::Current().Social;
+}
+
+}  // namespace
+
+VX730KakaoLink::VX730KakaoLink() : m_ImageUrl(PlatformServices::Current().Ids.invitationImageUrl) {}
+
+VX730KakaoLink* VX730KakaoLink::g_Instance() {
+    static VX730KakaoLink link;
+    return &link;
+}
+
+bool VX730KakaoLink::InitLink(std::string imageurl, std::string text, std::string buttontext) {
+    m_ImageUrl = std::move(imageurl);
+    m_LinkText = std::move(text);
+    m_ButtonText = std::move(buttontext);
+    if (PlatformServices::Current().HasActivity) return true;
+    Log::Debug("#### InitLink Call fail ###");
+    return false;
+}
+
+void VX730KakaoLink::SendKakaoLinkMessage() const {
+    PlatformServices& platform = PlatformServices::Current();
+    if (!platform.HasActivity) return Log::Debug("#### SendKakaoMessage Call fail ###");
+    platform.Link.Send({.referrer = ReferrerManager::GetInstance()->m_strReferrer,
+                        .buttonText = m_ButtonText,
+                        .text = m_LinkText,
+                        .imageUrl = m_ImageUrl,
+                        .imageWidth = kLinkImageWidth,
+                        .imageHeight = kLinkImageHeight});
+}
+
+FacebookLink* FacebookLink::g_Instance() {
+    static FacebookLink link;
+    return &link;
+}
+
+void FacebookLink::SetData(std::string title, std::string message, std::string /*data*/) {
+    m_Title = std::move(title);
+    m_Message = std::move(message);
+}
+
+void FacebookLink::OnClickInviteFacebookFriend() {
+    PlayButtonFX();
+    if (Network().IsInitialized()) return LoginFB();
+    Network().Init({*this, &FacebookLink::InitCallback});
+}
+
+void FacebookLink::InitCallback() {
+    if (!Network().IsInitialized()) return Log::Debug("FB InitCallback failed");
+    Network().ActivateApp();
+    LoginFB();
+}
+
+void FacebookLink::LoginFB() {
+    if (Network().IsLoggedIn()) return LoginCallbackFB();
+    Network().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, {*this, &FacebookLink::LoginCallbackFB});
+}
+
+void FacebookLink::LoginCallbackFB() {
+    if (!Network().IsLoggedIn()) return;
+    Network().Send({m_Title, m_Message}, {*this, [](const std::string& result) { Log::Debug("{}", result); }});
+}
+
+}  // namespace corvallen

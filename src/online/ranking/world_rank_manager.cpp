@@ -1,0 +1,83 @@
+#include "online/ranking/world_rank_manager.h"
+
+#include "foundation/managers.h"
+#include "online/json_fields.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr std::string_view kSeparator = ", ";
+
+std::string CurrentCharacter() {
+    return std::to_string(Managers::UserData()->GetCurrentGameCharacter().IndexNumber);
+}
+
+WorldRankData OwnRow(const Json& place) {
+    if (place.Members().empty()) return {};
+    const UserDataManager& user = *Managers::UserData();
+    return {.UserRank = place["rank"].AsInt(),
+            .UserId = user.UserID,
+            .UserNickName = user.UserNickName,
+            .UserScore = place["best_score"].AsInt(),
+            .UserStage = place["stage"].AsInt(),
+            .UserCharacter = CurrentCharacter(),
+            .Country = Managers::CountryCode()};
+}
+
+// The service has no members for a character or a country, so they travel in two that the game has no other use for.
+WorldRankData OtherRow(const Json& entry) {
+    return {.UserRank = entry["rank"].AsInt(),
+            .UserId = entry["user_id"].AsText(),
+            .UserNickName = entry["nickname"].AsText(),
+            .UserScore = entry["best_score"].AsInt(),
+            .UserStage = entry["stage"].AsInt(),
+            .UserCharacter = entry["public_data"].AsText(),
+            .Country = entry["profile_image_url"].AsText()};
+}
+
+}  // namespace
+
+void WorldRankManager::SaveWorldRanking() {
+    const UserDataManager& user = *Managers::UserData();
+    SaveWorldRanking(user.UserID, user.UserNickName, user.GetTotalStageScore(), user.GetUserMaxClearStage(),
+                     CurrentCharacter());
+}
+
+void WorldRankManager::SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
+                                        std::string_view character) {
+    const JsonFields body = {{"user_id", userId},
+                             {"score", score},
+                             {"season_score", stage},
+                             {"last_season_score", 0},
+                             {"best_score", 0},
+                             {"nickname", nickname},
+                             {"profile_image_url", ""},
+                             {"public_data", character},
+                             {"ProfileBlock_flag", Managers::UserData()->UserProfileBlock.Get()}};
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_SetWorldRankingGameResult.Set(
+        *this, [this](int code) { SaveWorldRankingEvent(code); });
+    StartRoutine(stream.Network_SetWorldRankingGameResult(JsonObjectText(body, kSeparator)));
+}
+
+void WorldRankManager::GetWorldRanking(std::string_view userId) {
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_SetWorldRankingData.Set(*this,
+                                                                    [this](int code) { GetWorldRankingEvent(code); });
+    StartRoutine(stream.Network_SetWorldRankingData(JsonObjectText({{"user_id", userId}, {"page", 0}}, kSeparator)));
+}
+
+bool WorldRankManager::setWorldRankingData(std::string_view json) {
+    const Json ranking = Json::ParseOrNull(json);
+    if (!ranking.IsObject()) return false;
+
+    m_WorldRankingData = {OwnRow(ranking["my_rank"])};
+    for (const Json& entry : ranking["top_rank"].Items()) {
+        if (!entry["user_id"].AsText().empty()) m_WorldRankingData.push_back(OtherRow(entry));
+    }
+    return true;
+}
+
+}  // namespace corvallen

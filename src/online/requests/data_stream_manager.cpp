@@ -1,0 +1,112 @@
+#include "online/requests/data_stream_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/text/strings.h"
+#include "foundation/managers.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/bridges/native_helper.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/device_identity.h"
+#include "online/requests/request.h"
+#include "platform/platform_services.h"
+
+namespace corvallen {
+namespace {
+
+constexpr FixedText kMask = "***";
+
+}  // namespace
+
+void DataStreamManager::OnCreate() {
+    refreshDeviceId = Device::UniqueId();
+}
+
+void DataStreamManager::OnFirstFrame() {
+    NativeHelper& native = *NativeHelper::Instance();
+    native.ClientTimeEvent.Set(*this, [this](Text time) { m_ClientTime = time; });
+    native.GetClientTime();
+}
+
+void DataStreamManager::RefreshDeviceId() {
+    refreshDeviceId = generateDeviceUniqueIdentifier(PlatformServices::Current().Native.Identity(), true);
+    Log::Debug("RefreshDeviceId = {}", Masked(refreshDeviceId));
+}
+
+void DataStreamManager::SetInitDataStream(std::string_view loginid, std::string_view ver) {
+    msgBuffer.clear();
+    msgHeader = {.Deviceid = refreshDeviceId,
+                 .Ostype = OsType(),
+                 .Service = GameCode(),
+                 .Mtype = MType(),
+                 .Loginid = refreshDeviceId,
+                 .Os = Device::Info().operatingSystem,
+                 .Language = Managers::LanguageCode,
+                 .Model = Device::Info().model,
+                 .AppVersion = std::string(ver),
+                 .CodeName = Constant::AppNameString,
+                 .Country = Managers::CountryCode()};
+    addMessageBuffer("DataStream Init. OK...");
+
+    const std::string logId = loginid == Constant::DefaultDeviceId ? refreshDeviceId : std::string(loginid);
+    VX730KLogManager::Instance()->Init(logId, msgHeader.AppVersion, OsType(), GameCode(), MType(), msgHeader.CodeName);
+}
+
+std::string DataStreamManager::Md5Sum(std::string_view text) {
+    return Md5Hex(text);
+}
+
+std::string DataStreamManager::getParameterCheckSum(std::string_view text) {
+    return Md5Sum(std::string(text) + Constant::CHECKSUM_Key);
+}
+
+Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
+    const std::string head = HeadText();
+    // The frame in between lets the caller's busy indicator show first.
+    co_await NextFrame{};
+
+    TraceRequest(request, head);
+    auto transfer =
+        request.framing == Framing::Query ? Http::Get(request.url) : Http::Post(request.url, BuildForm(request, head));
+    co_await transfer;
+
+    if (request.framing == Framing::Game && Constant::PROJECTMODE_OutDebugMessage) {
+        addMessageBuffer(transfer.Failed() ? "RESPONSE ERROR: " + transfer.Error()
+                                           : "RESPONSE OK: " + (request.secret ? std::string(kMask) : transfer.Body()));
+    }
+    const Answer answer = ReadAnswer(request, transfer);
+    if (!answer.Ok()) Log::Debug("Request {} ended with code {}. {}", request.mode, answer.code, Masked(transfer.Error()));
+    if (handle) handle(answer);
+}
+
+std::string DataStreamManager::HeadText() {
+    if (const UserDataManager* user = Managers::UserData()) msgHeader.Ct = user->GetSyncServerTime();
+    return WriteRecord(msgHeader);
+}
+
+void DataStreamManager::TraceRequest(const Request& request, std::string_view head) {
+    if (request.framing != Framing::Game) return;
+    if (Constant::PROJECTMODE_Develop) Log::Debug("connect: {}", request.url);
+    addMessageBuffer("REQUEST MODE : " + request.mode);
+    addMessageBuffer("REQUEST HEADER : " + std::string(head));
+    addMessageBuffer("REQUEST BODY : " + (request.secret ? std::string(kMask) : request.body));
+    if (request.extend) addMessageBuffer("REQUEST EXTEND : " + *request.extend);
+}
+
+std::string DataStreamManager::MsgBuffer() {
+    return std::exchange(msgBuffer, {});
+}
+
+void DataStreamManager::addMessageBuffer(std::string_view text) {
+    if (Constant::PROJECTMODE_OutDebugMessage) msgBuffer.insert(0, Masked(text) + '\n');
+}
+
+std::string DataStreamManager::Masked(std::string_view text) const {
+    std::string masked(text);
+    for (const std::string& id : {refreshDeviceId, msgHeader.Deviceid, Device::UniqueId()}) {
+        if (!id.empty()) masked = ReplaceAll(masked, id, kMask);
+    }
+    return masked;
+}
+
+}  // namespace corvallen

@@ -1,0 +1,160 @@
+#include "foundation/managers.h"
+#include "online/json_fields.h"
+#include "online/player/user_data_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+#include "online/requests/request.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+constexpr int kTries = 3;
+constexpr float kSecondsBetweenTries = 1;
+
+PVPDataManager& Store() {
+    return *PVPDataManager::Instance();
+}
+
+template <class Row>
+std::vector<Row> ReadRows(const Json& list, auto... more) {
+    std::vector<Row> rows;
+    for (const Json& entry : list.Items()) rows.push_back(Row::FromJson(entry, more...));
+    return rows;
+}
+
+/// Also takes the reward tiers, which come with either ranking.
+void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking) {
+    auto own = UserPVPRankInfoData::FromJson(data["MyRank"]);
+    own.UserNickName = Managers::UserData()->UserNickName;
+    own.LoseCount = data["MyRank"]["loss_count"].AsInt();  // The other rows call it "lose_count".
+
+    ranking = ReadRows<UserPVPRankInfoData>(data["TopRank"]);
+    ranking.insert(ranking.begin(), own);
+    Store().m_RewardList = ReadRows<PVPRewardData>(data["RewardNotice"]);
+}
+
+std::string PassDataOn(const Answer& answer, const Json&) {
+    return answer.data;
+}
+
+/// In real time, since a battle may be paused while it waits for its result to be stored.
+Routine AfterPause(std::function<void()> action) {
+    co_await UnscaledSeconds{kSecondsBetweenTries};
+    action();
+}
+
+}  // namespace
+
+void DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPReader read) {
+    const auto done = Event_Delegate_DataStreamManager_PVP.Current();
+    StartRoutine(Exchange({.url = ServerAddress(URL_RELEASE_PvpInfo),
+                           .mode = std::string(mode),
+                           .body = std::move(body),
+                           .extend = "",
+                           .sequenced = true},
+                          [done, read](const Answer& answer) {
+                              if (!answer.Ok() || !read) return done(answer.code, "");
+                              const Json data = Json::ParseOrNull(answer.data);
+                              if (!data.IsObject()) return done(NETWORK_RESULTCODE_Error_Result_Extend, "");
+                              done(NETWORK_RESULTCODE_OK, read(answer, data));
+                          }));
+}
+
+void DataStreamManager::RetryPVP(std::function<void()> request, Listener<int, Text> done) {
+    TryPVP(std::move(request), std::move(done), kTries);
+}
+
+void DataStreamManager::TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft) {
+    Event_Delegate_DataStreamManager_PVP.Set(*this, [=, this](int code, Text text) {
+        const bool settled = code == NETWORK_RESULTCODE_OK || code == NETWORK_RESULTCODE_Error_UserSequence;
+        if (settled || triesLeft == 1) return done(code, text);
+        StartRoutine(AfterPause([=, this] {
+            // The request may refer to its listener's owner.
+            if (done) TryPVP(request, done, triesLeft - 1);
+        }));
+    });
+    request();
+    Event_Delegate_DataStreamManager_PVP.Clear();
+}
+
+void DataStreamManager::PVP_Request_Recommend(std::string_view userNickname, int maxStage) {
+    const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
+    SendPVP(NETWORK_SENDMODE_PVPRecommendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
+        auto opponents = ReadRows<UserInfoData>(data["Recommend"]);
+        for (UserInfoData& opponent : opponents) opponent.RepairSecond = 0;
+        Store().SetPVPRecommendList(std::move(opponents));
+        return answer.extend;
+    });
+}
+
+void DataStreamManager::PVP_Request_FriendList(std::string_view userNickname, int maxStage) {
+    Store().IsLoadingFriendInfoList = true;
+    const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
+    SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
+        Store().IsLoadingFriendInfoList = false;
+        Store().m_FriendInfoList = ReadRows<UserInfoData>(data["FriendsList"]);
+        return answer.extend;
+    });
+}
+
+void DataStreamManager::PVP_Request_FriendSearch(std::string_view userNickname, int maxStage, std::string_view nickname) {
+    const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}, {"SearchNick", nickname}};
+    SendPVP(NETWORK_SENDMODE_PVPFriendSearchList, JsonObjectText(body), [](const Answer&, const Json& data) {
+        Store().m_FriendSearchInfoList = ReadRows<UserInfoData>(data["SearchList"]);
+        return std::to_string(Store().m_FriendSearchInfoList.size());
+    });
+}
+
+void DataStreamManager::PVP_Request_FriendAdd(int userIndex) {
+    SendPVP(NETWORK_SENDMODE_PVPFriendAdd, JsonObjectText({{"UserIndex", userIndex}}));
+}
+
+void DataStreamManager::PVP_Request_FriendRemove(int userIndex) {
+    SendPVP(NETWORK_SENDMODE_PVPFriendRemove, JsonObjectText({{"UserIndex", userIndex}}));
+}
+
+void DataStreamManager::PVP_Request_SaveBattleResult(int userIndex, bool win) {
+    const JsonFields body = {{"UserIndex", userIndex}, {"Win", win}};
+    SendPVP(NETWORK_SENDMODE_PVPSaveResult, JsonObjectText(body), [](const Answer& answer, const Json& data) {
+        Store().MyWinCount = data["MyInfo"]["win_count"].AsInt();
+        Store().MyLoseCount = data["MyInfo"]["loss_count"].AsInt();
+        return answer.extend;
+    });
+}
+
+void DataStreamManager::PVP_Request_WorldRank() {
+    SendPVP(NETWORK_SENDMODE_PVPWorldRank, "", [](const Answer& answer, const Json& data) {
+        TakeRanking(data, Store().m_WorldRankList);
+        return answer.extend;
+    });
+}
+
+void DataStreamManager::PVP_Request_FriendRank() {
+    SendPVP(NETWORK_SENDMODE_PVPFriendRank, "", [](const Answer& answer, const Json& data) {
+        TakeRanking(data, Store().m_FriendRankList);
+        for (UserPVPRankInfoData& row : Store().m_FriendRankList) row.Country.clear();
+        return answer.extend;
+    });
+}
+
+void DataStreamManager::PVP_Request_History(int mode, int maxStage) {
+    const bool attack = mode == 0;
+    const JsonFields body = {{"Mode", attack ? "A" : "D"}, {"MaxStage", maxStage}};
+    SendPVP(NETWORK_SENDMODE_PVPHistory, JsonObjectText(body), [attack](const Answer& answer, const Json& data) {
+        auto& history = attack ? Store().m_HistoryAttackList : Store().m_HistoryDefendList;
+        history = ReadRows<UserHistoryData>(data["BattleList"], attack);
+        return answer.extend;
+    });
+}
+
+void DataStreamManager::PVP_Request_Popup() {
+    SendPVP(NETWORK_SENDMODE_PVPPopup, "", PassDataOn);
+}
+
+void DataStreamManager::PVP_Request_Friend_Add_Popup() {
+    SendPVP(NETWORK_SENDMODE_PVPFriendAddPopup, "", PassDataOn);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,83 @@
+#include "online/requests/request.h"
+
+#include <algorithm>
+
+#include "foundation/managers.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+constexpr int kTimeWindowSeconds = 30;
+
+/// The envelope of the game server's answers. `data` and `extend` are JSON texts themselves.
+struct ClsReturn {
+    bool result = false;
+    std::string error_msg;
+    std::string data;
+    std::string extend;
+    std::string check;
+
+    CORVALLEN_RECORD(result, error_msg, data, extend, check)
+};
+
+bool IsGenuine(const ClsReturn& envelope, Verify verify) {
+    if (verify == Verify::Nothing) return true;
+    const std::string covered = verify == Verify::Data ? envelope.data : envelope.data + envelope.extend;
+    return envelope.check == DataStreamManager::getParameterCheckSum(covered);
+}
+
+}  // namespace
+
+Form BuildForm(const Request& request, const std::string& head) {
+    const bool game = request.framing == Framing::Game;
+    Form form;
+    if (!request.mode.empty()) form.emplace_back("mode", request.mode);
+    if (game || request.framing == Framing::HeadAndBody) form.emplace_back("head", head);
+    form.emplace_back(request.framing == Framing::Data ? "data" : "body", request.body);
+    if (request.extend) form.emplace_back("extend", *request.extend);
+
+    const std::string covered = game ? head + request.body + request.extend.value_or("") : request.body;
+    form.emplace_back("check", DataStreamManager::getParameterCheckSum(covered));
+    return form;
+}
+
+Answer ReadAnswer(const Request& request, const Transfer& transfer) {
+    if (transfer.Failed()) return {NETWORK_RESULTCODE_Error_Network};
+    if (request.framing != Framing::Game) return {.data = transfer.Body()};
+
+    auto envelope = ReadRecord<ClsReturn>(transfer.Body());
+    if (!envelope) return {NETWORK_RESULTCODE_Error_Result_Data};
+    if (!envelope->result) {
+        const bool stale = request.sequenced && envelope->error_msg == NETWORK_RESULTCODE_Error_UserSequence_Message;
+        return {stale ? NETWORK_RESULTCODE_Error_UserSequence : NETWORK_RESULTCODE_Error_Result_False};
+    }
+    if (!IsGenuine(*envelope, request.verify)) return {NETWORK_RESULTCODE_Error_CheckSum};
+    return {.data = std::move(envelope->data), .extend = std::move(envelope->extend)};
+}
+
+bool HasNumbers(std::string_view extension, std::initializer_list<std::string_view> members) {
+    const Json json = Json::ParseOrNull(extension);
+    return std::ranges::all_of(members, [&](std::string_view member) { return json[member].ToInt().has_value(); });
+}
+
+Answer AcceptServerTime(Answer answer, std::initializer_list<std::string_view> counts) {
+    if (!answer.Ok()) return answer;
+    UserDataManager* user = Managers::UserData();
+    if (!user) return {NETWORK_RESULTCODE_Error_UserData};
+
+    const auto time = Json::ParseOrNull(answer.extend)["ServerTime"].ToInt();
+    if (!time) return {NETWORK_RESULTCODE_Error_Result_Extend};
+    if (std::abs(std::int64_t{*time} - user->GetSyncServerTime()) > kTimeWindowSeconds) {
+        return {NETWORK_RESULTCODE_Error_TimeSync};
+    }
+    if (!HasNumbers(answer.extend, counts)) return {NETWORK_RESULTCODE_Error_Result_Extend};
+
+    user->SetServerTime(answer.extend);
+    return answer;
+}
+
+}  // namespace corvallen
