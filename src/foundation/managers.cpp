@@ -2,10 +2,17 @@
 
 #include "data/game_balance_data_manager.h"
 #include "data/game_mission_data_manager.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/text/strings.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "online/player/torpedo_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+#include "online/store/payment_manager.h"
+#include "online/store/tstore_android_bridge_manager.h"
+#include "platform/platform_services.h"
 
 namespace corvallen {
 namespace {
@@ -21,6 +28,11 @@ Constant::PC_Platform StorePlatform() {
     return platform == Platform::Android && IsOneStore() ? OneStore : GooglePlay;
 }
 
+void OnMessageReceived(const PushMessage& message) {
+    Log::Debug("Received a new message from: {}", message.from);
+    for (const auto& [key, value] : message.data) Log::Debug("{}: {}", key, value);
+}
+
 }  // namespace
 
 void Managers::OnCreate() {
@@ -28,14 +40,23 @@ void Managers::OnCreate() {
     m_eNation = GetNationCode();
 
     Node& hub = GetNode();
+    userDataManager = hub.Get<UserDataManager>();
     gameBalanceDataManager = hub.Get<GameBalanceDataManager>();
     gameMissionDataManager = hub.Get<GameMissionDataManager>();
+    _dataStreamManager = hub.Get<DataStreamManager>();
+    _paymentManager = hub.Get<PaymentManager>();
     audioManager = hub.Get<AudioManager>();
+    _torpedoManager = hub.Get<TorpedoManager>();
+    if (IsOneStore()) _tstoreAndroidBridgeManager = hub.Add<TstoreAndroidBridgeManager>();
     hub.KeepAcrossScenes();
 }
 
 void Managers::OnFirstFrame() {
     Device::KeepScreenAwake();
+    if (!PlatformServices::Exists()) return;
+    PushMessaging& push = PlatformServices::Current().Push;
+    push.ListenForToken({*this, &Managers::SetDeviceToken});
+    push.MessageReceived.Add(*this, OnMessageReceived);
 }
 
 // A process may run one engine after another, and each must start as the first did.
@@ -48,7 +69,7 @@ void Managers::OnDestroy() {
 }
 
 bool Managers::IsSoundOn() {
-    return true;
+    return !UserData() || UserData()->SoundFlag();
 }
 
 void Managers::SetDeviceToken(std::string_view deviceToken) {

@@ -5,11 +5,14 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/device/device.h"
 #include "engine/render/label.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
 
 namespace corvallen {
 namespace {
@@ -121,6 +124,14 @@ bool UIRootAlertView::OnEscapePress() {
         RemoveUIRootAlertView();
     }
     return true;
+}
+
+void UIRootAlertView::Process_UnRegister_Network_DeleteUserData() {
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_DeleteUserData.Set(*this, [](int resultCode) {
+        if (resultCode == NETWORK_RESULTCODE_OK && Managers::UserData()->IsGuestMode) Scenes::Load(SCENE_Main);
+    });
+    StartRoutine(stream.Network_DeleteUserData());
 }
 
 int AlertForResult(int resultCode) {

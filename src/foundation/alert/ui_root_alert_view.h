@@ -42,6 +42,9 @@ public:
     /// True when the box took the key.
     bool OnEscapePress();
 
+    /// Has the server delete the player's data; a guest then goes back to the title.
+    void Process_UnRegister_Network_DeleteUserData();
+
 private:
     void ArrangeButtons(bool withCancel);
 

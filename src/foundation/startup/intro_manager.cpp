@@ -7,6 +7,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/managers.h"
+#include "online/player/user_data_manager.h"
 
 namespace corvallen {
 namespace {
@@ -45,7 +46,8 @@ void IntroManager::OnFrame() {
 
 void IntroManager::LeaveIntro() {
     if (!HasBeenSeen()) Prefs::SetString(kSeenKey, "True");
-    Scenes::Load(Constant::SCENE_Main);
+    const bool toLobby = std::exchange(Managers::UserData()->ReturnToRanking, false);
+    Scenes::Load(toLobby ? Constant::SCENE_Ranking : Constant::SCENE_Main);
 }
 
 }  // namespace corvallen
