@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/storage/settings.h"
+#include "platform/platform_services.h"
 #include "server/game_server.h"
 
 namespace corvallen {
@@ -49,6 +50,7 @@ public:
 
 private:
     Settings m_Settings;
+    PlatformServices m_Platform{m_Settings};
     std::unique_ptr<server::GameServer> m_Server;
     std::unique_ptr<Engine> m_Engine;
 };

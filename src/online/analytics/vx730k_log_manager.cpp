@@ -85,8 +85,8 @@ void VX730KLogManager::SaveFriendInvite(bool success, int curinvitedfriendcount)
 
 void VX730KLogManager::SaveGameEnd(int stage, int shipIndex, int shipLevel, int subShipIndex1, int subShipLevel1,
                                    int subShipIndex2, int subShipLevel2, int subShipIndex3, int subShipLevel3,
-                                   int subShipIndex4, int subShipLevel4, int character, int hitCount, int enemyKillCount,
-                                   int crashCount) {
+                                   int subShipIndex4, int subShipLevel4, int character, int hitCount,
+                                   int enemyKillCount, int crashCount) {
     SetLog(TAG::GAME_END, {{"GAMESTAGE", stage},
                            {"SHIPINDEX", shipIndex},
                            {"SHIPLEVEL", shipLevel},

@@ -68,7 +68,8 @@ void FacebookLink::InitCallback() {
 
 void FacebookLink::LoginFB() {
     if (Network().IsLoggedIn()) return LoginCallbackFB();
-    Network().LogInWithReadPermissions({"public_profile", "email", "user_friends"}, {*this, &FacebookLink::LoginCallbackFB});
+    Network().LogInWithReadPermissions({"public_profile", "email", "user_friends"},
+                                       {*this, &FacebookLink::LoginCallbackFB});
 }
 
 void FacebookLink::LoginCallbackFB() {

@@ -21,9 +21,9 @@ MissionInfoData DefaultMission(int slot) {
 /// The saved progress under the table's present terms, or the slot's default mission if none was saved.
 GameMissionData Renewed(GameMissionData mission, int slot) {
     const bool saved = mission.IndexNumber != 0 && mission.GradeInfo >= 1 && mission.GradeInfo <= kHighestGrade;
-    const MissionInfoData row = saved
-                                    ? Managers::GameMissionData()->GetMissionInfoData(mission.IndexNumber, mission.GradeInfo)
-                                    : DefaultMission(slot);
+    const MissionInfoData row =
+        saved ? Managers::GameMissionData()->GetMissionInfoData(mission.IndexNumber, mission.GradeInfo)
+              : DefaultMission(slot);
     if (!saved) mission = {};
     mission.IndexNumber = row.IndexNumber;
     mission.MissionType = row.MissionType;

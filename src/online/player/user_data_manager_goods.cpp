@@ -117,7 +117,8 @@ void UserDataManager::GivePresent(int itemtype, int itemamount) {
 }
 
 void UserDataManager::RemovePurchaseList(int code) {
-    if (const auto found = std::ranges::find(PurchaseList, code); found != PurchaseList.end()) PurchaseList.erase(found);
+    if (const auto found = std::ranges::find(PurchaseList, code); found != PurchaseList.end())
+        PurchaseList.erase(found);
 }
 
 }  // namespace corvallen

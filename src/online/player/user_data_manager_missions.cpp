@@ -27,8 +27,8 @@ void UserDataManager::SetGameMissionData(int slot, const GameMissionData& missio
     if (GameMissionData* held = MissionSlot(*this, slot)) *held = mission;
 }
 
-void UserDataManager::SetGameMissionData(int slot, int indexNumber, int missionType, int gradeInfo, int missionCondition,
-                                         int cumulativeNumber, bool isAttain) {
+void UserDataManager::SetGameMissionData(int slot, int indexNumber, int missionType, int gradeInfo,
+                                         int missionCondition, int cumulativeNumber, bool isAttain) {
     GameMissionData mission;
     mission.IndexNumber = indexNumber;
     mission.MissionType = missionType;
@@ -69,7 +69,8 @@ void UserDataManager::CheckAchievementData(int index, int type, int value) {
     entry->CurValue = SaturatingAdd(entry->CurValue, value);
 
     const int required = Managers::GameBalanceData()->GetAchievementInfoData(index).RequireNumber;
-    const bool reached = entry->AchieveType == kBossClearAchievement ? MaxBossClear >= required : entry->CurValue > required;
+    const bool reached =
+        entry->AchieveType == kBossClearAchievement ? MaxBossClear >= required : entry->CurValue > required;
     if (reached) entry->IsClear = true;
 }
 

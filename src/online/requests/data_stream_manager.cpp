@@ -75,7 +75,8 @@ Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
                                            : "RESPONSE OK: " + (request.secret ? std::string(kMask) : transfer.Body()));
     }
     const Answer answer = ReadAnswer(request, transfer);
-    if (!answer.Ok()) Log::Debug("Request {} ended with code {}. {}", request.mode, answer.code, Masked(transfer.Error()));
+    if (!answer.Ok())
+        Log::Debug("Request {} ended with code {}. {}", request.mode, answer.code, Masked(transfer.Error()));
     if (handle) handle(answer);
 }
 

@@ -16,7 +16,7 @@ constexpr int kPresentsPerDraw = 3;
 
 std::string Shares(std::string_view label, const std::map<int, int>& tally) {
     std::string report;
-    for (const auto [key, count] : tally) {
+    for (const auto& [key, count] : tally) {
         const float percent = static_cast<float>(count) / (kPasses * kDrawsPerPass) * 100;
         report += fmt::format("{}{} HAS RATIO OF: {}\n", label, key, FloatText(percent));
     }

@@ -99,9 +99,10 @@ Routine DataStreamManager::Network_ReadBalanceData() {
 }
 
 Routine DataStreamManager::Network_MakeBalanceData(const GameBalanceDataStruct& document) {
-    return Exchange(
-        {.url = ServerAddress(URL_RELEASE_ConfigData), .mode = NETWORK_SENDMODE_MakeBalanceData, .body = document.ToJson()},
-        [this](const Answer& answer) { Event_Delegate_DataStreamManager_MakeBalanceData(answer.code); });
+    return Exchange({.url = ServerAddress(URL_RELEASE_ConfigData),
+                     .mode = NETWORK_SENDMODE_MakeBalanceData,
+                     .body = document.ToJson()},
+                    [this](const Answer& answer) { Event_Delegate_DataStreamManager_MakeBalanceData(answer.code); });
 }
 
 Routine DataStreamManager::Network_ReadUserData() {
@@ -128,11 +129,13 @@ Routine DataStreamManager::Network_ReadUserDataExp(std::string_view index) {
 }
 
 Routine DataStreamManager::Network_DeleteUserData() {
-    return Exchange({.url = ServerAddress(URL_RELEASE_UserData), .mode = NETWORK_SENDMODE_DeleteUserData, .body = kNoBody},
-                    [this](const Answer& answer) { Event_Delegate_DataStreamManager_DeleteUserData(answer.code); });
+    return Exchange(
+        {.url = ServerAddress(URL_RELEASE_UserData), .mode = NETWORK_SENDMODE_DeleteUserData, .body = kNoBody},
+        [this](const Answer& answer) { Event_Delegate_DataStreamManager_DeleteUserData(answer.code); });
 }
 
-Routine DataStreamManager::Network_CheckAndUpdateUser(const UserDataStruct& document, std::string_view bannerEventIndex) {
+Routine DataStreamManager::Network_CheckAndUpdateUser(const UserDataStruct& document,
+                                                      std::string_view bannerEventIndex) {
     return Exchange({.url = ServerAddress(URL_RELEASE_BannerTouch),
                      .mode = NETWORK_SENDMODE_CheckAndUpdateUser,
                      .body = document.ToJson(),

@@ -56,11 +56,13 @@ Routine DataStreamManager::Network_OpenMessage(std::string_view sequence) {
 }
 
 Routine DataStreamManager::Network_OpenAllMessage() {
-    return Exchange(Command(NETWORK_SENDMODE_OpenAllMessage), ReportCode(Event_Delegate_DataStreamManager_OpenAllMessage));
+    return Exchange(Command(NETWORK_SENDMODE_OpenAllMessage),
+                    ReportCode(Event_Delegate_DataStreamManager_OpenAllMessage));
 }
 
 Routine DataStreamManager::Network_SendMessageInfo(std::string_view receiverId, std::string_view senderNickname) {
-    const JsonFields body = {{"ReciverID", receiverId}, {"SenderNickName", senderNickname}, {"MessageType", kPlayerMessage}};
+    const JsonFields body = {
+        {"ReciverID", receiverId}, {"SenderNickName", senderNickname}, {"MessageType", kPlayerMessage}};
     return Exchange(Command(NETWORK_SENDMODE_SendMessageInfo, body),
                     ReportCode(Event_Delegate_DataStreamManager_SendMessageInfo));
 }
@@ -88,10 +90,11 @@ Routine DataStreamManager::Network_SendGroupInviteInfo(std::string_view clanId) 
 // The clan battle's path spells "ClanId", the message path "ClanID".
 Routine DataStreamManager::Network_SaveUserScore(int score, std::string_view clanId) {
     const JsonFields body = {{"UserScore", std::to_string(score)}, {"ClanId", clanId}};
-    return Exchange(Command(NETWORK_SENDMODE_SaveUserScore, body, URL_RELEASE_ClanBattle), [this](const Answer& received) {
-        const Answer answer = AcceptServerTime(received);
-        Event_Delegate_DataStreamManager_SaveUserScore(answer.extend, answer.code);
-    });
+    return Exchange(Command(NETWORK_SENDMODE_SaveUserScore, body, URL_RELEASE_ClanBattle),
+                    [this](const Answer& received) {
+                        const Answer answer = AcceptServerTime(received);
+                        Event_Delegate_DataStreamManager_SaveUserScore(answer.extend, answer.code);
+                    });
 }
 
 Routine DataStreamManager::Network_ReadBattleData(std::string_view clanId) {

@@ -99,7 +99,8 @@ void DataStreamManager::PVP_Request_FriendList(std::string_view userNickname, in
     });
 }
 
-void DataStreamManager::PVP_Request_FriendSearch(std::string_view userNickname, int maxStage, std::string_view nickname) {
+void DataStreamManager::PVP_Request_FriendSearch(std::string_view userNickname, int maxStage,
+                                                 std::string_view nickname) {
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}, {"SearchNick", nickname}};
     SendPVP(NETWORK_SENDMODE_PVPFriendSearchList, JsonObjectText(body), [](const Answer&, const Json& data) {
         Store().m_FriendSearchInfoList = ReadRows<UserInfoData>(data["SearchList"]);

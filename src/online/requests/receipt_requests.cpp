@@ -57,9 +57,9 @@ std::optional<std::string> AppleBody(const Json& receipt, const std::string& rec
     IAPTransactionStruct body{.Base64EncodedTransactionReceipt = receipt["Payload"].AsText()};
     for (const ProvenPurchase& purchase : *purchases) {
         const CalendarTime at = ToUtc(purchase.unixTime);
-        body.inAppPurchaseReceipts.push_back(
-            {purchase.productId, purchase.transactionId,
-             fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", at.year, at.month, at.day, at.hour, at.minute, at.second)});
+        body.inAppPurchaseReceipts.push_back({purchase.productId, purchase.transactionId,
+                                              fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", at.year, at.month,
+                                                          at.day, at.hour, at.minute, at.second)});
     }
     return WriteRecord(body);
 }

@@ -7,9 +7,10 @@ namespace corvallen {
 namespace {
 
 std::string SaveExtension(const UserDataManager& user, bool attendance, bool coupon) {
-    return fmt::format(R"({{"ProfileBlock_flag":"{}","attendanceComplete":"{}","ZorvCouponAction":"{}","PurchaseList": {}}})",
-                       user.UserProfileBlock == 1 ? "True" : "False", attendance ? "Y" : "N", coupon ? "True" : "False",
-                       WriteRecord(user.PurchaseList));
+    return fmt::format(
+        R"({{"ProfileBlock_flag":"{}","attendanceComplete":"{}","ZorvCouponAction":"{}","PurchaseList": {}}})",
+        user.UserProfileBlock == 1 ? "True" : "False", attendance ? "Y" : "N", coupon ? "True" : "False",
+        WriteRecord(user.PurchaseList));
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void DataStreamManager::Network_SaveUserData_Input_4(const UserDataStruct& docum
     QueueSave(document, attendance, coupon, Event_Delegate_DataStreamManager_SaveUserData.Current());
 }
 
-void DataStreamManager::QueueSave(const UserDataStruct& document, bool attendance, bool coupon, Listener<int, Text> done) {
+void DataStreamManager::QueueSave(const UserDataStruct& document, bool attendance, bool coupon,
+                                  Listener<int, Text> done) {
     m_LastSave = StartRoutine(SaveInTurn(m_LastSave, document.ToJson(), attendance, coupon, std::move(done)));
 }
 

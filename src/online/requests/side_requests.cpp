@@ -47,12 +47,13 @@ void DataStreamManager::SetNickName(std::string_view userid, std::string_view ni
 }
 
 Routine DataStreamManager::Network_Popup_Info(const PostData_PushInfo& info) {
-    return Exchange({.url = URL_Popup_Info, .framing = Framing::Data, .body = WriteRecord(info)}, [this](Answer answer) {
-        if (answer.Ok() && Json::ParseOrNull(answer.data)["status"].AsInt() != 1) {
-            answer = {NETWORK_RESULTCODE_Error_Result_False};
-        }
-        Event_Delegate_DataStreamManager_Popup_Info(answer.code, answer.data);
-    });
+    return Exchange({.url = URL_Popup_Info, .framing = Framing::Data, .body = WriteRecord(info)},
+                    [this](Answer answer) {
+                        if (answer.Ok() && Json::ParseOrNull(answer.data)["status"].AsInt() != 1) {
+                            answer = {NETWORK_RESULTCODE_Error_Result_False};
+                        }
+                        Event_Delegate_DataStreamManager_Popup_Info(answer.code, answer.data);
+                    });
 }
 
 Routine DataStreamManager::Network_SetWorldRankingGameResult(std::string body) {
@@ -94,7 +95,8 @@ Routine DataStreamManager::Network_SaveToken() {
 Routine DataStreamManager::Network_SaveLog(int pageCode, int itemCode) {
     const JsonFields body = {{"PageCode", std::to_string(pageCode)}, {"ItemCode", std::to_string(itemCode)}};
     return Exchange(
-        {.url = ServerAddress(URL_RELEASE_ItemLog), .mode = NETWORK_SENDMODE_SaveLog, .body = JsonObjectText(body)}, {});
+        {.url = ServerAddress(URL_RELEASE_ItemLog), .mode = NETWORK_SENDMODE_SaveLog, .body = JsonObjectText(body)},
+        {});
 }
 
 Routine DataStreamManager::IEPush(std::string data) {
