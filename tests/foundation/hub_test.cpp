@@ -1,0 +1,52 @@
+#include "engine/audio/audio.h"
+#include "engine/storage/files.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "online/player/user_data_manager.h"
+#include "support/game_test.h"
+
+namespace corvallen {
+namespace {
+
+using HubTest = GameTest;
+
+TEST_F(HubTest, ItOutlivesScenesButNotItsRun) {
+    Play("await Quenlith");
+    const UserDataManager* player = Managers::UserData();
+    Play("await Intro");
+    EXPECT_EQ(Managers::UserData(), player);
+    EXPECT_TRUE(player && Managers::DataStream() && Managers::Payment() && Managers::Torpedo());
+    EXPECT_FALSE(Managers::TstoreAndroidBridge());
+    EXPECT_TRUE(Managers::IOSPushAccept());
+    Managers::SetiOSCountryCode("KR");
+    EXPECT_EQ(Managers::CountryCode(), "kr");
+
+    m_Driver.reset();
+    EXPECT_FALSE(Managers::UserData());
+    EXPECT_FALSE(Managers::IOSPushAccept());
+    EXPECT_EQ(Managers::CountryCode(), "us");
+    EXPECT_EQ(Managers::LanguageCode, "KO");
+}
+
+TEST_F(HubTest, TheOneStoreMarketGetsItsBridge) {
+    const auto settings = m_Profile.Path() / "settings.json";
+    ASSERT_TRUE(WriteFile(settings, R"({"market":"3","checksum_key":"key"})"));
+    Start({.game = {.settingsFile = settings}});
+    Play("await Quenlith");
+    EXPECT_TRUE(Managers::TstoreAndroidBridge());
+    EXPECT_EQ(Constant::CurrentPlatform, Constant::PC_Platform::OneStore);
+}
+
+TEST_F(HubTest, SoundsFollowThePlayersSetting) {
+    Play("await Quenlith");
+    EXPECT_EQ(PlayFX(FX_SOUND::FX_Explosion, false, 0.5f)->Source().Volume(), 0.5f);
+    Managers::UserData()->SetSoundFlag(false);
+    EXPECT_EQ(PlayFX(FX_SOUND::FX_Explosion)->Source().Volume(), 0);
+    Play("await Intro\nwait 0.1");
+    EXPECT_TRUE(Managers::Audio()->BGMSource().IsPlaying());
+    EXPECT_EQ(Managers::Audio()->BGMSource().Volume(), 0);
+}
+
+}  // namespace
+}  // namespace corvallen
