@@ -22,6 +22,7 @@ constexpr LayerPair kPairsThatMeet[] = {
     {kEnemy, kEnemy}, {kEnemy, kObstacle}, {kEnemy, kDefendLine}, {kEnemy, kBlast},
     {kPlayerBullet, kPlayer}, {kPlayerBullet, kPlayerSub}, {kPlayerBullet, kEnemy}, {kPlayerBullet, kObstacle},
     {kEnemyBullet, kPlayer}, {kEnemyBullet, kPlayerSub}, {kEnemyBullet, kObstacle},
+    {kStageItem, kObstacle},
 };
 // clang-format on
 

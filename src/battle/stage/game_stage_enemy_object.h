@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/free_list.h"
+#include "battle/play_tick.h"
 #include "data/stage_records.h"
 
 namespace corvallen {
@@ -92,9 +93,9 @@ protected:
     virtual void OnPlayerSubShipCrashEnter(PlayerSubShip& ship);
     /// What the kind does at the defend line once the event is raised.
     virtual void OnDefendLine() { PlayDeadAnimation(); }
-    /// Shows the kind's bars; it is told when the ship is sinking, which hides them.
+    /// A sinking ship shows no bars.
     virtual void UpdateGauges();
-    /// Raises the event and hides the object.
+    /// Hides the object and raises the event.
     virtual void Dead();
 
     void OnEnemyCrashStay(GameStageEnemyObject& opp);
@@ -109,14 +110,13 @@ private:
     void ProcessAI(float dt);
     void ProcessMovement(float dt);
     void ProcessDamageFXDisplay(float dt);
-    bool WasJustProcessed() const;
     Routine DeadAnimation();
 
     const std::vector<PlayerSubShip*>* m_PlayerSubShipList = nullptr;
     float AITimer = 0;
     float m_TotalDamageAccumulated = 0;
     float m_DamageFontFXTimer = 0;
-    std::uint64_t m_ProcessedStep = 0;
+    PlayTick m_PlayTick;
     bool m_Sinking = false;
 };
 

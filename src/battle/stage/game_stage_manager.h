@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "battle/stage/game_stage_enemy_object.h"
@@ -69,7 +70,7 @@ private:
     PlayerShip* m_Flagship = nullptr;
     const std::vector<PlayerSubShip*>* m_Escorts = nullptr;
     /// Keys that have been logged as unusable.
-    std::vector<int> m_SkippedKeys;
+    std::set<int> m_SkippedKeys;
     float SpawnShipTimer = 0;
     float WaveTimer = 0;
     float ItemShipSpawnPeriodTimer = 0;

@@ -1,0 +1,149 @@
+#include "battle/effects/special_attack_effects.h"
+
+#include <algorithm>
+
+#include "battle/effects/collider_notifier.h"
+#include "battle/effects/game_play_fx_manager.h"
+#include "battle/layers.h"
+#include "battle/ships/bullets/singijeon_bullet.h"
+#include "battle/stage/game_stage_enemy_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "foundation/constant.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kShoutSeconds = 0.5f;
+constexpr float kMissileInterval = 0.15f;
+
+GameStageEnemyObject* EnemyOf(const Collider& collider) {
+    return collider.Layer() == Layers::kEnemy ? collider.Get<GameStageEnemyObject>() : nullptr;
+}
+
+// Switching it off first makes whatever is inside already begin a new contact.
+void Reopen(Collider& area) {
+    area.SetEnabled(false);
+    area.SetEnabled(true);
+}
+
+template <class T>
+void Collect(const Node& node, std::vector<T*>& found) {
+    if (T* own = node.Get<T>()) found.push_back(own);
+    for (const auto& child : node.Children()) Collect(*child, found);
+}
+
+}  // namespace
+
+void ShoutEffect::Init(float pushforce) {
+    PushForce = pushforce;
+    m_Collider->SetEnabled(false);
+}
+
+void ShoutEffect::PlayEffect(Vec3 position) {
+    SetActive(true);
+    SetPosition({position.x, position.y, Constant::VX730_ObjectLayer_FX});
+    StopAllRoutines();
+    StartRoutine(Shout());
+}
+
+Routine ShoutEffect::Shout() {
+    GamePlayFXManager::Instance()->StartParticleFX(GamePlayParticleFX_Type::SHOUT_FX, Position());
+    Reopen(*m_Collider);
+    for (float timer = 0; timer < kShoutSeconds; timer += Time::kFixedStep) co_await NextFixedStep{};
+    m_Collider->SetEnabled(false);
+}
+
+void ShoutEffect::OnContactEnter(Collider& other) {
+    if (auto* enemy = EnemyOf(other)) enemy->AddHitForce(Position(), (enemy->Position() - Position()) * PushForce);
+}
+
+void SingijeonEffect::Init(float damage) {
+    AttackDamage = damage;
+    Collect(GetNode(), m_Missiles);
+    std::vector<ColliderNotifier*> blasts;
+    Collect(GetNode(), blasts);
+    for (ColliderNotifier* blast : blasts) blast->ColliderEnterEvent.Add(*this, &SingijeonEffect::OnEnemyEnter);
+    HideMissiles();
+}
+
+void SingijeonEffect::Play() {
+    SetActive(true);
+    m_HitObjects.clear();
+    StopAllRoutines();
+
+    const float halfHeight = m_GamePlayCamera->m_HalfHeight;
+    const Vec3 centre{Vec2(m_GamePlayCamera->Position()), Constant::VX730_ObjectLayer_FX};
+    float place = 0;
+    for (SingijeonBullet* missile : m_Missiles) {
+        const float clockwise = 360 * place / static_cast<float>(m_Missiles.size());
+        const Vec3 end = centre + Rotated(kUp, -clockwise) * (halfHeight / 2);
+        missile->SetActive(true);
+        missile->ShootBullet(++place * kMissileInterval, {end.x, -2 * halfHeight, end.z}, end);
+    }
+    StartRoutine(ProcessSpecialAttack());
+}
+
+Routine SingijeonEffect::ProcessSpecialAttack() {
+    IsPlaying = true;
+    while (true) {
+        for (SingijeonBullet* missile : m_Missiles) missile->Process();
+        if (std::ranges::none_of(m_Missiles, &SingijeonBullet::isPlaying)) break;
+        co_await NextFixedStep{};
+    }
+    IsPlaying = false;
+    HideMissiles();
+}
+
+float SingijeonEffect::GetDamage(const Node& object) {
+    if (std::ranges::find(m_HitObjects, &object) != m_HitObjects.end()) return 0;
+    m_HitObjects.push_back(&object);
+    return AttackDamage;
+}
+
+void SingijeonEffect::OnEnemyEnter(Collider& other) {
+    if (auto* enemy = EnemyOf(other)) enemy->DoDamage(GetDamage(other.GetNode()));
+}
+
+void SingijeonEffect::HideMissiles() {
+    for (SingijeonBullet* missile : m_Missiles) missile->SetActive(false);
+}
+
+void FeverEffect::Init(float durationtime) {
+    FeverDurationTime = durationtime;
+    m_FeverTime = 0;
+    Stop();
+}
+
+void FeverEffect::PlayFever(Vec3 worldpos) {
+    m_EnemyList.clear();
+    SetPosition({worldpos.x, worldpos.y, Constant::VX730_ObjectLayer_BackgroundFX});
+    m_IsPlaying = true;
+    m_FeverTime = 0;
+    Reopen(*m_Collider);
+    m_ParticleSystem->Play();
+}
+
+void FeverEffect::Process(float dt) {
+    if (!m_IsPlaying) return;
+    m_FeverTime += dt;
+    if (m_FeverTime >= FeverDurationTime) Stop();
+    for (GameStageEnemyObject* enemy : m_EnemyList) enemy->OnSwirlStay(Position());
+}
+
+void FeverEffect::Stop() {
+    m_IsPlaying = false;
+    m_Collider->SetEnabled(false);
+    m_ParticleSystem->Stop();
+}
+
+void FeverEffect::OnContactEnter(Collider& other) {
+    auto* enemy = EnemyOf(other);
+    if (enemy && std::ranges::find(m_EnemyList, enemy) == m_EnemyList.end()) m_EnemyList.push_back(enemy);
+}
+
+void FeverEffect::OnContactExit(Collider& other) {
+    std::erase(m_EnemyList, EnemyOf(other));
+}
+
+}  // namespace corvallen

@@ -1,0 +1,171 @@
+#include "battle/effects/background_manager.h"
+#include "battle/effects/scenery.h"
+#include "battle/layers.h"
+#include "battle/ships/ai/game_path_manager2.h"
+#include "engine/contacts/collider.h"
+#include "engine/core/random.h"
+#include "foundation/constant.h"
+#include "scenes/battle/stage_layout.h"
+#include "scenes/battle/world_parts.h"
+
+namespace corvallen {
+namespace {
+
+// Everything that lies in the water, from the bottom up. Land is drawn beneath the ships, whose oars reach over it.
+constexpr float kSeaDepth = Constant::VX730_ObjectLayer_Background;
+constexpr float kShoalDepth = kSeaDepth - 0.1f;
+constexpr float kGlintDepth = kSeaDepth - 0.2f;
+constexpr float kFlotsamDepth = kSeaDepth - 0.3f;
+constexpr float kLandDepth = Constant::VX730_ObjectLayer_EnemyShip + 0.8f;
+constexpr float kSkyDepth = Constant::VX730_ObjectLayer_Foreground;
+
+constexpr float kSurfRadius = 1.4f;
+constexpr int kTurnPointsPerIsland = 6;
+constexpr float kTurnPointClearance = 1.6f;
+
+// Flotsam lies in the cells of a grid over the arena, one piece in each, so that some is in every view.
+constexpr int kFlotsamCells = 5;
+constexpr float kFlotsamCell = 5.5f;
+
+struct IslandSize {
+    const char* name;
+    float radius;
+};
+constexpr IslandSize kLarge{"large", 1.6f};
+constexpr IslandSize kMedium{"medium", 1.15f};
+constexpr IslandSize kSmall{"small", 0.65f};
+
+struct Island {
+    IslandSize size;
+    Vec2 place;
+};
+
+struct DecorationSet {
+    std::string name;
+    std::vector<std::string> flotsam;
+    /// They leave the fleets' starting lane, along the y axis, open.
+    std::vector<Island> islands;
+};
+
+// clang-format off
+std::vector<DecorationSet> DecorationSets() {
+    return {
+        {"pine", {"deco_shoal", "deco_kelp", "deco_fish"},
+         {{kMedium, {-6, 5}}, {kSmall, {5.6f, -3}}, {kLarge, {11, 10}}, {kLarge, {-12, -9}}, {kSmall, {-15, 13}},
+          {kMedium, {14, -13}}, {kMedium, {-5, 21}}, {kSmall, {21, 1}}, {kMedium, {-21, 1}}, {kSmall, {3, -21}}}},
+        {"rock", {"deco_shoal", "deco_kelp", "deco_kelp", "deco_fish"},
+         {{kMedium, {6, 4}}, {kSmall, {-5.6f, -2}}, {kLarge, {-10, 10}}, {kSmall, {11, 13}}, {kLarge, {12, -8}},
+          {kSmall, {-8, -13}}, {kMedium, {-18, -4}}, {kSmall, {19, 5}}, {kMedium, {4, 21}}, {kSmall, {-19, 15}},
+          {kMedium, {6, -20}}, {kSmall, {-15, -19}}}},
+        {"autumn", {"deco_leaves", "deco_leaves", "deco_shoal", "deco_fish"},
+         {{kLarge, {6.6f, -3}}, {kSmall, {-5.6f, 6}}, {kMedium, {-11, -6}}, {kMedium, {9, 12}}, {kLarge, {-14, 14}},
+          {kSmall, {17, 4}}, {kSmall, {-20, 2}}, {kMedium, {15, -16}}, {kLarge, {-6, -20}}, {kSmall, {1, 22}}}},
+        {"snow", {"deco_floes", "deco_floes", "deco_floes", "deco_fish"},
+         {{kLarge, {-6.6f, -1}}, {kSmall, {5.6f, 6}}, {kMedium, {9, -8}}, {kMedium, {-9, 13}}, {kLarge, {15, 12}},
+          {kSmall, {-17, 5}}, {kMedium, {-15, -14}}, {kSmall, {19, -3}}, {kSmall, {-3, -20}}, {kMedium, {4, 22}},
+          {kSmall, {13, -19}}}},
+    };
+}
+// clang-format on
+
+Node& AddObstacle(Node& parent, std::string name, Vec2 place, float radius) {
+    Node& node = parent.AddChild(std::move(name), place);
+    node.SetLayer(Layers::kObstacle);
+    node.Add<CircleCollider>(radius);
+    return node;
+}
+
+void AddGull(Node& island, float radius, RandomStream& chance) {
+    const float start = chance.Range(0.0f, 360.0f);
+    Node& orbit = island.AddChild("Orbit");
+    orbit.Add<TweenAngle>(start, start + 360, RoundAndRound(chance.Range(9.0f, 13.0f)));
+    AddLoop(orbit, "Gull", "deco_gull", 2, 3, {radius, 0, kSkyDepth});
+}
+
+void AddIsland(Node& set, const Island& island, RandomStream& chance) {
+    const float radius = island.size.radius;
+    Node& node = AddObstacle(set, "Island", island.place, radius);
+    AddWorldSprite(node, "Land", fmt::format("island_{}_{}", set.Name(), island.size.name), {0, 0, kLandDepth});
+
+    Node& surf = AddWorldSprite(node, "Surf", "surf_ring", {0, 0, kFlotsamDepth}).GetNode();
+    const TweenTiming swell = RoundAndRound(chance.Range(2.4f, 3.2f));
+    surf.Add<TweenScale>(Vec2{radius / kSurfRadius}, Vec2{(radius + 1) / kSurfRadius}, swell);
+    surf.Add<TweenAlpha>(1.0f, 0.0f, swell);
+    if (radius > kSmall.radius) AddGull(node, radius + 1, chance);
+
+    for (int i = 0; i < kTurnPointsPerIsland; ++i) {
+        const Vec3 bearing = Rotated(kUp, 360.0f / kTurnPointsPerIsland * static_cast<float>(i));
+        node.AddChild("TurnPoint", bearing * (radius + kTurnPointClearance)).Add<GamePathNode>();
+    }
+}
+
+void ScatterFlotsam(Node& set, const std::vector<std::string>& sprites, RandomStream& chance) {
+    for (int row = -kFlotsamCells; row <= kFlotsamCells; ++row) {
+        for (int column = -kFlotsamCells; column <= kFlotsamCells; ++column) {
+            const Vec2 cell{column, row};
+            if (glm::length(cell) > kFlotsamCells) continue;
+            const Vec2 place = (cell + Vec2{chance.Range(-0.4f, 0.4f), chance.Range(-0.4f, 0.4f)}) * kFlotsamCell;
+            const std::string& sprite = sprites[chance.Range(0, static_cast<int>(sprites.size()))];
+            const bool floats = sprite == "deco_leaves" || sprite == "deco_floes";
+            AddWorldSprite(set, "Flotsam", sprite, {place, floats ? kFlotsamDepth : kShoalDepth})
+                .GetNode()
+                .SetLocalAngle(chance.Range(0.0f, 360.0f));
+        }
+    }
+}
+
+Node& BuildDecorationSet(Node& arena, const DecorationSet& design) {
+    Node& set = arena.AddChild(design.name);
+    set.SetActive(false);
+    set.Add<BackgroundLandObject>();
+    RandomStream chance(arena.Children().size());
+    for (const Island& island : design.islands) AddIsland(set, island, chance);
+    ScatterFlotsam(set, design.flotsam, chance);
+    return set;
+}
+
+// An obstacle pushes ships away from its centre, so a long reef is a row of round ones. The buoys stand in the gaps of
+// a ring of the usual radius.
+Node& BuildReef(Node& root) {
+    root.SetName("Reef");
+    AddWorldSprite(root, "Rocks", "boundary_reef", {0, 0, kLandDepth});
+    for (const float x : {-3.75f, -2.25f, -0.75f, 0.75f, 2.25f, 3.75f}) AddObstacle(root, "Rock", {x, 0}, 0.8f);
+    for (const Vec2 place : {Vec2{7.4f, -0.93f}, Vec2{-7.4f, -0.93f}}) {
+        AddWorldSprite(root, "Buoy", "boundary_buoy", {place, kLandDepth})
+            .GetNode()
+            .Add<TweenAngle>(-14.0f, 14.0f, ToAndFro(1.3f));
+    }
+    return root;
+}
+
+Sprite& AddWater(Node& arena, const char* sprite, float depth, const Camera& camera, Vec2 drift, Vec2 sway) {
+    Sprite& water = AddWorldSprite(arena, sprite, sprite, {0, 0, depth});
+    water.GetNode().Add<EndlessTiles>(water, camera, drift, sway);
+    return water;
+}
+
+SkyMover& BuildCloud(Node& arena, Camera& camera, Vec2 place) {
+    Sprite& sprite = AddWorldSprite(arena, "Cloud", "cloud", {place, kSkyDepth});
+    auto& cloud = sprite.GetNode().Add<SkyMover>();
+    cloud.m_GameCamera = &camera;
+    cloud.m_Sprite = &sprite;
+    return cloud;
+}
+
+}  // namespace
+
+BackgroundManager& BuildArena(Node& root, Camera& camera) {
+    Node& arena = root.AddChild("Arena");
+    auto& background = arena.Add<BackgroundManager>();
+    background.m_BackgroundSprite = &AddWater(arena, "sea_patt", kSeaDepth, camera, {0.06f, -0.04f}, {0.1f, 0.06f});
+    AddWater(arena, "sea_glint", kGlintDepth, camera, {-0.2f, -0.12f}, {-0.16f, 0.08f});
+    background.m_RegionCircle = &AddWorldSprite(arena, "Region", "region_circle", {0, 0, kFlotsamDepth});
+    background.ObstacleLineObject = BuildReef;
+    background.m_SkyMoverList = {&BuildCloud(arena, camera, {4, 7}), &BuildCloud(arena, camera, {-3, -5})};
+    for (const DecorationSet& design : DecorationSets()) {
+        background.m_BackgroundObjectList.push_back(&BuildDecorationSet(arena, design));
+    }
+    return background;
+}
+
+}  // namespace corvallen
