@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "social/rewards/gift.h"
+
+namespace corvallen {
+
+class Label;
+class Sprite;
+class Tween;
+
+/// The week of daily rewards that a login's answer offers.
+struct Attendance {
+    static constexpr int kDays = 7;
+
+    std::array<Gift, kDays> rewards;
+    /// From 0.
+    int today = 0;
+
+    /// Nothing when the answer's extension offers no reward, or a malformed one.
+    static std::optional<Attendance> FromExtension(std::string_view extension);
+};
+
+/// One day of the attendance week.
+class AttendPopupViewObject : public Component {
+public:
+    enum class State { Later, Today, Earlier };
+
+    Sprite* m_DaySprite = nullptr;
+    Sprite* m_ItemSprite = nullptr;
+    Label* m_AmountLabel = nullptr;
+    Node* m_CheckSprite = nullptr;
+    Tween* m_CheckAnimation = nullptr;
+    Node* m_TodayMark = nullptr;
+
+    void Init(int day, int itemCode, int amount, State state);
+};
+
+/// Shows the attendance week. Confirming grants today's reward and saves; the reward stays whatever the save's result.
+class AttendPopupView : public Component {
+public:
+    Label* m_TitleLabel = nullptr;
+    std::array<AttendPopupViewObject*, Attendance::kDays> AttendObjectList{};
+    /// The save's result: OK, the network's error, the sequence error or the user-data error.
+    Slot<int> Event_AttendPopupView_NetworkResult;
+    /// After that report, once the popup has closed: the lobby goes on with the player's arrival.
+    Slot<> Confirmed;
+
+    /// False, and the popup stays hidden, when the extension offers no reward.
+    bool Show_AttendPopupView(std::string_view extension);
+    void Hide_AttendPopupView() { SetActive(false); }
+
+    void OnClickButton_Confirm();
+    /// Leaves without the reward.
+    void OnClickButton_Close();
+    /// Confirms. True when the popup took the key.
+    bool OnEscapePress();
+
+private:
+    void OnSaved(int code);
+
+    /// Until it is granted.
+    std::optional<Gift> m_Reward;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Label;
+
+/// One row of the settings: a name, and a mark that shows while the option is on.
+class SettingPopupViewToggleObject : public Component {
+public:
+    Label* m_OptionNameLabel = nullptr;
+    Node* m_CheckSprite = nullptr;
+
+    void Init(std::string_view name, bool option);
+    void SetOption(bool option) { m_CheckSprite->SetActive(option); }
+};
+
+/// The lobby's settings. Sound is stored on the device at once; vibration travels with the next save; the push row
+/// only shows its flag.
+class SettingPopupView : public Component {
+public:
+    Label* m_TitleLabel = nullptr;
+    SettingPopupViewToggleObject* m_SoundOption = nullptr;
+    SettingPopupViewToggleObject* m_VibrateOption = nullptr;
+    SettingPopupViewToggleObject* m_PushOption = nullptr;
+    Label* m_QNALabel = nullptr;
+    Label* m_UserIDLabel = nullptr;
+    Label* m_TutorialLabel = nullptr;
+    Node* m_InitButton = nullptr;
+    /// `PopupState::kClosed`, for the close button only.
+    Slot<SettingPopupView&, int> Delegate_SettingPopupView;
+    /// The player wants to see the lobby's tutorial again.
+    Slot<> TutorialRequested;
+
+    void InitLoadSettingPopupView();
+    void LoadSettingPopupView();
+    void RemoveSettingPopupView() { SetActive(false); }
+    void Init();
+
+    void OnClickSoundButton();
+    void OnClickVibrateButton();
+    void OnClick_QnA_Button();
+    void OnClickTutorialButton();
+    void OnClickSettingPopupViewOkButton();
+    /// For developers: back to the first ships and stages, without gold. Nothing is saved.
+    void OnClickReset();
+    /// True when the popup took the key.
+    bool OnEscapePress();
+};
+
+/// The choice of the text language, among a group of toggles.
+class SettingSelectLanguagePopupView : public Component {
+public:
+    static constexpr std::string_view kLanguageCodes[] = {"En", "Ko", "Hant", "Hans", "Ja", "Fr"};
+    static std::string ToggleName(std::string_view code) { return std::string("SelectLanguage").append(code); }
+
+    Slot<SettingSelectLanguagePopupView&, int> SettingSelectLanguagePopupViewDelegate;
+
+    void InitLoadSettingSelectLanguagePopupView() { SetActive(false); }
+    void LoadSettingSelectLanguagePopupView() { SetActive(true); }
+    void RemoveSettingSelectLanguagePopupView() { SetActive(false); }
+    void OnClickSettingSelectLanguagePopupViewOkButton();
+    /// A toggle went on or off. The first to go on is the group finding its state, and stores nothing.
+    void OnActivate(bool active, std::string_view toggleName);
+
+private:
+    bool _isInitCheck = true;
+};
+
+}  // namespace corvallen
