@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -12,6 +11,7 @@ namespace corvallen {
 
 class GamePlayRangeDisplayer;
 class ShipAnimation;
+class ShipAnimation_PlayerShip_Index;
 
 struct HullLook {
     /// The stem of the four rowing frames.
@@ -31,11 +31,10 @@ struct Muzzle {
 /// Builds all that the animation plays below its node: the rowing hull, the water round it and the wreck, which sinks
 /// in one second.
 void DressHull(ShipAnimation& animation, const HullLook& look);
+/// The same, with the clips for turning and the splashes of hard rowing.
+void DressFlagship(ShipAnimation_PlayerShip_Index& animation, const HullLook& look);
 
 std::vector<Node*> AddMuzzles(Node& ship, std::span<const Muzzle> muzzles);
-
-/// A child that stays upright however the ship turns: for gauges and markers.
-Node& AddUpright(Node& ship);
 
 /// A circle on the water round the ship.
 GamePlayRangeDisplayer& AddRangeCircle(Node& ship, Color color);

@@ -20,6 +20,7 @@ struct Vector2D {
     const Edge* _edgeWithLowestCost = nullptr;
     std::vector<const Edge*> _edges = {};
 
+    bool IsReached() const { return _aggregateCost != kInfinity; }
     std::string ToString() const;
 };
 
@@ -59,7 +60,8 @@ public:
 
 private:
     Vector2D* FindVertex(int id);
-    Vector2D* RelaxFrontier();
+    static void Visit(Vector2D& vertex);
+    Vector2D* CheapestUnvisited();
 
     Vector2D* _sourceNode = nullptr;
     std::deque<Vector2D> _listOfNodes;

@@ -2,14 +2,16 @@
 
 #include <optional>
 
+#include "battle/free_list.h"
 #include "battle/ships/bullets/bullet_type.h"
-#include "engine/scene/component.h"
 #include "foundation/audio/sounds.h"
 
 namespace corvallen {
 
 class FleetShip;
 class GameStageEnemyObject;
+class PlayerShip;
+class PlayerSubShip;
 class Sprite;
 
 /// What sets one kind of bullet apart: whom it hits, and how that looks and sounds.
@@ -26,7 +28,7 @@ struct BulletKind {
 };
 
 /// A shot or a mine of the battle's pool. It is gone after its first hit, at an obstacle or when its life runs out.
-class GameBulletObject : public Component {
+class GameBulletObject : public Reusable {
 public:
     const GamePlayBulletType m_Type;
     /// From the template.
@@ -40,7 +42,6 @@ public:
     float processedtimer = 0;
     int TeamIndex = 0;
 
-    /// Once for each `Init`.
     Signal<GameBulletObject&> BulletGoneEvent;
 
     virtual void Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio, int teamIndex,
@@ -48,31 +49,32 @@ public:
     virtual void Process(float dt);
     /// Its life is over.
     void OnBorderHit();
-    bool IsEnemySide() const { return m_Kind.enemySide; }
+    bool IsEnemySide() const { return m_Traits.enemySide; }
 
     void OnContactEnter(Collider& other) override;
 
 protected:
-    explicit GameBulletObject(BulletKind kind) : m_Type(kind.type), m_Kind(kind) {}
+    explicit GameBulletObject(BulletKind kind) : m_Type(kind.type), m_Traits(kind) {}
 
     /// Pushes and damages the enemy.
     virtual void Strike(GameStageEnemyObject& enemy);
     virtual void HitObstacle();
     Vec3 Push() const { return Normalized(m_MoveSpeed) * m_PushForce; }
-    void Leave();
+    void Leave() { BulletGoneEvent(*this); }
 
 private:
     friend class GameBulletManager;
 
     void HitEnemy(GameStageEnemyObject& enemy);
+    void HitFlagship(PlayerShip& ship);
+    void HitEscort(PlayerSubShip& escort);
     /// All of a hit on a flagship or an escort but the damage; false when the bullet passes through.
     bool BeginHit(FleetShip& ship);
     void ShowHit(Vec3 target, FX_SOUND sound) const;
 
-    BulletKind m_Kind;
-    bool m_InFlight = false;
-    /// Its place in the pool's list while it is there.
-    std::optional<std::size_t> m_Slot;
+    BulletKind m_Traits;
+    /// Its place in the pool's list of bullets in flight.
+    std::size_t m_Slot = 0;
 };
 
 }  // namespace corvallen

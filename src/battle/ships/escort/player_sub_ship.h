@@ -28,14 +28,14 @@ enum class GamePlayerSubShipType {
 
 /// All that sets one kind of escort apart from another, but for the healer's ways.
 struct EscortKind {
-    /// Straight at the target, or round it with the target to port.
-    enum class Approach { Direct, Circling };
+    /// Straight at a target, round it with the target to port, or only after the flagship.
+    enum class Approach { Direct, Circling, Follow };
     /// How a shot makes itself known.
     enum class Report { Gun, GunAndEvent, Arrows };
     static constexpr int kNoDrops = -1;
 
     GamePlayerSubShipType type;
-    Approach approach = Approach::Direct;
+    Approach approach = Approach::Follow;
     std::vector<Battery> batteries = {};
     Report report = Report::Gun;
     /// The muzzle at which it drops stage items.
@@ -90,8 +90,11 @@ protected:
     virtual bool Shoot();
 
 private:
-    void ProcessAI(float dt);
     void PlayDeadAnimation();
+
+    void ProcessAI(float dt);
+    Vec3 Follow() const;
+    Vec3 Pursue() const;
 
     int MuzzlesNeeded() const override;
     void ProcessAttack(float dt);

@@ -114,7 +114,8 @@ private:
 
     int MuzzlesNeeded() const override;
     void ProcessAttack(float dt);
-    void ProcessExtraWeapons(float dt);
+    /// `gain` and `full` are those of the main gauge in this step.
+    void ProcessExtraWeapons(float gain, float full);
     void Shoot();
     Firepower Power() const;
 

@@ -23,6 +23,8 @@ public:
     ShipAnimation* m_ShipAnimation = nullptr;
     GameStageEnemyHealthDisplayer* m_HealthGauge = nullptr;
     GameStageEnemyHealthDisplayer* m_SpecialGauge = nullptr;
+    /// Shown under the ships of the PVP opponent.
+    Node* m_RivalRing = nullptr;
     /// In the order in which the kind numbers them. Throws, naming the ship, when the kind needs more.
     void SetMuzzles(std::vector<Node*> muzzles);
 
@@ -59,7 +61,7 @@ protected:
     static constexpr float kMoveResist = 0.9f;
 
     // Health and buffs.
-    void InitHealth(float health);
+    void Launch(float health, int teamIndex);
     /// True when that sank the ship.
     bool LoseHealth(float amount);
     void ProcessBuff(float dt);

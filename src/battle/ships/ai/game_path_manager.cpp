@@ -1,0 +1,140 @@
+#include "battle/ships/ai/game_path_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace corvallen {
+namespace {
+
+using PathNode = GamePathManager::PathNode;
+
+constexpr int kMostExpansions = 100;
+constexpr std::array<glm::ivec2, 8> kDirections{{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+
+PathNode* FindIn(const std::deque<PathNode*>& list, int x, int y) {
+    const auto found = std::ranges::find_if(list, [&](const PathNode* node) { return node->x == x && node->y == y; });
+    return found == list.end() ? nullptr : *found;
+}
+
+/// Hangs the child on the parent if that is a shorter way to it.
+bool Shorten(PathNode& child, PathNode& parent) {
+    if (parent.degree + 1 >= child.degree) return false;
+    child.prev_node = &parent;
+    child.degree = parent.degree + 1;
+    return true;
+}
+
+}  // namespace
+
+void GamePathManager::InitPath(float size) {
+    m_MaxSize = size;
+    m_CellCount = std::max(0, Truncate(size / m_CellSize));
+    m_CellData.assign(static_cast<std::size_t>(m_CellCount) * m_CellCount, false);
+}
+
+void GamePathManager::SetObstacle(Vec3 position, float radius) {
+    const Cell centre = CellOf(position);
+    const int reach = Truncate(radius / m_CellSize);
+    const Cell first = glm::max(centre - reach, 1);
+    const Cell last = glm::min(centre + reach, m_CellCount - 1);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) m_CellData[y * m_CellCount + x] = true;
+    }
+}
+
+const PathNode* GamePathManager::GetPath(Vec3 target, Vec3 start) {
+    const Cell goal = CellOf(target);
+    const Cell origin = CellOf(start);
+    LastestPath = nullptr;
+    m_Nodes = {PathNode{origin.x, origin.y}};
+    m_Open = {&m_Nodes.front()};
+    m_Closed.clear();
+
+    PathNode* best = nullptr;
+    for (int expansions = 0; expansions < kMostExpansions && !m_Open.empty(); ++expansions) {
+        best = m_Open.front();
+        m_Open.pop_front();
+        m_Closed.push_front(best);
+        if (Cell(best->x, best->y) == goal) break;
+        if (!MakeChild(*best, goal) && expansions == 0) return nullptr;
+    }
+    return best;
+}
+
+Vec3 GamePathManager::GetTargetPos(Vec3 target, Vec3 start) {
+    LastestPath = GetPath(target, start);
+    for (const PathNode* node = LastestPath; node && node->prev_node; node = node->prev_node) {
+        if (node->prev_node->prev_node == &m_Nodes.front()) return {Vec2(ConvertIndexToPos(node->x, node->y)), start.z};
+    }
+    return start;
+}
+
+Vec3 GamePathManager::ConvertIndexToPos(int x, int y) const {
+    return {m_CellSize * x - m_MaxSize / 2, m_MaxSize / 2 - m_CellSize * y, 0};
+}
+
+bool GamePathManager::IsAvailableCell(int x, int y) const {
+    return x > 0 && x < m_CellCount && y > 0 && y < m_CellCount && !m_CellData[y * m_CellCount + x];
+}
+
+PathNode* GamePathManager::IsOpen(int x, int y) const {
+    return FindIn(m_Open, x, y);
+}
+
+PathNode* GamePathManager::IsClosed(int x, int y) const {
+    return FindIn(m_Closed, x, y);
+}
+
+GamePathManager::Cell GamePathManager::CellOf(Vec3 position) const {
+    return {Truncate((position.x + m_MaxSize / 2) / m_CellSize), Truncate((m_MaxSize / 2 - position.y) / m_CellSize)};
+}
+
+bool GamePathManager::MakeChild(PathNode& node, Cell goal) {
+    const auto neighbour = [&](int direction) { return Cell(node.x, node.y) + kDirections[direction]; };
+    std::array<int, kDirections.size()> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int direction) {
+        const Cell way = goal - neighbour(direction);
+        return std::abs(way.x) + std::abs(way.y);
+    });
+
+    bool anyFree = false;
+    for (const int direction : order) {
+        const Cell cell = neighbour(direction);
+        if (!IsAvailableCell(cell.x, cell.y)) continue;
+        ExtendNode(node, cell, goal, direction);
+        anyFree = true;
+    }
+    return anyFree;
+}
+
+void GamePathManager::ExtendNode(PathNode& node, Cell cell, Cell goal, int direction) {
+    PathNode*& child = node.Direct[direction];
+    if ((child = IsOpen(cell.x, cell.y))) {
+        Shorten(*child, node);
+    } else if ((child = IsClosed(cell.x, cell.y))) {
+        if (Shorten(*child, node)) MakeSort(*child);
+    } else {
+        const Vec2 way(goal - cell);
+        child = &m_Nodes.emplace_back(PathNode{cell.x, cell.y, node.degree + 1, glm::dot(way, way), &node});
+        // A node that was shortened keeps its place, so the list is not sorted well enough for a binary search.
+        const auto isNoBetter = [&](const PathNode* other) { return other->value_factor() >= child->value_factor(); };
+        m_Open.insert(std::ranges::find_if(m_Open, isNoBetter), child);
+    }
+}
+
+// Hands a shorter way on to the node's descendants. Below the node itself it looks no further than an empty slot.
+void GamePathManager::MakeSort(PathNode& node) {
+    std::vector<PathNode*> stack{&node};
+    while (!stack.empty()) {
+        PathNode& parent = *stack.back();
+        stack.pop_back();
+        for (PathNode* child : parent.Direct) {
+            if (!child && &parent != &node) break;
+            if (child && Shorten(*child, parent)) stack.push_back(child);
+        }
+    }
+}
+
+}  // namespace corvallen

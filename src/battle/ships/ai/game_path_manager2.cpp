@@ -1,0 +1,71 @@
+#include "battle/ships/ai/game_path_manager2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace corvallen {
+namespace {
+
+/// Solves |start + t * way - centre| = radius, and asks whether a solution lies between the ends.
+bool CrossesCircle(Vec2 start, Vec2 way, Vec2 centre, float radius) {
+    const Vec2 offset = start - centre;
+    const float lengthSquared = glm::dot(way, way);
+    const float along = -glm::dot(offset, way);
+    const float discriminant = along * along - lengthSquared * (glm::dot(offset, offset) - radius * radius);
+    if (discriminant <= 0) return false;
+
+    const float half = std::sqrt(discriminant);
+    const auto isOnTheWay = [&](float scaledT) { return scaledT > 0 && scaledT < lengthSquared; };
+    return isOnTheWay(along - half) || isOnTheWay(along + half);
+}
+
+}  // namespace
+
+void GamePathManager2::Init() {
+    GraphManager.emplace();
+    const int count = static_cast<int>(m_TurnPointList.size());
+    for (int i = 0; i < count; ++i) GraphManager->AddPoint(i);
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (CollideWithLine(TurnPoint(i), TurnPoint(j))) continue;
+            GraphManager->AddEdge(i, j, PlaneDistance(TurnPoint(i), TurnPoint(j)));
+        }
+    }
+}
+
+bool GamePathManager2::CollideWithLine(Vec3 start, Vec3 target) const {
+    return std::ranges::any_of(m_ColliderList, [&](const CircleCollider* circle) {
+        return CrossesCircle(Vec2(start), Vec2(target - start), Vec2(circle->Position()), circle->m_Radius);
+    });
+}
+
+Vec3 GamePathManager2::GetTargetPos(Vec3 start, Vec3 target) {
+    const Vec3 straight{target.x, target.y, start.z};
+    if (!GraphManager || !CollideWithLine(start, target)) return straight;
+
+    const auto& path = GraphManager->GetPath(NearestVisibleTurnPoint(start), NearestVisibleTurnPoint(target));
+    if (path.empty()) return straight;
+    const auto farthest =
+        std::find_if(path.rbegin(), path.rend(), [&](int index) { return !CollideWithLine(start, TurnPoint(index)); });
+    return farthest == path.rend() ? start : Vec3(Vec2(TurnPoint(*farthest)), start.z);
+}
+
+// From a place that sees none, such as the inside of an island, the first turn point serves.
+int GamePathManager2::NearestVisibleTurnPoint(Vec3 from) const {
+    int nearest = 0;
+    float least = std::numeric_limits<float>::max();
+    for (int index = 0; index < std::ssize(m_TurnPointList); ++index) {
+        const float distance = PlaneDistance(from, TurnPoint(index));
+        if (distance >= least || CollideWithLine(from, TurnPoint(index))) continue;
+        nearest = index;
+        least = distance;
+    }
+    return nearest;
+}
+
+void GamePathNode::OnCreate() {
+    if (auto* paths = GamePathManager2::Instance()) paths->SetTurnPoint(GetNode());
+}
+
+}  // namespace corvallen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/ships/bullets/game_bullet_object.h"
+
+namespace corvallen {
+
+struct GameBulletObject_Player final : GameBulletObject {
+    GameBulletObject_Player();
+};
+
+struct GameBulletObject_Player_Arrow final : GameBulletObject {
+    GameBulletObject_Player_Arrow();
+};
+
+struct GameBulletObject_Enemy1 final : GameBulletObject {
+    GameBulletObject_Enemy1();
+};
+
+struct GameBulletObject_Enemy_Mine final : GameBulletObject {
+    GameBulletObject_Enemy_Mine();
+};
+
+struct GameBulletObject_Enemy_Gun final : GameBulletObject {
+    GameBulletObject_Enemy_Gun();
+};
+
+/// It shows its team's colours, ignores obstacles and throws an enemy away from itself.
+class GameBulletObject_Player_Mine final : public GameBulletObject {
+public:
+    GameBulletObject_Player_Mine();
+
+    void Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio, int teamIndex,
+              float lifeTime) override;
+
+private:
+    void Strike(GameStageEnemyObject& enemy) override;
+    void HitObstacle() override {}
+};
+
+/// A puff of flame that grows and thins as it flies, and goes out without a trace.
+class GameBulletObject_Player_Fire final : public GameBulletObject {
+public:
+    GameBulletObject_Player_Fire();
+
+    void Process(float dt) override;
+
+private:
+    void Strike(GameStageEnemyObject& enemy) override;
+    void HitObstacle() override { Leave(); }
+};
+
+}  // namespace corvallen

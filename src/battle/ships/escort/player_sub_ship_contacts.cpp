@@ -1,0 +1,51 @@
+#include "battle/layers.h"
+#include "battle/ships/escort/player_sub_ship.h"
+#include "battle/stage/game_stage_enemy_object.h"
+#include "engine/contacts/collider.h"
+
+namespace corvallen {
+namespace {
+
+bool IsSolid(std::string_view layer) {
+    using namespace Layers;
+    return layer == kEnemy || layer == kObstacle || layer == kPlayer || layer == kPlayerSub;
+}
+
+}  // namespace
+
+// An escort does nothing to a flagship: the flagship's own rules part the two.
+void PlayerSubShip::OnContactEnter(Collider& other) {
+    const std::string_view layer = other.Layer();
+    m_Colllided |= IsSolid(layer);
+    if (layer == Layers::kEnemy) {
+        CrashEnemyShip(*other.Get<GameStageEnemyObject>());
+    } else if (layer == Layers::kObstacle) {
+        AddCrashForce(other.Position());
+    } else if (layer == Layers::kPlayerSub) {
+        CrashPlayerSubShip(*other.Get<PlayerSubShip>());
+    }
+}
+
+void PlayerSubShip::OnContactStay(Collider& other) {
+    const std::string_view layer = other.Layer();
+    m_Colllided |= IsSolid(layer);
+    if (!m_PlayTick.IsRunning()) return;
+    if (layer == Layers::kEnemy) {
+        Drag(*other.Get<GameStageEnemyObject>());
+    } else if (layer == Layers::kObstacle) {
+        AddCrashForce(other.Position());
+    } else if (layer == Layers::kPlayerSub) {
+        Drag(*other.Get<PlayerSubShip>());
+    }
+}
+
+void PlayerSubShip::CrashEnemyShip(GameStageEnemyObject& enemy) {
+    enemy.AddHitForce(Position(), m_LookingVector * RamStrength(m_StatInfo.MaxMoveSpeed, m_StatInfo.PushForce));
+    enemy.DoDamage(m_StatInfo.PushDamage);
+}
+
+void PlayerSubShip::CrashPlayerSubShip(PlayerSubShip& other) {
+    other.AddHitForce(Position(), Normalized(m_MoveSpeed) * RamStrength(m_StatInfo.MaxMoveSpeed, m_StatInfo.PushForce));
+}
+
+}  // namespace corvallen

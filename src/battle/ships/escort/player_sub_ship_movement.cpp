@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "battle/ships/escort/player_sub_ship.h"
+#include "battle/ships/flagship/player_ship.h"
+
+namespace corvallen {
+namespace {
+
+/// What is left of the turn rate after a step on the wanted course.
+constexpr float kRotationResist = 0.97f;
+/// Nearer to its slot than this, an escort is in it.
+constexpr float kInSlot = 0.1f;
+/// The share of the way to its new heading that an escort in formation turns in one step.
+constexpr float kSwing = 0.1f;
+constexpr float kSwingFromAfar = 0.05f;
+
+}  // namespace
+
+void PlayerSubShip::AddHitForce(Vec3 hitPosition, Vec3 force) {
+    const Vec3 away = Normalized(Flat(Position() - hitPosition));
+    m_OuterForce += away * std::abs(glm::dot(away, force - m_MoveSpeed));
+}
+
+Vec3 PlayerSubShip::SlotPosition() const {
+    return m_PlayerShip->m_SubShipFollowList[m_EquipIndex - 1]->Position();
+}
+
+void PlayerSubShip::ProcessMovement(float dt) {
+    UpdateTurnRate();
+    if (m_IsUsingTactic) {
+        HoldFormation();
+    } else {
+        SteerFreely(dt);
+    }
+    Sail(dt);
+    RefreshHeading();
+}
+
+void PlayerSubShip::UpdateTurnRate() {
+    const float side = glm::cross(m_LookingVector, Normalized(m_HeadDirection)).z;
+    if (side == 0) {
+        m_RotationSpeed *= kRotationResist;
+    } else {
+        m_RotationSpeed = std::copysign(m_StatInfo.MaxRotationSpeed.Get(), side);
+    }
+}
+
+// The escort's own speed plays no part here: it keeps up with any flagship.
+void PlayerSubShip::HoldFormation() {
+    const auto steer = [this](Vec3 velocity, Vec3 heading, float swing) {
+        m_MoveSpeed = velocity;
+        GetNode().SetUp(Lerp(GetNode().Up(), heading, swing));
+    };
+    const Vec3 toSlot = Flat(SlotPosition() - Position());
+    const float gap = glm::length(toSlot);
+    const Vec3 ownerSpeed = m_PlayerShip->m_MoveSpeed;
+
+    if (std::exchange(m_Colllided, false)) {
+        steer(Normalized(toSlot), toSlot, kSwing);
+    } else if (gap < kInSlot) {
+        steer(ownerSpeed, m_PlayerShip->m_LookingVector, kSwing);
+    } else if (gap < glm::length(ownerSpeed)) {
+        steer(Normalized(toSlot) + ownerSpeed, m_PlayerShip->m_LookingVector, kSwing);
+    } else {
+        steer(toSlot + ownerSpeed, toSlot, kSwingFromAfar);
+    }
+}
+
+void PlayerSubShip::SteerFreely(float dt) {
+    const float speed = glm::dot(m_MoveSpeed, m_LookingVector) + m_StatInfo.MoveForce * dt;
+    m_MoveSpeed = m_LookingVector * speed;
+    if (glm::length(m_MoveSpeed) > m_StatInfo.MaxMoveSpeed) m_MoveSpeed *= kMoveResist;
+    Turn(m_RotationSpeed * dt);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,62 @@
+#include "battle/ships/fleet/fleet_ship.h"
+
+#include <algorithm>
+
+#include "battle/effects/game_play_fx_manager.h"
+#include "battle/stage/game_stage_enemy_health_displayer.h"
+
+namespace corvallen {
+namespace {
+
+void ShowNumber(char sign, float amount, Color color, Vec3 position) {
+    GamePlayFXManager::Instance()->StartFontFX(color, position, fmt::format("{}{}", sign, Truncate(amount)));
+}
+
+}  // namespace
+
+void FleetShip::Launch(float health, int teamIndex) {
+    TeamIndex = teamIndex;
+    m_RivalRing->SetActive(teamIndex == kTeamOpponent);
+    SetMaxHealth(health);
+    m_CurHealth = MaxHealth();
+}
+
+float FleetShip::MaxHealth() const {
+    return Buffed(m_MaxHealth, GameShipBuffType::HEALTH_INCREASE);
+}
+
+void FleetShip::Heal(float amount) {
+    if (!IsAlive()) return;
+    m_CurHealth = std::min(MaxHealth(), m_CurHealth + amount);
+    ShowNumber('+', amount, kGreen, Position());
+}
+
+bool FleetShip::LoseHealth(float amount) {
+    if (!IsAlive()) return false;
+    m_CurHealth -= amount;
+    ShowNumber('-', amount, kRed, Position());
+    return !IsAlive();
+}
+
+void FleetShip::ProcessBuff(float dt) {
+    for (GameShipBuff& buff : m_BuffList) buff.Process(dt);
+    std::erase_if(m_BuffList, [](const GameShipBuff& buff) { return buff.IsDone(); });
+}
+
+float FleetShip::Buffed(float value, GameShipBuffType type) const {
+    for (const GameShipBuff& buff : m_BuffList) {
+        if (buff.BuffType == type) value *= buff.Value2;
+    }
+    return value;
+}
+
+bool FleetShip::HasBuff(GameShipBuffType type) const {
+    return std::ranges::find(m_BuffList, type, &GameShipBuff::BuffType) != m_BuffList.end();
+}
+
+void FleetShip::UpdateGauges(float attackMax) {
+    m_HealthGauge->UpdateHealth(m_CurHealth, MaxHealth());
+    m_SpecialGauge->UpdateHealth(m_AttackTimer, attackMax);
+}
+
+}  // namespace corvallen
