@@ -22,7 +22,7 @@ public:
     void OnCreate() override { ShowLayers(false); }
 
 protected:
-    void Play(const std::string& picture);
+    void Play(std::string picture);
 
 private:
     Routine Sequence();

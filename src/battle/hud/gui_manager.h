@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "battle/hud/cut_ins.h"
@@ -8,6 +10,7 @@
 namespace corvallen {
 
 class Button;
+class ClipPlayer;
 class Continue_PopupView;
 class FeverGauge;
 class GamePlaySceneTutorialView;
@@ -44,6 +47,10 @@ public:
 
         void SetAvailable(bool available) const;
     };
+
+    // The clips of the end message.
+    static constexpr std::string_view kEndEnterClip = "EndEnterAni";
+    static constexpr std::string_view kEndOutClip = "EndOutAni";
 
     /// With a `HudCode`.
     Slot<GUIManager&, int> GUIManagerGameModeEvent;
@@ -154,8 +161,7 @@ public:
     Node* _pauseGameUI = nullptr;
     Label* m_PauseContinueLabel = nullptr;
     Label* m_PauseQuitLabel = nullptr;
-    /// Has the clips "EndEnterAni" and "EndOutAni".
-    Node* _endMessageChild = nullptr;
+    ClipPlayer* _endMessageChild = nullptr;
     Label* _endImageMessageBalloonLabel = nullptr;
     ResultUI* m_ResultUI = nullptr;
     PVPResultUI* m_PVPResultUI = nullptr;
@@ -168,7 +174,9 @@ public:
 private:
     void Send(int code) { GUIManagerGameModeEvent(*this, code); }
     void OnContinueAnswered(Continue_PopupView& view, int state);
+    void OnTutorialReported(GamePlaySceneTutorialView& view, int state);
     void OnKakaoResponse(int code);
+    void DisplayWaveCounter();
     void ShowHealthWarnings(bool low);
     void SaveThenShow(std::function<void()> showResult);
     bool BeginLeaving();

@@ -1,0 +1,75 @@
+#include "battle/hud/banners.h"
+
+#include "engine/anim/tween.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+
+namespace corvallen {
+
+void WinLoseAnimation::Play(std::string_view picture) {
+    constexpr float kShownSeconds = 2;
+    SetActive(true);
+    m_ScaleAnimation->Restart();
+    m_Sprite->SetSprite(picture);
+    After(kShownSeconds, [this] { SetActive(false); });
+}
+
+void ReturnToBattleWarningAnimation::StartAnimation() {
+    if (m_IsPlaying) return;
+    m_IsPlaying = true;
+    m_WarningSprite->SetActive(true);
+    m_CountingLabel->SetActive(true);
+    m_WarningTween->Play();
+    m_CountingTween->Play();
+}
+
+// A ship that cannot be damaged outlives the countdown, which then stays at 0.
+void ReturnToBattleWarningAnimation::UpdateTimer(float time) {
+    m_CountingLabel->SetText(std::to_string(std::max(Truncate(time), 0)));
+}
+
+void ReturnToBattleWarningAnimation::StopAnimation() {
+    m_IsPlaying = false;
+    m_WarningTween->ResetToBeginning();
+    m_CountingTween->ResetToBeginning();
+    m_WarningSprite->SetActive(false);
+    m_CountingLabel->SetActive(false);
+}
+
+void InGameBossWarningLineAnimation::StartAnimation() {
+    m_MidLineColor->Play();
+    m_MidLineScale->Play();
+}
+
+void InGameBossWarningLineAnimation::FadeOutAnimation() {
+    m_MidLineColor->Play(false);
+}
+
+void InGameBossWarningAnimation::PlayAnim(Listener<int> listener) {
+    BossComeInEvent.Set(std::move(listener));
+    SetActive(true);
+    StartRoutine(Sequence());
+}
+
+Routine InGameBossWarningAnimation::Sequence() {
+    m_WarningSpriteScaleAnim->Play();
+    m_TopLineAnimation->StartAnimation();
+    m_BotLineAnimation->StartAnimation();
+    co_await Seconds{1};
+
+    m_BackgroundColorAnim->Play();
+    m_TextScaleAnim->Play();
+    co_await Seconds{1};
+
+    m_WarningSpriteColorAnim->Play();
+    m_TopLineAnimation->FadeOutAnimation();
+    m_BotLineAnimation->FadeOutAnimation();
+    m_TextColorAnim->Play();
+    m_BackgroundColorAnim->Play(false);
+    co_await Seconds{0.5f};
+
+    BossComeInEvent(kFinished);
+    SetActive(false);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,34 @@
+#include "battle/hud/battle_alerts.h"
+
+#include "engine/anim/clip_player.h"
+#include "engine/anim/tween.h"
+
+namespace corvallen {
+
+void ReadyGoAlertObject::StartReadyGoAction() {
+    SetActive(true);
+    GetNode().Get<ClipPlayer>()->Play(kClip);
+}
+
+void ReadyGoAlertObject::AnimationDone() {
+    ReadyGoAlertObjectEvent();
+    SetActive(false);
+}
+
+void FeverTimeAlertObject::OnCreate() {
+    _animation = GetNode().Get<ClipPlayer>();
+}
+
+void FeverTimeAlertObject::DestroyEffectObject(int destroyType) {
+    if (destroyType == kReturnToPool) DetachAndReturnToPool();
+}
+
+void InGameDeadByTimeWarning::PlayAnim() {
+    m_PositionAnim->Play();
+}
+
+bool InGameDeadByTimeWarning::IsPlaying() const {
+    return m_PositionAnim->IsPlaying();
+}
+
+}  // namespace corvallen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class ClipPlayer;
+class Sprite;
+
+/// The cut-in of a booster, made of clips; its own is on the `ClipPlayer` of its node. No battle plays it.
+class CutIn : public Component {
+public:
+    /// Type 0 is the booster, 1 the last attack and 2 the continue; any other keeps the words as they are.
+    void Play(int index, int type);
+
+    ClipPlayer* spCutInBgStar = nullptr;
+    Sprite* spImage = nullptr;
+    ClipPlayer* m_CutInTextBackground = nullptr;
+    ClipPlayer* m_CutInText = nullptr;
+    Sprite* m_CutInTextSprite = nullptr;
+    int m_BoosterType = 0;
+};
+
+}  // namespace corvallen

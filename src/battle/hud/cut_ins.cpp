@@ -1,0 +1,65 @@
+#include "battle/hud/cut_ins.h"
+
+#include "engine/render/sprite.h"
+#include "foundation/images/image_resource_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kStaySeconds = 1;
+constexpr float kStep = Time::kFixedStep;
+
+}  // namespace
+
+void CutInFXAnimation::Play(std::string picture) {
+    StopAllRoutines();
+    m_Sprite->SetSprite(picture);
+    ShowLayers(true);
+    m_IsPlaying = true;
+    StartRoutine(Sequence());
+}
+
+Routine CutInFXAnimation::Sequence() {
+    for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += kStep) {
+        SetAlpha((elapsed + kStep) / kFadeSeconds);
+        co_await NextFixedStep{};
+    }
+    for (float elapsed = kStep; elapsed < kStaySeconds; elapsed += kStep) co_await NextFixedStep{};
+    for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += kStep) {
+        SetAlpha(1 - (elapsed + kStep) / kFadeSeconds);
+        co_await NextFixedStep{};
+    }
+    ShowLayers(false);
+    m_IsPlaying = false;
+}
+
+void CutInFXAnimation::ShowLayers(bool shown) {
+    for (Sprite* layer : m_Layers) layer->SetActive(shown);
+}
+
+void CutInFXAnimation::SetAlpha(float alpha) {
+    for (Sprite* layer : m_Layers) layer->SetAlpha(Clamp01(alpha));
+}
+
+void CutInFXAnimation_GO::PlayAnimation(int character) {
+    Play(ImageResourceManager::GetCutInFX_GOImageName(character));
+}
+
+void CutInFXAnimation_Shout::PlayAnimation(int character) {
+    Play(ImageResourceManager::GetCutInFX_SkillImageName(character));
+}
+
+void CutInFXAnimation_EnemyIncoming::PlayAnimation() {
+    Play(ImageResourceManager::GetCutInFX_EnemyIncomingImageName());
+}
+
+void CutInFXAnimation_ItemShipIncoming::PlayAnimation() {
+    Play(m_Sprite->SpriteName());
+}
+
+void TacticCommandAnimation::PlayAnimation(int index) {
+    Play(ImageResourceManager::GetTacticFXImageName(index));
+}
+
+}  // namespace corvallen

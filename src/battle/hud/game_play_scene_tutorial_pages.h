@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/tutorial/tutorial_child_view.h"
+
+// The pages of `GamePlaySceneTutorialView`. They explain the submarine run, and point at a landscape screen.
+namespace corvallen {
+
+/// The distance, the gold and the score.
+class GamePlaySceneTutorial1 : public TutorialStepPage {
+public:
+    GamePlaySceneTutorial1();
+};
+
+/// The fever gauge and the items.
+class GamePlaySceneTutorial2 : public TutorialStepPage {
+public:
+    GamePlaySceneTutorial2();
+};
+
+/// The steering, shown by a finger between two arrows, and the farewell.
+class GamePlaySceneTutorial3 : public TutorialStepPage {
+public:
+    static constexpr std::string_view kFingerClip = "TutorialFingerAni";
+
+    GamePlaySceneTutorial3();
+
+    Sprite* _tutorialUpArrowSprite = nullptr;
+    Sprite* _tutorialDownArrowSprite = nullptr;
+    Sprite* _tutorialFingerSprite = nullptr;
+
+private:
+    Routine TutorialAction(int index) override;
+    void ResetStep(const TutorialStep& step) override;
+    Routine ShowSteering();
+    void ShowArrows(bool shown);
+};
+
+}  // namespace corvallen

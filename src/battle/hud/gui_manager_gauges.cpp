@@ -1,0 +1,91 @@
+#include <fmt/format.h>
+
+#include "battle/hud/fever_gauge.h"
+#include "battle/hud/gui_manager.h"
+#include "battle/stage/game_stage_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
+#include "engine/ui/button.h"
+#include "foundation/audio/audio_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kHealthEasing = 0.1f;
+constexpr float kLowHealth = 0.3f;
+constexpr float kBarEndOffset = 4;
+
+}  // namespace
+
+void GUIManager::SpecialButton::SetAvailable(bool available) const {
+    icon->SetColor(available ? kWhite : kGrey);
+    button->SetEnabled(available);
+}
+
+void GUIManager::GameUIAllButtonEnable() {
+    _pauseButton->SetInteractable(true);
+}
+
+void GUIManager::GameUIAllButtonDisable() {
+    _pauseButton->SetInteractable(false);
+    SetItemUseButtonDisable();
+}
+
+void GUIManager::InitItemButton(bool shout, bool singijeon, bool characterInvincible) {
+    SetItemUseButton(shout, singijeon, characterInvincible);
+    if (!characterInvincible) m_InvincibleButton.icon->SetSprite("skill_none");
+}
+
+void GUIManager::SetItemUseButton(bool shout, bool singijeon, bool characterInvincible) {
+    m_ShoutButton.SetAvailable(shout);
+    m_SingijeonButton.SetAvailable(singijeon);
+    m_InvincibleButton.SetAvailable(characterInvincible);
+}
+
+void GUIManager::SetItemUseButtonEnable(bool shout, bool singijeon, bool characterInvincible) {
+    SetItemUseButton(shout, singijeon, characterInvincible);
+}
+
+void GUIManager::DisplayHealthGauge(float health, float maxHealth) {
+    const float ratio = Ratio(health, maxHealth);
+    m_HealthGaugeValue = Clamp01(Lerp(m_HealthGaugeValue, ratio, kHealthEasing));
+    m_HealthGaugeBar->SetFillAmount(m_HealthGaugeValue);
+
+    Vec3 barEnd = m_HealthGaugeBar_Effect->LocalPosition();
+    barEnd.x = m_HealthGaugeBar->Size().x * m_HealthGaugeValue + kBarEndOffset;
+    m_HealthGaugeBar_Effect->SetLocalPosition(barEnd);
+
+    ShowHealthWarnings(ratio < kLowHealth);
+}
+
+void GUIManager::ShowHealthWarnings(bool low) {
+    for (Tween* warning : m_HealthWarningTweens) {
+        if (warning->IsActiveSelf() == low) continue;
+        warning->SetActive(low);
+        if (!low) continue;
+        PlayOnlyOneFX(FX_SOUND::FX_Boss_Alert);
+        warning->Play();
+    }
+}
+
+void GUIManager::DisplayFeverGauge(float feverGauge, float maxFeverGauge) {
+    m_FeverGauge->UpdateUI(feverGauge, maxFeverGauge);
+}
+
+void GUIManager::DisplayGameScore(int gameScore) {
+    scoreLabel->SetText(Grouped(gameScore));
+}
+
+void GUIManager::DisplayWaveCounter() {
+    const GameStageManager& stage = *GameStageManager::Instance();
+    m_StageWaveLabel->SetText(fmt::format("{}/{}", stage.CurTargetDestroyed, stage.TotalTarget));
+}
+
+void GUIManager::UpdatePVPUI(int remainingOpponents, int totalOpponents, int remainingSeconds) {
+    m_PVPRemainLabel->SetText(fmt::format("{}/{}", remainingOpponents, totalOpponents));
+    m_RemainTimeLabel->SetText(fmt::format("{}:{:02}", remainingSeconds / 60, remainingSeconds % 60));
+}
+
+}  // namespace corvallen

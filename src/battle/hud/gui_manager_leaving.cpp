@@ -1,0 +1,97 @@
+#include <utility>
+
+#include "battle/hud/gui_manager.h"
+#include "battle/hud/result_screens.h"
+#include "engine/storage/prefs.h"
+#include "foundation/alert/indicator_popup_view.h"
+#include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/managers.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/bridges/vx730_admob_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+bool IsExperienceMode() {
+    return Prefs::GetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT) != Constant::INT_False;
+}
+
+void EndExperienceMode() {
+    Prefs::SetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT, Constant::INT_False);
+}
+
+void EnterLobby() {
+    VX730KLogManager::Instance()->SendToServer();
+    Scenes::Load(Constant::SCENE_Ranking);
+    Time::SetScale(1);
+}
+
+}  // namespace
+
+void GUIManager::LoadResultGameUI(int shipsDestroyed, int rewardCoin, int rewardGold, int score, bool newScore) {
+    SaveThenShow([=, this] { m_ResultUI->Init(shipsDestroyed, rewardCoin, rewardGold, score, newScore); });
+}
+
+void GUIManager::LoadPVPResultUI(bool win, int reward, int winCount, int loseCount) {
+    SaveThenShow([=, this] { m_PVPResultUI->InitUI(win, reward, winCount, loseCount); });
+}
+
+// A failure needs no alert here: the screen's OK saves again.
+void GUIManager::SaveThenShow(std::function<void()> showResult) {
+    const auto onAnswer = [this, show = std::move(showResult)] {
+        _indicatorPopupView->RemoveIndicatorPopupView();
+        show();
+    };
+    Managers::DataStream()->Save({*this, onAnswer});
+}
+
+void GUIManager::OnClickResultOkButton() {
+    if (!BeginLeaving()) return;
+    Managers::DataStream()->Save({*this, &GUIManager::OnLeavingAnswered});
+}
+
+void GUIManager::OnClickGoHomeButton() {
+    if (!BeginLeaving()) return;
+    _indicatorPopupView->LoadIndicatorPopupView();
+    Managers::DataStream()->Save({*this, &GUIManager::OnLeavingAnswered});
+}
+
+void GUIManager::OnClickGoShopButton() {
+    if (!IsExperienceMode()) return OnClickGoHomeButton();
+    if (!BeginLeaving()) return;
+    _indicatorPopupView->LoadIndicatorPopupView();
+
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, [this](int resultCode) {
+        // Until the player's own data is back, another try must not save the trial set over it.
+        if (resultCode == Constant::NETWORK_RESULTCODE_OK) EndExperienceMode();
+        OnLeavingAnswered(resultCode);
+    });
+    StartRoutine(stream.Network_ReadUserData());
+}
+
+void GUIManager::OnClickResultGoShopButton() {
+    if (!BeginLeaving()) return;
+    EndExperienceMode();
+    EnterLobby();
+}
+
+// False while an earlier try is waiting for its answer.
+bool GUIManager::BeginLeaving() {
+    if (std::exchange(m_Leaving, true)) return false;
+    PlayButtonFX();
+    VX730AdmobManager::Instance()->ShowInterstitial();
+    return true;
+}
+
+void GUIManager::OnLeavingAnswered(int resultCode) {
+    _indicatorPopupView->RemoveIndicatorPopupView();
+    if (resultCode == Constant::NETWORK_RESULTCODE_OK) return EnterLobby();
+    m_Leaving = false;
+    _uiRootAlertView->LoadUIRootAlertView(AlertForResult(resultCode));
+}
+
+}  // namespace corvallen

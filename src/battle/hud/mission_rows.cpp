@@ -1,0 +1,103 @@
+#include "battle/hud/mission_rows.h"
+
+#include <algorithm>
+
+#include "data/game_mission_data_manager.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
+#include "engine/ui/button.h"
+#include "foundation/constant.h"
+#include "foundation/constant_texts.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "online/player/user_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextCrystalReward = 2110;
+constexpr int kTextGoldReward = 2111;
+
+constexpr int kGoldCompensation = 1;
+constexpr int kCrystalCompensation = 2;
+
+/// The missions whose progress adds up over battles.
+bool IsCounted(int missionType) {
+    constexpr int kCountedTypes[] = {12, 22, 32, 42, 62};
+    return std::ranges::count(kCountedTypes, missionType) > 0;
+}
+
+std::string ProgressText(int reached, int target) {
+    return fmt::format("[ffffff]{}[ffffff]/[d3a8d3]{}", GroupedOrZero(reached), GroupedOrZero(target));
+}
+
+std::string FailureText() {
+    const UserDataManager* player = Managers::UserData();
+    return Constant::COLOR_WHITE + Constant::MissionFailureTextLabelString(player ? player->LanguageCode : "En");
+}
+
+}  // namespace
+
+void MissionRow::Describe(std::string_view name, std::string_view explanation) {
+    _missionListBoxTitleLabelObject->SetText(name);
+    _missionListBoxExplainLabelObject->SetText(explanation);
+}
+
+void MissionRow::ShowProgress(bool shown) {
+    _cumulativeLabelBackgroundSpriteObject->SetActive(shown);
+    _cumulativeLabelObject->SetActive(shown);
+}
+
+void MissionGameUIListBoxObject::OnCreate() {
+    MissionRow::OnCreate();
+    _missionRewardButton->SetActive(false);
+    _missionListBoxNewSpriteObject->SetActive(false);
+}
+
+void MissionGameUIListBoxObject::DisplayMissionListBox(int indexNumber, int missionType, int gradeInfo,
+                                                       int missionCondition, int cumulativeNumber, bool isAttain,
+                                                       std::string_view missionName, std::string_view missionExplain) {
+    Describe(missionName, missionExplain);
+    _missionListBoxNewSpriteObject->SetActive(false);
+    _missionRewardButton->SetActive(isAttain);
+    ShowProgress(!isAttain);
+    _cumulativeLabelObject->SetText(IsCounted(missionType) ? ProgressText(cumulativeNumber, missionCondition)
+                                                           : FailureText());
+    DisplayReward(indexNumber, gradeInfo);
+}
+
+void MissionGameUIListBoxObject::DisplayNewMissionListBox(int indexNumber, int grade, std::string_view missionName,
+                                                          std::string_view missionExplain) {
+    Describe(missionName, missionExplain);
+    _missionListBoxNewSpriteObject->SetActive(true);
+    _missionRewardButton->SetActive(false);
+    _cumulativeLabelBackgroundSpriteObject->SetActive(true);
+    _cumulativeLabelObject->SetActive(false);
+    DisplayReward(indexNumber, grade);
+}
+
+void MissionGameUIListBoxObject::SetClaimable(bool claimable) {
+    if (_missionRewardButton->IsActiveSelf()) _missionRewardButton->SetInteractable(claimable);
+}
+
+void MissionGameUIListBoxObject::DisplayReward(int indexNumber, int grade) {
+    const MissionInfoData mission = Managers::GameMissionData()->GetMissionInfoData(indexNumber, grade);
+    const bool crystals = mission.CompensationType == kCrystalCompensation;
+    if (!crystals && mission.CompensationType != kGoldCompensation) return;
+
+    m_MissionRewardImage->SetSprite(crystals ? "pop_img_crystal1" : "pop_img_gold2");
+    m_MissionRewardImage->SetSize(m_MissionRewardImage->NaturalSize() / 2.0f);
+    const std::string amount = GroupedOrZero(mission.CompensationNumber);
+    m_MissionRewardLabel->SetText(Text(crystals ? kTextCrystalReward : kTextGoldReward, amount));
+}
+
+void PauseGameUIListBoxObject::DisplayMissionListBox(int /*indexNumber*/, int missionType, int /*gradeInfo*/,
+                                                     int missionCondition, int cumulativeNumber, bool isAttain,
+                                                     std::string_view missionName, std::string_view missionExplain) {
+    Describe(missionName, missionExplain);
+    ShowProgress(isAttain || IsCounted(missionType));
+    _cumulativeLabelObject->SetText(isAttain ? "[ffffff]Complete" : ProgressText(cumulativeNumber, missionCondition));
+}
+
+}  // namespace corvallen

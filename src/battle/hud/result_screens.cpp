@@ -1,0 +1,104 @@
+#include "battle/hud/result_screens.h"
+
+#include "battle/hud/gui_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "online/player/user_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextTitle = 143;
+constexpr int kTextShipsSunk = 144;
+constexpr int kTextReward = 145;
+constexpr int kTextScore = 146;
+constexpr int kTextOk = 147;
+constexpr int kTextPvpOk = 41;
+constexpr int kTextWins = 248;
+constexpr int kTextLosses = 249;
+constexpr int kTextPvpReward = 253;
+constexpr int kTextPvpRecord = 254;
+
+constexpr int kDoubleGoldCharacter = 4;
+constexpr float kCountUpSeconds = 1.5f;
+
+struct PvpLook {
+    std::string_view title;
+    std::string_view frame;
+    FixedText resultColour;
+    int resultText;
+    FixedText captionColour;
+};
+constexpr PvpLook kWon{"pvp_win_text", "pvp_win_bg", Constant::COLOR_BLUE, 251,
+                       Constant::COLOR_PVP_RESULT_DESCRIPTION_WIN};
+constexpr PvpLook kLost{"pvp_lose_text", "pvp_lose_bg", Constant::COLOR_RED, 252,
+                        Constant::COLOR_PVP_RESULT_DESCRIPTION_LOSE};
+
+void ShowMark(Tween& mark, bool shown) {
+    mark.SetActive(shown);
+    if (shown) mark.Restart();
+}
+
+}  // namespace
+
+void ResultScreen::OnClickOkButton() {
+    m_Hud->OnClickResultOkButton();
+}
+
+void ResultUI::Init(int shipsDestroyed, int rewardCoin, int rewardGold, int score, bool bestScore) {
+    SetActive(true);
+    m_TitleLabel->SetText(Constant::COLOR_RESULT_TITLE + Text(kTextTitle));
+    m_DestroyShipLabel->SetText(Constant::COLOR_RESULT_REWARD + Text(kTextShipsSunk));
+    m_RewardLabel->SetText(Constant::COLOR_RESULT_REWARD + Text(kTextReward));
+    m_ScoreLabel->SetText(Constant::COLOR_WHITE + Text(kTextScore));
+    m_OkButtonLabel->SetText(Constant::COLOR_RESULT_BUTTON + Text(kTextOk));
+
+    const std::string times = Constant::COLOR_RESULT_REWARD_AMOUNT + "x";
+    m_DestroyShipAmountLabel->SetText(times + std::to_string(shipsDestroyed));
+    m_RewardAmountLabel_Coin->SetText(times + GroupedOrZero(rewardCoin));
+    m_RewardAmountLabel_Gold->SetText(times + GroupedOrZero(rewardGold));
+
+    const int character = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
+    ShowMark(*m_DoubleCoinAnimation, character == kDoubleGoldCharacter);
+    StartRoutine(CountUp(score, bestScore));
+}
+
+Routine ResultUI::CountUp(int score, bool bestScore) {
+    ShowMark(*m_NewScoreAnimation, false);
+    for (float elapsed = Time::Delta(); elapsed < kCountUpSeconds; elapsed += Time::Delta()) {
+        m_ScoreAmountLabel->SetText(GroupedOrZero(RoundToInt(elapsed * static_cast<float>(score) / kCountUpSeconds)));
+        co_await NextFrame{};
+    }
+    m_ScoreAmountLabel->SetText(GroupedOrZero(score));
+    ShowMark(*m_NewScoreAnimation, bestScore);
+}
+
+bool ResultUI::OnEscapePress() {
+    if (!IsActiveSelf()) return false;
+    OnClickOkButton();
+    return true;
+}
+
+void PVPResultUI::OnCreate() {
+    m_OkLabel->SetText(Text(kTextPvpOk));
+}
+
+void PVPResultUI::InitUI(bool win, int reward, int winCount, int loseCount) {
+    SetActive(true);
+    const PvpLook& look = win ? kWon : kLost;
+    m_TitleBG->SetSprite(look.title);
+    m_BG->SetSprite(look.frame);
+    m_ResultLabel->SetText(look.resultColour + Text(look.resultText));
+    m_RewardText->SetText(look.captionColour + Text(kTextPvpReward));
+    m_RateText->SetText(look.captionColour + Text(kTextPvpRecord));
+    m_RewardLabel->SetText(Constant::COLOR_WHITE + "x" + GroupedOrZero(reward));
+    m_RateLabel->SetText(Constant::COLOR_WHITE +
+                         fmt::format("{}{} {}{}", winCount, Text(kTextWins), loseCount, Text(kTextLosses)));
+}
+
+}  // namespace corvallen

@@ -1,0 +1,116 @@
+#include "battle/hud/banners.h"
+#include "battle/hud/battle_alerts.h"
+#include "battle/hud/gui_manager.h"
+#include "engine/anim/clip_player.h"
+#include "scenes/battle/hud_parts.h"
+
+namespace corvallen {
+namespace hud {
+namespace {
+
+// Each kind of news has a height of its own, and none covers the flagship at the centre.
+constexpr float kCaptainY = 170;
+constexpr float kWaveY = 280;
+constexpr float kItemShipY = 205;
+constexpr float kTacticY = -170;
+constexpr float kReturnY = 135;
+
+/// A captain's band with speed lines and words.
+template <class Kind>
+Kind& CaptainCutIn(Node& parent, std::string name, std::string_view words) {
+    Node& node = kit::Group(parent, std::move(name), {0, kCaptainY});
+    Sprite& band = kit::Picture(node, "Band", {0, 0});
+    Sprite& lines = kit::Picture(node, "Lines", {0, 0}, "cutin_lines");
+    Sprite& call = kit::Lettering(node, "Words", {105, -25}, words);
+    kit::SlideIn(band, {-120, 0});
+    kit::Bob(lines, {14, 0}, 0.12f);
+    kit::SlideIn(call, {260, 0});
+
+    auto& cutIn = node.Add<Kind>();
+    cutIn.m_Sprite = &band;
+    cutIn.m_Layers = {&band, &lines, &call};
+    return cutIn;
+}
+
+/// A single picture with words.
+template <class Kind>
+Kind& NewsCutIn(Node& parent, std::string name, float y, float scale, std::string_view picture = {}) {
+    Node& node = kit::Group(parent, std::move(name), {0, y});
+    node.SetLocalScale(scale);
+    auto& cutIn = node.Add<Kind>();
+    cutIn.m_Sprite = &kit::Lettering(node, "Words", {0, 0}, picture);
+    cutIn.m_Layers = {cutIn.m_Sprite};
+    kit::PopIn(*cutIn.m_Sprite);
+    return cutIn;
+}
+
+void BuildEndMessage(Node& root, GUIManager& gui) {
+    constexpr Vec2 kPlace{0, 170};
+    constexpr Vec2 kAway{kScreenSize.x, 0};
+    Node& message = kit::Hide(kit::Group(root, "EndMessage", kPlace));
+    kit::Picture(message, "Captain", {-160, -92}, "pvp_info_char2");
+    gui._endImageMessageBalloonLabel = &kit::Balloon(message, "Balloon", {0, 50}, {440, 110}, -160).label;
+
+    auto& clips = message.Add<ClipPlayer>();
+    clips.AddClip(std::string(GUIManager::kEndEnterClip))
+        .Move(message, {{0, kPlace - kAway}, {0.35f, kPlace, Ease::OutBack}});
+    clips.AddClip(std::string(GUIManager::kEndOutClip))
+        .Move(message, {{0, kPlace}, {0.2f, kPlace + kAway, Ease::In}})
+        .Call(0.2f, [&message] { message.SetActive(false); });
+    gui._endMessageChild = &clips;
+}
+
+}  // namespace
+
+ReturnToBattleWarningAnimation& BuildReturnWarning(Node& root) {
+    constexpr TweenTiming kThrob{.duration = 0.5f, .ease = Ease::InOut, .repeat = TweenTiming::Repeat::PingPong};
+    Node& node = kit::Group(root, "ReturnWarning", {0, kReturnY});
+    auto& warning = node.Add<ReturnToBattleWarningAnimation>();
+    warning.m_WarningSprite = &kit::Lettering(node, "Words", {0, 0}, "text_return");
+    warning.m_WarningTween = &warning.m_WarningSprite->GetNode().Add<TweenAlpha>(1.0f, 0.55f, kThrob);
+    warning.m_CountingLabel = &kit::Text(node, "Seconds", {0, -62}, kit::kNumber.Sized(48).Outlined(3.5f));
+    warning.m_CountingTween = &warning.m_CountingLabel->GetNode().Add<TweenScale>(Vec2(1), Vec2(1.2f), kThrob);
+    return warning;
+}
+
+void BuildCutIns(Node& root, GUIManager& gui) {
+    Node& group = kit::Group(root, "CutIns");
+    gui.m_TacticAnimation = &NewsCutIn<TacticCommandAnimation>(group, "Tactic", kTacticY, 0.85f);
+    gui.m_CutInFxAnimation_Incoming = &NewsCutIn<CutInFXAnimation_EnemyIncoming>(group, "Wave", kWaveY, 0.8f);
+    gui.m_CutInFxItemShipIncoming =
+        &NewsCutIn<CutInFXAnimation_ItemShipIncoming>(group, "ItemShip", kItemShipY, 0.8f, "cutin_itemship");
+    gui.m_CutInFXAnimation_GO = &CaptainCutIn<CutInFXAnimation_GO>(group, "Go", "text_go");
+    gui.m_CutInFXAnimation_PVPGO = &CaptainCutIn<CutInFXAnimation_GO>(group, "PvpGo", "text_vs");
+    gui.m_CutInFxAnimation_Continue = &CaptainCutIn<CutInFXAnimation_Continue>(group, "FightOn", "text_continue");
+    gui.m_CutInFxAnimation_Shout = &CaptainCutIn<CutInFXAnimation_Shout>(group, "ShoutCall", "text_shout");
+    gui.m_CutInFxAnimation_Singijeon =
+        &CaptainCutIn<CutInFXAnimation_Singijeon>(group, "SingijeonCall", "text_singijeon");
+}
+
+void BuildEndBanners(Node& root, GUIManager& gui) {
+    BuildEndMessage(root, gui);
+
+    Sprite& picture = kit::Lettering(root, "Outcome", {0, kCaptainY});
+    Node& node = kit::Hide(picture);
+    auto& banner = node.Add<WinLoseAnimation>();
+    banner.m_Sprite = &picture;
+    banner.m_ScaleAnimation =
+        &node.Add<TweenScale>(Vec2(0), Vec2(1), TweenTiming{.duration = 0.4f, .ease = Ease::OutBack});
+    gui.m_WinLoseAnimation = &banner;
+}
+
+}  // namespace hud
+
+ReadyGoAlertObject& BuildReadyGoAlert(Node& root) {
+    root.SetName("ReadyGoAlert");
+    auto& alert = root.Add<ReadyGoAlertObject>();
+    Sprite& words = kit::Lettering(root, "Words", {0, 3}, "text_go");
+    words.FitInto({7, 3});
+    root.Add<ClipPlayer>()
+        .AddClip(std::string(ReadyGoAlertObject::kClip))
+        .Scale(words.GetNode(), {{0, 0}, {0.3f, 1, Ease::OutBack}, {1, 1}, {1.2f, 0, Ease::In}})
+        .Call(1.2f, [&alert] { alert.AnimationDone(); });
+    return alert;
+}
+
+}  // namespace corvallen

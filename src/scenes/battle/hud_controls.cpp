@@ -1,0 +1,95 @@
+#include "battle/game_manager.h"
+#include "battle/hud/fever_gauge.h"
+#include "battle/hud/gui_manager.h"
+#include "battle/ships/input/player_controller.h"
+#include "scenes/battle/hud_parts.h"
+
+namespace corvallen::hud {
+namespace {
+
+using Steering = PlayerController_Touch2;
+
+constexpr Vec2 kSpecialSize{54, 54};
+constexpr Vec2 kFeverSize{62, 62};
+constexpr Vec2 kFeverRingSize{76, 76};
+
+/// A button that acts for as long as it, its arrow key or its letter is held.
+Button& HoldButton(kit::ButtonParts parts, Key arrow, Key letter, std::string_view hint, Steering& steering,
+                   void (Steering::*press)(), void (Steering::*release)()) {
+    parts.WithKey(arrow, hint).WithKey(letter);
+    parts.button.Pressed.Add(steering, press);
+    parts.button.Released.Add(steering, release);
+    return parts.button;
+}
+
+kit::ButtonParts RoundButton(Node& parent, std::string name, Vec2 at, std::string_view sprite, Vec2 size) {
+    const auto parts = kit::PictureButton(parent, std::move(name), at, sprite);
+    parts.face.SetSize(size);
+    parts.button.m_Size = size;
+    return parts;
+}
+
+GUIManager::SpecialButton Special(kit::ButtonParts parts, Key key, std::string_view hint, GameManager& game,
+                                  void (GameManager::*action)()) {
+    parts.WithKey(key, hint).OnClick(game, action);
+    return {&parts.button, &parts.face};
+}
+
+/// The button lies dark inside a ring that fills; the full effect lays a lit one over it.
+FeverGauge& BuildFever(Node& parent, GameManager& game) {
+    const auto parts = RoundButton(parent, "Fever", kFeverAt, "skill_fever", kFeverSize);
+    parts.face.SetColor(kGrey);
+    auto& gauge = parts.node.Add<FeverGauge>();
+
+    Node& full = kit::Group(parts, "Full");
+    kit::Shine(full, "Shine", {0, 0}, 150);
+    kit::Pulse(kit::Panel(full, "Lit", {0, 0}, kFeverSize, "skill_fever"), 1.08f);
+    kit::Bob(kit::Lettering(full, "Call", {-14, 54}, "text_fever"));
+    full.Find("Call")->SetLocalScale(0.55f);
+    gauge.m_FullEffect = &full;
+
+    kit::Panel(parts, "Track", {0, 0}, kFeverRingSize, "control_ring").SetColor(kit::kNight.WithAlpha(0.6f));
+    gauge.m_GaugeSprite = &kit::Panel(parts, "Ring", {0, 0}, kFeverRingSize, "control_ring");
+    gauge.m_GaugeSprite->m_Fill = Sprite::Fill::Clockwise;
+
+    Special(parts, Key::Digit4, "4", game, &GameManager::ActivateFever);
+    return gauge;
+}
+
+}  // namespace
+
+void BuildSteering(Node& root, Steering& steering) {
+    Node& controls = kit::Group(root, "Controls");
+
+    HoldButton(kit::PictureButton(controls, "Left", kLeftAt, "control_left"), Key::Left, Key::A, "← / A", steering,
+               &Steering::OnPressLeft, &Steering::OnReleaseLeft)
+        .Pressed.Add(steering, &Steering::OnTapLeft);
+    HoldButton(kit::PictureButton(controls, "Right", kRightAt, "control_right"), Key::Right, Key::D, "→ / D", steering,
+               &Steering::OnPressRight, &Steering::OnReleaseRight)
+        .Pressed.Add(steering, &Steering::OnTapRight);
+    HoldButton(kit::PictureButton(controls, "Stop", kStopAt, "control_stop"), Key::Down, Key::S, "↓ / S", steering,
+               &Steering::OnPressStop, &Steering::OnReleaseStop);
+
+    const auto formation = RoundButton(controls, "Formation", kFormationAt, "button_round", {72, 72});
+    kit::Picture(formation, "Icon", {0, 1}, "formation_1");
+    formation.WithKey(Key::Space, "Space").OnClick(steering, &Steering::OnClickTaticButton);
+
+    Node& oars = kit::Group(controls, "Oars", kOarsAt);
+    steering.m_RowGaugeRightSprite = &kit::Gauge(oars, "Bar", {10, 0}, {130, 20}, "gauge_gold");
+    kit::Picture(oars, "Icon", {-60, 0}, "control_row", {32, 32});
+}
+
+// They belong to the stage's group: in a PVP battle they would do nothing.
+void BuildSpecials(GUIManager& gui, GameManager& game) {
+    Node& specials = kit::Group(*gui.m_StageModeUI, "Specials");
+    gui.m_ShoutButton = Special(RoundButton(specials, "Shout", kShoutAt, "skill_shout", kSpecialSize), Key::Digit1, "1",
+                                game, &GameManager::ShootShout);
+    gui.m_SingijeonButton = Special(RoundButton(specials, "Singijeon", kSingijeonAt, "skill_singijeon", kSpecialSize),
+                                    Key::Digit2, "2", game, &GameManager::ShootSingijeon);
+    gui.m_InvincibleButton =
+        Special(RoundButton(specials, "Invincible", kInvincibleAt, "skill_invincible", kSpecialSize), Key::Digit3, "3",
+                game, &GameManager::ActivateCharacterInvincibleBuff);
+    gui.m_FeverGauge = &BuildFever(specials, game);
+}
+
+}  // namespace corvallen::hud
