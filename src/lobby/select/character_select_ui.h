@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "lobby/select/purchase.h"
+
+namespace corvallen {
+
+class Sprite;
+
+/// The lobby's captain tab: portraits on a turning ring, and the front one's abilities and price. Buying or selecting
+/// a captain takes the escorts out of the slots that this captain lacks.
+class CharacterSelectUI : public Component {
+public:
+    /// Portrait i shows captain i + 1. They stand around their parent's origin.
+    std::vector<Sprite*> m_PlayerImageList;
+    Node* m_SelectButton = nullptr;
+    Node* m_SelectedButton = nullptr;
+    PriceButtons m_BuyButtons;
+    Label* m_TitleText = nullptr;
+    Label* m_PlayerNameLabel = nullptr;
+    Label* m_PlayerSubNameLabel = nullptr;
+    Label* m_PlayerSpecialDescriptionLabel = nullptr;
+    Label* m_SubshipAvailableTitleLabel = nullptr;
+    Label* m_SubshipAvailableCountLabel = nullptr;
+    Label* m_TacticTitleLabel = nullptr;
+    Label* m_TacticNameLabel = nullptr;
+    Sprite* m_PlayerAbilityImage = nullptr;
+
+    /// Turns to the selected captain; only the first call does anything.
+    void InitUI();
+    void UpdateUI();
+    int ShownCharacter() const { return m_CurCharacterIndex; }
+
+    void OnClickRightButton();
+    void OnClickLeftButton();
+    void OnClickSelectButton();
+    void OnClickCharacterBuyButton();
+    void OnCharacterScrollPress();
+    void OnCharacterScrollRelease();
+    bool OnEscapePress() const { return false; }
+
+    void OnFrame() override;
+
+private:
+    void Step(int direction, int wrapTo);
+    void PlacePortraits();
+    void Buy();
+
+    int m_CurCharacterIndex = 1;
+    /// The ring's target and shown position: captain n is in front at 1 - n.
+    float m_PlayerImageScrollIndex = 0;
+    float m_PlayerImageCurrentScroll = 0;
+    float m_PreviousPointerX = 0;
+    bool m_CharacterScrollPressed = false;
+    bool m_InitFlag = false;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "lobby/select/purchase.h"
+
+// What the lobby's screens can do with an escort. Refusals open their alerts; the caller redraws.
+namespace corvallen {
+
+/// Every escort of the balance, by rising grade.
+std::vector<int> EscortsByGrade();
+bool HasNextLevel(int escort);
+Price UpgradePrice(int escort);
+void UpgradeEscort(int escort);
+
+/// Puts it into the first free slot of those that exist, are bought and number at most `usableSlots`. Not saved.
+void EquipEscort(int escort, int usableSlots);
+void OfferNextSlot();
+
+}  // namespace corvallen

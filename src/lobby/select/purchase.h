@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+// What the selection panels share: paying for something, and their few calls into the lobby around them.
+namespace corvallen {
+
+class Label;
+class MainUI;
+class Node;
+
+/// A price as a balance row gives it. A missing row has no currency, and so cannot be bought.
+struct Price {
+    static constexpr int kGold = 1;
+    static constexpr int kCrystals = 2;
+
+    int currency = 0;
+    int amount = 0;
+};
+
+/// Takes the price, runs `grant`, saves quietly and refreshes the top bar. A player who is short is offered the store
+/// instead, and nothing changes. True when it was bought.
+bool Purchase(Price price, const std::function<void()>& grant);
+
+/// One action as a gold and a crystal button, of which the price shows one.
+struct PriceButtons {
+    Node* gold = nullptr;
+    Label* goldLabel = nullptr;
+    Node* crystals = nullptr;
+    Label* crystalsLabel = nullptr;
+
+    void Show(bool offered, Price price) const;
+};
+
+MainUI& MainLobby();
+void ShowLobbyAlert(int alertType);
+
+}  // namespace corvallen

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "lobby/select/purchase.h"
+
+namespace corvallen {
+
+class ParticleSystem;
+class ShipSelectShipAttackDisplayer;
+class ShipSelectUI;
+class Sprite;
+struct ShipStatInfo;
+struct UserShipData;
+
+/// One bar of a flagship's card, with its title and figure.
+class ShipSelectUI_StatDisplay : public Component {
+public:
+    Label* m_TitleText = nullptr;
+    Label* m_ValueLabel = nullptr;
+    Sprite* m_GaugeSprite = nullptr;
+
+    void Init(std::string_view title);
+    void UpdateUI(float value, float maximum);
+};
+
+/// A flagship's card. It offers one action: buy, select, upgrade, or none at the last level.
+class ShipSelectUI_Object : public Component {
+public:
+    Node* m_SelectShipButton = nullptr;
+    PriceButtons m_BuyShipButtons;
+    PriceButtons m_UpgradeShipButtons;
+    Node* m_MaxUpgradeShipButton = nullptr;
+    Node* m_PlayerShipLockedSprite = nullptr;
+    Sprite* m_PlayerShipImage = nullptr;
+    Label* m_PlayerShipNameLabel = nullptr;
+    Label* m_PlayerShipDescriptionLabel = nullptr;
+    Label* m_PlayerShipSpecialDescriptionLabel = nullptr;
+    Label* m_PlayerShipLevelLabel = nullptr;
+    ShipSelectUI_StatDisplay* m_AttackStatDisplay = nullptr;
+    ShipSelectUI_StatDisplay* m_DefendStatDisplay = nullptr;
+    ShipSelectUI_StatDisplay* m_MovementStatDisplay = nullptr;
+    /// Element n - 1 is the preview of ship n.
+    std::vector<ShipSelectShipAttackDisplayer*> m_ShipAttackDisplayerList;
+    ParticleSystem* m_UpgradeParticleSystem = nullptr;
+    /// Shown while the bars count up.
+    Node* m_UpgradeBanner = nullptr;
+
+    void InitUI(ShipSelectUI& panel, int shipIndex);
+    int ShipIndex() const { return m_CurShipIndex; }
+    void UpdateUI();
+    void DisplayUpgradeEffect();
+
+    void OnClickShipBuyButton();
+    void OnClickShipSelectButton();
+    void OnClickShipUpgradeButton();
+
+    void OnHide() override { m_UpgradeBanner->SetActive(false); }
+
+private:
+    void ShowActions(const UserShipData& ship, const ShipStatInfo& stats);
+    void ShowGrades(Vec3 grades);
+    void Buy(UserShipData ship);
+    Routine IEUpgradeEffectAnimation();
+
+    ShipSelectUI* m_Panel = nullptr;
+    int m_CurShipIndex = 0;
+    RoutineHandle m_UpgradeEffect;
+};
+
+/// Attack, defence and movement, out of 100.
+Vec3 GradesOf(const ShipStatInfo& stats);
+
+}  // namespace corvallen

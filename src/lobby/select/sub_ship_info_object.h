@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "lobby/select/purchase.h"
+
+namespace corvallen {
+
+class Sprite;
+class SubShipSelectUI;
+
+/// An escort's card. In the panel it offers to equip the escort and, once that sails, to upgrade it. A card without a
+/// panel only informs, and needs none of the buttons.
+class SubShipInfoObject : public Component {
+public:
+    Sprite* m_ShipImage = nullptr;
+    Label* m_ShipNameLabel = nullptr;
+    /// May be left out.
+    Label* m_ShipLevelLabel = nullptr;
+    Label* m_DescriptionLabel = nullptr;
+    Label* m_SpecialDescriptionLabel = nullptr;
+    /// Mark k shows for grade k + 1.
+    std::vector<Node*> m_GradeMarkObjectList;
+    Node* m_SelectButton = nullptr;
+    PriceButtons m_UpgradeButtons;
+    Node* m_UpgradeCompleteButton = nullptr;
+
+    void Init(SubShipSelectUI* panel, int index);
+    void OnClickSelect();
+    void OnClickUpgrade();
+
+private:
+    void ShowActions();
+
+    SubShipSelectUI* m_SubshipSelectUI = nullptr;
+    int m_ShipIndex = 0;
+};
+
+}  // namespace corvallen
