@@ -6,10 +6,10 @@ namespace corvallen {
 
 std::vector<SceneLayout> GameScenes() {
     return {
-        {Constant::SCENE_Quenlith, BuildSplashScene},
-        {Constant::SCENE_AssetLoading, BuildDownloadScene},
-        {Constant::SCENE_Intro, BuildIntroScene},
-        {Constant::SCENE_Main, [](Node&) {}},
+        {Constant::SCENE_Quenlith, BuildSplashScene}, {Constant::SCENE_AssetLoading, BuildDownloadScene},
+        {Constant::SCENE_Intro, BuildIntroScene},     {Constant::SCENE_Main, [](Node&) {}},
+        {Constant::SCENE_Ranking, [](Node&) {}},      {Constant::SCENE_GameMainLoadingScene, BuildBattleLoadingScene},
+        {Constant::SCENE_GameMain, BuildBattleScene},
     };
 }
 

@@ -12,5 +12,7 @@ std::vector<SceneLayout> GameScenes();
 void BuildSplashScene(Node& root);
 void BuildDownloadScene(Node& root);
 void BuildIntroScene(Node& root);
+void BuildBattleLoadingScene(Node& root);
+void BuildBattleScene(Node& root);
 
 }  // namespace corvallen

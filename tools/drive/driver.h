@@ -92,6 +92,8 @@ public:
     /// Overwrites these members of that document and restarts the game, which then loads them.
     void Plant(const Json& members);
 
+    /// Plays the battle until it is decided, the continue offer shows or the time is up.
+    void Pilot(float seconds);
     /// Seeded random taps, drags and back keys. A quit starts the game again.
     void Monkey(int actions);
 

@@ -115,6 +115,7 @@ const std::map<std::string_view, void (*)(Line&)> kCommands{
     {"expect", Expect},
     {"dump", [](Line&) { fmt::print("{}\n", Driver::Dump()); }},
     {"shot", [](Line& line) { line.driver.Shot(line.Rest()); }},
+    {"pilot", [](Line& line) { line.driver.Pilot(line.Number()); }},
     {"monkey", [](Line& line) { line.driver.Monkey(Truncate(line.Number())); }},
     {"restart", [](Line& line) { line.driver.Restart(); }},
     {"saved", Saved},

@@ -1,0 +1,65 @@
+#include "battle/effects/camera_follower.h"
+#include "battle/game_manager.h"
+#include "battle/game_player_manager.h"
+#include "battle/ships/input/player_controller.h"
+#include "scenes/battle/bullet_templates.h"
+#include "scenes/battle/hud_layout.h"
+#include "scenes/battle/ship_templates.h"
+#include "scenes/battle/stage_layout.h"
+#include "scenes/common/scene_services.h"
+#include "scenes/kit/basics.h"
+#include "scenes/layouts.h"
+
+namespace corvallen {
+namespace {
+
+// Enemies come from the upper half of the arena, and the opponent starts there too.
+constexpr Vec2 kPlayerStart{0, -5};
+constexpr Vec2 kOpponentStart{0, 14};
+
+GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower) {
+    Node& node = root.AddChild("Fleets");
+    auto& fleets = node.Add<GamePlayerManager>();
+    fleets.SpawnTransform = &node.AddChild("PlayerStart", kPlayerStart);
+    fleets.OppSpawnTransform = &node.AddChild("OpponentStart", kOpponentStart);
+    fleets.m_PlayerShipObjectList = FlagshipTemplates();
+    fleets.m_PlayerSubShipObjectList = EscortTemplates();
+    fleets.m_GamePlayCamera = &follower;
+    follower.GetNode().SetLocalPosition({kPlayerStart, 0});
+    return fleets;
+}
+
+}  // namespace
+
+void BuildBattleScene(Node& root) {
+    AddSceneServices(root);
+    BuildPathManager(root);
+    const BattleCamera view = BuildBattleCamera(root);
+    BackgroundManager& arena = BuildArena(root, view.camera);
+    BuildEffects(root);
+    BuildStageItems(root);
+
+    Node& controller = root.AddChild("GameManager");
+    auto& game = controller.Add<GameManager>();
+    auto& steering = controller.Add<PlayerController_Touch2>();
+    game.m_PlayerController = &steering;
+    game.m_GamePlayCamera = &view.camera;
+    game._cameraShakeScript = &view.shake;
+    game.m_BackgroundManager = &arena;
+    game.m_Fleets = &BuildFleets(root, view.follower);
+    game.m_GameBulletObjectManager = &BuildBulletManager(root);
+    game.m_ShoutEffect = &BuildShout(root);
+    game.m_SingijeonEffect = &BuildSingijeon(root, view.camera);
+    game.m_FeverEffect = &BuildWhirlpool(root);
+    game.m_FeverEffect2 = &BuildWhirlpool(root);
+    game._readyGoAlertObjectGameObject = BuildReadyGoAlert;
+
+    Node& canvas = kit::Screen(root);
+    game._GameStageManager = &BuildStage(root, view.camera, BuildStageMarkers(canvas, view.camera));
+    game.m_EnemyNotifier = &BuildRivalMarker(canvas, view.camera);
+    const BattleHud hud = BuildBattleHud(canvas, game, steering, arena);
+    game.m_TutorialManager = &hud.tutorial;
+    game.m_ReturnToBattleWarningAnimation = &hud.returnWarning;
+}
+
+}  // namespace corvallen

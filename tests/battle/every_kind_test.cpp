@@ -1,0 +1,73 @@
+// Every flagship, escort and enemy kind in a real fight.
+#include <map>
+
+#include "battle/ships/escort/player_sub_ship.h"
+#include "support/battle_test.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kFlagshipKinds = 8;
+constexpr int kEscortKinds = 12;
+constexpr int kEnemyKinds = 16;
+constexpr int kEnemyKindsInABattle = kEnemyKinds / kFlagshipKinds;
+constexpr int kStage = 2;
+
+/// The parameter is the flagship. Between them the battles hold all escorts and all enemies.
+class EveryKind : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    static std::vector<int> Escorts() {
+        std::vector<int> escorts;
+        for (int slot = 0; slot < 4; ++slot) escorts.push_back((GetParam() * 4 + slot) % kEscortKinds + 1);
+        return escorts;
+    }
+
+    /// Makes the stage one wave of this battle's share of the enemy kinds, each by its first record.
+    static void SendKinds() {
+        std::map<int, int> recordOfKind;
+        for (const StageEnemyData& row : Balance()._stageEnemyDataList) recordOfKind.emplace(row.EnemyType, row.Index);
+        ASSERT_EQ(recordOfKind.size(), kEnemyKinds);
+
+        StageWaveData wave;
+        wave.Index = 1'000'000;
+        auto kind = std::next(recordOfKind.begin(), (GetParam() - 1) * kEnemyKindsInABattle);
+        for (int i = 0; i < kEnemyKindsInABattle; ++i, ++kind) wave.EnemyIndexList.push_back(kind->second);
+        Balance().SetStageWaveData(wave);
+
+        StageData stage = Balance().GetStageData(kStage);
+        stage.WaveIndexList = {wave.Index};
+        Balance().SetStageData(stage);
+    }
+};
+
+TEST_P(EveryKind, FightsAStageToAWin) {
+    SetFleet({.ship = GetParam(), .level = 10, .escorts = Escorts(), .character = 4});
+    SendKinds();
+    EnterStage(kStage);
+    ASSERT_EQ(Fleets().m_SubShipList.size(), 4u);
+    int volleys = 0;
+    Flagship().ShootEvent.Add([&] { ++volleys; });
+
+    m_Driver->Pilot(180);
+    EXPECT_EQ(Battle().GetGameState(), GameState::GameClear);
+    EXPECT_GT(volleys, 0);
+}
+
+TEST_P(EveryKind, FightsItsOwnLikeInPvp) {
+    const Fleet fleet{.ship = GetParam(), .escorts = Escorts(), .character = 4};
+    SetFleet(fleet);
+    EnterPvp(OpponentWith(fleet));
+    int hitsTaken = 0;
+    int hitsDealt = 0;
+    Flagship().DamagedEvent.Add([&] { ++hitsTaken; });
+    Fleets().m_OppPlayerShip->DamagedEvent.Add([&] { ++hitsDealt; });
+
+    m_Driver->Pilot(40);
+    EXPECT_GT(hitsTaken, 0);
+    EXPECT_GT(hitsDealt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flagships, EveryKind, testing::Range(1, kFlagshipKinds + 1));
+
+}  // namespace
+}  // namespace corvallen

@@ -1,0 +1,134 @@
+#include "battle/ships/escort/player_sub_ship.h"
+#include "support/battle_test.h"
+
+namespace corvallen {
+namespace {
+
+using enum GameState;
+
+/// Fails every report of a battle's result, and counts them.
+class ResultsGetLost : public HttpTransport {
+public:
+    ResultsGetLost(std::unique_ptr<HttpTransport> real, int& lost) : m_Real(std::move(real)), m_Lost(lost) {}
+
+    void Start(HttpRequest request, std::weak_ptr<HttpProgress> progress) override {
+        const Form::value_type report{"mode", Constant::NETWORK_SENDMODE_PVPSaveResult};
+        if (std::ranges::count(request.form, report) > 0) {
+            ++m_Lost;
+            request.url = "http://127.0.0.1:1/";
+        }
+        m_Real->Start(std::move(request), std::move(progress));
+    }
+    void Poll() override { m_Real->Poll(); }
+
+private:
+    std::unique_ptr<HttpTransport> m_Real;
+    int& m_Lost;
+};
+
+class PvpBattle : public BattleTest {
+protected:
+    static constexpr int kReward = 450;
+
+    /// A player that the server knows, with that fleet.
+    UserInfoData Rival(const Fleet& fleet) {
+        const auto& known = PVPDataManager::Instance()->m_PVPRecommendInfoList;
+        Managers::DataStream()->PVP_Request_Recommend("Tester", 1);
+        m_Driver->WaitUntil([&] { return !known.empty(); });
+        UserInfoData rival = OpponentWith(fleet);
+        rival.UserIndex = known.at(0).UserIndex;
+        rival.RewardAmount = kReward;
+        return rival;
+    }
+
+    static PlayerShip& Opponent() { return *Fleets().m_OppPlayerShip; }
+    static void Sink(PlayerShip& ship) { ship.DoDamage(ship.MaxHealth(), Constant::VX730_GAMEPLAY_DAMAGE_TYPE_BULLET); }
+    int SavedGold() { return m_Driver->SavedDocument()["GameCoin"].AsInt(); }
+};
+
+TEST_F(PvpBattle, ThePilotBeatsAWeakerFleetAndIsPaid) {
+    SetFleet({.ship = 3, .level = 5, .escorts = {1, 2}});
+    Player().TorpedoCount = 2;
+    const int gold = Player().GameCoin();
+    EnterPvp(Rival({.escorts = {1}}));
+    m_Driver->Pilot(200);
+    ASSERT_EQ(Battle().GetGameState(), PVP_CLEAR);
+
+    Play("await PvpResult\n saved TorpedoCount 3\n saved GameClearCount 0");
+    EXPECT_EQ(SavedGold(), gold + kReward);
+    EXPECT_EQ(PVPDataManager::Instance()->MyWinCount, 1);
+    Play("wait 0.5\n tap Ok\n await Ranking");
+}
+
+TEST_F(PvpBattle, TheOpponentHuntsDownAnIdleShip) {
+    const int gold = Player().GameCoin();
+    EnterPvp(Rival({.ship = 4, .level = 10, .escorts = {1, 4}, .escortLevel = 5}));
+    AwaitPlay();
+    m_Driver->Press("Controls/Stop");
+    AwaitState(PVP_DEAD, 90);
+    m_Driver->Release();
+    EXPECT_FALSE(Flagship().IsAlive());
+    EXPECT_LT(PlaneDistance(Flagship().Position(), kZero), Balance().GamePlayReturnToBattleMaxDistance);
+
+    Play("await PvpResult");
+    EXPECT_EQ(SavedGold(), gold);
+    EXPECT_EQ(PVPDataManager::Instance()->MyLoseCount, 1);
+}
+
+TEST_F(PvpBattle, TimeRunningOutLosesAndBothFlagshipsSinkingWins) {
+    Balance().PVPPlayTime = 1;
+    EnterPvp(Rival({}));
+    AwaitState(PVP_DEAD, 4.5f);
+    EXPECT_TRUE(Flagship().IsAlive());
+
+    EnterPvp(Rival({}));
+    AwaitPlay();
+    Sink(Flagship());
+    Sink(Opponent());
+    AwaitState(PVP_CLEAR, 0.1f);
+}
+
+TEST_F(PvpBattle, BothFleetsAreToughenedAndOnlyKnownEscortsSail) {
+    Balance().PVPPlayOppHealthIncreaseRatio = 2;
+    UserInfoData rival = Rival({.character = 77});
+    rival.SetSubShipIndexList({99, 2, 1, 3});
+    rival.SetSubShipLevelList({1, 1, 500});
+    EnterPvp(rival);
+    AwaitPlay();
+
+    const ShipStatInfo plain = Balance().GetShipStatInfo(1, 1);
+    EXPECT_FLOAT_EQ(Flagship().m_CurHealth, plain.Health * Balance().PVPHealthIncreaseRatio);
+    EXPECT_FLOAT_EQ(Opponent().m_CurHealth, 2 * Flagship().m_CurHealth);
+    EXPECT_FLOAT_EQ(Opponent().AttackDamage(), plain.BulletDamage * Balance().PVPPlayAttackIncreaseRatio);
+
+    ASSERT_EQ(Fleets().m_OppSubShipList.size(), 1u);
+    const PlayerSubShip& escort = *Fleets().m_OppSubShipList.front();
+    EXPECT_EQ(escort.m_EquipIndex, 2);
+    EXPECT_FLOAT_EQ(escort.m_CurHealth, 2 * escort.m_StatInfo.Health * Balance().PVPSubshipHealthIncreaseRatio);
+    EXPECT_EQ(Flagship().m_TargetList.size(), 2u);
+}
+
+TEST_F(PvpBattle, AnUnknownFlagshipOrLevelIsNotFought) {
+    for (const Fleet& fleet : {Fleet{.ship = 9}, Fleet{.level = 999}}) {
+        EnterPvp(OpponentWith(fleet));
+        EXPECT_EQ(Fleets().m_CurrentPlayerShip, nullptr);
+        Play("await AlertBox\n wait 0.5\n tap Ok\n await Ranking");
+    }
+}
+
+TEST_F(PvpBattle, AResultThatGetsLostThreeTimesStillSavesTheReward) {
+    int lost = 0;
+    Start({.wrapTransport = [&](auto real) { return std::make_unique<ResultsGetLost>(std::move(real), lost); }});
+    LogIn();
+    const int gold = Player().GameCoin();
+    EnterPvp(Rival({}));
+    AwaitPlay();
+    Sink(Opponent());
+
+    Play("await AlertBox\n wait 0.5\n tap Ok\n await PvpResult");
+    EXPECT_EQ(lost, 3);
+    EXPECT_EQ(SavedGold(), gold + kReward);
+}
+
+}  // namespace
+}  // namespace corvallen
