@@ -1,0 +1,155 @@
+#include "lobby/main_ui.h"
+
+#include "engine/json/json.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/prefs.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "lobby/game_ui_manager.h"
+#include "lobby/main_ui_mode_select.h"
+#include "lobby/main_ui_ship_displayer.h"
+#include "lobby/rival_popups.h"
+#include "lobby/tutorial/main_tutorial.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+/// The players in an answer's list; none when the request failed.
+std::vector<UserHistoryData> PlayersIn(int code, const std::string& answer, std::string_view list) {
+    std::vector<UserHistoryData> players;
+    if (code != NETWORK_RESULTCODE_OK) return players;
+    const Json data = Json::ParseOrNull(answer);
+    for (const Json& entry : data[list].Items()) players.push_back(UserHistoryData::FromJson(entry, false));
+    return players;
+}
+
+void MarkTab(Sprite& tab, bool selected) {
+    tab.SetSprite(selected ? "main_tap_selected" : "main_tap_not_selected");
+}
+
+}  // namespace
+
+void MainUI::InitUI() {
+    CheckPopupViews();
+    ChangePanel(kCharacterPanel);
+    m_MainUIShipDisplayer->Init();
+    UpdateUI();
+    m_KakaoInviteButton->SetActive(Managers::IsKorean());
+    m_FacebookInviteButton->SetActive(!Managers::IsKorean());
+}
+
+void MainUI::UpdateUI() {
+    m_MainUIShipDisplayer->UpdateUI();
+    m_NewMessageGameObject->SetActive(Managers::UserData()->InboxMessageCountNew > 0);
+}
+
+void MainUI::ChangePanel(int selected) {
+    CurMode = selected;
+    if (selected < kShipPanel || selected > kSubShipPanel) return;
+
+    MarkTab(*m_ShipSelectSprite, selected == kShipPanel);
+    MarkTab(*m_CharacterSelectSprite, selected == kCharacterPanel);
+    MarkTab(*m_SubShipSelectSprite, selected == kSubShipPanel);
+}
+
+bool MainUI::OnEscapePress() {
+    // The tutorial points at the panel that it has opened: the key must not close that beneath it.
+    if (!IsActiveSelf() || GameUIManager::Instance()->m_MainTutorial->IsRunning()) return false;
+    return m_AttackAlertPopup->OnEscapePress() || m_FriendAddPopup->OnEscapePress() || m_ModeSelect->OnEscapePress();
+}
+
+void MainUI::CheckPopupViews() {
+    const bool afterLogin = Prefs::GetInt(PREFKEY_MainScene_To_RankingScene_INT) == INT_True;
+    Prefs::SetInt(PREFKEY_MainScene_To_RankingScene_INT, INT_False);
+    if (afterLogin && CheckPopUpView_Attend()) return;
+
+    UserDataManager& player = *Managers::UserData();
+    GameUIManager& lobby = *GameUIManager::Instance();
+    if (player.ToShopIndex == VX730_POPUP_RECHARGE_JEWEL) {
+        player.ToShopIndex = 0;
+        lobby.LoadPaymentPopupView(VX730_POPUP_RECHARGE_JEWEL);
+    } else if (player.TutorialFlagV119) {
+        CheckAttackHistoryPopup();
+    } else {
+        lobby.m_MainTutorial->StartTutorial();
+    }
+}
+
+bool MainUI::CheckPopUpView_Attend() {
+    const std::string extension = Prefs::GetString(PREFKEY_ReadUserData_Extend);
+    if (Json::ParseOrNull(extension)["attend"]["set_index"].AsText().empty()) return false;
+    return false;
+}
+
+void MainUI::CheckAttackHistoryPopup() {
+    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(*this, &MainUI::OnAttackHistory);
+    Managers::DataStream()->PVP_Request_Popup();
+}
+
+void MainUI::OnAttackHistory(int code, const std::string& answer) {
+    const auto attacks = PlayersIn(code, answer, "BattleLast");
+    if (attacks.empty()) return CheckFriendAddPopup();
+    m_AttackAlertPopup->ShowUI();
+    m_AttackAlertPopup->InitUI(attacks.back());
+}
+
+void MainUI::CheckFriendAddPopup() {
+    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(*this, &MainUI::OnFriendSuggestions);
+    Managers::DataStream()->PVP_Request_Friend_Add_Popup();
+}
+
+void MainUI::OnFriendSuggestions(int code, const std::string& answer) {
+    auto players = PlayersIn(code, answer, "PopUpList");
+    if (players.empty()) return;
+    m_FriendAddPopup->ShowUI();
+    m_FriendAddPopup->InitUI(std::move(players));
+}
+
+void MainUI::OnClickGameReadyButton() {
+    PlayFX(FX_SOUND::FX_Button_GameReady);
+    m_ModeSelect->ShowUI();
+}
+
+void MainUI::OnClickMailButton() {
+    PlayButtonFX();
+    Managers::UserData()->InboxMessageCountNew = 0;
+    UpdateUI();
+}
+
+void MainUI::OnClickSettingButton() {
+    PlayButtonFX();
+}
+
+void MainUI::OnClickRankingButton() {
+    PlayButtonFX();
+}
+
+void MainUI::OnClickCharacterButton() {
+    PlayButtonFX();
+    ChangePanel(kCharacterPanel);
+}
+
+void MainUI::OnClickShipButton() {
+    PlayButtonFX();
+    ChangePanel(kShipPanel);
+}
+
+void MainUI::OnClickSubShipButton() {
+    PlayButtonFX();
+    ChangePanel(kSubShipPanel);
+}
+
+void MainUI::OnClickKakaoButton() {
+    GameUIManager::Instance()->OnClickKakaoInviteButton();
+}
+
+void MainUI::OnClickFacebookButton() {
+    GameUIManager::Instance()->OnClickFacebookInviteButton();
+}
+
+}  // namespace corvallen

@@ -1,0 +1,66 @@
+#include "lobby/main_ui_mode_select.h"
+
+#include "engine/render/label.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextStageExplanation = 242;
+
+}  // namespace
+
+void MainUI_ModeSelect::OnCreate() {
+    m_StageExplainLabel->SetText(Constant::COLOR_WHITE +
+                                 Text(kTextStageExplanation, Managers::UserData()->UserNickName));
+}
+
+bool MainUI_ModeSelect::OnEscapePress() {
+    if (!IsActiveSelf()) return false;
+    OnClickCloseButton();
+    return true;
+}
+
+void MainUI_ModeSelect::OnClickCloseButton() {
+    PlayButtonFX();
+    RemoveUI();
+}
+
+void MainUI_ModeSelect::OnClickStageModeButton() {
+    PlayButtonFX();
+    Managers::UserData()->ExperienceIndex = 0;
+    Managers::DataStream()->Save({*this, &MainUI_ModeSelect::OnStageModeSaved});
+    GameUIManager::Instance()->SwitchToStageSelectManager();
+    RemoveUI();
+}
+
+void MainUI_ModeSelect::OnStageModeSaved(int code) {
+    // Any other failure can wait: the battle's start saves again.
+    if (code == Constant::NETWORK_RESULTCODE_Error_UserSequence) GameUIManager::Instance()->AlertOnFailure(code);
+}
+
+void MainUI_ModeSelect::OnClickPVPModeButton() {
+    PlayButtonFX();
+    Managers::UserData()->SelectedGameType = Constant::VX730_GAMEMODE_PVP;
+    if (initpvp) return OnPVPLists(true);
+    if (m_Spinner->IsActiveSelf()) return;
+    m_Spinner->SetActive(true);
+    GameUIManager::Instance()->LoadPVPLists({*this, &MainUI_ModeSelect::OnPVPLists});
+}
+
+void MainUI_ModeSelect::OnPVPLists(bool loaded) {
+    m_Spinner->SetActive(false);
+    initpvp = loaded;
+    // A player who has closed the popup meanwhile stays where they are.
+    if (!loaded || !IsActiveSelf()) return;
+    GameUIManager::Instance()->SwitchToPVPUI();
+    RemoveUI();
+}
+
+}  // namespace corvallen

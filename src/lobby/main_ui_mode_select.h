@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Label;
+
+/// The choice between a stage and a battle against another player.
+class MainUI_ModeSelect : public Component {
+public:
+    Label* m_StageExplainLabel = nullptr;
+    /// Shown while the opponents are being fetched.
+    Node* m_Spinner = nullptr;
+
+    void OnCreate() override;
+    void ShowUI() { SetActive(true); }
+    void RemoveUI() { SetActive(false); }
+    bool OnEscapePress();
+
+    void OnClickCloseButton();
+    void OnClickStageModeButton();
+    void OnClickPVPModeButton();
+
+private:
+    void OnStageModeSaved(int code);
+    void OnPVPLists(bool loaded);
+
+    /// The PVP lists have been fetched in this visit to the lobby.
+    bool initpvp = false;
+};
+
+}  // namespace corvallen

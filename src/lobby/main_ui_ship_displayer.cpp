@@ -1,0 +1,71 @@
+#include "lobby/main_ui_ship_displayer.h"
+
+#include "data/game_balance_data_manager.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/images/image_resource_manager.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
+#include "lobby/main_ui.h"
+#include "lobby/select/sub_ship_display_ui_object.h"
+#include "online/player/user_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+/// UI units for one unit of a formation's offsets.
+constexpr float kFormationScale = 42.7f;
+
+}  // namespace
+
+void MainUIShipDisplayer::Init() {
+    int slot = 0;
+    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) display->Init(++slot);
+    UpdateUI();
+}
+
+void MainUIShipDisplayer::UpdateUI() {
+    UserDataManager& player = *Managers::UserData();
+    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
+    const GameCharacter character = player.GetCurrentGameCharacter();
+    const SubShipTacTic formation = balance.GetSubShipTactic(character.SelectedTactic);
+    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
+
+    const int flagship = player.GetCurrentUserShipData().IndexNumber;
+    m_PlayerShipSprite->SetSprite(ImageResourceManager::GetMainUIShipImageName(flagship));
+    m_TacticLabel->SetText(Text(formation.TacticNameTextIndex));
+
+    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
+        const int slot = display->SlotIndex;
+        const bool locked = slot > player.SubShipEquipAvailableSlotCount;
+        const int escort = locked ? 0 : player.GetEquipedSubShipIndex(slot);
+        display->UpdateUI(locked, escort != 0, escort);
+        display->SetPosition(m_PlayerShipSprite->Position() + Vec3(formation.ShipPos(slot) * kFormationScale, 0));
+        display->SetActive(slot <= usableSlots);
+    }
+}
+
+void MainUIShipDisplayer::CycleTactic(int step) {
+    PlayButtonFX();
+    GameCharacter character = Managers::UserData()->GetCurrentGameCharacter();
+    const std::vector<int> choices =
+        Managers::GameBalanceData()->GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticList;
+    const int count = static_cast<int>(choices.size());
+    if (count == 0) return;
+
+    int shown = count - 1;
+    while (shown > 0 && choices[shown] != character.SelectedTactic) --shown;
+    character.SelectedTactic = choices[(shown + step + count) % count];
+    Managers::UserData()->SetGameCharacter(character);
+    UpdateUI();
+}
+
+void MainUIShipDisplayer::OnClickShipImage() {
+    MainUI& screen = *GameUIManager::Instance()->m_MainUI;
+    if (screen.CurMode != MainUI::kShipPanel) return screen.OnClickShipButton();
+    screen.OnClickCharacterButton();
+}
+
+}  // namespace corvallen

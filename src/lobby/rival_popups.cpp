@@ -1,0 +1,124 @@
+#include "lobby/rival_popups.h"
+
+#include "data/game_balance_data_manager.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/images/image_resource_manager.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
+#include "lobby/main_ui.h"
+#include "online/player/user_data_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextDays = 270;
+constexpr int kTextHours = 271;
+constexpr int kTextMinutes = 272;
+constexpr int kTextAgo = 273;
+
+}  // namespace
+
+bool RivalPopup::OnEscapePress() {
+    if (!IsActiveSelf()) return false;
+    OnClickCloseButton();
+    return true;
+}
+
+void RivalPopup::ShowPlayer(const UserInfoData& player, std::string_view gap) {
+    using Images = ImageResourceManager;
+    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex);
+    const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
+    m_NickNameLabel->SetText(player.UserNickName);
+    m_ShipLabel->SetText(Constant::COLOR_GOLD + fmt::format("{}{}Lv. {}", shipName, gap, player.ShipLevel.Get()));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
+    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
+}
+
+void Main_AttackAlertPopup::InitUI(const UserHistoryData& attack) {
+    m_ClickOk = false;
+    ShowPlayer(attack.m_UserInfoData, "\n");
+    const auto [days, hours, minutes] = TextManager::GetDHM(attack.PastSecond);
+    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + days + Text(kTextDays) + " " + hours +
+                          Text(kTextHours) + " " + minutes + Text(kTextMinutes) + Text(kTextAgo));
+}
+
+void Main_AttackAlertPopup::OnClickOkButton() {
+    PlayButtonFX();
+    if (std::exchange(m_ClickOk, true)) return;
+    GameUIManager::Instance()->LoadPVPLists({*this, &Main_AttackAlertPopup::OnPVPLists});
+}
+
+void Main_AttackAlertPopup::OnPVPLists(bool loaded) {
+    m_ClickOk = false;
+    if (!loaded || !IsActiveSelf()) return;
+    GameUIManager::Instance()->SwitchToPVPUI();
+    RemoveUI();
+}
+
+void Main_AttackAlertPopup::OnClickCloseButton() {
+    PlayButtonFX();
+    RemoveUI();
+    GameUIManager::Instance()->m_MainUI->CheckFriendAddPopup();
+}
+
+void Main_FriendAddPopup::InitUI(std::vector<UserHistoryData> suggestions) {
+    m_UserInfoDataList = std::move(suggestions);
+    m_Waiting = false;
+    UpdateUI();
+}
+
+void Main_FriendAddPopup::UpdateUI() {
+    if (!m_UserInfoDataList.empty()) ShowPlayer(m_UserInfoDataList.front().m_UserInfoData, " ");
+}
+
+bool Main_FriendAddPopup::CheckMoreUser() {
+    if (m_UserInfoDataList.size() < 2) return false;
+    m_UserInfoDataList.erase(m_UserInfoDataList.begin());
+    UpdateUI();
+    return true;
+}
+
+void Main_FriendAddPopup::OnClickOkButton() {
+    PlayButtonFX();
+    if (std::exchange(m_Waiting, true)) return;
+    PVPDataManager::Instance()->AddToFriend(m_UserInfoDataList.front().m_UserInfoData,
+                                            {*this, &Main_FriendAddPopup::OnFriendAdded});
+}
+
+void Main_FriendAddPopup::OnFriendAdded(int code) {
+    m_Waiting = false;
+    GameUIManager& lobby = *GameUIManager::Instance();
+    if (code != Constant::NETWORK_RESULTCODE_OK) return lobby.AlertOnFailure(code);
+    lobby.LoadUIRootAlertView(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS,
+                              {m_UserInfoDataList.front().m_UserInfoData.UserNickName});
+    RemoveUI(true);
+}
+
+void Main_FriendAddPopup::OnClickCloseButton() {
+    PlayButtonFX();
+    if (!m_Waiting) RemoveUI(false);
+}
+
+void Main_FriendAddPopup::RemoveUI(bool added) {
+    if (CheckMoreUser()) return;
+    m_Waiting = true;
+    if (added) return GameUIManager::Instance()->LoadPVPLists({*this, &Main_FriendAddPopup::OnPVPLists});
+
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_PVP.Set(*this, [this] { SetActive(false); });
+    stream.PVP_Request_Recommend(Managers::UserData()->UserNickName, Managers::UserData()->GetUserMaxClearStage());
+}
+
+void Main_FriendAddPopup::OnPVPLists(bool loaded) {
+    SetActive(false);
+    if (!loaded) return;
+    GameUIManager::Instance()->SwitchToPVPUI();
+}
+
+}  // namespace corvallen

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scenes/kit/kit.h"
+
+// The lobby scene's plan. From back to front: the four screens, each with its own backdrop; the top bar; popups
+// (`kit::kPopupDepth`); the store; the tutorial; the alert box; the busy indicator.
+namespace corvallen {
+
+class GameUIManager;
+class MainUI;
+class SubShipDisplayUIObject;
+
+/// Every screen stays below the top bar.
+inline constexpr float kTopBarHeight = 56;
+inline constexpr float kBelowTopBar = kit::kTop - kTopBarHeight;
+/// The bar with a screen's main action.
+inline constexpr float kBottomBarHeight = 76;
+inline constexpr float kBottomBarY = kit::kBottom + kBottomBarHeight / 2;
+
+/// The sheet of paper beneath the main screen's tabs. A panel's content is clipped to its size.
+inline constexpr Vec2 kTabPanelCentre{0, -197};
+inline constexpr Vec2 kTabPanelSize{460, 300};
+/// Where the flagship lies in the harbour.
+inline constexpr Vec2 kFleetCentre{0, 186};
+
+/// The store opens from any screen and from within any popup.
+inline constexpr int kStoreDepth = kit::kPopupDepth + 5;
+
+inline constexpr int kTextClose = 135;
+
+/// The places that the lobby's parts go into. All but `tabPanel` have their origin at the screen's centre.
+struct LobbyLayout {
+    GameUIManager& root;
+    MainUI& main;
+    /// "Screens": beneath the top bar. A screen starts hidden.
+    Node& screens;
+    /// "TabPanel": the middle of the sheet beneath the tabs.
+    Node& tabPanel;
+    /// "MainPopups": over the top bar, and hidden with the main screen.
+    Node& mainPopups;
+    /// "Popups": over the top bar, whichever screen is shown.
+    Node& popups;
+};
+
+void BuildTopBar(Node& parent, GameUIManager& root);
+void BuildHarbour(MainUI& main);
+void BuildMenuBar(MainUI& main);
+void BuildMainPopups(const LobbyLayout& lobby);
+
+/// An escort slot that takes no touches.
+SubShipDisplayUIObject& BuildEscortSlot(kit::Parent parent, std::string name);
+
+}  // namespace corvallen
