@@ -3,9 +3,9 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/text/numbers.h"
-#include "engine/render/label.h"
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
@@ -50,8 +50,8 @@ void GameUIManager::OnFrame() {
 }
 
 bool GameUIManager::OnEscapePress() {
-    const bool taken = m_FreeChargeNoticeWindow->OnEscapePress() || m_MainUI->OnEscapePress() ||
-                       m_UIRootAlertView->OnEscapePress();
+    const bool taken =
+        m_FreeChargeNoticeWindow->OnEscapePress() || m_MainUI->OnEscapePress() || m_UIRootAlertView->OnEscapePress();
     if (!taken) LoadUIRootAlertView(VX730_POPUP_MESSAGE_EXIT);
     return taken;
 }

@@ -71,7 +71,7 @@ void GameUIManager::OnClickFacebookInviteButton() {
 
 void GameUIManager::InviteFail(std::string_view failMessage) {
     if (failMessage == "KAKAO") return LoadUIRootAlertView(Constant::VX730_POPUP_INSTALL_KAKAO);
-    if (Constant::PROJECTMODE_Develop) Log::Info("InviteFail Message = {}", failMessage);
+    if (Constant::PROJECTMODE_Develop) Log::Debug("InviteFail Message = {}", failMessage);
 }
 
 }  // namespace corvallen

@@ -15,8 +15,9 @@
 namespace corvallen {
 namespace {
 
-/// UI units for one unit of a formation's offsets.
-constexpr float kFormationScale = 42.7f;
+/// UI units for one unit of a formation's offsets. The harbour shows ships from the side, so they need more room
+/// across.
+constexpr Vec2 kFormationScale{60, 42.7f};
 
 }  // namespace
 

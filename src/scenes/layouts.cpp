@@ -10,6 +10,7 @@ std::vector<SceneLayout> GameScenes() {
         {Constant::SCENE_Intro, BuildIntroScene},     {Constant::SCENE_Main, [](Node&) {}},
         {Constant::SCENE_Ranking, [](Node&) {}},      {Constant::SCENE_GameMainLoadingScene, BuildBattleLoadingScene},
         {Constant::SCENE_GameMain, BuildBattleScene},
+        {Constant::SCENE_Ranking, BuildLobbyScene},
     };
 }
 

@@ -14,5 +14,6 @@ void BuildDownloadScene(Node& root);
 void BuildIntroScene(Node& root);
 void BuildBattleLoadingScene(Node& root);
 void BuildBattleScene(Node& root);
+void BuildLobbyScene(Node& root);
 
 }  // namespace corvallen

@@ -4,8 +4,8 @@
 
 namespace corvallen {
 
-/// The first-run tour of the lobby: a chain of overlays, from the greeting to the item shop of stage 1. The overlay that
-/// is shown is all its state; the last one sets `TutorialFlagV119`. Each handler leaves the step of its name.
+/// The first-run tour of the lobby: a chain of overlays, from the greeting to the item shop of stage 1. The overlay
+/// that is shown is all its state; the last one sets `TutorialFlagV119`. Each handler leaves the step of its name.
 class MainTutorial : public Component {
 public:
     Node* m_StartTutorialGameObject = nullptr;

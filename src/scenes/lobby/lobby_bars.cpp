@@ -19,7 +19,8 @@ constexpr float kPlusX = kPurseWidth / 2 - 13;
 
 /// An amount that is a button as a whole, so that the small plus need not be hit.
 kit::LabelledParts Purse(kit::Parent bar, std::string name, int place, std::string_view icon, Listener<> onClick) {
-    const auto purse = kit::Amount(bar, std::move(name), {kit::Spread(place, 3, kPursePitch) + 2, 2}, icon, kPurseWidth);
+    const auto purse =
+        kit::Amount(bar, std::move(name), {kit::Spread(place, 3, kPursePitch) + 2, 2}, icon, kPurseWidth);
     purse.node.Add<Button>(Vec2(kPurseWidth, 48)).OnClick(std::move(onClick));
     purse.label.SetStyle(kit::kOnWood.Sized(18).Within(kPurseWidth - 64));
     purse.label.GetNode().SetLocalPosition({2, 0, 0});
@@ -50,9 +51,10 @@ void BuildTopBar(Node& parent, GameUIManager& root) {
         &Purse(bar, "Gold", 1, "icon_gold", {root, &GameUIManager::OnClickPurchaseGameGoldButton}).label;
     root._displayGameJewelLabel =
         &Purse(bar, "Crystals", 2, "icon_crystal", {root, &GameUIManager::OnClickPurchaseGameJewelButton}).label;
-    root.m_FreeGoldButton = &kit::MenuButton(bar, "FreeGold", {kit::kRightEdge - 38, -60}, "icon_gift", kTextFreeGold, 54)
-                                 .OnClick(root, &GameUIManager::OnClickFreeGoldButton)
-                                 .node;
+    root.m_FreeGoldButton =
+        &kit::MenuButton(bar, "FreeGold", {kit::kRightEdge - 38, -60}, "icon_gift", kTextFreeGold, 54)
+             .OnClick(root, &GameUIManager::OnClickFreeGoldButton)
+             .node;
 }
 
 void BuildMenuBar(MainUI& main) {

@@ -26,7 +26,7 @@ inline constexpr Vec2 kFleetCentre{0, 186};
 /// The store opens from any screen and from within any popup.
 inline constexpr int kStoreDepth = kit::kPopupDepth + 5;
 
-inline constexpr int kTextClose = 135;
+inline constexpr int kTextClose = 2260;
 
 /// The places that the lobby's parts go into. All but `tabPanel` have their origin at the screen's centre.
 struct LobbyLayout {

@@ -25,7 +25,8 @@ Node& BuildTabs(MainUI& main) {
         const Vec2 at{kit::Spread(place, 3, kTabSize.x + 2), kTabY};
         return &kit::Tab(tabs, std::move(name), at, kTabSize, false, textId).WithIcon(icon).OnClick(main, onClick).face;
     };
-    main.m_CharacterSelectSprite = tab("Captain", 0, kTextCharacterTab, "icon_captain", &MainUI::OnClickCharacterButton);
+    main.m_CharacterSelectSprite =
+        tab("Captain", 0, kTextCharacterTab, "icon_captain", &MainUI::OnClickCharacterButton);
     main.m_ShipSelectSprite = tab("Flagship", 1, kTextShipTab, "icon_ship", &MainUI::OnClickShipButton);
     main.m_SubShipSelectSprite = tab("Escorts", 2, kTextEscortTab, "icon_escort", &MainUI::OnClickSubShipButton);
 

@@ -23,6 +23,8 @@ constexpr int kTextFreeGoldNote = 302;
 constexpr int kTextFirstOffers = 2258;
 constexpr int kTextSecondOffers = 2259;
 
+constexpr int kTextDecline = 135;
+
 struct RivalTexts {
     int title, lead, question, accept;
 };
@@ -81,7 +83,7 @@ View& BuildRivalPopup(Node& parent, std::string name, const RivalTexts& texts, s
         questionY = -100;
     }
     kit::Caption(popup, "Question", {0, questionY}, kit::kOnPaper.Wrapped({360, 48}), texts.question);
-    kit::Button(popup, "Close", {-88, -162}, kit::kSecondary, kTextClose).OnClick(view, &View::OnClickCloseButton);
+    kit::Button(popup, "Close", {-88, -162}, kit::kSecondary, kTextDecline).OnClick(view, &View::OnClickCloseButton);
     kit::Button(popup, "Ok", {88, -162}, kit::kPrimary, texts.accept).OnClick(view, &View::OnClickOkButton);
     return view;
 }
@@ -94,7 +96,8 @@ MainUI_FreeChargeNoticeWindow& BuildFreeGoldWindow(Node& parent) {
     kit::Picture(popup, "Gold", {0, 118}, "storeui_yopmoney_4");
     kit::Caption(popup, "Offer", {0, 42}, kit::kOnPaper.Wrapped({360, 52}), kTextFreeGoldOffer);
     kit::Caption(popup, "Note", {0, -12}, kit::kNote.Wrapped({360, 44}), kTextFreeGoldNote);
-    kit::Button(popup, "Placement", {-88, -80}, kit::kBuy, kTextFirstOffers).OnClick(view, &Window::OnClickTapjoyButton);
+    kit::Button(popup, "Placement", {-88, -80}, kit::kBuy, kTextFirstOffers)
+        .OnClick(view, &Window::OnClickTapjoyButton);
     kit::Button(popup, "Offerwall", {88, -80}, kit::kBuy, kTextSecondOffers)
         .OnClick(view, &Window::OnClickOfferwallButton);
     kit::Button(popup, "Ok", {0, -157}, kit::kSecondary, kTextClose).OnClick(view, &Window::OnClickOkButton);
@@ -106,7 +109,8 @@ MainUI_FreeChargeNoticeWindow& BuildFreeGoldWindow(Node& parent) {
 ModeSelectParts BuildModeSelectPopup(kit::Parent parent, std::string name) {
     const auto popup = kit::Popup(parent, std::move(name), {440, 476}, {.titleId = kTextChooseMode});
     const ModeCard stage = BuildModeCard(popup, "Stage", 92, kit::kIndigo, "mode_stage", kTextStageMode, kit::kNoText);
-    const ModeCard pvp = BuildModeCard(popup, "Pvp", -112, kit::kLacquer, "mode_pvp", kTextPVPMode, kTextPVPExplanation);
+    const ModeCard pvp =
+        BuildModeCard(popup, "Pvp", -112, kit::kLacquer, "mode_pvp", kTextPVPMode, kTextPVPExplanation);
     return {popup, stage.button, pvp.button, stage.explanation};
 }
 

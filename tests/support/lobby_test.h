@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/game_balance_data_manager.h"
+#include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "lobby/game_ui_manager.h"
+#include "lobby/main_ui.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+#include "support/game_test.h"
+
+namespace corvallen {
+
+/// A new player on the lobby's main screen, with the tutorial done and no popup open. To begin from other data, change
+/// `Player()` and call `EnterLobby`.
+class LobbyTest : public GameTest {
+protected:
+    static constexpr int kNoAlert = -1;
+
+    LobbyTest() {
+        LogIn();
+        Player().TutorialFlagV119 = true;
+        EnterLobby();
+    }
+
+    /// Call it again after `Start`.
+    void LogIn() {
+        Play("await Main");
+        SceneRoot().DestroyChildren();
+        DataStreamManager& stream = *Managers::DataStream();
+        stream.RefreshDeviceId();
+        stream.SetInitDataStream(Player().UserID, Constant::AppVersionInfo);
+        stream.StartRoutine(stream.Network_ReadBalanceData());
+        m_Driver->Wait(0.2f);
+        stream.StartRoutine(stream.Network_ReadUserData());
+        m_Driver->Wait(0.2f);
+    }
+
+    /// Loads the lobby anew, as the end of a battle does, and declines the suggested friends.
+    void EnterLobby() {
+        Scenes::Load(Constant::SCENE_Ranking);
+        m_Driver->Wait(0.5f);
+        while (Driver::IsShown("FriendSuggestion")) Play("key back\nwait 0.1");
+    }
+
+    static UserDataManager& Player() { return *Managers::UserData(); }
+    static GameBalanceDataManager& Balance() { return *Managers::GameBalanceData(); }
+    static GameUIManager& Lobby() { return *GameUIManager::Instance(); }
+    static MainUI& MainScreen() { return *Lobby().m_MainUI; }
+
+    /// The type of the open alert, or `kNoAlert`.
+    static int Alert() {
+        const UIRootAlertView& box = *Lobby().m_UIRootAlertView;
+        return box.IsActiveSelf() ? box.AlertType() : kNoAlert;
+    }
+};
+
+}  // namespace corvallen
