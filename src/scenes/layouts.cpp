@@ -8,9 +8,8 @@ std::vector<SceneLayout> GameScenes() {
     return {
         {Constant::SCENE_Quenlith, BuildSplashScene}, {Constant::SCENE_AssetLoading, BuildDownloadScene},
         {Constant::SCENE_Intro, BuildIntroScene},     {Constant::SCENE_Main, [](Node&) {}},
-        {Constant::SCENE_Ranking, [](Node&) {}},      {Constant::SCENE_GameMainLoadingScene, BuildBattleLoadingScene},
+        {Constant::SCENE_Ranking, BuildLobbyScene},   {Constant::SCENE_GameMainLoadingScene, BuildBattleLoadingScene},
         {Constant::SCENE_GameMain, BuildBattleScene},
-        {Constant::SCENE_Ranking, BuildLobbyScene},
     };
 }
 
