@@ -1,0 +1,132 @@
+#include "engine/core/log.h"
+#include "online/online_test.h"
+#include "online/store/payment_manager.h"
+#include "online/store/tstore_android_bridge_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace testing;
+using enum Constant::PurchaseErrorState;
+
+class PurchaseTest : public OnlineTest {
+protected:
+    static PaymentManager& Payment() { return *Managers::Payment(); }
+
+    /// As the store screen does.
+    void OpenStore() {
+        Payment().PaymentManagerPurchaseOkEvent.Set(
+            [this](const Purchase& paid) { m_Credited.push_back(paid.productId); });
+        Payment().PaymentManagerPurchaseErrorEvent.Set(
+            [this](const std::string&, Constant::PurchaseErrorState error) { m_Errors.push_back(error); });
+        Payment().RestorePurchases();
+    }
+
+    void Buy(const std::string& product) {
+        Payment().PurchaseProduct(product);
+        Settle();
+    }
+
+    std::vector<std::string> m_Credited;
+    std::vector<Constant::PurchaseErrorState> m_Errors;
+};
+
+TEST_F(PurchaseTest, AProductCanBeBoughtAgainAndAgain) {
+    OpenStore();
+    Buy("vx730_gold_10");
+    Buy("vx730_gold_10");
+    EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_10", "vx730_gold_10"));
+    EXPECT_THAT(m_Platform->Store.PendingPurchases(), IsEmpty());
+    EXPECT_THAT(FieldOf(m_Wire.sent.back(), "body"),
+                MatchesRegex(R"(\{"PackageName":"[^"]+","OrderId":"[^"]+","ProductId":"vx730_gold_10",)"
+                             R"("DeveloperPayload":null,"Type":null,"PurchaseToken":"[^"]+","Signature":"[^"]+",)"
+                             R"("OriginalJson":".+"\})"));
+}
+
+TEST_F(PurchaseTest, PurchasesInterruptedBeforeTheirCreditAreCreditedExactlyOnceAfterARestart) {
+    OpenStore();
+    m_Wire.down = true;
+    Buy("vx730_gold_30");
+    m_Wire = {.held = true};  // The server takes this one, but its answer never comes.
+    Buy("vx730_gold_500");
+    EXPECT_THAT(m_Errors, ElementsAre(NetworkUnstable));
+
+    LogIn();  // Nobody listens at the title.
+    EXPECT_THAT(m_Platform->Store.PendingPurchases(), SizeIs(2));
+    OpenStore();
+    OpenStore();
+    Settle();
+    LogIn();
+    OpenStore();
+    Settle();
+    EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_30", "vx730_gold_500"));
+}
+
+TEST_F(PurchaseTest, AskingAgainCompletesThePendingPurchaseWithoutPayingTwice) {
+    OpenStore();
+    m_Wire.AnswerWith(R"({"result":true,"data":"{}","check":"forged"})");
+    Buy("vx730_gold_50");
+    EXPECT_THAT(m_Errors, ElementsAre(DataIsUncorrect));
+    m_Wire.tamper = {};
+    Buy("vx730_gold_50");
+    EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_50"));
+    const auto receipts = m_Wire.SentAs("SaveChargeData");
+    EXPECT_EQ(FieldOf(receipts.at(0), "body"), FieldOf(receipts.at(1), "body"));
+}
+
+TEST_F(PurchaseTest, APurchaseThatCannotSucceedSaysWhy) {
+    OpenStore();
+    Buy("no_such_product");
+    m_Platform->Store.Refusal = PurchaseFailureReason::UserCancelled;
+    Buy("vx730_gold_10");
+    m_Platform->Store.Purchased({"vx730_gold_10", "1", R"({"Payload":"{\"json\":\"{}\",\"signature\":\"forged\"}"})"});
+    EXPECT_THAT(m_Wire.SentAs("SaveChargeData"), IsEmpty());
+    Start();
+    OpenStore();
+    Buy("vx730_gold_10");
+    EXPECT_THAT(m_Errors, ElementsAre(UIAP_ProductUnavailable, UIAP_UserCancelled, UIAP_SignatureInvalid,
+                                      UIAP_PurchasingUnavailable));
+    EXPECT_THAT(m_Credited, IsEmpty());
+}
+
+TEST_F(PurchaseTest, NoLogHoldsTheDeviceIdOrAReceipt) {
+    std::string log;
+    const Log::Capture capture([&](Log::Level, std::string_view line) { log += line; });
+    m_Settings.Set("debug_messages", "true");
+    m_Settings.Set("develop", "true");
+    LogIn();
+    Buy("vx730_gold_10");
+    log += Stream().MsgBuffer();
+
+    EXPECT_THAT(log, HasSubstr("REQUEST MODE : SaveChargeData"));
+    for (const std::string& secret :
+         {Device::UniqueId(), Stream().Header().Deviceid, m_Platform->Store.PendingPurchases().at(0).transactionId}) {
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(PurchaseTest, TheOneStoreBridgePassesEveryOutcomeOn) {
+    m_Settings.Set("market", "3");
+    LogIn();
+    TstoreAndroidBridgeManager& bridge = *Managers::TstoreAndroidBridge();
+    std::string heard;
+    bridge.TstoreAndroidBridgeManagerOkEvent.Set([&](const std::string& product) { heard += product; });
+    bridge.TstoreAndroidBridgeManagerErrorEvent.Set(
+        [&](const std::string&, int state) { heard += std::to_string(state); });
+    const auto pay = [&](const char* product) {
+        bridge.CallPaymentRequest(product);
+        Settle();
+        return std::exchange(heard, {});
+    };
+    EXPECT_EQ(pay("0910000001"), "0910000001");
+    EXPECT_EQ(pay("unknown"), "3");
+    m_Wire.down = true;
+    EXPECT_EQ(pay("0910000001"), "1");
+    m_Platform->HasActivity = false;
+    bridge.Initiate();
+    EXPECT_NE(bridge.CallPaymentRequest("0910000001"), 0);
+    EXPECT_EQ(heard, "4");
+}
+
+}  // namespace
+}  // namespace corvallen

@@ -1,0 +1,282 @@
+#include "engine/storage/prefs.h"
+#include "engine/text/strings.h"
+#include "online/json_fields.h"
+#include "online/online_test.h"
+#include "online/requests/device_identity.h"
+
+namespace corvallen {
+namespace {
+
+using namespace testing;
+using RequestTest = OnlineTest;
+
+std::string Extension(int serverTime) {
+    return JsonObjectText({{"ServerTime", serverTime}, {"MessageCount", "2"}, {"MessageNewCount", "1"}});
+}
+
+TEST_F(RequestTest, ASavedGameComesBackAfterARestartAndOnlyForItsProfile) {
+    User().UserNickName = "이순\"신";
+    User().SetGainGold(234);
+    User().SetUserStageDataClear(1);
+    User().SetPurchaseGameItem(4004, 2);
+    User().UpdateGameMissionDataStateCumulativeNumber(3, 7);
+    User().SetSoundFlag(false);
+    ASSERT_EQ(Save(), 1);
+    const std::string saved = User().GetUserDataStruct().ToJson();
+
+    LogIn("second");
+    EXPECT_EQ(User().GameCoin(), 1000);
+    LogIn();
+    EXPECT_EQ(User().GameCoin(), 1234);
+    EXPECT_EQ(User().GetUserDataStruct().ToJson(), saved);
+}
+
+TEST_F(RequestTest, ASaveIsFramedAndSignedAsTheServerExpects) {
+    User().AddPurchaseList(1001);
+    User().AddPurchaseList(2001);
+    Stream().Save({}, true);
+    Settle();
+
+    const HttpRequest save = m_Wire.sent.back();
+    const std::string extend =
+        R"({"ProfileBlock_flag":"False","attendanceComplete":"Y","ZorvCouponAction":"False","PurchaseList": [1001,2001]})";
+    const std::string id = Md5Hex(Device::UniqueId());
+    const std::string head = FieldOf(save, "head");
+    const std::string body = FieldOf(save, "body");
+    EXPECT_THAT(head,
+                MatchesRegex(R"(\{"Deviceid":")" + id + R"(","Ostype":"2","Service":"VX730","Mtype":"2","Loginid":")" +
+                             id + R"(","Os":"Linux","Language":"ENG","Model":"Desktop","AppVersion":"1.8.4",)" +
+                             R"("CodeName":"54","Ct":18000000[0-9]{2},"Country":"us"\})"));
+    EXPECT_THAT(save.form, ElementsAre(Pair("mode", "SaveUserData"), Key("head"), Key("body"), Pair("extend", extend),
+                                       Pair("check", Md5Hex(head + body + extend + m_Settings.Text("checksum_key")))));
+}
+
+TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
+    const std::pair<std::string, int> cases[] = {
+        {R"({"result":false,"error_msg":"UPDATE_SEQUENCE_ERROR"})", 145},
+        {R"({"result":false,"error_msg":"NO"})", 142},
+        {"<html>", 144},
+        {R"({"result":"yes"})", 144},
+        {Envelope("", ""), 143},
+        {Envelope("", "{"), 143},
+        {Envelope("", R"({"ServerTime":"soon"})"), 143},
+        {Envelope("", JsonObjectText({{"ServerTime", ServerNow()}})), 143},
+        {Envelope("", Extension(std::numeric_limits<int>::min())), 131},
+    };
+    User().AddPurchaseList(4000);
+    for (const auto& [answer, code] : cases) {
+        m_Wire.AnswerWith(answer);
+        EXPECT_EQ(Save(), code) << answer;
+    }
+    m_Wire = {.down = true};
+    EXPECT_EQ(Save(), 101);
+    EXPECT_THAT(User().PurchaseList, ElementsAre(4000));
+
+    m_Wire = {};
+    EXPECT_EQ(Save(), 1) << "the gap in the sequence is no obstacle";
+    EXPECT_THAT(User().PurchaseList, IsEmpty());
+    --User().UpdateSequence;
+    EXPECT_EQ(Save(), 145) << "from the real server";
+}
+
+TEST_F(RequestTest, TheTimeWindowIsThirtySecondsEitherWayOfTheSyncedClock) {
+    m_DeviceClockError = -86'400;
+    LogIn();
+    EXPECT_EQ(User().GetSyncServerTime(), ServerNow());
+
+    for (const auto& [offset, code] : {std::pair{30, 1}, {-30, 1}, {31, 131}, {-31, 131}}) {
+        m_Wire.tamper = [offset](HttpProgress& answer) {
+            answer.body = Envelope("", Extension(User().GetSyncServerTime() + offset));
+        };
+        EXPECT_EQ(Save(), code) << offset;
+    }
+}
+
+TEST_F(RequestTest, AReadThatFailsInstallsNothing) {
+    const std::string rich = R"({"GameCoin":99999})";
+    const std::pair<std::string, int> cases[] = {
+        {ReplaceAll(Envelope(rich, Extension(5)), "99999", "99998"), 111},
+        {R"({"result":false,"error_msg":"UPDATE_SEQUENCE_ERROR"})", 142},
+        {Envelope("", Extension(5)), 144},
+        {Envelope(R"({"GameCoin":99999,"m_UserShipDataList":[{"Level":"high"}]})", Extension(5)), 144},
+        {Envelope(rich, R"({"ServerTime":5})"), 143},
+    };
+    for (const auto& [answer, code] : cases) {
+        m_Wire.AnswerWith(answer);
+        EXPECT_EQ(ReadUserData(), code) << answer;
+        EXPECT_EQ(User().GameCoin(), 1000);
+        EXPECT_EQ(User().GetSyncServerTime(), ServerNow());
+    }
+}
+
+TEST_F(RequestTest, TheConnectionDataAndTheBalanceHaveChecksOfTheirOwn) {
+    auto connect = [&] {
+        return CodeOf(Stream().Event_Delegate_DataStreamManager_GetConData, Stream().Network_GetConData());
+    };
+    auto balance = [&] {
+        return CodeOf(Stream().Event_Delegate_DataStreamManager_ReadBalanceData, Stream().Network_ReadBalanceData());
+    };
+    EXPECT_EQ(connect(), 1);
+    EXPECT_THAT(FieldOf(m_Wire.sent.back(), "body"), StartsWith(R"({"ClientTime":"2027-)"));
+
+    m_Wire.AnswerWith(Envelope("", ""));
+    EXPECT_EQ(connect(), 144);
+    EXPECT_EQ(balance(), 144);
+    m_Wire.AnswerWith(Envelope("{}", "{}"));
+    EXPECT_EQ(balance(), 111) << "its checksum covers the data alone";
+}
+
+TEST_F(RequestTest, AHubWithoutItsStoresIsReported) {
+    Stream().GetNode().Destroy();
+    Node& hub = Instantiate<Node>([](Node& root) -> Node& {
+        root.Add<Managers>();
+        root.Add<DataStreamManager>().SetEnabled(false);
+        return root;
+    });
+    auto& stream = *hub.Get<DataStreamManager>();
+    m_Wire.AnswerWith(Envelope("{}", ""));
+    EXPECT_EQ(ReadUserData(), 121);
+    EXPECT_EQ(CodeOf(stream.Event_Delegate_DataStreamManager_ReadBalanceData, stream.Network_ReadBalanceData()), 122);
+}
+
+TEST_F(RequestTest, SavesGoOutOneAtATimeAndEachReportsItsOwnPurchasesToItsOwnListener) {
+    std::vector<std::string> heard;
+    const auto save = [&](const char* name, int purchase) {
+        User().AddPurchaseList(purchase);
+        ++User().UpdateSequence;
+        Stream().Event_Delegate_DataStreamManager_SaveUserData.Set(
+            [&heard, name](int code, const std::string&) { heard.push_back(fmt::format("{} {}", name, code)); });
+        Stream().Network_SaveUserData_Input_1(User().GetUserDataStruct());
+    };
+    m_Wire.held = true;
+    save("first", 4000);
+    Settle();
+    save("second", 4000);
+    save("third", 4001);
+    Settle();
+    EXPECT_THAT(m_Wire.SentAs("SaveUserData"), SizeIs(1));
+
+    m_Wire.held = false;
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("first 1", "second 1", "third 1"));
+    std::string reported;
+    for (const HttpRequest& request : m_Wire.SentAs("SaveUserData")) {
+        reported += Json::ParseOrNull(FieldOf(request, "extend"))["PurchaseList"].Dump();
+    }
+    EXPECT_EQ(reported, "[4000][4000,4001][]");
+    EXPECT_EQ(StoredDocument()["UpdateSequence"].AsInt(), 3);
+}
+
+TEST_F(RequestTest, AnAttendanceRewardWhoseSaveFailedIsNotOfferedAgainOnceALaterSaveHoldsIt) {
+    const auto offered = [&] {
+        Prefs::SetInt(Constant::PREFKEY_MainScene_To_RankingScene_INT, 1);
+        EXPECT_EQ(ReadUserData(), 1);
+        return !Json::ParseOrNull(Prefs::GetString(Constant::PREFKEY_ReadUserData_Extend))["attend"]["set_index"]
+                    .AsText()
+                    .empty();
+    };
+    ASSERT_TRUE(offered());
+    m_Wire.down = true;
+    Stream().Save({}, true);
+    Settle();
+    m_Wire.down = false;
+    ASSERT_EQ(Save(), 1);
+    EXPECT_FALSE(offered());
+}
+
+TEST_F(RequestTest, AGiftIsListedAndOpened) {
+    auto list = [&] {
+        EXPECT_EQ(CodeOf(Stream().Event_Delegate_DataStreamManager_GetMessageList, Stream().Network_GetMessageList()),
+                  1);
+        return Json::ParseOrNull(m_Heard).Items();
+    };
+    EXPECT_EQ(User().InboxMessageCountNew, 1);
+    EXPECT_EQ(User().FirstInAppPurchaseFlag, 1);
+    const auto gifts = list();
+    ASSERT_THAT(gifts, SizeIs(1));
+    EXPECT_EQ(CodeOf(Stream().Event_Delegate_DataStreamManager_OpenMessage,
+                     Stream().Network_OpenMessage(gifts[0]["msg_seq"].AsText())),
+              1);
+    EXPECT_THAT(list(), IsEmpty());
+    EXPECT_EQ(User().InboxMessageCount, 0);
+}
+
+TEST_F(RequestTest, TheServerUnderstandsEveryOtherRequest) {
+    DataStreamManager& s = Stream();
+    PostData_PushInfo device{.Deviceid = Device::UniqueId(), .Language = "en"};
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_Popup_Info, s.Network_Popup_Info(device)), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_ReadUserDataExp, s.Network_ReadUserDataExp("1")), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_CheckAndUpdateUser,
+                     s.Network_CheckAndUpdateUser(User().GetUserDataStruct(), "1")),
+              1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_OpenAllMessage, s.Network_OpenAllMessage()), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_SendMessageInfo, s.Network_SendMessageInfo("a", "b")), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_MessageBlockUserList, s.Network_MessageBlockUserList()), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_GetGroupMessageStatus, s.Network_GetGroupMessageStatus("c")),
+              1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_SendGroupMessageInfo, s.Network_SendGroupMessageInfo("c")), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_SendGroupInviteInfo, s.Network_SendGroupInviteInfo("c")), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_SaveUserScore, s.Network_SaveUserScore(75, "c")), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_ReadBattleData, s.Network_ReadBattleData("c")), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_SetPushOnOff, s.Network_SetPushOnOff(false)), 1);
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_GetPushOnOff, s.Network_GetPushOnOff()), 1);
+    EXPECT_EQ(m_Heard, "0");
+
+    // These report nothing, so their answers are read off the wire.
+    std::vector<HttpProgress> answers;
+    m_Wire.tamper = [&](HttpProgress& answer) { answers.push_back(answer); };
+    s.StartRoutine(s.Network_SaveLog(4, 4000));
+    s.StartRoutine(s.Network_SaveToken());
+    s.StartRoutine(s.IEPush("{}"));
+    Settle();
+    EXPECT_THAT(answers, AllOf(SizeIs(3), Each(Field(&HttpProgress::error, "")),
+                               Each(Field(&HttpProgress::body, Not(HasSubstr("false"))))));
+    EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_DeleteUserData, s.Network_DeleteUserData()), 1);
+}
+
+TEST_F(RequestTest, NoValueCanAddMembersOrParametersOfItsOwn) {
+    Stream().StartRoutine(Stream().Network_ReadUserDataExp("7"));
+    Stream().StartRoutine(Stream().Network_ReadUserDataExp(R"(7,"Admin":true)"));
+    Managers::SetDeviceToken("a&mode=SetPushOnOff");
+    Stream().StartRoutine(Stream().Network_SaveToken());
+    m_Wire.sent.clear();
+    Settle();
+    ASSERT_THAT(m_Wire.sent, SizeIs(3));
+    EXPECT_EQ(FieldOf(m_Wire.sent[0], "body"), R"({"ExperienceIndex":7})");
+    EXPECT_EQ(FieldOf(m_Wire.sent[1], "body"), R"({"ExperienceIndex":"7,\"Admin\":true"})");
+    EXPECT_THAT(m_Wire.sent[2].url, EndsWith("token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" +
+                                             Stream().Header().Deviceid + "&token=a%26mode%3DSetPushOnOff"));
+}
+
+TEST_F(RequestTest, ANicknameIsFreeOnlyWhenTheServiceSaysSo) {
+    const auto check = [&](std::string_view nickname) {
+        std::string heard;
+        Stream().SetNickNameEvent.Set(
+            [&](int code, int status, const std::string&) { heard += fmt::format("{}/{}", code, status); });
+        Stream().SetNickName(User().UserID, nickname);
+        Settle();
+        return heard;
+    };
+    EXPECT_EQ(check("거북선"), "1/0");
+    EXPECT_EQ(FieldOf(m_Wire.sent.back(), "body"),
+              R"({"user_id":")" + User().UserID + R"(", "nickname":"\uAC70\uBD81\uC120"})");
+    LogIn("second");
+    EXPECT_EQ(check("거북선"), "1/1");
+    for (const char* answer : {"{}", R"({"status":"ok"})", "<html>"}) {
+        m_Wire.AnswerWith(answer);
+        EXPECT_EQ(check("Other"), "144/2") << answer;
+    }
+}
+
+TEST(DeviceIdentityTest, EachBehaviourFallsBackInItsOwnOrder) {
+    const PhoneIdentity refusing{std::nullopt, "android", "aa:bb"};
+    const PhoneIdentity blank{"", "android", "aa:bb"};
+    EXPECT_EQ(generateDeviceUniqueIdentifier(refusing, true), Md5Hex("aabb"));
+    EXPECT_EQ(generateDeviceUniqueIdentifier(blank, true), Md5Hex("android"));
+    EXPECT_EQ(generateDeviceUniqueIdentifier(refusing, false), Md5Hex("android"));
+    EXPECT_EQ(generateDeviceUniqueIdentifier(blank, false), Md5Hex("aabb"));
+    EXPECT_EQ(generateDeviceUniqueIdentifier({}, true), Md5Hex(std::string(32, '0')));
+}
+
+}  // namespace
+}  // namespace corvallen

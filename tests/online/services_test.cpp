@@ -1,0 +1,123 @@
+#include "data/game_balance_data_manager.h"
+#include "engine/storage/prefs.h"
+#include "online/analytics/log_manager.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/bridges/invitation_links.h"
+#include "online/bridges/native_helper.h"
+#include "online/bridges/tapjoy_manager.h"
+#include "online/bridges/vx730_admob_manager.h"
+#include "online/online_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace testing;
+
+class AnalyticsTest : public OnlineTest {
+protected:
+    static VX730KLogManager& Analytics() { return *VX730KLogManager::Instance(); }
+    static std::string Queue() { return LogManager::Instance()->QueueText(); }
+};
+
+TEST_F(AnalyticsTest, RecordsOutliveAFailedUploadAndARestart) {
+    Analytics().SaveShopCharacterPurchase(3, 2, 500);
+    Analytics().SaveFriendInvite(true, 4);
+    const std::string records =
+        fmt::format(R"([{{"TAG":"SHOP_SPEND_CRYSTAL","TIME":{0},"TYPE":"CHARACTER_PURCHASE","AMOUNT":500}},)"
+                    R"({{"TAG":"SHOP_CHARACTER_PURCHASE","TIME":{0},"CHARACTER_INDEX":3}},)"
+                    R"({{"TAG":"FRIEND_INVITE","TIME":{0},"Success":true,"INVITED_FRIEND":4}}])",
+                    ServerNow());
+    m_Wire.down = true;
+    Analytics().SendToServer();
+    Settle();
+
+    LogIn();
+    Analytics().SendToServer();
+    Settle();
+    EXPECT_EQ(FieldOf(m_Wire.sent.back(), "body"), records);
+    LogIn();
+    EXPECT_EQ(Queue(), "[]");
+}
+
+TEST_F(AnalyticsTest, ARecordMadeDuringAnUploadWaitsForTheNext) {
+    m_Wire = {.held = true};
+    Analytics().SaveLogin();
+    Analytics().SendToServer();
+    Analytics().SaveGameStart();
+    Analytics().SendToServer();
+    m_Wire.held = false;
+    Settle();
+    EXPECT_THAT(m_Wire.sent, SizeIs(1));
+    EXPECT_THAT(Queue(), AllOf(HasSubstr("GAME_START"), Not(HasSubstr("LOGIN"))));
+}
+
+TEST_F(AnalyticsTest, ADamagedQueueStartsEmpty) {
+    for (const char* stored : {R"([{"TAG":"LOG)", "[1,2]", R"({"TAG":"LOGIN"})"}) {
+        Prefs::SetString("VX730LOGDATA", stored);
+        Analytics().LoadFromLocal();
+        EXPECT_EQ(Queue(), "[]") << stored;
+    }
+}
+
+using BridgeTest = OnlineTest;
+
+TEST_F(BridgeTest, ARefusedPermissionKeepsTheLoginWaiting) {
+    Start();
+    int granted = 0;
+    for (const char* answer : {"DENY", "GRANT"}) {
+        m_Platform->Native.PermissionAnswer = answer;
+        NativeHelper::Instance()->RequestPermission(Listener<>([&] { ++granted; }));
+        EXPECT_EQ(granted, 0);
+        Settle();
+        EXPECT_EQ(NativeHelper::Instance()->PermissionRPS, answer);
+    }
+    EXPECT_EQ(granted, 1);
+}
+
+TEST_F(BridgeTest, TheBalanceSaysHowOftenAnAdShows) {
+    struct Case {
+        int on, every, shownOfSix;
+    };
+    for (const Case& c : {Case{1, 3, 2}, {1, -1, 6}, {1, 0, 0}, {0, -1, 0}}) {
+        Managers::GameBalanceData()->ShowAdmob = c.on;
+        Managers::GameBalanceData()->ShowAdmobAmount = c.every;
+        m_Platform->Ads.Shown = 0;
+        for (int battle = 0; battle < 6; ++battle) {
+            VX730AdmobManager::Instance()->ShowInterstitial();
+            Settle();
+        }
+        EXPECT_EQ(m_Platform->Ads.Shown, c.shownOfSix) << c.on << ' ' << c.every;
+    }
+}
+
+TEST_F(BridgeTest, APlacementWithoutOffersFailsAndOneWithOffersIsShown) {
+    std::string heard;
+    const auto note = [&](char letter) { return [&heard, letter] { heard += letter; }; };
+    TapjoyManager::InitPlacementEvent({User(), note('s')}, {User(), note('f')}, {User(), note('r')},
+                                      {User(), note('o')}, {User(), note('d')});
+    for (const auto& [offers, events] : {std::pair{false, "fs"}, {true, "srod"}}) {
+        m_Platform->Placements.HasOffers = offers;
+        TapjoyManager::CreatePlacement(TapjoyManager::CustomPlacement::Free_Gold);
+        Settle();
+        EXPECT_EQ(std::exchange(heard, {}), events);
+    }
+}
+
+TEST_F(BridgeTest, InvitationsReachTheirServicesOrReportThatTheyCannot) {
+    FacebookLink network;
+    network.SetData("title", "message", "data");
+    network.OnClickInviteFacebookFriend();
+    Settle();
+    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message")));
+
+    VX730KakaoLink& link = *VX730KakaoLink::g_Instance();
+    EXPECT_TRUE(link.InitLink("image", "text", "button"));
+    link.SendKakaoLinkMessage();
+    EXPECT_THAT(m_Platform->Link.LastSent,
+                Optional(FieldsAre(m_Platform->Referrer.InstallReferrer, "button", "text", "image", 356, 300)));
+    m_Platform->HasActivity = false;
+    EXPECT_FALSE(link.InitLink("image", "text", "button"));
+}
+
+}  // namespace
+}  // namespace corvallen
