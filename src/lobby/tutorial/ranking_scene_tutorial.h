@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/tutorial/tutorial_child_view.h"
+
+// A coached tour of the submarine run's lobby, which points at a landscape screen. No scene shows it.
+namespace corvallen {
+
+/// The greeting. Every load plays it again.
+class RankingSceneTutorial1 : public TutorialStepPage {
+public:
+    RankingSceneTutorial1();
+};
+
+/// The rankings.
+class RankingSceneTutorial2 : public TutorialStepPage {
+public:
+    RankingSceneTutorial2();
+};
+
+/// The submarine, the character and the ready button.
+class RankingSceneTutorial3 : public TutorialStepPage {
+public:
+    RankingSceneTutorial3();
+};
+
+/// The pages' owner. It does not drive them, and has nothing to report yet.
+class RankingSceneTutorialView : public Component {
+public:
+    Slot<RankingSceneTutorialView&, int> RankingSceneTutorialViewEvent;
+};
+
+}  // namespace corvallen
