@@ -10,6 +10,9 @@
 #include "lobby/main_ui_mode_select.h"
 #include "lobby/main_ui_ship_displayer.h"
 #include "lobby/rival_popups.h"
+#include "lobby/select/character_select_ui.h"
+#include "lobby/select/ship_select_ui.h"
+#include "lobby/select/sub_ship_select_ui.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
@@ -38,6 +41,9 @@ void MainUI::InitUI() {
     CheckPopupViews();
     ChangePanel(kCharacterPanel);
     m_MainUIShipDisplayer->Init();
+    m_ShipSelectUI->InitUI();
+    m_CharacterSelectUI->InitUI();
+    m_SubShipSelectUI->Init();
     UpdateUI();
     m_KakaoInviteButton->SetActive(Managers::IsKorean());
     m_FacebookInviteButton->SetActive(!Managers::IsKorean());
@@ -45,11 +51,18 @@ void MainUI::InitUI() {
 
 void MainUI::UpdateUI() {
     m_MainUIShipDisplayer->UpdateUI();
+    m_ShipSelectUI->UpdateUI();
+    m_CharacterSelectUI->UpdateUI();
+    m_SubShipSelectUI->UpdateUI();
     m_NewMessageGameObject->SetActive(Managers::UserData()->InboxMessageCountNew > 0);
 }
 
 void MainUI::ChangePanel(int selected) {
     CurMode = selected;
+    m_ShipSelectUI->SetActive(selected == kShipPanel);
+    m_CharacterSelectUI->SetActive(selected == kCharacterPanel);
+    m_SubShipSelectUI->SetActive(selected == kSubShipPanel);
+    if (selected == kSubShipPanel) m_SubShipSelectUI->Init();
     if (selected < kShipPanel || selected > kSubShipPanel) return;
 
     MarkTab(*m_ShipSelectSprite, selected == kShipPanel);
@@ -60,7 +73,9 @@ void MainUI::ChangePanel(int selected) {
 bool MainUI::OnEscapePress() {
     // The tutorial points at the panel that it has opened: the key must not close that beneath it.
     if (!IsActiveSelf() || GameUIManager::Instance()->m_MainTutorial->IsRunning()) return false;
-    return m_AttackAlertPopup->OnEscapePress() || m_FriendAddPopup->OnEscapePress() || m_ModeSelect->OnEscapePress();
+    return m_AttackAlertPopup->OnEscapePress() || m_FriendAddPopup->OnEscapePress() ||
+           m_ShipSelectUI->OnEscapePress() || m_CharacterSelectUI->OnEscapePress() ||
+           m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
 }
 
 void MainUI::CheckPopupViews() {
@@ -132,11 +147,13 @@ void MainUI::OnClickRankingButton() {
 void MainUI::OnClickCharacterButton() {
     PlayButtonFX();
     ChangePanel(kCharacterPanel);
+    m_CharacterSelectUI->UpdateUI();
 }
 
 void MainUI::OnClickShipButton() {
     PlayButtonFX();
     ChangePanel(kShipPanel);
+    m_ShipSelectUI->UpdateUI();
 }
 
 void MainUI::OnClickSubShipButton() {

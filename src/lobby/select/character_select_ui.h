@@ -13,7 +13,7 @@ class Sprite;
 /// a captain takes the escorts out of the slots that this captain lacks.
 class CharacterSelectUI : public Component {
 public:
-    /// Portrait i shows captain i + 1. They stand around their parent's origin.
+    /// Portrait i shows captain i + 1. They are their parent's only children, and stand around its origin.
     std::vector<Sprite*> m_PlayerImageList;
     Node* m_SelectButton = nullptr;
     Node* m_SelectedButton = nullptr;
@@ -46,6 +46,7 @@ public:
 private:
     void Step(int direction, int wrapTo);
     void PlacePortraits();
+    void SortPortraits();
     void Buy();
 
     int m_CurCharacterIndex = 1;

@@ -15,6 +15,5 @@ void UpgradeEscort(int escort);
 
 /// Puts it into the first free slot of those that exist, are bought and number at most `usableSlots`. Not saved.
 void EquipEscort(int escort, int usableSlots);
-void OfferNextSlot();
 
 }  // namespace corvallen

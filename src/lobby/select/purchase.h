@@ -20,7 +20,7 @@ struct Price {
 
 /// Takes the price, runs `grant`, saves quietly and refreshes the top bar. A player who is short is offered the store
 /// instead, and nothing changes. True when it was bought.
-bool Purchase(Price price, const std::function<void()>& grant);
+bool PayFor(Price price, const std::function<void()>& grant);
 
 /// One action as a gold and a crystal button, of which the price shows one.
 struct PriceButtons {
@@ -34,5 +34,8 @@ struct PriceButtons {
 
 MainUI& MainLobby();
 void ShowLobbyAlert(int alertType);
+
+/// The back key for a popup: true when it was shown, and has now closed as by its button.
+bool CloseIfShown(Node& popup);
 
 }  // namespace corvallen

@@ -19,7 +19,11 @@ public:
     Node* m_UpgradeGameObject = nullptr;
     Node* m_NewGameObject = nullptr;
     Tween* m_Light = nullptr;
+    /// The chest that opens: the normal draw's, or the premium one's.
+    Node* m_NormalChest = nullptr;
+    Node* m_PremiumChest = nullptr;
 
+    void UseChest(bool premium);
     void PlayAnimation(int index, bool isUpgrade);
     void ShowUI();
     void HideUI() { SetActive(false); }

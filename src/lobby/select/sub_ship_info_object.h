@@ -31,7 +31,7 @@ public:
     void OnClickUpgrade();
 
 private:
-    void ShowActions();
+    void ShowActions(bool equipped);
 
     SubShipSelectUI* m_SubshipSelectUI = nullptr;
     int m_ShipIndex = 0;

@@ -16,6 +16,7 @@ class SubShipScroller;
 class SubShipDictionary : public Component {
 public:
     Label* m_TitleLabel = nullptr;
+    /// Its content has a `Grid`.
     ScrollView* m_ScrollView = nullptr;
     Template<SubShipInfoObject> m_EntryTemplate;
 
@@ -43,6 +44,8 @@ public:
     bool OnEscapePress();
 
 private:
+    void AddCard();
+
     std::vector<SubShipInfoObject*> m_SubShipInfoObjectList;
 };
 

@@ -6,6 +6,7 @@
 #include "scenes/common/scene_services.h"
 #include "scenes/layouts.h"
 #include "scenes/lobby/lobby_layout.h"
+#include "scenes/lobby/select_panels.h"
 
 namespace corvallen {
 namespace {
@@ -56,6 +57,9 @@ void BuildLobbyScene(Node& root) {
                             .tabPanel = tabPanel,
                             .mainPopups = kit::Lift(kit::Group(main, "MainPopups"), kit::kPopupDepth),
                             .popups = kit::Lift(kit::Group(canvas, "Popups"), kStoreDepth)};
+    main.m_CharacterSelectUI = &BuildCharacterPanel(lobby.tabPanel);
+    main.m_ShipSelectUI = &BuildShipPanel(lobby.tabPanel, lobby.mainPopups);
+    main.m_SubShipSelectUI = &BuildSubShipPanel(lobby.tabPanel, lobby.mainPopups);
     BuildMainPopups(lobby);
 
     manager.m_MainTutorial = &kit::Lift(kit::Group(canvas, "Tour"), kit::kTutorialDepth).Add<MainTutorial>();

@@ -1,0 +1,176 @@
+#include "lobby/select/character_select_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/game_balance_data_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/images/image_resource_manager.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/main_ui.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/player/user_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+constexpr int kTextTitle = 226;
+constexpr int kTextSlotsTitle = 228;
+constexpr int kTextSlotsUnit = 229;
+constexpr int kTextFormationsTitle = 230;
+
+constexpr float kDragPerCharacter = 200;
+constexpr float kEasingPerFrame = 0.3f;
+constexpr float kRingRadius = 150;
+constexpr float kFrontAngle = 270;
+constexpr float kFrontScale = 1;
+constexpr float kBackScale = 0.7f;
+/// A portrait larger than this is in front, and opaque.
+constexpr float kOpaqueScale = 0.9f;
+constexpr float kFadedAlpha = 0.5f;
+/// Past this depth a portrait steps aside, so that the front one does not hide it altogether.
+constexpr float kBehindDepth = 0.6f;
+constexpr float kBehindX = 0.3f;
+
+std::string FormationNames(const GameCharacterInfoBalance& character) {
+    std::string names;
+    for (const int formation : character.AvailableTacticList) {
+        if (!names.empty()) names += ", ";
+        names += Text(Managers::GameBalanceData()->GetSubShipTactic(formation).TacticNameTextIndex);
+    }
+    return names;
+}
+
+void TakeCommand(int character) {
+    Managers::UserData()->SetSelectGameCharacter(character);
+    Managers::UserData()->CheckSubShip();
+}
+
+}  // namespace
+
+void CharacterSelectUI::InitUI() {
+    if (std::exchange(m_InitFlag, true)) return;
+    m_CurCharacterIndex = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
+    m_PlayerImageScrollIndex = static_cast<float>(1 - m_CurCharacterIndex);
+    m_TitleText->SetText(COLOR_MAIN_SUBTITLE + Text(kTextTitle));
+    m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
+    m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));
+    UpdateUI();
+}
+
+void CharacterSelectUI::UpdateUI() {
+    const GameCharacter record = Managers::UserData()->GetGameCharacter(m_CurCharacterIndex);
+    const auto row = Managers::GameBalanceData()->GetGameCharacterInfoBalance(m_CurCharacterIndex);
+    m_SelectedButton->SetActive(record.IsPurchase && record.IsSelect);
+    m_SelectButton->SetActive(record.IsPurchase && !record.IsSelect);
+    m_BuyButtons.Show(!record.IsPurchase, {row.ValueType, row.CharacterValue});
+
+    const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(m_CurCharacterIndex);
+    m_PlayerAbilityImage->SetSprite(ImageResourceManager::GetMainUICharacterAbilityImageName(m_CurCharacterIndex));
+    m_PlayerNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterName2Index));
+    m_PlayerSubNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterNameIndex));
+    m_PlayerSpecialDescriptionLabel->SetText(COLOR_MAIN_SHIP_SPECIAL_DESCRIPTION +
+                                             Text(texts.GameCharacterDescription2Index));
+    m_SubshipAvailableCountLabel->SetText(COLOR_BLUE + ValueText(row.AvailableTacticSlot) + Text(kTextSlotsUnit));
+    m_TacticNameLabel->SetText(COLOR_BLUE + FormationNames(row));
+}
+
+void CharacterSelectUI::OnClickRightButton() {
+    Step(1, 1);
+}
+
+void CharacterSelectUI::OnClickLeftButton() {
+    Step(-1, static_cast<int>(Managers::GameBalanceData()->GetGameCharacterInfoBalanceList().size()));
+}
+
+void CharacterSelectUI::Step(int direction, int wrapTo) {
+    PlayButtonFX();
+    const int neighbour = m_CurCharacterIndex + direction;
+    const bool exists = Managers::GameBalanceData()->GetGameCharacterInfoBalance(neighbour).IndexNumber != 0;
+    m_CurCharacterIndex = exists ? neighbour : wrapTo;
+    m_PlayerImageScrollIndex -= static_cast<float>(direction);
+    UpdateUI();
+}
+
+void CharacterSelectUI::OnClickSelectButton() {
+    PlayButtonFX();
+    TakeCommand(m_CurCharacterIndex);
+    MainLobby().UpdateUI();
+}
+
+void CharacterSelectUI::OnClickCharacterBuyButton() {
+    PlayButtonFX();
+    const GameCharacter record = Managers::UserData()->GetGameCharacter(m_CurCharacterIndex);
+    if (!record.IsPurchase && !record.IsSelect) Buy();
+    MainLobby().UpdateUI();
+}
+
+void CharacterSelectUI::Buy() {
+    const auto row = Managers::GameBalanceData()->GetGameCharacterInfoBalance(m_CurCharacterIndex);
+    const bool bought = PayFor({row.ValueType, row.CharacterValue}, [&] {
+        Managers::UserData()->AddPurchaseList(VX730_ITEM_CHARACTER_STARTCODE + m_CurCharacterIndex - 1);
+        VX730KLogManager::Instance()->SaveShopCharacterPurchase(m_CurCharacterIndex, row.ValueType, row.CharacterValue);
+        Managers::UserData()->SetPurchaseGameCharacter(m_CurCharacterIndex);
+        TakeCommand(m_CurCharacterIndex);
+    });
+    if (bought) ShowLobbyAlert(VX730_POPUP_PURCHASE_OK);
+}
+
+void CharacterSelectUI::OnCharacterScrollPress() {
+    m_CharacterScrollPressed = true;
+    m_PreviousPointerX = Input::PointerPosition().x;
+}
+
+void CharacterSelectUI::OnCharacterScrollRelease() {
+    m_CharacterScrollPressed = false;
+    const int position = RoundToInt(m_PlayerImageScrollIndex);
+    const int count = static_cast<int>(m_PlayerImageList.size());
+    m_PlayerImageScrollIndex = static_cast<float>(position);
+    m_CurCharacterIndex = 1 + (count - position % count) % count;
+    MainLobby().UpdateUI();
+}
+
+void CharacterSelectUI::OnFrame() {
+    if (m_CharacterScrollPressed) {
+        const float x = Input::PointerPosition().x;
+        m_PlayerImageScrollIndex += (x - std::exchange(m_PreviousPointerX, x)) / kDragPerCharacter;
+    }
+    m_PlayerImageCurrentScroll = Lerp(m_PlayerImageCurrentScroll, m_PlayerImageScrollIndex, kEasingPerFrame);
+    PlacePortraits();
+    SortPortraits();
+}
+
+void CharacterSelectUI::PlacePortraits() {
+    const float degreesApart = 360 / static_cast<float>(m_PlayerImageList.size());
+    float place = m_PlayerImageCurrentScroll;
+    for (Sprite* portrait : m_PlayerImageList) {
+        const float angle = (degreesApart * place++ + kFrontAngle) * kDegToRad;
+        const float depth = std::sin(angle);
+        const float x = depth > kBehindDepth ? kBehindX : std::cos(angle);
+        const float scale = Lerp(kFrontScale, kBackScale, (depth + 1) / 2);
+        portrait->GetNode().SetLocalPosition(Vec3(x, 0, depth) * kRingRadius);
+        portrait->GetNode().SetLocalScale(scale);
+        portrait->SetAlpha(scale > kOpaqueScale ? 1 : kFadedAlpha);
+    }
+}
+
+// The UI is drawn in the order of the tree, whatever the z.
+void CharacterSelectUI::SortPortraits() {
+    Node& ring = *m_PlayerImageList.front()->GetNode().Parent();
+    const auto depthOf = [](const auto& node) { return node->LocalPosition().z; };
+    if (std::ranges::is_sorted(ring.Children(), std::greater(), depthOf)) return;
+
+    std::vector<Node*> farToNear;
+    for (const auto& portrait : ring.Children()) farToNear.push_back(portrait.get());
+    std::ranges::sort(farToNear, std::greater(), depthOf);
+    for (Node* portrait : farToNear) portrait->SetParent(&ring);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,54 @@
+#include "lobby/select/purchase.h"
+
+#include "engine/render/label.h"
+#include "engine/text/numbers.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "lobby/game_ui_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+
+bool PayFor(Price price, const std::function<void()>& grant) {
+    const bool inGold = price.currency == Price::kGold;
+    if (!inGold && price.currency != Price::kCrystals) return false;
+
+    UserDataManager& player = *Managers::UserData();
+    const bool paid = inGold ? player.SetSpendGold(price.amount) : player.SetSpendJewel(price.amount);
+    if (!paid) {
+        ShowLobbyAlert(inGold ? Constant::VX730_POPUP_RECHARGE_COIN : Constant::VX730_POPUP_RECHARGE_JEWEL);
+        return false;
+    }
+    PlayFX(FX_SOUND::FX_Button_Purchase);
+    grant();
+    Managers::DataStream()->SaveQuietly();
+    GameUIManager::Instance()->LoadGameGoldAndGameJewelInfo();
+    return true;
+}
+
+void PriceButtons::Show(bool offered, Price price) const {
+    gold->SetActive(offered && price.currency == Price::kGold);
+    crystals->SetActive(offered && price.currency != Price::kGold);
+    const std::string amount = Constant::COLOR_MAIN_SHIP_COST + GroupedOrZero(price.amount);
+    goldLabel->SetText(amount);
+    crystalsLabel->SetText(amount);
+}
+
+MainUI& MainLobby() {
+    return *GameUIManager::Instance()->m_MainUI;
+}
+
+void ShowLobbyAlert(int alertType) {
+    GameUIManager::Instance()->LoadUIRootAlertView(alertType);
+}
+
+bool CloseIfShown(Node& popup) {
+    if (!popup.IsActiveSelf()) return false;
+    PlayButtonFX();
+    popup.SetActive(false);
+    return true;
+}
+
+}  // namespace corvallen
