@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Label;
+class ScrollView;
+class Sprite;
+class StageSelectUI_Pivot;
+class StageSelectUIObject;
+struct StageData;
+
+/// The map of numbered stages, which leads on to the item shop. Three page objects take turns to show any number of
+/// pages. Scroll positions are in pages: 1.5 is halfway between the second and the third.
+class StageSelectUI : public Component {
+public:
+    static constexpr int m_StagePivotObjectCount = 40;
+    static constexpr float kPageHeight = 1120;
+
+    std::vector<StageSelectUI_Pivot*> m_StageSelectUI_PivotList;
+    /// Its fill shows the scroll position.
+    Sprite* m_PivotSlider = nullptr;
+    /// Two pages of a sea that repeats with every page.
+    Node* m_BackgroundPivot = nullptr;
+    Label* m_TitleLabel = nullptr;
+    Label* m_BackLabel = nullptr;
+    /// For a layout that also offers the stages as a list.
+    std::vector<StageSelectUIObject*> m_StageSelectUIObjectList;
+    ScrollView* m_ScrollView = nullptr;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// The first call scrolls to the highest playable stage; later ones keep the position.
+    void InitUI();
+    void UpdateUI();
+    void SelectStage(const StageData& chosen);
+    void OnClickBackButton();
+
+    void OnPressScroll() { m_ScrollPressed = true; }
+    void OnReleaseScroll() { m_ScrollPressed = false; }
+    void OnWheel(float notches);
+    float ScrollPosition() const { return m_CurPivotProgress; }
+    /// Jumps there without smoothing.
+    void SetScrollPosition(float dest) { m_CurPivotProgress = m_DestPivotProgress = dest; }
+    /// Scrolls the list to its highest playable stage.
+    void SmartPositioner();
+
+private:
+    void FindStartPage();
+    void FollowInput();
+    /// Slot 0 is the page below the current one.
+    StageSelectUI_Pivot& PageInSlot(int slot) const;
+    void FillPages();
+    void PlacePages();
+
+    int m_CurPivotIndex = 0;
+    float m_CurPivotProgress = 0;
+    float m_DestPivotProgress = 0;
+    float m_MaxPivotProgress = 0;
+    bool m_ScrollPressed = false;
+    bool m_Initflag = false;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/constant.h"
+
+namespace corvallen {
+
+class GameShopItemButtonObject;
+class IndicatorPopupView;
+class Label;
+
+/// The item shop before a stage battle, and the battle's start. An item may be equipped without being owned: its price
+/// then comes off the balances that the top bar shows, and is paid when the battle starts.
+class GameShopManager : public Component {
+public:
+    GameShopItemButtonObject* m_ShoutItem = nullptr;
+    GameShopItemButtonObject* m_SingijeonItem = nullptr;
+    GameShopItemButtonObject* m_PowerUpItem = nullptr;
+    GameShopItemButtonObject* m_HealthUpItem = nullptr;
+    GameShopItemButtonObject* m_ContinueItem = nullptr;
+    Label* m_TitleLabel = nullptr;
+    Label* m_ReadyLabel = nullptr;
+    Label* _itemNameLabel = nullptr;
+    Label* _itemExplainLabel = nullptr;
+    Node* m_BuyButton_Coin = nullptr;
+    Node* m_BuyButton_Cash = nullptr;
+    Label* m_ItemPurchaseValueLabel = nullptr;
+    Label* m_ItemPurchaseValueLabel2 = nullptr;
+    Node* _dontTouchPanel = nullptr;
+    IndicatorPopupView* _indicatorPopupView = nullptr;
+
+    void OnCreate() override;
+    /// Also takes every item off when the player can no longer pay for them all.
+    void UpdateUI();
+    bool OnEscapePress() const { return IsActiveSelf(); }
+
+    /// Selects the item, and equips it or takes it off. One that the player cannot pay for raises an alert instead.
+    void TapItem(int code);
+    void OnClickShoutButton() { TapItem(Constant::VX730_ITEM_SHOUT); }
+    void OnClickSingijeonButton() { TapItem(Constant::VX730_ITEM_SINGIJEON); }
+    void OnClickPowerUpButton() { TapItem(Constant::VX730_ITEM_POWERUP); }
+    void OnClickHealthUpButton() { TapItem(Constant::VX730_ITEM_HEALTHUP); }
+    void OnClickReviveButton() { TapItem(Constant::VX730_ITEM_REVIVE); }
+    /// Buys one of the selected item for the player's stock.
+    void OnClickGameItemBuy();
+
+    void OnClickGameStartButton() { StartBattle(Billing::AtListPrices); }
+    /// The tutorial's start. It charges only what the top bar shows, so an item equipped since the last `UpdateUI` is a
+    /// gift, and reports no purchases.
+    void StartBattleAsShown() { StartBattle(Billing::AsShown); }
+    void OnClickExit();
+
+private:
+    enum class Billing { AtListPrices, AsShown };
+
+    void DrawButtons();
+    void DrawExplanation();
+    void StartBattle(Billing billing);
+    void OnStartSaved(int resultCode);
+
+    int _selectItemIndex = Constant::VX730_ITEM_SHOUT;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "foundation/constant.h"
+#include "lobby/shop/store_shelf.h"
+
+namespace corvallen {
+
+class IndicatorPopupView;
+class Label;
+class PaymentBuyConfirmView;
+class PaymentPopupAlertView;
+class PaymentPopupInfoView;
+class Sprite;
+struct Purchase;
+
+/// The currency store. A row priced in gold or crystals is bought on the spot. One priced in real money goes to the
+/// market's billing, and is credited when that reports it, even if the store has been closed meanwhile.
+class PaymentPopupView : public Component {
+public:
+    // States of the event.
+    static constexpr int kPurchaseTried = 100;
+    static constexpr int kClosed = 500;
+
+    Signal<PaymentPopupView&, int> PaymentPopupViewEvent;
+
+    PaymentPopupInfoView* _paymentPopupGoldInfoView = nullptr;
+    PaymentPopupInfoView* _paymentPopupJewelInfoView = nullptr;
+    Sprite* m_GoldPopUpViewButton = nullptr;
+    Sprite* m_JewelPopUpViewButton = nullptr;
+    PaymentPopupAlertView* _paymentPopupAlertView = nullptr;
+    PaymentBuyConfirmView* m_PaymentConfirmView = nullptr;
+    IndicatorPopupView* _indicatorPopupView = nullptr;
+    /// Shown until the player's first purchase of crystals.
+    Node* m_PaymentEventObject = nullptr;
+    Label* m_TitleLabel = nullptr;
+    Label* m_GoldLabel = nullptr;
+    Label* m_CoinLabel = nullptr;
+
+    void OnCreate() override;
+    void InitLoadPaymentPopupView();
+    /// `VX730_POPUP_RECHARGE_COIN` opens the gold tab, `VX730_POPUP_RECHARGE_JEWEL` the crystal tab, anything else the
+    /// last one. What was paid for and never credited is credited now.
+    void LoadPaymentPopupView(int selectView);
+    void RemovePaymentPopupView();
+    bool OnEscapePress();
+
+    void OnClickGoldInfoViewButton() { ShowShelf(StoreShelf::Gold); }
+    void OnClickJewelInfoViewButton() { ShowShelf(StoreShelf::Jewel); }
+    void OnClickPaymentPopupViewCloseButton();
+
+    /// A buy button was pressed: asks first, where the market does not.
+    void OnBuyPressed(StoreShelf shelf, int rowIndex);
+    /// Buys the row without asking.
+    void PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex);
+
+private:
+    void ShowShelf(StoreShelf shelf);
+    void Alert(int alertType);
+    void OnAlertOk(PaymentPopupAlertView& view, int alertType);
+    void BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row);
+    void Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row);
+
+    // Real money: payment_popup_view_billing.cpp
+    void ListenToBilling();
+    void BuyForMoney(int rowIndex);
+    void OnPaid(int rowIndex);
+    void OnPlayStoreError(const std::string& productId, Constant::PurchaseErrorState state);
+    void OnOneStoreError(const std::string& message, int state);
+};
+
+}  // namespace corvallen
