@@ -1,0 +1,106 @@
+#include "battle/ships/ai/game_path_manager.h"
+#include "battle/ships/ai/game_path_manager2.h"
+#include "support/engine_test.h"
+
+namespace corvallen {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Waypoints : public EngineTest {
+protected:
+    void AddIsland(Vec2 centre, float radius) {
+        m_Paths.SetObstacle(SceneRoot().AddChild("Island", centre).Add<CircleCollider>(radius));
+    }
+    void AddTurnPoints(std::initializer_list<Vec2> points) {
+        for (const Vec2 point : points) SceneRoot().AddChild("Turn", point).Add<GamePathNode>();
+        m_Paths.Init();
+    }
+
+    GamePathManager2& m_Paths = Spawn<GamePathManager2>();
+};
+
+TEST_F(Waypoints, AWayIsBlockedWhenItCrossesAnEdge) {
+    AddIsland({0, 0}, 2);
+    const struct {
+        const char* what;
+        Vec2 from, to;
+        bool blocked;
+    } cases[] = {{"level", {-5, 1}, {5, 1}, true},       {"upright", {1, -5}, {1, 5}, true},
+                 {"from inside", {0, 0}, {3, 3}, true},  {"tangent", {2, -5}, {2, 5}, false},
+                 {"inside", {-1, 0}, {1, 0}, false},     {"short of it", {-9, 0}, {-3, 0}, false},
+                 {"no length", {1, 1}, {1, 1}, false},   {"wide of it", {-5, 0}, {0, 5}, false}};
+    for (const auto& [what, from, to, blocked] : cases) {
+        EXPECT_EQ(m_Paths.CollideWithLine({from, 7}, {to, 0}), blocked) << what;
+        EXPECT_EQ(m_Paths.CollideWithLine({to, 7}, {from, 0}), blocked) << what;
+    }
+}
+
+TEST_F(Waypoints, HeadsForTheFarthestVisiblePointOfTheShortestWay) {
+    AddIsland({0, 0}, 2);
+    AddTurnPoints({{0, -4}, {-6, 0}, {3, 0}, {0, 4}});
+    EXPECT_EQ(m_Paths.GetTargetPos({0, -6, 7}, {0, 6, 0}), Vec3(3, 0, 7));
+    EXPECT_EQ(m_Paths.GetTargetPos({3, 0, 7}, {0, 6, 0}), Vec3(0, 6, 7));
+}
+
+TEST_F(Waypoints, HeadsStraightOnWhenTheGraphKnowsNoWay) {
+    const Vec3 start{0, -6, 7};
+    const Vec3 goal{0, 6, 7};
+    AddIsland({0, 0}, 2);
+    EXPECT_EQ(m_Paths.GetTargetPos(start, goal), goal);
+    AddTurnPoints({});
+    EXPECT_EQ(m_Paths.GetTargetPos(start, goal), goal);
+    AddTurnPoints({{0, -4}, {0, 4}});
+    EXPECT_EQ(m_Paths.GetTargetPos(start, goal), goal);
+}
+
+TEST(ShortestPath, TakesTheCheapestWayOrNone) {
+    DijkstraGraphManager graph;
+    for (int id = 0; id < 5; ++id) graph.AddPoint(id);
+    graph.AddEdge(0, 3, 10);
+    graph.AddEdge(0, 1, 1);
+    graph.AddEdge(2, 1, 2);
+    graph.AddEdge(2, 3, 3);
+    EXPECT_THAT(graph.GetPath(0, 3), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(graph.GetPath(3, 1), ElementsAre(3, 2, 1));
+    EXPECT_THAT(graph.GetPath(4, 4), ElementsAre(4));
+    EXPECT_THAT(graph.GetPath(0, 4), IsEmpty());
+    EXPECT_THAT(graph.GetPath(9, 0), IsEmpty());
+}
+
+class PathGrid : public EngineTest {
+protected:
+    PathGrid() { m_Grid.InitPath(40); }
+
+    GamePathManager& m_Grid = Spawn<GamePathManager>();
+};
+
+TEST_F(PathGrid, GoesRoundASquareOfBlockedCells) {
+    m_Grid.SetObstacle(kZero, 2);
+    m_Grid.SetObstacle({-19, 25, 0}, 6);
+    EXPECT_FALSE(m_Grid.IsAvailableCell(9, 11));
+    EXPECT_TRUE(m_Grid.IsAvailableCell(8, 10));
+
+    const auto* node = m_Grid.GetPath({8, 0, 0}, {-8, 0, 0});
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(m_Grid.ConvertIndexToPos(node->x, node->y), Vec3(8, 0, 0));
+    for (; node->prev_node; node = node->prev_node) {
+        EXPECT_TRUE(m_Grid.IsAvailableCell(node->x, node->y));
+        EXPECT_EQ(std::max(std::abs(node->x - node->prev_node->x), std::abs(node->y - node->prev_node->y)), 1);
+    }
+    EXPECT_EQ(m_Grid.ConvertIndexToPos(node->x, node->y), Vec3(-8, 0, 0));
+    EXPECT_NE(m_Grid.GetPath(kZero, {-8, 0, 0}), nullptr) << "a blocked goal gives the last cell tried";
+}
+
+TEST_F(PathGrid, TheNextPointIsTwoStepsOnOrTheStart) {
+    const Vec3 start{0.5f, -0.5f, 7};
+    EXPECT_EQ(m_Grid.GetTargetPos({12, 0, 0}, start), Vec3(4, 0, 7));
+    EXPECT_EQ(m_Grid.GetTargetPos({2, 0, 0}, start), start);
+    m_Grid.SetObstacle(start, 2);
+    EXPECT_EQ(m_Grid.GetTargetPos({12, 0, 0}, start), start);
+    EXPECT_EQ(m_Grid.LastestPath, nullptr);
+}
+
+}  // namespace
+}  // namespace corvallen
