@@ -5,6 +5,7 @@
 #include "battle/ships/bullets/game_bullet_manager.h"
 #include "battle/ships/bullets/singijeon_bullet.h"
 #include "engine/anim/sprite_animator.h"
+#include "engine/anim/tween.h"
 #include "engine/contacts/collider.h"
 #include "engine/render/sprite.h"
 
@@ -13,21 +14,35 @@ namespace {
 
 /// Takes a mine from the plane of the effects down to the water, where ships pass over it.
 constexpr float kOnTheWater = 17.1f;
+constexpr float kTumbleTime = 0.13f;
 
 constexpr float kBlastRadius = 2.2f;
 constexpr int kBlastFrames = 8;
 constexpr float kBlastTime = 0.5f;
 
+void Float(Node& picture) {
+    picture.SetLocalPosition({0, 0, kOnTheWater});
+}
+
+/// Flames leave in a file; tumbling makes a jet of them.
+void Tumble(Node& picture) {
+    const TweenTiming timing{
+        .duration = kTumbleTime, .repeat = TweenTiming::Repeat::Loop, .playOnShow = true, .scaledTime = true};
+    picture.Add<TweenAngle>(0.0f, 360.0f, timing);
+}
+
+/// `dress` is given a node of the picture's own.
 template <class Kind>
-void AddKind(GameBulletManager& pool, const char* sprite, float radius, float depth = 0) {
+void AddKind(GameBulletManager& pool, const char* sprite, float radius, void (*dress)(Node&) = nullptr) {
     pool.m_Bullets.AddTemplate(Kind().m_Type, [=](Node& root) -> GameBulletObject& {
         auto& bullet = root.Add<Kind>();
         root.SetName(sprite);
         root.SetLayer(bullet.IsEnemySide() ? Layers::kEnemyBullet : Layers::kPlayerBullet);
         root.Add<CircleCollider>(radius);
         root.Add<SmoothMotion>();
-        Node& picture = depth == 0 ? root : root.AddChild("Picture", Vec3(0, 0, depth));
+        Node& picture = dress ? root.AddChild("Picture") : root;
         bullet.m_BulletSprite = &picture.Add<Sprite>(Atlases::World(), sprite);
+        if (dress) dress(picture);
         return bullet;
     });
 }
@@ -39,11 +54,11 @@ GameBulletManager& BuildBulletManager(Node& parent) {
     auto& pool = parent.AddChild("Bullets").Add<GameBulletManager>();
     AddKind<GameBulletObject_Player>(pool, "bullet_player", 0.2f);
     AddKind<GameBulletObject_Player_Arrow>(pool, "bullet_arrow", 0.1f);
-    AddKind<GameBulletObject_Player_Fire>(pool, "bullet_fire", 0.35f);
-    AddKind<GameBulletObject_Player_Mine>(pool, "bomb_red", 0.26f, kOnTheWater);
+    AddKind<GameBulletObject_Player_Fire>(pool, "bullet_fire", 0.35f, Tumble);
+    AddKind<GameBulletObject_Player_Mine>(pool, "bomb_red", 0.26f, Float);
     AddKind<GameBulletObject_Enemy1>(pool, "bullet_enemy", 0.17f);
     AddKind<GameBulletObject_Enemy_Gun>(pool, "bullet_enemy_gun", 0.1f);
-    AddKind<GameBulletObject_Enemy_Mine>(pool, "bullet_enemy_mine", 0.26f, kOnTheWater);
+    AddKind<GameBulletObject_Enemy_Mine>(pool, "bullet_enemy_mine", 0.26f, Float);
     return pool;
 }
 

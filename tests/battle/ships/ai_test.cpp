@@ -65,11 +65,11 @@ TEST_F(OpponentAI, EachStateSetsTheRudderAndTheOars) {
         float rudder;
         Oars oars;
     } cases[] = {
-        {ATTACK_EASY, {12, 15}, -1, Press}, {ATTACK_EASY, {8, 15}, 0, Press},  {ATTACK_EASY, {8, 16}, 1, Press},
-        {ATTACK_MID, {-9.5f, 15}, 1, Tap},  {ATTACK_MID, {-8, 15}, 0, Press},  {ATTACK_HARD, {0.5f, 27}, 0, Press},
+        {ATTACK_EASY, {12, 15}, -1, Press},  {ATTACK_EASY, {8, 15}, 0, Press}, {ATTACK_EASY, {8, 16}, 1, Press},
+        {ATTACK_MID, {-9.5f, 15}, 1, Tap},   {ATTACK_MID, {-8, 15}, 0, Press}, {ATTACK_HARD, {0.5f, 27}, 0, Press},
         {ATTACK_HARD, {10.5f, 15}, 0, Rest}, {DEFEND_EASY, {1, 0}, -1, Rest},  {DEFEND_MID, {-1, 0}, 1, Tap},
-        {DEFEND_HARD, {20, 15}, 0, Rest},   {RUN_EASY, {5, 15}, 1, Press},     {RUN_HARD, {0, 0}, 0, Tap},
-        {AVOID_EASY, {5, 15}, 0.3f, Press}, {AVOID_HARD, {0, 0}, 0.3f, Tap},   {RETURN_TO_BATTLE, {0, 20}, 1, Tap},
+        {DEFEND_HARD, {20, 15}, 0, Rest},    {RUN_EASY, {5, 15}, 1, Press},    {RUN_HARD, {0, 0}, 0, Tap},
+        {AVOID_EASY, {5, 15}, 0.3f, Press},  {AVOID_HARD, {0, 0}, 0.3f, Tap},  {RETURN_TO_BATTLE, {0, 20}, 1, Tap},
     };
     for (const auto& [state, player, rudder, oars] : cases) {
         Face({0.01f, 15}, player, kBroadside);

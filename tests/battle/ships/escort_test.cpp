@@ -55,9 +55,7 @@ TEST_F(Escorts, InFormationTheyCloseOnTheSlotAndSailWithTheFlagship) {
     PlayerShip& owner = Launch();
     const Vec3 slot(Balance().GetSubShipTactic(1).ShipPos(1), 0);
     owner.m_MoveSpeed = kUp * 3.0f;
-    const struct {
-        float gap, closing;
-    } cases[] = {{0.05f, 0}, {2, 1}, {5, 5}};
+    const struct { float gap, closing; } cases[] = {{0.05f, 0}, {2, 1}, {5, 5}};
     for (const auto& [gap, closing] : cases) {
         PlayerSubShip& escort = LaunchEscort(kScout, owner, Vec2(slot + kLeft * gap));
         escort.SetUseTactic(true);

@@ -27,10 +27,10 @@ TEST_F(Waypoints, AWayIsBlockedWhenItCrossesAnEdge) {
         const char* what;
         Vec2 from, to;
         bool blocked;
-    } cases[] = {{"level", {-5, 1}, {5, 1}, true},       {"upright", {1, -5}, {1, 5}, true},
-                 {"from inside", {0, 0}, {3, 3}, true},  {"tangent", {2, -5}, {2, 5}, false},
-                 {"inside", {-1, 0}, {1, 0}, false},     {"short of it", {-9, 0}, {-3, 0}, false},
-                 {"no length", {1, 1}, {1, 1}, false},   {"wide of it", {-5, 0}, {0, 5}, false}};
+    } cases[] = {{"level", {-5, 1}, {5, 1}, true},      {"upright", {1, -5}, {1, 5}, true},
+                 {"from inside", {0, 0}, {3, 3}, true}, {"tangent", {2, -5}, {2, 5}, false},
+                 {"inside", {-1, 0}, {1, 0}, false},    {"short of it", {-9, 0}, {-3, 0}, false},
+                 {"no length", {1, 1}, {1, 1}, false},  {"wide of it", {-5, 0}, {0, 5}, false}};
     for (const auto& [what, from, to, blocked] : cases) {
         EXPECT_EQ(m_Paths.CollideWithLine({from, 7}, {to, 0}), blocked) << what;
         EXPECT_EQ(m_Paths.CollideWithLine({to, 7}, {from, 0}), blocked) << what;
