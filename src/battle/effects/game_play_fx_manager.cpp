@@ -16,7 +16,9 @@ T* Shown(T* effect) {
 template <class T, class Kind>
 T* GamePlayFXManager::Take(FreeList<T, Kind>& list, Kind kind, Vec3 worldpos) {
     T* effect = list.Take(kind, GetNode(), [this](GamePlayFX& clone) { clone.m_Service = this; });
-    if (effect) effect->SetPosition(worldpos);
+    if (!effect) return nullptr;
+    effect->SetPosition(worldpos);
+    effect->GetNode().SetLocalScale(1);
     return effect;
 }
 

@@ -9,7 +9,7 @@ namespace corvallen {
 
 /// The battle's service for short effects. A caller of `Start...` may forget the object: it plays once and comes back
 /// by itself. A caller of `Get...` holds it and must hand it back. A type without a template shows nothing and gives
-/// null.
+/// null. A caller may scale what it gets: that lasts for this use only.
 class GamePlayFXManager : public Component, public SceneSingleton<GamePlayFXManager> {
 public:
     /// The kind of the lists that have a single template.

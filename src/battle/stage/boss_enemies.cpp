@@ -1,7 +1,5 @@
 #include "battle/stage/boss_enemies.h"
 
-#include "battle/effects/game_play_fx_manager.h"
-
 namespace corvallen {
 namespace {
 
@@ -9,27 +7,22 @@ constexpr float kWeakDamageDivisor = 3;
 constexpr float kWeakSpeedDivisor = 2;
 constexpr float kVolleyInterval = 0.1f;
 
-const Node& Flashed(const Node& muzzle) {
-    GamePlayFXManager::Instance()->StartAttackFX(GamePlayAttackFX_Type::FX_Boss_Shoot, muzzle.Position());
-    return muzzle;
-}
-
 }  // namespace
 
 void GameStageEnemyObject_Boss::Shoot() {
     OpenShot();
     for (const Node* muzzle : std::span(m_ShootTransform).first(MuzzlesNeeded())) {
-        Fire(RecordShot(), Flashed(*muzzle).Position(), m_LookingDirection);
+        Fire(RecordShot(), muzzle->Position(), m_LookingDirection);
     }
 }
 
 void GameStageEnemyObject_Boss2::Shoot() {
     OpenShot();
     Shot shot = RecordShot();
-    Fire(shot, Flashed(*m_ShootTransform.front()));
+    Fire(shot, *m_ShootTransform.front());
     shot.damage /= kWeakDamageDivisor;
     shot.speed /= kWeakSpeedDivisor;
-    for (std::size_t i = 1; i < MuzzlesNeeded(); ++i) Fire(shot, Flashed(*m_ShootTransform[i]));
+    for (std::size_t i = 1; i < MuzzlesNeeded(); ++i) Fire(shot, *m_ShootTransform[i]);
 }
 
 void GameStageEnemyObject_Boss3::Shoot() {
@@ -41,7 +34,7 @@ void GameStageEnemyObject_Boss3::Shoot() {
 Routine GameStageEnemyObject_Boss3::IEShoot() {
     for (const Node* muzzle : m_ShootTransform) {
         Boom(muzzle->Position());
-        Fire(RecordShot(), Flashed(*muzzle));
+        Fire(RecordShot(), *muzzle);
         co_await Seconds{kVolleyInterval};
     }
 }

@@ -11,6 +11,14 @@ namespace corvallen {
 namespace {
 
 constexpr float kCannonEarshot = 10;
+constexpr float kFlashPerBallSize = 0.8f;
+// How far a gun on the middle of the deck reaches.
+constexpr float kDeckGunLength = 0.8f;
+
+void ShowFlash(Vec3 at, float ballSize) {
+    auto* flash = GamePlayFXManager::Instance()->StartAttackFX(GamePlayAttackFX_Type::FX_Boss_Shoot, at);
+    if (flash) flash->GetNode().SetLocalScale(ballSize * kFlashPerBallSize);
+}
 
 }  // namespace
 
@@ -33,6 +41,7 @@ bool ChargingEnemy::Charge(float& gauge, float seconds, float fullness) const {
 void ChargingEnemy::Fire(const Shot& shot, Vec3 from, Vec3 direction) const {
     GameBulletManager::Instance()->ShootBullet(shot.type, shot.damage, from, direction * shot.speed, shot.push,
                                                shot.size, kTeamEnemy, shot.life);
+    if (shot.speed > 0) ShowFlash(from == Position() ? from + direction * kDeckGunLength : from, shot.size);
 }
 
 void ChargingEnemy::OpenShot() {

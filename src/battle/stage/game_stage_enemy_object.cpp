@@ -136,7 +136,8 @@ void GameStageEnemyObject::PlayDeadAnimation() {
 Routine GameStageEnemyObject::DeadAnimation() {
     m_Collider->SetEnabled(false);
     m_MarkerSprite->SetActive(false);
-    GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion2, Position());
+    auto* blast = GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion2, Position());
+    if (blast) blast->GetNode().SetLocalScale(m_BlastSize);
     m_ShipAnimation->PlayDeadAnimation();
     co_await Seconds{kSinkSeconds};
     Dead();

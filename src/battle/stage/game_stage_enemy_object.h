@@ -53,6 +53,8 @@ public:
     GameStageEnemyHealthDisplayer* m_HealthDisplayer = nullptr;
     Node* m_MarkerSprite = nullptr;
     Collider* m_Collider = nullptr;
+    /// The scale of the blast that it sinks in.
+    float m_BlastSize = 1;
 
     StageEnemyData m_StageEnemyData;
     float m_Health = 0;

@@ -124,17 +124,24 @@ Node& BuildDecorationSet(Node& arena, const DecorationSet& design) {
     return set;
 }
 
-// An obstacle pushes ships away from its centre, so a long reef is a row of round ones. The buoys stand in the gaps of
-// a ring of the usual radius.
+// The rope is drawn for a ring of ten reefs with this radius.
+void AddRopeToNextReef(Node& reef) {
+    constexpr float kRadius = 30;
+    Node& centre = reef.AddChild("RingCentre", Vec2{0, -kRadius});
+    centre.SetLocalAngle(18);
+    AddWorldSprite(centre, "Rope", "boundary_rope", {0, kRadius, kFlotsamDepth});
+    for (const float degrees : {-4.0f, 4.0f}) {
+        Sprite& buoy = AddWorldSprite(centre, "Buoy", "boundary_buoy", Rotated({0, kRadius, kLandDepth}, degrees));
+        buoy.GetNode().Add<TweenAngle>(-14.0f, 14.0f, ToAndFro(1.3f));
+    }
+}
+
+// An obstacle pushes ships away from its centre, so a long reef is a row of round ones.
 Node& BuildReef(Node& root) {
     root.SetName("Reef");
     AddWorldSprite(root, "Rocks", "boundary_reef", {0, 0, kLandDepth});
     for (const float x : {-3.75f, -2.25f, -0.75f, 0.75f, 2.25f, 3.75f}) AddObstacle(root, "Rock", {x, 0}, 0.8f);
-    for (const Vec2 place : {Vec2{7.4f, -0.93f}, Vec2{-7.4f, -0.93f}}) {
-        AddWorldSprite(root, "Buoy", "boundary_buoy", {place, kLandDepth})
-            .GetNode()
-            .Add<TweenAngle>(-14.0f, 14.0f, ToAndFro(1.3f));
-    }
+    AddRopeToNextReef(root);
     return root;
 }
 
@@ -159,7 +166,7 @@ BackgroundManager& BuildArena(Node& root, Camera& camera) {
     auto& background = arena.Add<BackgroundManager>();
     background.m_BackgroundSprite = &AddWater(arena, "sea_patt", kSeaDepth, camera, {0.06f, -0.04f}, {0.1f, 0.06f});
     AddWater(arena, "sea_glint", kGlintDepth, camera, {-0.2f, -0.12f}, {-0.16f, 0.08f});
-    background.m_RegionCircle = &AddWorldSprite(arena, "Region", "region_circle", {0, 0, kFlotsamDepth});
+    background.m_RegionCircle = &AddWorldSprite(arena, "Region", "region_circle", {0, 0, kGlintDepth});
     background.ObstacleLineObject = BuildReef;
     background.m_SkyMoverList = {&BuildCloud(arena, camera, {4, 7}), &BuildCloud(arena, camera, {-3, -5})};
     for (const DecorationSet& design : DecorationSets()) {

@@ -19,6 +19,7 @@
 namespace corvallen {
 namespace {
 
+constexpr float kUsualLength = 2;
 constexpr float kGaugeGap = 0.2f;
 constexpr float kMarkerGap = 0.5f;
 // A whirlpool grinds off less than this in a step, and would keep the hull lit.
@@ -84,6 +85,7 @@ void Build(GameStageEnemyObject& enemy, const EnemyDesign& design) {
     root.Add<SmoothMotion>();
     enemy.m_Type = static_cast<int>(design.kind);
     enemy.m_Collider = &root.Add<BoxCollider2D>(design.hull);
+    enemy.m_BlastSize = std::max(1.0f, design.hull.y / kUsualLength);
     BuildHull(enemy, design);
 
     Node& anchor = AddUprightAnchor(root);

@@ -2,6 +2,7 @@
 #include "battle/hud/fever_gauge.h"
 #include "battle/hud/gui_manager.h"
 #include "battle/ships/input/player_controller.h"
+#include "engine/render/camera.h"
 #include "scenes/battle/hud_parts.h"
 
 namespace corvallen::hud {
@@ -82,6 +83,8 @@ void BuildSteering(Node& root, Steering& steering) {
 // They belong to the stage's group: in a PVP battle they would do nothing.
 void BuildSpecials(GUIManager& gui, GameManager& game) {
     Node& specials = kit::Group(*gui.m_StageModeUI, "Specials");
+    // The off-screen markers run along this row, and must not hide behind it.
+    specials.Add<UiLayer>(-1);
     gui.m_ShoutButton = Special(RoundButton(specials, "Shout", kShoutAt, "skill_shout", kSpecialSize), Key::Digit1, "1",
                                 game, &GameManager::ShootShout);
     gui.m_SingijeonButton = Special(RoundButton(specials, "Singijeon", kSingijeonAt, "skill_singijeon", kSpecialSize),

@@ -37,7 +37,7 @@ ShoutEffect& BuildShout(Node& root);
 SingijeonEffect& BuildSingijeon(Node& root, Camera& camera);
 FeverEffect& BuildWhirlpool(Node& root);
 
-// The off-screen markers go under the canvas, before the HUD so that it covers them.
+// The off-screen markers go under the canvas, before the HUD so that its popups cover them.
 GameStageEnemyNotifierManager& BuildStageMarkers(Node& canvas, Camera& camera);
 GameEnemyNotifier& BuildRivalMarker(Node& canvas, Camera& camera);
 

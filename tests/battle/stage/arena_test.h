@@ -63,6 +63,16 @@ protected:
 
     static GameBalanceDataManager& Balance() { return *Managers::GameBalanceData(); }
 
+    /// Builds a piece of the scene as a layout does: asleep until it is complete.
+    template <class Build, class... Args>
+    static auto& Lay(Build build, Args&... args) {
+        Node& root = SceneRoot().AddChild("Piece");
+        root.SetActive(false);
+        auto& piece = build(root, args...);
+        root.SetActive(true);
+        return piece;
+    }
+
     static void Moor(FleetShip& ship, Vec2 place) {
         ship.SetEnabled(false);
         ship.SetMaxHealth(kFleetHealth);
@@ -85,7 +95,7 @@ protected:
         record.Health = 100;
         record.Weight = 2;
         record.SpecialGaugeSpeed = 1 / kStep;
-        record.SpecialGaugeMax = 2.2f;
+        record.SpecialGaugeMax = 2.3f;
         record.SpecialEffectValue = 12;
         record.SpecialEffectValue2 = 6;
         record.SpecialEffectValue3 = 2;
@@ -97,6 +107,7 @@ protected:
     /// Its bow points towards -y.
     GameStageEnemyObject& AddEnemy(const StageEnemyData& record, Vec2 place, bool marked = false) {
         GameStageEnemyObject& enemy = *m_Stage->SpawnEnemy(record, marked);
+        ++(marked ? m_Stage->CurStageRemainTarget : m_Stage->CurSpawnShipNumb);
         enemy.SetPosition({place, 0});
         return enemy;
     }

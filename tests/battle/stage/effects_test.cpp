@@ -1,10 +1,10 @@
-#include "battle/stage/arena_test.h"
 #include "battle/effects/background_manager.h"
 #include "battle/effects/camera_follower.h"
 #include "battle/effects/collider_notifier.h"
 #include "battle/effects/qx_camera_shake.h"
 #include "battle/effects/special_attack_effects.h"
 #include "battle/ships/ai/game_path_manager2.h"
+#include "battle/stage/arena_test.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 
@@ -101,7 +101,7 @@ TEST_F(Effects, TheSolidRelayKeepsItsFirstListener) {
 using Specials = ArenaTest;
 
 TEST_F(Specials, TheShoutThrowsFartherEnemiesHarderForHalfASecond) {
-    ShoutEffect& shout = BuildShout(SceneRoot());
+    ShoutEffect& shout = Lay(BuildShout);
     shout.Init(20);
     auto& near = AddEnemy(EnemyKind::Normal, {2, 0});
     auto& far = AddEnemy(EnemyKind::Normal, {0, -4});
@@ -116,7 +116,7 @@ TEST_F(Specials, TheShoutThrowsFartherEnemiesHarderForHalfASecond) {
 }
 
 TEST_F(Specials, AVolleyDamagesAnEnemyOnceHoweverManyBlastsTouchIt) {
-    SingijeonEffect& volley = BuildSingijeon(SceneRoot(), m_View->camera);
+    SingijeonEffect& volley = Lay(BuildSingijeon, m_View->camera);
     volley.Init(30);
     m_View->follower.SetPosition({20, 0, 0});
     auto& struck = AddEnemy(EnemyKind::Boss3, {24.6f, 1.9f});
@@ -136,7 +136,7 @@ TEST_F(Specials, AVolleyDamagesAnEnemyOnceHoweverManyBlastsTouchIt) {
 }
 
 TEST_F(Specials, AWhirlpoolGrindsWhatIsInsideForItsTime) {
-    FeverEffect& whirlpool = BuildWhirlpool(SceneRoot());
+    FeverEffect& whirlpool = Lay(BuildWhirlpool);
     const auto swirl = [&](int steps) {
         while (steps-- > 0) {
             RunSteps();
@@ -161,10 +161,8 @@ TEST_F(Specials, AWhirlpoolGrindsWhatIsInsideForItsTime) {
 
 class Arena : public ArenaTest {
 protected:
-    GamePathManager2& m_Paths = BuildPathManager(SceneRoot());
-    BackgroundManager& m_Arena = Instantiate<BackgroundManager>([this](Node& root) -> BackgroundManager& {
-        return BuildArena(root, m_View->camera);
-    });
+    GamePathManager2& m_Paths = Lay(BuildPathManager);
+    BackgroundManager& m_Arena = Lay(BuildArena, m_View->camera);
 };
 
 TEST_F(Arena, TheRingLiesAtTheRadiusAndAnUnknownSetShowsNothing) {

@@ -1,5 +1,5 @@
-#include "battle/stage/arena_test.h"
 #include "battle/ships/bullets/game_bullet_object.h"
+#include "battle/stage/arena_test.h"
 #include "battle/stage/charging_enemy.h"
 
 namespace corvallen {
@@ -17,7 +17,8 @@ protected:
 
     /// The bullets that fly within 15 degrees of that direction.
     int CountTowards(Vec3 direction) const {
-        return std::ranges::count_if(Bullets(), [&](auto* shot) { return PlaneAngle(shot->m_MoveSpeed, direction) < 15; });
+        return std::ranges::count_if(Bullets(),
+                                     [&](auto* shot) { return PlaneAngle(shot->m_MoveSpeed, direction) < 15; });
     }
 };
 
@@ -58,13 +59,13 @@ Ball Fan(float turn) {
 Ball Weak(float turn) {
     return {turn, 4, 3};
 }
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Cannons,
-    testing::Values(Salvo{Shoot, {{0}}}, Salvo{Mine, {{0}}},
-                    Salvo{Buff_Shoot, {{0, 12, 6, 10}, {90, 12, 6, 10}, {-90, 12, 6, 10}}},
-                    Salvo{SixShoot, {Fan(50), Fan(30), Fan(10), Fan(-10), Fan(-30), Fan(-50)}},
-                    Salvo{Boss, {{0}, {0}, {0}}},
-                    Salvo{Boss2, {{0}, Weak(20), Weak(-20), Weak(40), Weak(-40), Weak(60), Weak(-60)}}));
+INSTANTIATE_TEST_SUITE_P(Kinds, Cannons,
+                         testing::Values(Salvo{Shoot, {{0}}}, Salvo{Mine, {{0}}},
+                                         Salvo{Buff_Shoot, {{0, 12, 6, 10}, {90, 12, 6, 10}, {-90, 12, 6, 10}}},
+                                         Salvo{SixShoot, {Fan(50), Fan(30), Fan(10), Fan(-10), Fan(-30), Fan(-50)}},
+                                         Salvo{Boss, {{0}, {0}, {0}}},
+                                         Salvo{Boss2,
+                                               {{0}, Weak(20), Weak(-20), Weak(40), Weak(-40), Weak(60), Weak(-60)}}));
 
 TEST_F(EnemyAttack, TheKeepFiresItsGunsInTurnAndANewVolleyCutsTheOldShort) {
     AddEnemy(Boss3, {10, 10});

@@ -1,5 +1,5 @@
-#include "battle/stage/arena_test.h"
 #include "battle/layers.h"
+#include "battle/stage/arena_test.h"
 #include "engine/contacts/collider.h"
 
 namespace corvallen {

@@ -1,5 +1,5 @@
-#include "battle/stage/arena_test.h"
 #include "battle/layers.h"
+#include "battle/stage/arena_test.h"
 #include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "battle/stage/weighted_pick.h"
 #include "engine/contacts/collider.h"
