@@ -1,0 +1,57 @@
+#include "battle/hud/mission_rows.h"
+
+#include "data/game_mission_data_manager.h"
+#include "hud_fixture.h"
+#include "scenes/kit/kit.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kCounted = 32;
+constexpr int kSingleRun = 31;
+
+template <class Row>
+Row& BuildRow(Node& root) {
+    auto& row = root.Add<Row>();
+    row._missionListBoxTitleLabelObject = &kit::Text(root, "Name", {0, 0}, kit::kOnWood);
+    row._missionListBoxExplainLabelObject = &kit::Text(root, "Explanation", {0, 0}, kit::kOnWood);
+    row._cumulativeLabelBackgroundSpriteObject = &kit::Picture(root, "Pill", {0, 0});
+    row._cumulativeLabelObject = &kit::Text(root, "Progress", {0, 0}, kit::kOnWood);
+    if constexpr (std::is_same_v<Row, MissionGameUIListBoxObject>) {
+        row._missionRewardButton = &kit::Button(root, "Claim", {0, 0}).button;
+        row._missionListBoxNewSpriteObject = &kit::Picture(root, "New", {0, 0});
+        row.m_MissionRewardImage = &kit::Picture(root, "Reward", {0, 0});
+        row.m_MissionRewardLabel = &kit::Text(root, "Amount", {0, 0}, kit::kOnWood);
+    }
+    return row;
+}
+
+std::string Progress(const MissionRow& row) {
+    return row._cumulativeLabelObject->IsShown() ? row._cumulativeLabelObject->PlainText() : "hidden";
+}
+
+TEST_F(HudTest, MissionRowsShowProgressByKindAndState) {
+    EnterStage(kPlainStage);
+    auto& full = Instantiate<MissionGameUIListBoxObject>(BuildRow<MissionGameUIListBoxObject>);
+    auto& brief = Instantiate<PauseGameUIListBoxObject>(BuildRow<PauseGameUIListBoxObject>);
+    const struct {
+        int type;
+        bool attained;
+        const char* onFull;
+        const char* onBrief;
+    } cases[] = {
+        {kCounted, false, "0/1,000", "0/1,000"},
+        {kSingleRun, false, "미션실패", "hidden"},
+        {kSingleRun, true, "hidden", "Complete"},
+    };
+    for (const auto& [type, attained, onFull, onBrief] : cases) {
+        full.DisplayMissionListBox(0, type, 1, 1000, 0, attained, "Name", "Explanation");
+        brief.DisplayMissionListBox(0, type, 1, 1000, 0, attained, "Name", "Explanation");
+        EXPECT_EQ(Progress(full), onFull);
+        EXPECT_EQ(Progress(brief), onBrief);
+        EXPECT_EQ(full._missionRewardButton->IsShown(), attained);
+    }
+}
+
+}  // namespace
+}  // namespace corvallen

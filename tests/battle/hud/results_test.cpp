@@ -1,0 +1,123 @@
+#include "battle/hud/result_screens.h"
+#include "engine/anim/tween.h"
+#include "engine/http/http.h"
+#include "engine/storage/prefs.h"
+#include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/text/text_manager.h"
+#include "hud_fixture.h"
+
+namespace corvallen {
+namespace {
+
+/// While it is cut, requests hang; they fail when it is mended.
+struct Line {
+    bool cut = false;
+    std::vector<std::weak_ptr<HttpProgress>> hanging;
+};
+
+class BreakableTransport final : public HttpTransport {
+public:
+    BreakableTransport(std::unique_ptr<HttpTransport> real, std::shared_ptr<Line> line)
+        : m_Real(std::move(real)), m_Line(std::move(line)) {}
+
+    void Start(HttpRequest request, std::weak_ptr<HttpProgress> progress) override {
+        if (m_Line->cut) return m_Line->hanging.push_back(progress);
+        m_Real->Start(std::move(request), progress);
+    }
+
+    void Poll() override {
+        m_Real->Poll();
+        if (m_Line->cut) return;
+        for (const auto& request : std::exchange(m_Line->hanging, {})) {
+            if (const auto progress = request.lock()) *progress = {.done = true, .error = "cut"};
+        }
+    }
+
+private:
+    std::unique_ptr<HttpTransport> m_Real;
+    std::shared_ptr<Line> m_Line;
+};
+
+class ResultsTest : public HudTest {
+protected:
+    ResultsTest() {
+        Start({.wrapTransport = [line = m_Line](std::unique_ptr<HttpTransport> real) {
+            return std::make_unique<BreakableTransport>(std::move(real), line);
+        }});
+        LogIn();
+    }
+
+    /// The requests that the lines of the script send fail.
+    void PlayOffline(const std::string& script) {
+        m_Line->cut = true;
+        Play(script + "\nwait 0.2");
+        m_Line->cut = false;
+        m_Driver->Wait(0.2f);
+    }
+
+    std::shared_ptr<Line> m_Line = std::make_shared<Line>();
+};
+
+TEST_F(ResultsTest, ScoreCountsUpBeforeTheNewBestIsMarked) {
+    SetFleet({.character = 4});
+    EnterStage(kPlainStage);
+    const ResultUI& result = *Hud().m_ResultUI;
+    Player().SetGameCoin(4321);
+    Hud().LoadResultGameUI(7, 1500, 0, 1234, true);
+    Play("await Result\nsaved GameCoin 4321\nexpect x7\nexpect x1,500\nexpect x0\nawait Doubled 0\nwait 0.75");
+    EXPECT_NEAR(std::stoi(result.m_ScoreAmountLabel->Text()), 617, 40);
+    EXPECT_FALSE(result.m_NewScoreAnimation->IsShown());
+    Play("await NewBest 0.8\nexpect 1,234");
+}
+
+TEST_F(ResultsTest, AFailedSaveStillShowsTheResult) {
+    EnterStage(kPlainStage);
+    m_Line->cut = true;
+    Hud().LoadResultGameUI(0, 10, 0, 0, false);
+    PlayOffline("wait 0.2\ngone Result 0");
+    Play("await Result 0\nwait 1.6\ngone AlertBox 0\ngone NewBest 0\ngone Doubled 0");
+    EXPECT_EQ(Hud().m_ResultUI->m_ScoreAmountLabel->Text(), "0");
+}
+
+TEST_F(ResultsTest, OkSavesOnceAtATimeAndTellsOfAFailure) {
+    EnterPvp(OpponentWith({}));
+    Hud().LoadPVPResultUI(false, 0, 3, 5);
+    m_Driver->Await("PvpResult");
+    EXPECT_TRUE(Driver::Shows("3" + Text(248) + " 5" + Text(249)));
+    EXPECT_EQ(Hud().m_PVPResultUI->m_BG->SpriteName(), "pvp_lose_bg");
+
+    const int sequence = Player().UpdateSequence;
+    PlayOffline("tap PvpResult/Frame/Ok\ntap PvpResult/Frame/Ok");
+    EXPECT_EQ(Player().UpdateSequence, sequence + 1);
+    EXPECT_EQ(Hud()._uiRootAlertView->AlertType(), Constant::VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    Play("tap AlertBox/Frame/Ok\ntap PvpResult/Frame/Ok\nawait Ranking 1");
+}
+
+TEST_F(ResultsTest, RetreatStaysPausedUntilItsSaveSucceeds) {
+    PlayStage();
+    Player().SetGameCoin(77);
+    PlayOffline("tap Hud/Pause\ntap PausePanel/Frame/Quit\nkey back");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("gone Indicator 0\ntap AlertBox/Frame/Ok\ntap PausePanel/Frame/Quit\nawait Ranking 1\nsaved GameCoin 77");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ResultsTest, ATrialDataSetIsNeverSavedOnTheWayToTheShop) {
+    EnterStage(kPlainStage);
+    Managers::DataStream()->SaveQuietly();
+    m_Driver->Wait(0.2f);
+    const int ownGold = Player().GameCoin();
+    Prefs::SetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT, Constant::INT_True);
+    Player().SetGameCoin(999'999);
+
+    m_Line->cut = true;
+    Hud().OnClickGoShopButton();
+    PlayOffline("");
+    Hud().OnClickGoShopButton();
+    m_Driver->Await("Ranking");
+    EXPECT_EQ(Player().GameCoin(), ownGold);
+    EXPECT_EQ(Prefs::GetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT), Constant::INT_False);
+}
+
+}  // namespace
+}  // namespace corvallen
