@@ -13,7 +13,7 @@ constexpr float kCaptainY = 170;
 constexpr float kWaveY = 280;
 constexpr float kItemShipY = 205;
 constexpr float kTacticY = -170;
-constexpr float kReturnY = 135;
+constexpr float kReturnY = 165;
 
 /// A captain's band with speed lines and words.
 template <class Kind>
@@ -44,11 +44,47 @@ Kind& NewsCutIn(Node& parent, std::string name, float y, float scale, std::strin
     return cutIn;
 }
 
+/// Fades in when it is played, or out.
+Tween& Fade(Sprite& part, bool in) {
+    part.SetAlpha(in ? 0 : 1);
+    return part.GetNode().Add<TweenAlpha>(part.Alpha(), 1 - part.Alpha(), TweenTiming{.duration = 0.4f});
+}
+
+Tween& Grow(Node& part, Vec2 from) {
+    part.SetLocalScale(from);
+    return part.Add<TweenScale>(from, Vec2(1), TweenTiming{.duration = 0.4f, .ease = Ease::OutBack});
+}
+
+InGameBossWarningLineAnimation& WarningLine(Node& parent, std::string name, float y) {
+    Sprite& stripe = kit::Picture(parent, std::move(name), {0, y}, "warning_stripe");
+    auto& line = stripe.GetNode().Add<InGameBossWarningLineAnimation>();
+    line.m_MidLineColor = &Fade(stripe, true);
+    line.m_MidLineScale = &Grow(stripe.GetNode(), {0, 1});
+    return line;
+}
+
+void BuildBossWarning(Node& root) {
+    Node& node = kit::Group(root, "BossWarning", {0, kCaptainY});
+    auto& warning = node.Add<InGameBossWarningAnimation>();
+    Sprite& band = kit::Panel(node, "Band", {0, 0}, {kScreenSize.x, 150}, "white");
+    band.SetColor(kit::kNight);
+    warning.m_BackgroundColorAnim = &Fade(band, true);
+    warning.m_TopLineAnimation = &WarningLine(node, "Top", 80);
+    warning.m_BotLineAnimation = &WarningLine(node, "Bottom", -80);
+
+    Sprite& skull = kit::Picture(node, "Skull", {0, 42}, "icon_skull");
+    warning.m_WarningSpriteScaleAnim = &Grow(skull.GetNode(), {0, 0});
+    warning.m_WarningSpriteColorAnim = &Fade(skull, false);
+    Sprite& words = kit::Lettering(node, "Words", {0, -18}, "text_warning");
+    warning.m_TextScaleAnim = &Grow(words.GetNode(), {0, 0});
+    warning.m_TextColorAnim = &Fade(words, false);
+}
+
 void BuildEndMessage(Node& root, GUIManager& gui) {
     constexpr Vec2 kPlace{0, 170};
     constexpr Vec2 kAway{kScreenSize.x, 0};
     Node& message = kit::Hide(kit::Group(root, "EndMessage", kPlace));
-    kit::Picture(message, "Captain", {-160, -92}, "pvp_info_char2");
+    kit::Picture(message, "Captain", {-160, -92}, "pvp_info_char1");
     gui._endImageMessageBalloonLabel = &kit::Balloon(message, "Balloon", {0, 50}, {440, 110}, -160).label;
 
     auto& clips = message.Add<ClipPlayer>();
@@ -67,7 +103,7 @@ ReturnToBattleWarningAnimation& BuildReturnWarning(Node& root) {
     Node& node = kit::Group(root, "ReturnWarning", {0, kReturnY});
     auto& warning = node.Add<ReturnToBattleWarningAnimation>();
     warning.m_WarningSprite = &kit::Lettering(node, "Words", {0, 0}, "text_return");
-    warning.m_WarningTween = &warning.m_WarningSprite->GetNode().Add<TweenAlpha>(1.0f, 0.55f, kThrob);
+    warning.m_WarningTween = &warning.m_WarningSprite->GetNode().Add<TweenAlpha>(1.0f, 0.75f, kThrob);
     warning.m_CountingLabel = &kit::Text(node, "Seconds", {0, -62}, kit::kNumber.Sized(48).Outlined(3.5f));
     warning.m_CountingTween = &warning.m_CountingLabel->GetNode().Add<TweenScale>(Vec2(1), Vec2(1.2f), kThrob);
     return warning;
@@ -75,6 +111,7 @@ ReturnToBattleWarningAnimation& BuildReturnWarning(Node& root) {
 
 void BuildCutIns(Node& root, GUIManager& gui) {
     Node& group = kit::Group(root, "CutIns");
+    BuildBossWarning(group);
     gui.m_TacticAnimation = &NewsCutIn<TacticCommandAnimation>(group, "Tactic", kTacticY, 0.85f);
     gui.m_CutInFxAnimation_Incoming = &NewsCutIn<CutInFXAnimation_EnemyIncoming>(group, "Wave", kWaveY, 0.8f);
     gui.m_CutInFxItemShipIncoming =
@@ -94,8 +131,7 @@ void BuildEndBanners(Node& root, GUIManager& gui) {
     Node& node = kit::Hide(picture);
     auto& banner = node.Add<WinLoseAnimation>();
     banner.m_Sprite = &picture;
-    banner.m_ScaleAnimation =
-        &node.Add<TweenScale>(Vec2(0), Vec2(1), TweenTiming{.duration = 0.4f, .ease = Ease::OutBack});
+    banner.m_ScaleAnimation = &Grow(node, {0, 0});
     gui.m_WinLoseAnimation = &banner;
 }
 

@@ -45,8 +45,9 @@ FeverGauge& BuildFever(Node& parent, GameManager& game) {
     Node& full = kit::Group(parts, "Full");
     kit::Shine(full, "Shine", {0, 0}, 150);
     kit::Pulse(kit::Panel(full, "Lit", {0, 0}, kFeverSize, "skill_fever"), 1.08f);
-    kit::Bob(kit::Lettering(full, "Call", {-14, 54}, "text_fever"));
-    full.Find("Call")->SetLocalScale(0.55f);
+    Sprite& call = kit::Lettering(full, "Call", {-26, 54}, "text_fever");
+    call.SetScale(Vec2(0.55f));
+    kit::Bob(call);
     gauge.m_FullEffect = &full;
 
     kit::Panel(parts, "Track", {0, 0}, kFeverRingSize, "control_ring").SetColor(kit::kNight.WithAlpha(0.6f));

@@ -13,7 +13,7 @@ constexpr int kTextPrice = 2103;
 
 constexpr kit::Look kWideButton = kit::kPrimary.Sized({220, 60});
 constexpr float kRowWidth = 332;
-/// Where a row's caption starts and its value ends.
+/// From a row's middle to where its caption starts.
 constexpr float kRowEdge = kRowWidth / 2 - 18;
 
 /// A tag that pops up when its view plays it.
@@ -27,16 +27,16 @@ Label& RowCaption(kit::Parent row, const kit::Style& style) {
     return kit::Text(row, "Caption", {-kRowEdge, 0}, style.Left().Within(130));
 }
 
-/// An icon, and an amount that ends at the row's right edge.
+/// An icon, and an amount beside it, in the row's right half.
 Label& RowAmount(kit::Parent row, std::string name, float y, std::string_view icon, const kit::Style& style) {
     Node& amount = kit::Group(row, std::move(name), {0, y});
     kit::Picture(amount, "Icon", {24, 0}, icon, {36, 36});
-    return kit::Text(amount, "Label", {kRowEdge, 0}, style.Sized(24).Right().Within(100));
+    return kit::Text(amount, "Label", {50, 0}, style.Sized(24).Left().Within(kRowEdge - 44));
 }
 
-Label& OkButton(const kit::PopupParts& popup, ResultScreen& screen, GUIManager& gui) {
+Label& OkButton(const kit::PopupParts& popup, const kit::Look& look, ResultScreen& screen, GUIManager& gui) {
     screen.m_Hud = &gui;
-    const auto ok = kit::Button(popup, "Ok", {0, 60 - popup.frame.Size().y / 2}, kWideButton);
+    const auto ok = kit::Button(popup, "Ok", {0, 60 - popup.frame.Size().y / 2}, look.Sized(kWideButton.size));
     return ok.WithKey(Key::Enter).OnClick(screen, &ResultScreen::OnClickOkButton).label;
 }
 
@@ -66,8 +66,8 @@ void BuildContinuePopup(Node& root, GUIManager& gui) {
     view.m_TitleLabel = &popup.title;
     view.m_ReviveWordLabel1 = &kit::Text(popup, "Sunk", {0, 140}, kit::kOnWood.Sized(22).Within(350));
     view.m_ReviveWordLabel2 = &kit::Text(popup, "Offer", {0, 108}, kit::kOnWood.Within(350));
-    kit::Shine(popup, "Shine", {-105, 14}, 150);
-    kit::Bob(kit::Picture(popup, "Revive", {-105, 14}, "shop_img_item4"));
+    kit::Shine(popup, "Shine", {-114, 14}, 136);
+    kit::Bob(kit::Picture(popup, "Revive", {-114, 14}, "shop_img_item4"));
 
     const kit::Style caption = kit::kOnWood.Sized(17).Right().Within(76);
     kit::Caption(popup, "PriceCaption", {36, 36}, caption, kTextPrice);
@@ -106,7 +106,7 @@ void BuildResult(Node& root, GUIManager& gui) {
     view.m_RewardAmountLabel_Gold = &RowAmount(reward, "Crystals", -22, "icon_crystal", kit::kOnPaper);
     view.m_DoubleCoinAnimation = &Mark(reward, "Doubled", {-28, 26}, "text_double");
 
-    view.m_OkButtonLabel = &OkButton(popup, view, gui);
+    view.m_OkButtonLabel = &OkButton(popup, kit::kPrimary, view, gui);
 }
 
 void BuildPvpResult(Node& root, GUIManager& gui) {
@@ -125,9 +125,9 @@ void BuildPvpResult(Node& root, GUIManager& gui) {
 
     Sprite& record = kit::Panel(popup, "Record", {0, -44}, {kRowWidth, 58}, kit::kSmoke);
     view.m_RateText = &RowCaption(record, kit::kOnWood);
-    view.m_RateLabel = &kit::Text(record, "Label", {kRowEdge, 0}, kit::kOnWood.Sized(24).Right().Within(160));
+    view.m_RateLabel = &kit::Text(record, "Label", {8, 0}, kit::kOnWood.Sized(24).Left().Within(kRowEdge));
 
-    view.m_OkLabel = &OkButton(popup, view, gui);
+    view.m_OkLabel = &OkButton(popup, kit::kBrassButton, view, gui);
 }
 
 }  // namespace corvallen::hud

@@ -49,6 +49,7 @@ Sprite& Model(Node& parent, Vec2 at, std::string_view sprite, float angle = 0) {
 /// A hand on a turn button, and the course that the ship then takes. `side` is -1 for the left, 1 for the right.
 GamePlayArrowAni& Turn(Node& step, std::string name, Vec2 button, float side) {
     constexpr float kRadius = 125;
+    constexpr float kGhostAngle = 95;
     Node& node = kit::Group(step, std::move(name));
     auto& turn = node.Add<GamePlayArrowAni>();
     const auto onCourse = [side](float degrees) {
@@ -59,13 +60,11 @@ GamePlayArrowAni& Turn(Node& step, std::string name, Vec2 button, float side) {
         arrow.GetNode().SetLocalAngle(-side * degrees);
         turn.m_ArrowSprite.push_back(&arrow);
     }
-    for (const float degrees : {95.0f}) {
-        Sprite& ghost = Model(node, onCourse(degrees), "player_ship_1_0", -side * degrees);
-        ghost.SetAlpha(0.7f);
-        turn.m_ShipSprite.push_back(&ghost);
-    }
+    Sprite& ghost = Model(node, onCourse(kGhostAngle), "player_ship_1_0", -side * kGhostAngle);
+    ghost.SetAlpha(0.7f);
+    turn.m_ShipSprite = {&ghost};
     Focus(node, button, {124, 130});
-    turn.m_HandTouchSprite = &kit::Picture(node, "Hand", button + kHandOffset + Vec2(-side * 30, 10));
+    turn.m_HandTouchSprite = &kit::Picture(node, "Hand", button + kHandOffset + Vec2(-side * 40, 34));
     return turn;
 }
 
@@ -90,8 +89,8 @@ void AddSpeed(GamePlayTutorial& tutorial) {
 void AddGuns(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Guns");
     Model(step, {0, 150}, "enemy_normal_0", 90);
-    kit::Pulse(kit::Picture(step, "Hit", {0, 140}, "intro_blast", {56, 56}), 1.3f);
-    for (const float y : {68.0f, 96.0f}) kit::Blink(kit::Picture(step, "Aim", {0, y}, "tutorial_chevron"), 0.4f);
+    kit::Pulse(kit::Picture(step, "Hit", {12, 132}, "intro_blast", {40, 40}), 1.3f);
+    for (const float y : {68.0f, 96.0f}) kit::Bob(kit::Picture(step, "Aim", {0, y}, "tutorial_chevron"), {0, 4}, 0.3f);
     Model(step, {-130, -90}, "item_heal");
     Model(step, {-70, -110}, "item_coin");
     Model(step, {70, -110}, "item_gold_bar");
@@ -106,9 +105,9 @@ void AddFormation(GamePlayTutorial& tutorial) {
 
 void AddSpecials(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Whirlpools");
-    for (const float x : {-140.0f, 140.0f}) {
-        Sprite& whirlpool = Model(step, {x, 20}, "whirlpool");
-        whirlpool.SetScale({-0.6f, 0.6f});
+    for (const float y : {-118.0f, 118.0f}) {
+        Sprite& whirlpool = Model(step, {0, y}, "whirlpool");
+        whirlpool.SetScale({-0.5f, 0.5f});
         kit::Spin(whirlpool, 2);
     }
     Focus(step, (kShoutAt + kSingijeonAt) / 2.0f, {132, 74});
@@ -120,9 +119,11 @@ void AddGoal(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Goal");
     Focus(step, kHealthAt - Vec2(12, 0), {264, 48});
     Focus(step, kTargetsAt - Vec2(2, 0), {142, 48});
-    Sprite& marker = kit::Picture(step, "Marker", {200, 90}, "offscreen_enemy");
-    marker.GetNode().SetLocalAngle(-70);
-    Focus(step, {200, 90}, {72, 72});
+    Model(step, {-130, 70}, "enemy_normal_0");
+    Model(step, {-130, 128}, "mark_target");
+    Focus(step, {-130, 86}, {84, 136});
+    kit::Picture(step, "Marker", {192, 90}, "offscreen_enemy").GetNode().SetLocalAngle(25);
+    Focus(step, {192, 90}, {72, 72});
 }
 
 }  // namespace
@@ -140,8 +141,8 @@ GamePlayTutorial& BuildTutorial(Node& root, BackgroundManager& arena) {
     AddFormation(tutorial);
     AddSpecials(tutorial);
     AddGoal(tutorial);
-    kit::Blink(
-        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -175}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
+    kit::Pulse(
+        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -208}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
     return tutorial;
 }
 

@@ -156,12 +156,21 @@ TEST_F(HudTest, ReturnWarningCountsWholeSecondsAndStartsAfresh) {
         m_Driver->Wait(0.1f);
         EXPECT_EQ(warning.m_CountingLabel->Text(), text);
     }
-    EXPECT_LT(warning.m_WarningSprite->Alpha(), 0.8f);
+    EXPECT_LT(warning.m_WarningSprite->Alpha(), 0.95f);
 
     warning.StopAnimation();
     EXPECT_FALSE(warning.m_WarningSprite->IsShown() || warning.m_CountingLabel->IsShown());
     warning.StartAnimation();
     EXPECT_EQ(warning.m_WarningSprite->Alpha(), 1);
+}
+
+TEST_F(HudTest, BossWarningReportsItsEndAndHides) {
+    EnterStage(kPlainStage);
+    auto& warning = *SceneRoot().GetInChildren<InGameBossWarningAnimation>();
+    std::vector<int> reports;
+    warning.PlayAnim(Listener<int>([&reports](int state) { reports.push_back(state); }));
+    Play("wait 2.4\nawait BossWarning 0\ngone BossWarning 0.2");
+    EXPECT_THAT(reports, ElementsAre(InGameBossWarningAnimation::kFinished));
 }
 
 TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {

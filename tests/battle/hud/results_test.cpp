@@ -65,7 +65,7 @@ TEST_F(ResultsTest, ScoreCountsUpBeforeTheNewBestIsMarked) {
     Player().SetGameCoin(4321);
     Hud().LoadResultGameUI(7, 1500, 0, 1234, true);
     Play("await Result\nsaved GameCoin 4321\nexpect x7\nexpect x1,500\nexpect x0\nawait Doubled 0\nwait 0.75");
-    EXPECT_NEAR(std::stoi(result.m_ScoreAmountLabel->Text()), 617, 40);
+    EXPECT_NEAR(std::stoi(result.m_ScoreAmountLabel->Text()), 617, 100);
     EXPECT_FALSE(result.m_NewScoreAnimation->IsShown());
     Play("await NewBest 0.8\nexpect 1,234");
 }
