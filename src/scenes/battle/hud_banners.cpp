@@ -12,7 +12,7 @@ namespace {
 constexpr float kCaptainY = 170;
 constexpr float kWaveY = 280;
 constexpr float kItemShipY = 205;
-constexpr float kTacticY = -170;
+constexpr float kTacticY = -195;
 constexpr float kReturnY = 165;
 
 /// A captain's band with speed lines and words.

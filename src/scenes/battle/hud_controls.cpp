@@ -10,9 +10,10 @@ namespace {
 
 using Steering = PlayerController_Touch2;
 
-constexpr Vec2 kSpecialSize{54, 54};
-constexpr Vec2 kFeverSize{62, 62};
-constexpr Vec2 kFeverRingSize{76, 76};
+constexpr Vec2 kHelmSize{62, 62};
+constexpr Vec2 kSpecialSize{52, 52};
+constexpr Vec2 kFeverSize{54, 54};
+constexpr Vec2 kFeverRingSize{68, 68};
 
 /// A button that acts for as long as it, its arrow key or its letter is held.
 Button& HoldButton(kit::ButtonParts parts, Key arrow, Key letter, std::string_view hint, Steering& steering,
@@ -43,9 +44,9 @@ FeverGauge& BuildFever(Node& parent, GameManager& game) {
     auto& gauge = parts.node.Add<FeverGauge>();
 
     Node& full = kit::Group(parts, "Full");
-    kit::Shine(full, "Shine", {0, 0}, 150);
+    kit::Shine(full, "Shine", {0, 0}, 130);
     kit::Pulse(kit::Panel(full, "Lit", {0, 0}, kFeverSize, "skill_fever"), 1.08f);
-    Sprite& call = kit::Lettering(full, "Call", {-26, 54}, "text_fever");
+    Sprite& call = kit::Lettering(full, "Call", {0, 48}, "text_fever");
     call.SetScale(Vec2(0.55f));
     kit::Bob(call);
     gauge.m_FullEffect = &full;
@@ -69,16 +70,16 @@ void BuildSteering(Node& root, Steering& steering) {
     HoldButton(kit::PictureButton(controls, "Right", kRightAt, "control_right"), Key::Right, Key::D, "→ / D", steering,
                &Steering::OnPressRight, &Steering::OnReleaseRight)
         .Pressed.Add(steering, &Steering::OnTapRight);
-    HoldButton(kit::PictureButton(controls, "Stop", kStopAt, "control_stop"), Key::Down, Key::S, "↓ / S", steering,
+    HoldButton(RoundButton(controls, "Stop", kStopAt, "control_stop", kHelmSize), Key::Down, Key::S, "↓ / S", steering,
                &Steering::OnPressStop, &Steering::OnReleaseStop);
 
-    const auto formation = RoundButton(controls, "Formation", kFormationAt, "button_round", {72, 72});
-    kit::Picture(formation, "Icon", {0, 1}, "formation_1");
+    const auto formation = RoundButton(controls, "Formation", kFormationAt, "button_round", kHelmSize);
+    kit::Picture(formation, "Icon", {0, 1}, "formation_1", kHelmSize * 0.76f);
     formation.WithKey(Key::Space, "Space").OnClick(steering, &Steering::OnClickTaticButton);
 
     Node& oars = kit::Group(controls, "Oars", kOarsAt);
-    steering.m_RowGaugeRightSprite = &kit::Gauge(oars, "Bar", {10, 0}, {130, 20}, "gauge_gold");
-    kit::Picture(oars, "Icon", {-60, 0}, "control_row", {32, 32});
+    steering.m_RowGaugeRightSprite = &kit::Gauge(oars, "Bar", {0, 0}, {84, 18}, "gauge_gold");
+    kit::Picture(oars, "Icon", {0, 20}, "control_row", {28, 28});
 }
 
 // They belong to the stage's group: in a PVP battle they would do nothing.

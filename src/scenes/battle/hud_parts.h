@@ -10,16 +10,17 @@ inline constexpr Vec2 kHealthAt{-92, 398};
 inline constexpr Vec2 kHealthSize{220, 24};
 inline constexpr Vec2 kTargetsAt{106, 398};
 
-inline constexpr Vec2 kLeftAt{-172, -352};
-inline constexpr Vec2 kRightAt{172, -352};
-inline constexpr Vec2 kStopAt{-48, -372};
-inline constexpr Vec2 kFormationAt{48, -372};
-inline constexpr Vec2 kOarsAt{0, -314};
+// The buttons keep below the lowest fifth's edge, along which the off-screen markers run.
+inline constexpr Vec2 kLeftAt{-178, -356};
+inline constexpr Vec2 kRightAt{178, -356};
+inline constexpr Vec2 kStopAt{-80, -384};
+inline constexpr Vec2 kFormationAt{80, -384};
+inline constexpr Vec2 kOarsAt{0, -396};
 
-inline constexpr Vec2 kShoutAt{-202, -254};
-inline constexpr Vec2 kSingijeonAt{-140, -254};
-inline constexpr Vec2 kInvincibleAt{126, -254};
-inline constexpr Vec2 kFeverAt{196, -248};
+inline constexpr Vec2 kShoutAt{-92, -312};
+inline constexpr Vec2 kSingijeonAt{-35, -312};
+inline constexpr Vec2 kInvincibleAt{22, -312};
+inline constexpr Vec2 kFeverAt{86, -312};
 
 /// Also makes the two mode groups, which later pieces add to.
 void BuildGauges(Node& root, GUIManager& gui);

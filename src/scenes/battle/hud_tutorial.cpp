@@ -63,7 +63,7 @@ GamePlayArrowAni& Turn(Node& step, std::string name, Vec2 button, float side) {
     Sprite& ghost = Model(node, onCourse(kGhostAngle), "player_ship_1_0", -side * kGhostAngle);
     ghost.SetAlpha(0.7f);
     turn.m_ShipSprite = {&ghost};
-    Focus(node, button, {124, 130});
+    Focus(node, button, {118, 126});
     turn.m_HandTouchSprite = &kit::Picture(node, "Hand", button + kHandOffset + Vec2(-side * 40, 34));
     return turn;
 }
@@ -80,10 +80,10 @@ void Pointer(Node& step, Vec2 at) {
 
 void AddSpeed(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Speed");
-    Focus(step, kLeftAt, {124, 130});
-    Focus(step, kRightAt, {124, 130});
-    Focus(step, kStopAt, {88, 92});
-    Pointer(step, kOarsAt + Vec2(10, 50));
+    Focus(step, kLeftAt, {118, 126});
+    Focus(step, kRightAt, {118, 126});
+    Focus(step, kStopAt, {74, 78});
+    Focus(step, kOarsAt + Vec2(0, 12), {92, 62});
 }
 
 void AddGuns(GamePlayTutorial& tutorial) {
@@ -99,8 +99,8 @@ void AddGuns(GamePlayTutorial& tutorial) {
 
 void AddFormation(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Escorts");
-    Focus(step, kFormationAt, {88, 92});
-    Pointer(step, kFormationAt + Vec2(0, 84));
+    Focus(step, kFormationAt, {74, 78});
+    Pointer(step, kFormationAt + Vec2(0, 72));
 }
 
 void AddSpecials(GamePlayTutorial& tutorial) {
@@ -110,9 +110,9 @@ void AddSpecials(GamePlayTutorial& tutorial) {
         whirlpool.SetScale({-0.5f, 0.5f});
         kit::Spin(whirlpool, 2);
     }
-    Focus(step, (kShoutAt + kSingijeonAt) / 2.0f, {132, 74});
-    Focus(step, kFeverAt, {86, 90});
-    Pointer(step, kFeverAt + Vec2(0, 84));
+    Focus(step, (kShoutAt + kSingijeonAt) / 2.0f, {120, 70});
+    Focus(step, kFeverAt, {76, 78});
+    Pointer(step, kFeverAt + Vec2(0, 72));
 }
 
 void AddGoal(GamePlayTutorial& tutorial) {
@@ -142,7 +142,7 @@ GamePlayTutorial& BuildTutorial(Node& root, BackgroundManager& arena) {
     AddSpecials(tutorial);
     AddGoal(tutorial);
     kit::Pulse(
-        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -208}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
+        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -194}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
     return tutorial;
 }
 

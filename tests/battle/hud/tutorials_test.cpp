@@ -1,8 +1,8 @@
 #include "battle/effects/background_manager.h"
+#include "battle/hud/game_play_scene_tutorial_view.h"
 #include "battle/hud/game_play_tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "battle/hud/game_play_scene_tutorial_view.h"
 #include "hud_fixture.h"
 
 namespace corvallen {
