@@ -35,6 +35,9 @@ void Load(const Settings& settings, std::string_view server) {
     CurrentPlatform = PC_Platform::GooglePlay;
     DefalutAppName = settings.Text("scramble_key", DefalutAppName);
     CHECKSUM_Key = settings.Text("checksum_key", "");
+    SupportAddress = settings.Text("support_address");
+    KAKAO_CLIENT_ID = settings.Text("kakao_client_id");
+    KAKAO_CLIENT_SECRET = settings.Text("kakao_client_secret");
     DefaultDeviceId = settings.Text("default_device_id", "");
 
     VALTEST1 = settings.Flag("unlock_everything", false);

@@ -54,6 +54,11 @@ inline std::string CHECKSUM_Key;
 /// The login id that stands for "this device".
 inline std::string DefaultDeviceId;
 
+/// Where the inquiry mail goes.
+inline std::string SupportAddress;
+/// The game's account with the messaging platform. It plays without one.
+inline std::string KAKAO_CLIENT_ID, KAKAO_CLIENT_SECRET;
+
 // Development switches.
 inline bool VALTEST1 = false;             // Every stage open, every escort owned, and a reset button in the settings.
 inline bool CONNECTFROMUS = false;        // Ask discovery for the US server.

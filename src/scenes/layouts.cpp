@@ -7,9 +7,9 @@ namespace corvallen {
 std::vector<SceneLayout> GameScenes() {
     return {
         {Constant::SCENE_Quenlith, BuildSplashScene}, {Constant::SCENE_AssetLoading, BuildDownloadScene},
-        {Constant::SCENE_Intro, BuildIntroScene},     {Constant::SCENE_Main, [](Node&) {}},
+        {Constant::SCENE_Intro, BuildIntroScene},     {Constant::SCENE_Main, BuildTitleScene},
         {Constant::SCENE_Ranking, BuildLobbyScene},   {Constant::SCENE_GameMainLoadingScene, BuildBattleLoadingScene},
-        {Constant::SCENE_GameMain, BuildBattleScene},
+        {Constant::SCENE_GameMain, BuildBattleScene}, {Constant::SCENE_Explain, BuildExplainScene},
     };
 }
 

@@ -12,6 +12,8 @@ std::vector<SceneLayout> GameScenes();
 void BuildSplashScene(Node& root);
 void BuildDownloadScene(Node& root);
 void BuildIntroScene(Node& root);
+void BuildTitleScene(Node& root);
+void BuildExplainScene(Node& root);
 void BuildBattleLoadingScene(Node& root);
 void BuildBattleScene(Node& root);
 void BuildLobbyScene(Node& root);

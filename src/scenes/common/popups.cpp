@@ -3,11 +3,6 @@
 #include "scenes/kit/kit.h"
 
 namespace corvallen {
-namespace {
-
-constexpr int kTextNotice = 2002;
-
-}  // namespace
 
 UIRootAlertView& BuildAlertBox(Node& parent) {
     const auto popup = kit::Popup(parent, "AlertBox", {416, 290}, {.titleId = kTextNotice});

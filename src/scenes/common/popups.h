@@ -8,6 +8,7 @@ namespace corvallen {
 // Captions that many popups share.
 inline constexpr int kTextOk = 2000;
 inline constexpr int kTextCancel = 2001;
+inline constexpr int kTextNotice = 2002;
 
 // Both start hidden, and lie above every other popup wherever they stand in the tree.
 

@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 
 namespace corvallen {
 
 class Label;
+class Toggle;
 
 /// One row of the settings: a name, and a mark that shows while the option is on.
 class SettingPopupViewToggleObject : public Component {
@@ -60,6 +62,9 @@ public:
 
     Slot<SettingSelectLanguagePopupView&, int> SettingSelectLanguagePopupViewDelegate;
 
+    /// Takes a toggle that is named for its language into the group, of which one is on.
+    void AddToggle(Toggle& toggle);
+
     void InitLoadSettingSelectLanguagePopupView() { SetActive(false); }
     void LoadSettingSelectLanguagePopupView() { SetActive(true); }
     void RemoveSettingSelectLanguagePopupView() { SetActive(false); }
@@ -67,7 +72,12 @@ public:
     /// A toggle went on or off. The first to go on is the group finding its state, and stores nothing.
     void OnActivate(bool active, std::string_view toggleName);
 
+    void OnCreate() override;
+
 private:
+    void Choose(const std::string& toggleName);
+
+    std::vector<Toggle*> m_Toggles;
     bool _isInitCheck = true;
 };
 

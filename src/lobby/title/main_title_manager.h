@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/scenes.h"
+#include "foundation/constant.h"
+#include "lobby/title/popup_queue.h"
+#include "online/requests/wire_records.h"
+#include "social/title_popups/banner_view.h"
+
+namespace corvallen {
+
+class AgreementPopupView;
+class EventPopupView;
+class IndicatorPopupView;
+class MainTitleNicknameView;
+class MessageAlertPopupView;
+class Sprite;
+class UIRootAlertView;
+class UpdateInfoPopupView;
+
+/// The title scene, where the player logs in. It runs a chain of steps, each started by the end of the one before, and
+/// at last lets a touch lead to the lobby. A failed request shows an alert and stops the chain for good.
+class MainTitleManager : public Component, public SceneSingleton<MainTitleManager> {
+public:
+    UpdateInfoPopupView* m_UpdateInfoView = nullptr;
+    EventPopupView* m_EventPopupView = nullptr;
+    MainTitleNicknameView* m_NicknameView = nullptr;
+    AgreementPopupView* m_AgreementView = nullptr;
+    IndicatorPopupView* m_Indicator = nullptr;
+    UIRootAlertView* m_AlertView = nullptr;
+    BannerView* m_BannerView = nullptr;
+    MessageAlertPopupView* m_MessageView = nullptr;
+    Node* m_TouchScreen = nullptr;
+    Sprite* m_MainBg = nullptr;
+
+    void ProcessStart();
+    void OnClickGoTerabelosButton();
+
+    void OnCreate() override;
+    void OnFirstFrame() override { ProcessStart(); }
+    void OnFrame() override;
+    void OnPause() override;
+    void OnResume() override;
+
+private:
+    void FillPushInfo();
+    void ListenToViews();
+    void HideViews();
+    void OnBackKey();
+    void OnAlertOk(int alertType);
+    void OnBannerState(const std::string& message, int state);
+
+    // The chain, in its order.
+    void Start_01_Save_Token();
+    void Process_Main_01_SetInitDataStream_NoID();
+    void Process_Main_02_Network_GetConData();
+    void OnConData(const std::string& data, const std::string& extension, int code);
+    void Process_Main_03_Network_Popup_Info();
+    void OnPopupInfo(int code, const std::string& answer);
+    void Process_Main_04_Network_ReadBalanceData();
+    void OnBalanceData(int code);
+    void Process_Main_11_Check_Agreement();
+    void Process_Main_12_Check_Updata();
+    void Process_Main_32_Network_ReadUserData();
+    void OnUserData(int code);
+    void Process_Main_41_Check_NickName();
+    void OnNickname(int alertType);
+    void Process_Main_41_Check_NoticePopup();
+    void Process_Main_42_Check_EventPopup();
+    void Process_Main_43_Check_CrossPopup();
+    void OnPopupClosed(int popupType, int state);
+    void Process_Main_99_SetUi();
+
+    /// Hides the indicator, and shows the alert unless the code is OK.
+    bool Succeeded(int code, int (*alertFor)(int));
+    /// False when the text is no connection data.
+    bool TakeConData(const std::string& data, const std::string& extension);
+    /// False when the queue has no more.
+    bool ShowNext(PopupQueue& queue);
+
+    std::string strUserID;
+    PostData_PushInfo m_PostData_PushInfo;
+    std::string strAppDownloadURL;
+    std::optional<BannerData> m_Banner;
+    PopupQueue m_Notices{Constant::POPUPTYPE_Notice_INT, Constant::PREFKEY_IndexHide_PopupNotice_STR,
+                         Constant::PREFKEY_IndexHide_ChangeTime_PopupNotice_STR};
+    PopupQueue m_Events{Constant::POPUPTYPE_Event_INT, Constant::PREFKEY_IndexHide_PopupEvent_STR,
+                        Constant::PREFKEY_IndexHide_ChangeTime_PopupEvent_STR};
+    PopupQueue m_CrossPromotions{Constant::POPUPTYPE_Cross_INT, Constant::PREFKEY_IndexHide_PopupCross_STR,
+                                 Constant::PREFKEY_IndexHide_ChangeTime_PopupCross_STR};
+    bool boolGo_NextScene = false;
+};
+
+}  // namespace corvallen

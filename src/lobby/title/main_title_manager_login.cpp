@@ -1,0 +1,166 @@
+#include "engine/json/json.h"
+#include "engine/storage/prefs.h"
+#include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/managers.h"
+#include "lobby/title/main_title_manager.h"
+#include "lobby/title/main_title_nickname_view.h"
+#include "online/bridges/native_helper.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+#include "social/title_popups/agreement_popup_view.h"
+#include "social/title_popups/event_popup_view.h"
+#include "social/title_popups/message_popups.h"
+
+namespace corvallen {
+
+using namespace Constant;
+
+void MainTitleManager::ProcessStart() {
+    NativeHelper& native = *NativeHelper::Instance();
+    if (!native.IsPermissionGranted()) return native.RequestPermission({*this, &MainTitleManager::ProcessStart});
+    Start_01_Save_Token();
+    Process_Main_01_SetInitDataStream_NoID();
+}
+
+void MainTitleManager::Start_01_Save_Token() {
+    // On the hub, because the last of these is sent as the scene is left.
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.StartRoutine(stream.Network_SaveToken());
+}
+
+void MainTitleManager::Process_Main_01_SetInitDataStream_NoID() {
+    const bool loggedIn = !Managers::UserData()->UserID.empty();
+    if (loggedIn) return Process_Main_99_SetUi();
+    Managers::DataStream()->SetInitDataStream(strUserID, AppVersionInfo);
+    Process_Main_02_Network_GetConData();
+}
+
+bool MainTitleManager::Succeeded(int code, int (*alertFor)(int)) {
+    m_Indicator->RemoveIndicatorPopupView();
+    if (code != NETWORK_RESULTCODE_OK) m_AlertView->LoadUIRootAlertView(alertFor(code));
+    return code == NETWORK_RESULTCODE_OK;
+}
+
+void MainTitleManager::Process_Main_02_Network_GetConData() {
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_GetConData.Set(*this, &MainTitleManager::OnConData);
+    m_Indicator->LoadIndicatorPopupView();
+    StartRoutine(stream.Network_GetConData());
+}
+
+void MainTitleManager::OnConData(const std::string& data, const std::string& extension, int code) {
+    if (code == NETWORK_RESULTCODE_OK && !TakeConData(data, extension)) code = NETWORK_RESULTCODE_Error_Result_Data;
+    if (Succeeded(code, AlertForResult)) Process_Main_03_Network_Popup_Info();
+}
+
+bool MainTitleManager::TakeConData(const std::string& data, const std::string& extension) {
+    const Json json = Json::ParseOrNull(data);
+    if (json["CurrentVersion"].AsText().empty()) return false;
+
+    Managers::UserData()->AppVersionInfo = json["CurrentVersion"].AsText();
+    strAppDownloadURL = json["DownloadURL"].AsText();
+    if (json["ImageBannerEnable"].AsFlag()) {
+        m_Banner = {.imageUrl = json["ImageBannerURL"].AsText(),
+                    .link = json["ImageBannerLink"].AsText(),
+                    .linkEnable = json["ImageBannerLinkEnable"].AsFlag(),
+                    .type = json["ImageBannerType"].AsInt(),
+                    .eventIndex = json["ImageBannerEventIndex"].AsText()};
+    }
+    m_PostData_PushInfo.OptionKey = Json::ParseOrNull(extension)["CrossPopOptionKey"].AsInt();
+    m_Notices.Fill(json["PopUpNoticeList"], "Index");
+    m_Events.Fill(json["PopUpEventList"], "Index");
+    Prefs::SetString(PREFKEY_NetworkResult_GetConData_STR, data);
+    return true;
+}
+
+void MainTitleManager::Process_Main_03_Network_Popup_Info() {
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_Popup_Info.Set(*this, &MainTitleManager::OnPopupInfo);
+    StartRoutine(stream.Network_Popup_Info(m_PostData_PushInfo));
+}
+
+void MainTitleManager::OnPopupInfo(int code, const std::string& answer) {
+    if (!Succeeded(code, AlertForResult)) return;
+    m_CrossPromotions.Fill(Json::ParseOrNull(answer)["PopUpList"], "PopUpIndex");
+    Process_Main_04_Network_ReadBalanceData();
+}
+
+void MainTitleManager::Process_Main_04_Network_ReadBalanceData() {
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_ReadBalanceData.Set(*this, &MainTitleManager::OnBalanceData);
+    m_Indicator->LoadIndicatorPopupView();
+    StartRoutine(stream.Network_ReadBalanceData());
+}
+
+void MainTitleManager::OnBalanceData(int code) {
+    if (Succeeded(code, NetworkOrDataAlert)) Process_Main_11_Check_Agreement();
+}
+
+void MainTitleManager::Process_Main_11_Check_Agreement() {
+    if (AgreementPopupView::IsAgreed()) return Process_Main_12_Check_Updata();
+    m_AgreementView->LoadAgreementPopupView();
+}
+
+void MainTitleManager::Process_Main_12_Check_Updata() {
+    const bool upToDate = UserDataManager::CheckAppVersionInfo(Managers::UserData()->AppVersionInfo.Get());
+    if (upToDate) return Process_Main_32_Network_ReadUserData();
+    m_UpdateInfoView->LoadUpdateInfoPopupView();
+}
+
+void MainTitleManager::Process_Main_32_Network_ReadUserData() {
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, &MainTitleManager::OnUserData);
+    m_Indicator->LoadIndicatorPopupView();
+    StartRoutine(stream.Network_ReadUserData());
+}
+
+void MainTitleManager::OnUserData(int code) {
+    if (!Succeeded(code, NetworkOrDataAlert)) return;
+    Managers::UserData()->UserID = strUserID;
+    Process_Main_41_Check_NickName();
+}
+
+void MainTitleManager::Process_Main_41_Check_NickName() {
+    if (Managers::UserData()->UserNickName.empty()) return m_NicknameView->ShowView();
+    Process_Main_41_Check_NoticePopup();
+}
+
+void MainTitleManager::OnNickname(int alertType) {
+    if (alertType == VX730_POPUP_NICKNAME_SUCCESS) return Process_Main_41_Check_NoticePopup();
+    m_AlertView->LoadUIRootAlertView(alertType);
+}
+
+void MainTitleManager::Process_Main_41_Check_NoticePopup() {
+    if (!ShowNext(m_Notices)) Process_Main_42_Check_EventPopup();
+}
+
+void MainTitleManager::Process_Main_42_Check_EventPopup() {
+    if (!ShowNext(m_Events)) Process_Main_43_Check_CrossPopup();
+}
+
+void MainTitleManager::Process_Main_43_Check_CrossPopup() {
+    if (!ShowNext(m_CrossPromotions)) Process_Main_99_SetUi();
+}
+
+bool MainTitleManager::ShowNext(PopupQueue& queue) {
+    const PopUpListData* entry = queue.TakeNext();
+    if (!entry) return false;
+    StartRoutine(m_EventPopupView->PopupView_Show(queue.Type(), queue.CurrentIndex(), entry->ImageURL, entry->LinkURL));
+    return true;
+}
+
+void MainTitleManager::OnPopupClosed(int popupType, int state) {
+    for (PopupQueue* queue : {&m_Notices, &m_Events, &m_CrossPromotions}) {
+        if (queue->Type() == popupType && state == HIDETODAY_Yes_INT) queue->HideCurrentForToday();
+    }
+    // The queues before this popup's have nothing left, and hand on.
+    Process_Main_41_Check_NoticePopup();
+}
+
+void MainTitleManager::Process_Main_99_SetUi() {
+    if (m_Banner) m_BannerView->LoadBannerView(*m_Banner);
+    m_TouchScreen->SetActive(true);
+    boolGo_NextScene = true;
+}
+
+}  // namespace corvallen

@@ -1,0 +1,68 @@
+#include "lobby/title/popup_queue.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/device/device.h"
+#include "engine/json/json.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/numbers.h"
+
+namespace corvallen {
+namespace {
+
+std::string Today() {
+    const CalendarTime now = ToLocal(Device::UnixTime());
+    return fmt::format("{:04}-{:02}-{:02} 00:00:00", now.year, now.month, now.day);
+}
+
+/// Empty when any of it is not a number.
+std::vector<int> ReadIndexes(std::string_view text) {
+    const Json list = Json::ParseOrNull(text);
+    std::vector<int> indexes;
+    for (const Json& item : list.Items()) {
+        const auto index = item.ToInt();
+        if (!index) return {};
+        indexes.push_back(*index);
+    }
+    return indexes;
+}
+
+bool Contains(const std::vector<int>& indexes, int index) {
+    return std::ranges::find(indexes, index) != indexes.end();
+}
+
+}  // namespace
+
+PopupQueue::PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey)
+    : m_Type(popupType), m_HideListKey(hideListKey), m_DateKey(dateKey) {
+    if (Prefs::GetString(m_DateKey) == Today()) m_Hidden = ReadIndexes(Prefs::GetString(m_HideListKey));
+}
+
+void PopupQueue::Fill(const Json& list, std::string_view indexKey) {
+    m_Entries.clear();
+    for (const Json& entry : list.Items()) {
+        m_Entries.push_back({entry[indexKey].AsText(), entry["ImageURL"].AsText(), entry["LinkURL"].AsText()});
+    }
+}
+
+const PopUpListData* PopupQueue::TakeNext() {
+    for (const PopUpListData& entry : m_Entries) {
+        if (entry.PopUpIndex.empty()) return nullptr;
+        const auto index = ParseInt(entry.PopUpIndex);
+        if (!index || Contains(m_Shown, *index) || Contains(m_Hidden, *index)) continue;
+        if (entry.ImageURL.empty()) return nullptr;
+        m_Shown.push_back(*index);
+        return &entry;
+    }
+    return nullptr;
+}
+
+void PopupQueue::HideCurrentForToday() {
+    m_Hidden.push_back(CurrentIndex());
+    Prefs::SetString(m_HideListKey, fmt::format("[{}]", fmt::join(m_Hidden, ",")));
+    Prefs::SetString(m_DateKey, Today());
+}
+
+}  // namespace corvallen

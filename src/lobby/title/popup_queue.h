@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvallen {
+
+class Json;
+
+/// One picture popup, as the server lists it.
+struct PopUpListData {
+    std::string PopUpIndex;
+    std::string ImageURL;
+    std::string LinkURL;
+};
+
+/// The title's picture popups of one kind. Each entry comes once a visit, unless the player has hidden it for the day;
+/// those choices are stored on the device.
+class PopupQueue {
+public:
+    /// Reads today's choices from the stored settings of these keys.
+    PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey);
+
+    int Type() const { return m_Type; }
+    void Fill(const Json& list, std::string_view indexKey);
+    /// Null when there is no more to show. An entry without an index or a picture ends the queue.
+    const PopUpListData* TakeNext();
+    /// Of the entry that was taken last.
+    int CurrentIndex() const { return m_Shown.back(); }
+    void HideCurrentForToday();
+
+private:
+    int m_Type;
+    std::string m_HideListKey;
+    std::string m_DateKey;
+    std::vector<PopUpListData> m_Entries;
+    std::vector<int> m_Shown;
+    std::vector<int> m_Hidden;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,91 @@
+#include "social/rewards/attend_popup_view.h"
+
+#include "engine/anim/tween.h"
+#include "engine/json/json.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/images/image_resource_manager.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+constexpr int kTextAttendTitle = 42;
+
+}  // namespace
+
+std::optional<Attendance> Attendance::FromExtension(std::string_view extension) {
+    const Json attend = Json::ParseOrNull(extension)["attend"];
+    const auto& items = attend["items"].Items();
+    Attendance week;
+    week.today = attend["day"].ToInt().value_or(-1);
+    if (attend["set_index"].AsText().empty() || week.today < 0 || week.today >= kDays || items.size() < kDays) {
+        return std::nullopt;
+    }
+    for (int day = 0; day < kDays; ++day) {
+        const auto code = items[day]["item_code"].ToInt();
+        const auto count = items[day]["count"].ToInt();
+        if (!code || !count) return std::nullopt;
+        week.rewards[day] = {*code, *count};
+    }
+    return week;
+}
+
+void AttendPopupViewObject::Init(int day, int itemCode, int amount, State state) {
+    m_DaySprite->SetSprite(ImageResourceManager::GetAttendDayImageName(day));
+    m_ItemSprite->SetSpriteIfKnown(ImageResourceManager::GetAttendPresentImageName(itemCode));
+    m_AmountLabel->SetText(COLOR_ATTEND_ITEMNAMELABEL + Grouped(amount));
+    m_CheckSprite->SetActive(state != State::Later);
+    m_TodayMark->SetActive(state == State::Today);
+    if (state == State::Today) m_CheckAnimation->Restart();
+}
+
+bool AttendPopupView::Show_AttendPopupView(std::string_view extension) {
+    const auto week = Attendance::FromExtension(extension);
+    SetActive(week.has_value());
+    if (!week) return false;
+
+    using State = AttendPopupViewObject::State;
+    m_TitleLabel->SetText(COLOR_ATTEND_TITLE + Text(kTextAttendTitle));
+    for (int day = 0; day < Attendance::kDays; ++day) {
+        const State state = day > week->today ? State::Later : day == week->today ? State::Today : State::Earlier;
+        AttendObjectList[day]->Init(day + 1, week->rewards[day].code, week->rewards[day].count, state);
+    }
+    m_Reward = week->rewards[week->today];
+    return true;
+}
+
+void AttendPopupView::OnClickButton_Confirm() {
+    if (!m_Reward) return;
+    PlayButtonFX();
+    GrantSupplies(*m_Reward);
+    m_Reward.reset();
+    Managers::DataStream()->Save({*this, &AttendPopupView::OnSaved}, /*attendanceComplete=*/true);
+}
+
+void AttendPopupView::OnSaved(int code) {
+    const bool hasOwnMeaning = code == NETWORK_RESULTCODE_OK || code == NETWORK_RESULTCODE_Error_Network ||
+                               code == NETWORK_RESULTCODE_Error_UserSequence;
+    Event_AttendPopupView_NetworkResult(hasOwnMeaning ? code : NETWORK_RESULTCODE_Error_UserData);
+    Hide_AttendPopupView();
+    Confirmed();
+}
+
+void AttendPopupView::OnClickButton_Close() {
+    Hide_AttendPopupView();
+    Event_AttendPopupView_NetworkResult(NETWORK_RESULTCODE_OK);
+}
+
+bool AttendPopupView::OnEscapePress() {
+    if (!IsActiveSelf()) return false;
+    OnClickButton_Confirm();
+    return true;
+}
+
+}  // namespace corvallen

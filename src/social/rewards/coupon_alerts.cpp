@@ -1,0 +1,14 @@
+#include "social/rewards/coupon_alerts.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+
+namespace corvallen {
+
+void LuckyCouponAlertView::OnClickOkButton() {
+    PlayButtonFX();
+    HidePopupView();
+    Delegate_LuckyCouponAlertView(Constant::NETWORK_RESULTCODE_OK);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,97 @@
+#include "social/title_popups/banner_view.h"
+
+#include "engine/input/input.h"
+#include "engine/json/json.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/managers.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+#include "social/popup_states.h"
+#include "social/web_content.h"
+
+namespace corvallen {
+namespace {
+
+constexpr Vec3 kParked{0, kScreenSize.y / 2 + 110, 0};
+constexpr Vec3 kOpen{0, 425, 0};
+constexpr Vec3 kFolded{0, 515, 0};
+constexpr float kSlidesPerSecond = 4;
+constexpr float kArrowUp = 180;
+constexpr float kArrowDown = 0;
+
+}  // namespace
+
+void BannerView::OnCreate() {
+    GetNode().SetLocalPosition(kParked);
+}
+
+void BannerView::InitLoadBannerView() {
+    _bannerControlButtonArrow->SetLocalAngle(kArrowUp);
+    SetActive(false);
+}
+
+void BannerView::LoadBannerView(BannerData banner) {
+    SetActive(true);
+    m_Banner = std::move(banner);
+    SetBannerView(m_Banner.imageUrl);
+}
+
+Routine BannerView::DownloadURLImage(std::string url) {
+    auto fetch = FetchPicture(std::move(url), _bannerViewContentsTexture);
+    co_await fetch;
+    UsePixelSize(*_bannerViewContentsTexture);
+    BannerViewOpenAni();
+}
+
+void BannerView::StartSlide(bool open) {
+    _isTouchControlButton = false;
+    _bannerControlButtonArrow->SetLocalAngle(open ? kArrowUp : kArrowDown);
+    m_Slide.Stop();
+    m_Slide = StartRoutine(Slide(open));
+}
+
+Routine BannerView::Slide(bool open) {
+    const Vec3 from = GetNode().LocalPosition();
+    for (float t = 0; t <= 1;) {
+        co_await NextFrame{};
+        t += Time::Delta() * kSlidesPerSecond;
+        GetNode().SetLocalPosition(glm::mix(from, open ? kOpen : kFolded, Clamp01(t)));
+    }
+    _isOpen = open;
+    _isTouchControlButton = true;
+}
+
+void BannerView::OnClickBannerViewControlButton() {
+    if (!_isTouchControlButton) return;
+    PlayButtonFX();
+    StartSlide(!_isOpen);
+}
+
+void BannerView::OnClickBannerViewContentsButton() {
+    if (m_Banner.linkEnable) {
+        PlayButtonFX();
+        if (m_Banner.type == BannerData::kEventReward) ClaimReward();
+        if (m_Banner.type == BannerData::kLink) OpenWebLink(m_Banner.link);
+    }
+    BannerViewCloseAni();
+}
+
+void BannerView::ClaimReward() {
+    BannerViewDelegate(*this, "", PopupState::kBusy);
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_CheckAndUpdateUser.Set(*this, &BannerView::OnRewardAnswer);
+    StartRoutine(stream.Network_CheckAndUpdateUser(Managers::UserData()->GetUserDataStruct(), m_Banner.eventIndex));
+}
+
+void BannerView::OnRewardAnswer(const std::string& extension, int code) {
+    const bool ok = code == Constant::NETWORK_RESULTCODE_OK;
+    const Json reward = Json::ParseOrNull(extension)["Reward"];
+    const std::string& message = reward["SpecialRewardMessage"].AsText();
+    if (ok && reward["SpecialReward_flag"].AsFlag() && !message.empty()) {
+        BannerViewDelegate(*this, message, PopupState::kMessage);
+    }
+    BannerViewDelegate(*this, "", PopupState::kIdle);
+    if (ok || code == Constant::NETWORK_RESULTCODE_Error_Result_False) OpenWebLink(m_Banner.link);
+}
+
+}  // namespace corvallen

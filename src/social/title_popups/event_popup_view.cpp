@@ -1,0 +1,121 @@
+#include "social/title_popups/event_popup_view.h"
+
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/player/torpedo_manager.h"
+#include "online/player/user_data_manager.h"
+#include "social/popup_states.h"
+#include "social/web_content.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kSecondsBeforeOpening = 0.1f;
+
+}  // namespace
+
+void EventPopupView::PopupView_Initialize() {
+    _noticeNEventIndicatorView->InitLoadIndicatorPopupView();
+    SetActive(false);
+}
+
+Routine EventPopupView::PopupView_Show(int popupType, int index, std::string imageUrl, std::string link) {
+    co_await Seconds{kSecondsBeforeOpening};
+    SetActive(true);
+    m_intPopupType = popupType;
+    m_intIndex = index;
+    m_strLink = std::move(link);
+    SetTodayHide(false);
+    StartRoutine(FetchPicture(std::move(imageUrl), _noticeTexture, _noticeNEventIndicatorView));
+}
+
+void EventPopupView::PopupView_Remove() {
+    _noticeTexture->m_Picture = nullptr;
+    PopupView_Initialize();
+}
+
+void EventPopupView::SetTodayHide(bool hide) {
+    m_boolTodayHide_Check = hide;
+    _checkImage_Sprite->SetActive(hide);
+}
+
+void EventPopupView::OnClick_Close() {
+    PlayButtonFX();
+    Delegate_EventPopupView(m_intPopupType,
+                            m_boolTodayHide_Check ? Constant::HIDETODAY_Yes_INT : Constant::HIDETODAY_No_INT);
+    PopupView_Remove();
+}
+
+void EventPopupView::OnTouch_Image() {
+    if (m_strLink.empty()) return;
+    if (m_strLink == Constant::POPUPEVENT_TO_CASH) {
+        GoToCrystalStore();
+    } else {
+        PlayButtonFX();
+        OpenWebLink(m_strLink);
+    }
+    VX730KLogManager::Instance()->SaveEventBannerClick();
+}
+
+void EventPopupView::GoToCrystalStore() {
+    Managers::UserData()->ToShopIndex = Constant::VX730_POPUP_RECHARGE_JEWEL;
+    // This way into the lobby passes by the title's touch, which otherwise starts the recharge.
+    Managers::Torpedo()->StartCheckTorpedo();
+    Scenes::Load(Constant::SCENE_Ranking);
+    OnClick_Close();
+}
+
+bool EventPopupView::OnEscapePress() {
+    if (!IsActiveSelf()) return false;
+    OnClick_Close();
+    return true;
+}
+
+void NoticePopupView::InitLoadNoticePopupView() {
+    _noticeNEventIndicatorView->InitLoadIndicatorPopupView();
+    m_LinkButton->SetActive(false);
+    SetActive(false);
+}
+
+void NoticePopupView::LoadNoticePopupViewView(int noticeIndex, std::string imageUrl, bool moreButtonEnable,
+                                              std::string link) {
+    SetActive(true);
+    SetNoticePopupView(noticeIndex, std::move(imageUrl), moreButtonEnable, std::move(link));
+}
+
+void NoticePopupView::SetNoticePopupView(int noticeIndex, std::string imageUrl, bool moreButtonEnable,
+                                         std::string link) {
+    m_NoticeIndex = noticeIndex;
+    m_NoticeLink = std::move(link);
+    m_LinkButton->SetActive(moreButtonEnable);
+    StartRoutine(DownloadURLImage(std::move(imageUrl)));
+}
+
+Routine NoticePopupView::DownloadURLImage(std::string url) {
+    auto fetch = FetchPicture(std::move(url), _noticeTexture, _noticeNEventIndicatorView);
+    co_await fetch;
+    UsePixelSize(*_noticeTexture);
+}
+
+void NoticePopupView::OnClickNoticePopupViewCheckButton() {
+    m_Checked = !m_Checked;
+    m_CheckSprite->SetSprite(m_Checked ? "Btn_Notice_Checked" : "Btn_Notice_Uncheck");
+}
+
+void NoticePopupView::OnClickNoticePopupViewOkButton() {
+    PlayButtonFX();
+    if (m_Checked) Managers::UserData()->SaveNoticeNumberInfo(std::to_string(m_NoticeIndex));
+    NoticePopupViewDelegate(*this, PopupState::kDone);
+    SetActive(false);
+}
+
+void NoticePopupView::OnClickNoticeButton() {
+    PlayButtonFX();
+    OpenWebLink(m_NoticeLink);
+}
+
+}  // namespace corvallen
