@@ -19,6 +19,7 @@
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "social/rewards/coupon_alerts.h"
 
 namespace corvallen {
 namespace {
@@ -126,7 +127,9 @@ void GameUIManager::PaymentPopupViewDelegate(PaymentPopupView&, int state) {
     if (state == kStoreChangedCurrencies) LoadGameGoldAndGameJewelInfo();
 }
 
-void GameUIManager::ShowLuckyCouponAlert() {}
+void GameUIManager::ShowLuckyCouponAlert() {
+    m_LuckyCouponAlertView->ShowPopupView();
+}
 
 void GameUIManager::RefreshTopBar() {
     LoadGameGoldAndGameJewelInfo();

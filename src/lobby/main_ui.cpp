@@ -16,6 +16,9 @@
 #include "lobby/tutorial/main_tutorial.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "social/inbox/inbox_popup_view.h"
+#include "social/rewards/attend_popup_view.h"
+#include "social/settings/setting_popup_view.h"
 
 namespace corvallen {
 namespace {
@@ -73,9 +76,10 @@ void MainUI::ChangePanel(int selected) {
 bool MainUI::OnEscapePress() {
     // The tutorial points at the panel that it has opened: the key must not close that beneath it.
     if (!IsActiveSelf() || GameUIManager::Instance()->m_MainTutorial->IsRunning()) return false;
-    return m_AttackAlertPopup->OnEscapePress() || m_FriendAddPopup->OnEscapePress() ||
-           m_ShipSelectUI->OnEscapePress() || m_CharacterSelectUI->OnEscapePress() ||
-           m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
+    return m_AttendPopupView->OnEscapePress() || m_AttackAlertPopup->OnEscapePress() ||
+           m_FriendAddPopup->OnEscapePress() || m_InboxPopupView->OnEscapePress() ||
+           m_SettingPopupView->OnEscapePress() || m_ShipSelectUI->OnEscapePress() ||
+           m_CharacterSelectUI->OnEscapePress() || m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
 }
 
 void MainUI::CheckPopupViews() {
@@ -83,22 +87,31 @@ void MainUI::CheckPopupViews() {
     Prefs::SetInt(PREFKEY_MainScene_To_RankingScene_INT, INT_False);
     if (afterLogin && CheckPopUpView_Attend()) return;
 
+    m_AttendPopupView->Hide_AttendPopupView();
+    if (!OpenStoreOrTutorial()) CheckAttackHistoryPopup();
+}
+
+bool MainUI::OpenStoreOrTutorial() {
     UserDataManager& player = *Managers::UserData();
     GameUIManager& lobby = *GameUIManager::Instance();
     if (player.ToShopIndex == VX730_POPUP_RECHARGE_JEWEL) {
         player.ToShopIndex = 0;
         lobby.LoadPaymentPopupView(VX730_POPUP_RECHARGE_JEWEL);
-    } else if (player.TutorialFlagV119) {
-        CheckAttackHistoryPopup();
-    } else {
-        lobby.m_MainTutorial->StartTutorial();
+        return true;
     }
+    if (player.TutorialFlagV119) return false;
+    lobby.m_MainTutorial->StartTutorial();
+    return true;
 }
 
 bool MainUI::CheckPopUpView_Attend() {
-    const std::string extension = Prefs::GetString(PREFKEY_ReadUserData_Extend);
-    if (Json::ParseOrNull(extension)["attend"]["set_index"].AsText().empty()) return false;
-    return false;
+    GameUIManager& lobby = *GameUIManager::Instance();
+    m_AttendPopupView->Event_AttendPopupView_NetworkResult.Set(lobby, &GameUIManager::AlertOnFailure);
+    m_AttendPopupView->Confirmed.Set(*this, [this, &lobby] {
+        lobby.LoadGameGoldAndGameJewelInfo();
+        OpenStoreOrTutorial();
+    });
+    return m_AttendPopupView->Show_AttendPopupView(Prefs::GetString(PREFKEY_ReadUserData_Extend));
 }
 
 void MainUI::CheckAttackHistoryPopup() {
@@ -132,12 +145,21 @@ void MainUI::OnClickGameReadyButton() {
 
 void MainUI::OnClickMailButton() {
     PlayButtonFX();
+    m_InboxPopupView->InboxPopupViewDelegate.Set(*GameUIManager::Instance(),
+                                                 &GameUIManager::LoadGameGoldAndGameJewelInfo);
+    m_InboxPopupView->Removed.Set(*this, &MainUI::UpdateUI);
+    m_InboxPopupView->LoadInboxPopupView();
     Managers::UserData()->InboxMessageCountNew = 0;
     UpdateUI();
 }
 
 void MainUI::OnClickSettingButton() {
     PlayButtonFX();
+    m_SettingPopupView->TutorialRequested.Set(*this, [this] {
+        GameUIManager::Instance()->m_MainTutorial->StartTutorial();
+        ChangePanel(kCharacterPanel);
+    });
+    m_SettingPopupView->LoadSettingPopupView();
 }
 
 void MainUI::OnClickRankingButton() {

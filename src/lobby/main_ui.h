@@ -8,7 +8,6 @@ namespace corvallen {
 
 class AttendPopupView;
 class CharacterSelectUI;
-class EventPopupView;
 class InboxPopupView;
 class Main_AttackAlertPopup;
 class Main_FriendAddPopup;
@@ -44,7 +43,6 @@ public:
     SettingPopupView* m_SettingPopupView = nullptr;
     InboxPopupView* m_InboxPopupView = nullptr;
     AttendPopupView* m_AttendPopupView = nullptr;
-    EventPopupView* m_EventPopupView = nullptr;
 
     Node* m_NewMessageGameObject = nullptr;
     Node* m_KakaoInviteButton = nullptr;
@@ -79,6 +77,8 @@ private:
     void CheckPopupViews();
     /// True when the login brought a reward, whose popup then greets the player instead.
     bool CheckPopUpView_Attend();
+    /// False when the title did not ask for the crystal store and the first-run tutorial is done.
+    bool OpenStoreOrTutorial();
     void OnAttackHistory(int code, const std::string& answer);
     void OnFriendSuggestions(int code, const std::string& answer);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/game_balance_data_manager.h"
+#include "engine/storage/prefs.h"
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/constant.h"
 #include "foundation/managers.h"
@@ -24,17 +25,13 @@ protected:
         EnterLobby();
     }
 
-    /// Call it again after `Start`.
+    /// Logs in at the title, and forgoes the day's reward. Call it again after `Start`.
     void LogIn() {
-        Play("await Main");
-        SceneRoot().DestroyChildren();
-        DataStreamManager& stream = *Managers::DataStream();
-        stream.RefreshDeviceId();
-        stream.SetInitDataStream(Player().UserID, Constant::AppVersionInfo);
-        stream.StartRoutine(stream.Network_ReadBalanceData());
-        m_Driver->Wait(0.2f);
-        stream.StartRoutine(stream.Network_ReadUserData());
-        m_Driver->Wait(0.2f);
+        Prefs::SetInt(Constant::PREFKEY_Agreement_INT, Constant::INT_True);
+        m_Driver->WaitUntil([] { return Driver::IsShown("Nickname") || Driver::IsShown("EventPopup"); });
+        if (Driver::IsShown("Nickname")) Play("wait 0.4\ntype Newcomer\ntap Nickname/Frame/Ok");
+        Play("await EventPopup 2");
+        Prefs::SetInt(Constant::PREFKEY_MainScene_To_RankingScene_INT, Constant::INT_False);
     }
 
     /// Loads the lobby anew, as the end of a battle does, and declines the suggested friends.

@@ -7,6 +7,7 @@
 #include "lobby/rival_popups.h"
 #include "scenes/common/popups.h"
 #include "scenes/lobby/lobby_layout.h"
+#include "scenes/social/lobby_popups.h"
 
 namespace corvallen {
 namespace {
@@ -121,6 +122,10 @@ void BuildMainPopups(const LobbyLayout& lobby) {
         &BuildRivalPopup<Main_FriendAddPopup>(lobby.mainPopups, "FriendSuggestion", kFriendTexts, kit::kIndigo);
     main.m_AttackAlertPopup =
         &BuildRivalPopup<Main_AttackAlertPopup>(lobby.mainPopups, "AttackReport", kAttackTexts, kit::kLacquer);
+    main.m_InboxPopupView = &BuildInbox(lobby.mainPopups);
+    main.m_SettingPopupView = &BuildSettings(lobby.mainPopups);
+    main.m_AttendPopupView = &BuildAttendance(lobby.mainPopups);
+    lobby.root.m_LuckyCouponAlertView = &BuildLuckyCouponAlert(lobby.popups);
     lobby.root.m_FreeChargeNoticeWindow = &BuildFreeGoldWindow(lobby.popups);
 }
 

@@ -19,7 +19,7 @@ constexpr int kTextReadTerms = 2603;
 constexpr int kTextUpdateTitle = 2610;
 constexpr int kTextUpdate = 2611;
 constexpr int kTextHideToday = 2612;
-constexpr int kTextClose = 2613;
+constexpr int kTextDismiss = 2613;
 constexpr int kTextHideForGood = 2614;
 constexpr int kTextMore = 2615;
 
@@ -75,7 +75,7 @@ Node& BuildFullText(Node& parent, const Terms& terms, AgreementPopupView& view) 
     kit::Style style = kit::kOnPaper.Sized(17).Left().Top().Wrapped({360, 0});
     style.lineSpacing = 1.4f;
     kit::Caption(page.Content(), "Text", {-180, 0}, style, terms.fullTextId);
-    kit::Button(popup, "Back", {-88, -302}, kit::kSecondary, kTextClose).OnClick(view, terms.close);
+    kit::Button(popup, "Back", {-88, -302}, kit::kSecondary, kTextDismiss).OnClick(view, terms.close);
     kit::Button(popup, "Accept", {88, -302}, kit::kPrimary, kTextAgree).OnClick(view, terms.acceptFromFullText);
     return popup.root;
 }
@@ -97,13 +97,14 @@ PictureSheet BuildPictureSheet(Node& parent, std::string name, int checkTextId) 
 
     Node& busy = kit::Hide(kit::Group(picture, "Busy"));
     auto& spinner = busy.Add<NoticeNEventIndicatorView>();
-    spinner._indicatorIconSprite = &kit::Picture(busy, "Spinner", {0, 0}, "spinner").GetNode().Add<IndicatorIconSprite>();
+    spinner._indicatorIconSprite =
+        &kit::Picture(busy, "Spinner", {0, 0}, "spinner").GetNode().Add<IndicatorIconSprite>();
 
     Node& row = kit::Group(popup, "Hide", {-76, -261});
     const kit::ButtonParts check{
         row, row.Add<Button>(Vec2(240, 48)), kit::Picture(row, "Box", {-100, 0}, "Btn_Notice_Uncheck"),
         kit::Caption(row, "Label", {-76, 0}, kit::kOnPaper.Sized(17).Left().Within(196), checkTextId)};
-    const auto close = kit::Button(popup, "Close", {130, -261}, kit::kPrimary.Sized({136, 50}), kTextClose);
+    const auto close = kit::Button(popup, "Close", {130, -261}, kit::kPrimary.Sized({136, 50}), kTextDismiss);
     return {popup, view, spinner, check, close.WithKey(Key::Enter)};
 }
 
@@ -138,7 +139,8 @@ MainTitleNicknameView& BuildNickname(Node& parent) {
     // The grey button under the real one shows where that will be.
     constexpr Vec2 kOkPlace{0, -98};
     kit::Button(popup, "NotYet", kOkPlace, kit::kUnavailable, kTextOk).button.SetInteractable(false);
-    const auto ok = kit::Button(popup, "Ok", kOkPlace).OnClick(view, &MainTitleNicknameView::OnClickOk).WithKey(Key::Enter);
+    const auto ok =
+        kit::Button(popup, "Ok", kOkPlace).OnClick(view, &MainTitleNicknameView::OnClickOk).WithKey(Key::Enter);
     view.m_OKButton = &ok.node;
     view.m_OkLabel = &ok.label;
     return view;

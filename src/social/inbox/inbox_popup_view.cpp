@@ -73,7 +73,8 @@ void InboxPopupView::SetInboxPopupView() {
 }
 
 void InboxPopupView::OnListAnswer(const std::string& messages, int code) {
-    if (code == NETWORK_RESULTCODE_OK) m_ListPanel->LoadInboxListPanel(GetMessageListDataStruct::ListFromJson(messages));
+    if (code == NETWORK_RESULTCODE_OK)
+        m_ListPanel->LoadInboxListPanel(GetMessageListDataStruct::ListFromJson(messages));
     m_Spinner->SetActive(false);
     SetBusy(false);
 }
@@ -96,14 +97,16 @@ void InboxPopupView::SetBusy(bool busy) {
 }
 
 bool InboxPopupView::HasGifts() const {
-    return std::ranges::any_of(m_ListPanel->Cells(), [](const InboxListCell* cell) { return cell->Message().HasGift(); });
+    return std::ranges::any_of(m_ListPanel->Cells(),
+                               [](const InboxListCell* cell) { return cell->Message().HasGift(); });
 }
 
 void InboxPopupView::Receive(InboxListCell& cell) {
     if (IsBusy()) return;
     SetBusy(true);
     DataStreamManager& stream = *Managers::DataStream();
-    stream.Event_Delegate_DataStreamManager_OpenMessage.Set(cell, [this, &cell](int code) { OnReceiveAnswer(cell, code); });
+    stream.Event_Delegate_DataStreamManager_OpenMessage.Set(cell,
+                                                            [this, &cell](int code) { OnReceiveAnswer(cell, code); });
     StartRoutine(stream.Network_OpenMessage(cell.Message().MsgSeq.Get()));
 }
 
