@@ -39,13 +39,14 @@ Price UpgradePrice(int escort) {
     return {next.ValueType, next.Cost};
 }
 
-void UpgradeEscort(int escort) {
+bool UpgradeEscort(int escort) {
     const bool upgraded = PayFor(UpgradePrice(escort), [escort] {
         UserSubShipData record = Managers::UserData()->GetUserSubShipData(escort);
         record.Level = record.Level + 1;
         Managers::UserData()->SetUserSubShipData(record);
     });
     if (upgraded) ShowLobbyAlert(Constant::VX730_POPUP_PURCHASE_OK);
+    return upgraded;
 }
 
 void EquipEscort(int escort, int usableSlots) {

@@ -11,7 +11,8 @@ namespace corvallen {
 std::vector<int> EscortsByGrade();
 bool HasNextLevel(int escort);
 Price UpgradePrice(int escort);
-void UpgradeEscort(int escort);
+/// True when it was paid for.
+bool UpgradeEscort(int escort);
 
 /// Puts it into the first free slot of those that exist, are bought and number at most `usableSlots`. Not saved.
 void EquipEscort(int escort, int usableSlots);

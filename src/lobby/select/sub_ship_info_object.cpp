@@ -2,6 +2,7 @@
 
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
@@ -49,7 +50,7 @@ void SubShipInfoObject::OnClickSelect() {
 
 void SubShipInfoObject::OnClickUpgrade() {
     PlayButtonFX();
-    UpgradeEscort(m_ShipIndex);
+    if (UpgradeEscort(m_ShipIndex)) m_UpgradeParticleSystem->Play();
     m_SubshipSelectUI->UpdateUI();
 }
 

@@ -7,6 +7,7 @@
 
 namespace corvallen {
 
+class ParticleSystem;
 class Sprite;
 class SubShipSelectUI;
 
@@ -25,6 +26,7 @@ public:
     Node* m_SelectButton = nullptr;
     PriceButtons m_UpgradeButtons;
     Node* m_UpgradeCompleteButton = nullptr;
+    ParticleSystem* m_UpgradeParticleSystem = nullptr;
 
     void Init(SubShipSelectUI* panel, int index);
     void OnClickSelect();

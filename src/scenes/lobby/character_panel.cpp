@@ -54,7 +54,7 @@ void BuildAbilities(CharacterSelectUI& panel) {
     Sprite& formations = kit::Panel(column, "Formations", {0, -34}, {kWidth, 92}, kit::kInset);
     panel.m_TacticTitleLabel = &kit::Text(formations, "Title", {-kInner, 29}, heading.Left().Within(2 * kInner));
     panel.m_TacticNameLabel =
-        &kit::Text(formations, "Names", {-kInner, 15}, kit::kNote.Left().Top().Wrapped({2 * kInner, 56}));
+        &kit::Text(formations, "Names", {-kInner, 15}, kit::kNote.Sized(16).Left().Top().Wrapped({2 * kInner, 56}));
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
     card.m_SelectButton = &action.Button("Equip", kTextEquip, {card, &SubShipInfoObject::OnClickSelect});
     card.m_UpgradeButtons = action.Prices("Upgrade", kTextUpgrade, {card, &SubShipInfoObject::OnClickUpgrade});
     card.m_UpgradeCompleteButton = &action.MaxLevelMarker();
+    card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, {0, 41});
+    // Above the alert box that reports the upgrade.
+    kit::Lift(*card.m_UpgradeParticleSystem, kit::kAlertDepth + 1);
     return card;
 }
 
@@ -134,7 +137,8 @@ void AnimateDraw(Node& root, Node& chest, Node& prize, Node& ok) {
 GachaAnimation& BuildDrawResult(kit::Parent parent) {
     Node& root = kit::Hide(kit::Group(parent, "DrawResult"));
     auto& view = root.Add<GachaAnimation>();
-    kit::Blocker(root, 0.86f);
+    kit::Backdrop(root, "bg_loading");
+    kit::Wash(root, "Dusk", kit::kNight.WithAlpha(0.55f));
     Node& light = kit::Shine(root, "Light", kPrizePlace, 760);
     view.m_Light = &light.Add<TweenScale>(Vec2(0.2f), Vec2(1), TweenTiming{.duration = kRevealTime, .ease = Ease::In});
 
@@ -151,7 +155,7 @@ GachaAnimation& BuildDrawResult(kit::Parent parent) {
     view.m_NewGameObject = &kit::Plaque(prize, "New", {0, 204}, ribbon, kTextNewEscort).node;
     kit::Sparkles(prize, "Sparkles", {0, 20}, {420, 420}, 12);
 
-    const auto ok = kit::Button(root, "Ok", {0, -200}).OnClick(view, &GachaAnimation::OnClickCloseButton);
+    const auto ok = kit::Button(root, "Ok", {0, -325}).OnClick(view, &GachaAnimation::OnClickCloseButton);
     view.m_OkLabel = &ok.label;
     AnimateDraw(root, chest, prize, ok.node);
     return view;

@@ -44,6 +44,22 @@ kit::ButtonParts OfferButton(kit::Parent parent, std::string name, Vec2 at, Vec2
     return parts;
 }
 
+ParticleSystem& BuildUpgradeGlitter(kit::Parent parent, Vec2 at) {
+    const ParticleStyle glitter{.sprites = {"sparkle", "star_on"},
+                                .burst = 28,
+                                .rate = 30,
+                                .duration = 0.7f,
+                                .worldSpace = false,
+                                .area = {70, 30},
+                                .speed = {50, 190},
+                                .life = {0.6f, 1.1f},
+                                .size = {12, 30},
+                                .endSizeFactor = 0.3f,
+                                .spin = {-180, 180},
+                                .gravity = {0, -140}};
+    return kit::Group(parent, "Glitter", at).Add<ParticleSystem>(Atlases::Ui(), glitter);
+}
+
 SubShipScroller& BuildCarousel(kit::Parent parent, Vec2 at, Vec2 size, float pitch) {
     Node& node = kit::Group(parent, "Carousel", at);
     auto& scroller = node.Add<SubShipScroller>();

@@ -32,6 +32,9 @@ struct ActionPlace {
 kit::ButtonParts OfferButton(kit::Parent parent, std::string name, Vec2 at, Vec2 size, std::string_view icon,
                              int textId);
 
+/// A fountain of stars, to be played when a ship gains a level.
+ParticleSystem& BuildUpgradeGlitter(kit::Parent parent, Vec2 at);
+
 /// "Carousel", with its drag area on the same node.
 SubShipScroller& BuildCarousel(kit::Parent parent, Vec2 at, Vec2 size, float pitch);
 

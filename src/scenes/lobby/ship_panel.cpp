@@ -38,19 +38,7 @@ void BuildSeascape(ShipSelectUI_Object& card) {
 }
 
 void BuildUpgradeEffect(ShipSelectUI_Object& card) {
-    const ParticleStyle glitter{.sprites = {"sparkle", "star_on"},
-                                .burst = 28,
-                                .rate = 30,
-                                .duration = 0.7f,
-                                .worldSpace = false,
-                                .area = {70, 30},
-                                .speed = {50, 190},
-                                .life = {0.6f, 1.1f},
-                                .size = {12, 30},
-                                .endSizeFactor = 0.3f,
-                                .spin = {-180, 180},
-                                .gravity = {0, -140}};
-    card.m_UpgradeParticleSystem = &kit::Group(card, "Glitter", {0, 46}).Add<ParticleSystem>(Atlases::Ui(), glitter);
+    card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, {0, 46});
 
     Node& banner = kit::Hide(kit::Group(card, "LevelUp", {0, 46}));
     kit::Shine(banner, "Shine", {0, 0}, 240);

@@ -1,0 +1,264 @@
+#include <map>
+
+#include "engine/render/label.h"
+#include "lobby/select/character_select_ui.h"
+#include "lobby/select/escort_rules.h"
+#include "lobby/select/ship_select_ui.h"
+#include "lobby/select/ship_select_ui_object.h"
+#include "lobby/select/sub_ship_gacha.h"
+#include "lobby/select/sub_ship_info_object.h"
+#include "lobby/select/sub_ship_scroller.h"
+#include "lobby/select/sub_ship_select_ui.h"
+#include "support/lobby_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+using testing::ElementsAre;
+
+class SelectTest : public LobbyTest {
+protected:
+    static constexpr int kRich = 1'000'000;
+    static constexpr int kLastEscortLevel = 10;
+
+    SelectTest() {
+        Player().SetGameCoin(kRich);
+        Player().SetGameJewel(kRich);
+    }
+
+    static SubShipScroller& Ships() { return *MainScreen().m_ShipSelectUI->m_SubShipScroller; }
+    static SubShipScroller& Escorts() { return *MainScreen().m_SubShipSelectUI->m_SubShipScroll; }
+    static ShipSelectUI_Object& ShipCard(int ship) {
+        return *Ships().GetNode().Find("Ship" + std::to_string(ship))->Get<ShipSelectUI_Object>();
+    }
+    static SubShipInfoObject& EscortCard(int escort) {
+        return *Escorts().GetNode().Find("Escort" + std::to_string(escort))->Get<SubShipInfoObject>();
+    }
+    static std::vector<std::string> CardNames(const SubShipScroller& carousel) {
+        std::vector<std::string> names;
+        for (const auto* card : carousel.m_SubShipScrollObjectList) names.push_back(card->GetNode().Name());
+        return names;
+    }
+
+    static void OwnEscort(int escort, int slot = 0, int level = 1) {
+        UserSubShipData record = NewSubShip(escort, true);
+        record.IsSelect = slot;
+        record.Level = level;
+        Player().SetUserSubShipData(record);
+        MainScreen().UpdateUI();
+    }
+    static int SlotOf(int escort) { return Player().GetUserSubShipData(escort).IsSelect; }
+    static void Command(int captain) {
+        Player().SetPurchaseGameCharacter(captain);
+        Player().SetSelectGameCharacter(captain);
+    }
+    static int GradeOf(int escort) { return Balance().GetSubShipDescriptionInfo(escort).Grade; }
+    static int TakeAlert() {
+        const int alert = Alert();
+        Lobby().m_UIRootAlertView->RemoveUIRootAlertView();
+        return alert;
+    }
+};
+
+TEST_F(SelectTest, ShipsStandInDisplayOrderAndTheCarouselOpensOnTheFlagship) {
+    ShipCard(5).OnClickShipBuyButton();
+    EnterLobby();
+    EXPECT_THAT(CardNames(Ships()),
+                ElementsAre("Ship1", "Ship2", "Ship5", "Ship6", "Ship7", "Ship3", "Ship4", "Ship8"));
+    EXPECT_EQ(Ships().m_DestScrollPointer, 2);
+}
+
+TEST_F(SelectTest, TheCarouselSnapsToACardAndStopsAtItsEnds) {
+    Play("tap Tabs/Flagship");
+    for (const auto& [distance, card] : {std::pair{150.f, 0}, {-40.f, 0}, {-160.f, 2}, {70.f, 1}}) {
+        m_Driver->Drag("ShipPanel/Carousel", {distance, 0});
+        EXPECT_EQ(Ships().m_DestScrollPointer, card) << distance;
+    }
+    Ships().SetScrollPointer(2.5f);
+    Ships().OnReleaseBG();
+    EXPECT_EQ(Ships().m_DestScrollPointer, 2) << "a half goes to the even card";
+
+    Ships().SetScrollPointer(7);
+    m_Driver->Drag("ShipPanel/Carousel", {-150, 0});
+    EXPECT_EQ(Ships().m_DestScrollPointer, 7);
+}
+
+TEST_F(SelectTest, ADragThatBeginsOnAPriceScrollsAndBuysNothing) {
+    Play("tap Tabs/Flagship\n drag ShipPanel/Carousel -100 0\n wait 1\n drag Ship2/BuyGold -100 0");
+    EXPECT_EQ(Ships().m_DestScrollPointer, 2);
+    EXPECT_EQ(Player().GameCoin(), kRich);
+}
+
+TEST_F(SelectTest, TurtleShipsUnlockOneAfterAnother) {
+    for (const int ship : {2, 5, 6}) ShipCard(ship).OnClickShipBuyButton();
+    for (const auto& [ship, lock, key] : {std::tuple{3, VX730_POPUP_MESSAGE_SHIP3_LOCKED, 7},
+                                          {4, VX730_POPUP_MESSAGE_SHIP4_LOCKED, 3},
+                                          {8, VX730_POPUP_MESSAGE_SHIP8_LOCKED, 4}}) {
+        ShipCard(ship).OnClickShipBuyButton();
+        EXPECT_EQ(TakeAlert(), lock);
+        EXPECT_FALSE(Player().GetUserShipData(ship).IsPurchase);
+        EXPECT_TRUE(ShipCard(ship).m_PlayerShipLockedSprite->IsActiveSelf());
+
+        ShipCard(key).OnClickShipBuyButton();
+        EXPECT_EQ(TakeAlert(), VX730_POPUP_PURCHASE_OK);
+        EXPECT_FALSE(ShipCard(ship).m_PlayerShipLockedSprite->IsActiveSelf());
+    }
+}
+
+TEST_F(SelectTest, NothingIsChargedTwiceAndPurchasesAreReported) {
+    CharacterSelectUI& captains = *MainScreen().m_CharacterSelectUI;
+    captains.OnClickRightButton();
+    for (int press = 0; press < 2; ++press) {
+        ShipCard(2).OnClickShipBuyButton();
+        captains.OnClickCharacterBuyButton();
+    }
+    const int ship = Balance().GetShipStatInfo(2, 1).Cost;
+    EXPECT_EQ(Player().GameCoin(), kRich - ship - Balance().GetGameCharacterInfoBalance(2).CharacterValue);
+    EXPECT_THAT(Player().PurchaseList, ElementsAre(2001, 1001));
+}
+
+TEST_F(SelectTest, AnUpgradeCountsTheBarsUpAndTheLastLevelOffersNoMore) {
+    UserShipData ship = Player().GetUserShipData(1);
+    ship.Level = 19;
+    Player().SetUserShipData(ship);
+    ShipStatInfo before = Balance().GetShipStatInfo(1, 19), after = Balance().GetShipStatInfo(1, 20);
+    before.AttackGrade = 0;
+    after.AttackGrade = 100;
+    Balance().SetShipStatInfo(before);
+    Balance().SetShipStatInfo(after);
+    const auto attack = [] { return std::stoi(ShipCard(1).m_AttackStatDisplay->m_ValueLabel->PlainText()); };
+
+    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n wait 0.3\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
+    EXPECT_NEAR(attack(), 50, 15);
+    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/UpgradeGold 0\n gone Ship1/UpgradeCrystals 0");
+    EXPECT_EQ(attack(), 100);
+
+    MainScreen().m_ShipSelectUI->m_UpgradeConfirmPopUp->OnClickOk();
+    EXPECT_EQ(Player().GetUserShipData(1).Level, 20);
+    EXPECT_EQ(Player().GameCoin(), kRich - after.Cost);
+}
+
+TEST_F(SelectTest, ThePreviewFiresAOneSecondVolleyEveryTwoSeconds) {
+    Play("tap Tabs/Flagship");
+    for (const auto& [seconds, inFlight] : {std::pair{1.5f, false}, {1.f, true}, {1.f, false}, {1.f, true}}) {
+        m_Driver->Wait(seconds);
+        EXPECT_EQ(Driver::IsShown("Ship1/Sea/Attack/Ships/Preview1/Shot"), inFlight);
+    }
+    EXPECT_FALSE(Driver::IsShown("Ship1/Sea/Attack/Ships/Preview2"));
+}
+
+TEST_F(SelectTest, TheRingWrapsByArrowAndByDragAndKeepsTheShownCaptainInFront) {
+    for (const auto& [action, captain] : {std::pair{"tap CharacterPanel/Previous", 4},
+                                          {"tap CharacterPanel/Next", 1},
+                                          {"drag CharacterPanel/Stage 200 0", 4},
+                                          {"drag CharacterPanel/Stage 320 0", 2},
+                                          {"drag CharacterPanel/Stage -60 0", 2},
+                                          {"drag CharacterPanel/Stage -120 0", 3}}) {
+        Play(std::string(action) + "\n wait 0.5");
+        const CharacterSelectUI& panel = *MainScreen().m_CharacterSelectUI;
+        EXPECT_EQ(panel.ShownCharacter(), captain) << action;
+        const Node& ring = *panel.GetNode().Find("Stage/Window/Ring");
+        EXPECT_EQ(ring.Children().back()->Name(), "Captain" + std::to_string(captain)) << action;
+    }
+}
+
+TEST_F(SelectTest, ACaptainWithFewerSlotsLeavesTheOtherEscortsAshore) {
+    Command(4);
+    OwnEscort(1, 2);
+    OwnEscort(2, 3);
+    Play("tap CharacterPanel/Select");
+    EXPECT_EQ(Player().GetCurrentGameCharacter().IndexNumber, 1);
+    EXPECT_EQ(SlotOf(1), 2);
+    EXPECT_EQ(SlotOf(2), 0);
+}
+
+TEST_F(SelectTest, OwnedEscortsStandByGrade) {
+    for (const int escort : {12, 3, 5}) OwnEscort(escort);
+    EXPECT_THAT(CardNames(Escorts()), ElementsAre("Escort1", "Escort2", "Escort5", "Escort3", "Escort12"));
+}
+
+TEST_F(SelectTest, AnEscortTakesTheFirstFreeSlotOrHearsWhyNot) {
+    const struct {
+        int captain, bought;
+        std::vector<int> taken;
+        int slot, alert;
+    } cases[] = {
+        {4, 4, {2, 3}, 1, kNoAlert},
+        {4, 4, {1, 2, 4}, 3, kNoAlert},
+        {4, 1, {1}, 0, VX730_POPUP_MESSAGE_SUBSHIP_OPEN_SLOT2},
+        {4, 3, {1, 2, 3}, 0, VX730_POPUP_MESSAGE_SUBSHIP_OPEN_SLOT4},
+        {1, 2, {1, 2}, 0, VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_EQUIP_CHARACTER},
+        {4, 4, {1, 2, 3, 4}, 0, VX730_POPUP_MESSAGE_SUBSHIP_UNALBLE_TO_EQUIP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Command(c.captain);
+        Player().SubShipEquipAvailableSlotCount = c.bought;
+        for (int escort = 1; escort <= 5; ++escort) OwnEscort(escort);
+        for (const int slot : c.taken) OwnEscort(slot + 1, slot);
+        EscortCard(1).OnClickSelect();
+        EXPECT_EQ(SlotOf(1), c.slot);
+        EXPECT_EQ(TakeAlert(), c.alert);
+    }
+}
+
+TEST_F(SelectTest, AnEscortAtItsLastLevelCannotBeUpgraded) {
+    OwnEscort(1, 1, kLastEscortLevel);
+    Play("tap Tabs/Escorts\n await Escort1/MaxLevel 0\n gone Escort1/UpgradeGold 0\n gone Escort1/UpgradeCrystals 0");
+    EXPECT_FALSE(UpgradeEscort(1));
+    EXPECT_EQ(Player().GameCoin() + Player().GameJewel(), 2 * kRich);
+}
+
+TEST_F(SelectTest, TheDrawFollowsItsWeightsAmongEscortsThatCanStillGrow) {
+    SubShipGachaData row = Balance().GetSubShipGachaData(1);
+    row.GradeList.clear();
+    row.GradeRatioList.clear();
+    for (const auto& [grade, weight] : {std::pair{1, 30.f}, {2, 10.f}, {1, 500.f}, {3, 60.f}, {4, 0.f}}) {
+        row.GradeList.emplace_back(grade);
+        row.GradeRatioList.emplace_back(weight);
+    }
+    Balance().SetSubShipGachaData(row);
+    for (const int escort : EscortsByGrade()) {
+        if (escort == 1 || GradeOf(escort) == 3) OwnEscort(escort, 0, kLastEscortLevel);
+    }
+
+    std::map<int, int> byEscort, byGrade;
+    for (int draw = 0; draw < 600; ++draw) {
+        const int escort = SubShipGachaButton::GetGachaShipIndex(1);
+        ++byEscort[escort];
+        ++byGrade[GradeOf(escort)];
+    }
+    EXPECT_EQ(byGrade.size(), 2u);
+    EXPECT_NEAR(byGrade[1], 450, 40);
+    EXPECT_NEAR(byEscort[2], 225, 40);
+    EXPECT_EQ(byEscort[1], 0);
+}
+
+TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
+    for (const int escort : EscortsByGrade()) {
+        if (escort != 7) OwnEscort(escort, 0, kLastEscortLevel);
+    }
+    Play("tap Tabs/Escorts\n tap NormalDraw\n wait 1.2\n await Prize/New 0\n gone Prize/LevelUp 0\n key back");
+    EXPECT_TRUE(Player().GetUserSubShipData(7).IsPurchase);
+    EXPECT_EQ(Player().GetUserSubShipData(7).Level, 1);
+
+    Play("tap NormalDraw\n wait 1.2\n await Prize/LevelUp 0\n gone Prize/New 0\n tap DrawResult/Ok");
+    EXPECT_EQ(Player().GetUserSubShipData(7).Level, 2);
+
+    OwnEscort(7, 0, kLastEscortLevel);
+    Play("tap NormalDraw\n gone DrawResult 0");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_GACHA);
+    EXPECT_EQ(Player().GameCoin(), kRich - 2 * Balance().GetSubShipGachaData(1).CostValue);
+}
+
+TEST_F(SelectTest, TheBackKeyClosesOneThingAtATime) {
+    Play("tap Tabs/Escorts\n tap Dictionary\n key back\n gone EscortDictionary 0\n await EscortPanel 0");
+    Play("key back\n await CharacterPanel 0");
+    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n key back\n gone ShipUpgrade 0\n await ShipPanel 0");
+    EXPECT_EQ(Alert(), kNoAlert);
+    EXPECT_EQ(Player().GameCoin(), kRich);
+}
+
+}  // namespace
+}  // namespace corvallen
