@@ -94,12 +94,16 @@ std::unique_ptr<Node> Node::Unlink() {
 
 // The whole subtree is marked before any hook runs, so that a hook finds every node of it in its new state.
 void Node::RefreshActivity() {
-    std::vector<Component*> changed;
+    // Every bullet and effect comes through here, so the list is kept. Hooks that switch other nodes stack on its end.
+    static std::vector<Component*> changed;
+    const std::size_t first = changed.size();
     MarkActivity(changed);
+    const std::size_t end = changed.size();
     if (!m_ActiveInHierarchy) {
-        for (Component* component : changed) component->StopAllRoutines();
+        for (std::size_t i = first; i < end; ++i) changed[i]->StopAllRoutines();
     }
-    for (Component* component : changed) component->MatchActivity();
+    for (std::size_t i = first; i < end; ++i) changed[i]->MatchActivity();
+    changed.resize(first);
 }
 
 void Node::MarkActivity(std::vector<Component*>& changed) {
