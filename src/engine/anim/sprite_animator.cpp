@@ -50,7 +50,7 @@ void SpriteAnimator::OnShow() {
 }
 
 void SpriteAnimator::OnAnimate() {
-    if (!m_Playing) return;
+    if (!m_Playing || m_Paused) return;
     const SpriteClip& clip = *m_Clip;
     const int count = static_cast<int>(clip.frames.size());
     const int shown = Truncate(m_Time * clip.framesPerSecond);

@@ -29,6 +29,10 @@ public:
     void Restart(std::string_view clip);
     void Restart();
     void Stop() { m_Playing = false; }
+    /// Holds the frame until `Resume`, whichever clip is started meanwhile. A paused clip still counts as playing.
+    void Pause() { m_Paused = true; }
+    void Resume() { m_Paused = false; }
+    bool IsPaused() const { return m_Paused; }
     bool IsPlaying() const { return m_Playing; }
     bool IsPlaying(std::string_view clip) const;
     bool HasClip(std::string_view clip) const;
@@ -49,6 +53,7 @@ private:
     const SpriteClip* m_Clip = nullptr;
     float m_Time = 0;
     bool m_Playing = false;
+    bool m_Paused = false;
 };
 
 }  // namespace corvallen

@@ -1,0 +1,32 @@
+#include "run/common/sprite_play.h"
+
+#include "engine/anim/sprite_animator.h"
+
+namespace corvallen {
+
+void PlayClip(SpriteAnimator* animator, std::string_view clip, Listener<const std::string&> completed) {
+    if (!animator || animator->IsPlaying(clip)) return;
+    animator->Play(clip);
+    animator->Completed.Set(std::move(completed));
+}
+
+Routine FadeAlpha(Drawable* drawable, float from, float to, float seconds) {
+    for (float elapsed = 0, progress = 0; progress < 1;) {
+        elapsed += Time::Delta();
+        progress = Ratio(elapsed, seconds, 1);
+        if (drawable) drawable->SetAlpha(Lerp(from, to, progress));
+        co_await NextFrame{};
+    }
+}
+
+Routine PulseAlpha(Drawable* drawable, float rest, float peak, float toPeakSeconds, float holdSeconds,
+                   float backSeconds) {
+    auto there = FadeAlpha(drawable, rest, peak, toPeakSeconds);
+    co_await there;
+    co_await Seconds{holdSeconds};
+    auto back = FadeAlpha(drawable, peak, rest, backSeconds);
+    co_await back;
+    co_await NextFrame{};
+}
+
+}  // namespace corvallen
