@@ -30,6 +30,7 @@ protected:
         record.Health = health;
         record.Score = 120;
         GameStageEnemyObject& enemy = *Stage().SpawnEnemy(record, false);
+        ++Stage().CurSpawnShipNumb;
         enemy.SetPosition(Flagship().Position() + offset);
         return enemy;
     }
@@ -122,7 +123,8 @@ TEST_F(BattleRules, KillsFillTheFeverGaugeExceptWhileTheWhirlpoolsTurn) {
 TEST_F(BattleRules, AnEnemyThatLeavesUnsunkCountsForNothing) {
     EnterCalmSea();
     GameStageEnemyObject& enemy = SendEnemy({20, 0, 0});
-    enemy.DeadEvent(enemy);
+    enemy.DefendLinePass();
+    m_Driver->Wait(1.2f);
     EXPECT_THAT(Stage().m_ActiveEnemyList, testing::IsEmpty());
     EXPECT_EQ(Battle().EnemyKillCount, 0);
     EXPECT_EQ(Battle().InTheGameGetScore, 0);
