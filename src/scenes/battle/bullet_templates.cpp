@@ -16,7 +16,9 @@ namespace {
 constexpr float kOnTheWater = 17.1f;
 constexpr float kTumbleTime = 0.13f;
 
-constexpr float kBlastRadius = 2.2f;
+constexpr float kBlastRadius = 2.8f;
+/// Enemies sail on while a rocket flies.
+constexpr float kRocketFlightTime = 0.4f;
 constexpr int kBlastFrames = 8;
 constexpr float kBlastTime = 0.5f;
 
@@ -66,6 +68,7 @@ SingijeonBullet& BuildSingijeonBullet(Node& parent) {
     Node& node = parent.AddChild("Rocket");
     node.SetLayer(Layers::kBlast);
     auto& rocket = node.Add<SingijeonBullet>();
+    rocket.m_MoveFactor = 1 / kRocketFlightTime;
     rocket.m_Collider = &node.Add<CircleCollider>(kBlastRadius);
     node.Add<SmoothMotion>();
     rocket.m_MissileAnimation = &node.AddChild("Missile").Add<Sprite>(Atlases::World(), "singijeon");

@@ -19,7 +19,7 @@ using Gain = GamePlayFXObject_Type;
 
 constexpr float kShoutRadius = 6;
 constexpr float kWhirlpoolRadius = 3;
-constexpr int kMissiles = 8;
+constexpr int kMissiles = 10;
 
 constexpr Color kEmber = Color::Hex(0xffd76a);
 
@@ -124,7 +124,7 @@ GamePlayFontFX& BuildFloatingText(Node& root) {
     // A ship's own number starts just above its deck.
     effect.m_TextMesh =
         &root.AddChild("Text", Vec2{0, 0.3f})
-             .Add<Label>(TextStyle{.size = 0.55f, .font = Font::Title, .outline = 0.05f, .markup = false});
+             .Add<Label>(TextStyle{.size = 0.62f, .outline = 0.04f, .markup = false, .weight = 0.04f});
     return effect;
 }
 

@@ -33,8 +33,8 @@ void BuildBattleLoadingScene(Node& root) {
     auto& panel = screen.Add<GameMainLoadingPanel>();
     kit::Backdrop(screen, "bg_loading");
     BuildTip(screen, panel);
-    kit::Caption(screen, "Status", {0, -280}, kit::kOnWood.Within(400), kTextSettingSail);
-    panel._loadingBarGauge = &kit::Gauge(screen, "Progress", {0, -316}, {400, 26});
+    kit::Caption(screen, "Status", {0, -330}, kit::kOnWood.Within(400), kTextSettingSail);
+    panel._loadingBarGauge = &kit::Gauge(screen, "Progress", {0, -366}, {400, 26});
 }
 
 }  // namespace corvallen
