@@ -75,6 +75,17 @@ TEST_F(PvpBattle, TheOpponentHuntsDownAnIdleShip) {
     EXPECT_EQ(PVPDataManager::Instance()->MyLoseCount, 1);
 }
 
+TEST_F(PvpBattle, AnOpponentBehindTheReefFindsItsWayBack) {
+    const float arena = Balance().GamePlayReturnToBattleMaxDistance;
+    for (const float x : {-3.0f, -1.5f, 0.0f, 0.7f, 3.0f}) {
+        SCOPED_TRACE(x);
+        EnterPvp(Rival({}));
+        AwaitPlay();
+        Opponent().SetPosition({x, arena + 2, Opponent().Position().z});
+        EXPECT_TRUE(m_Driver->WaitUntil([&] { return PlaneDistance(Opponent().Position(), kZero) < arena - 2; }, 12));
+    }
+}
+
 TEST_F(PvpBattle, TimeRunningOutLosesAndBothFlagshipsSinkingWins) {
     Balance().PVPPlayTime = 1;
     EnterPvp(Rival({}));

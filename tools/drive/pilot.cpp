@@ -7,6 +7,7 @@
 #include "battle/game_player_manager.h"
 #include "battle/hud/game_play_tutorial.h"
 #include "battle/layers.h"
+#include "battle/ships/ai/game_path_manager2.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "battle/stage/game_stage_manager.h"
 #include "battle/stage/stage_item.h"
@@ -151,7 +152,9 @@ private:
     Course KeepClear(Course course) const {
         const Vec3 here = Flat(Ship().Position());
         const Vec3 way = Rotated(Heading(), course.turn);
-        if (glm::length(here) > SafeRadius() && glm::dot(way, here) > 0) return Fetch(kZero);
+        const bool outside = glm::length(here) > SafeRadius() + kBoundMargin;
+        if (outside) return {TurnTo(GamePathManager2::Instance()->GetTargetPos(here, kZero))};
+        if (glm::length(here) > SafeRadius() && glm::dot(way, here) > 0) return {TurnTo(kZero), Course::Pace::Hold};
         if (course.pace == Course::Pace::Hold) return course;
 
         for (const Rock& rock : m_Rocks) {

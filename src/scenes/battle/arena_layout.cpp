@@ -141,6 +141,11 @@ Node& BuildReef(Node& root) {
     root.SetName("Reef");
     AddWorldSprite(root, "Rocks", "boundary_reef", {0, 0, kLandDepth});
     for (const float x : {-3.75f, -2.25f, -0.75f, 0.75f, 2.25f, 3.75f}) AddObstacle(root, "Rock", {x, 0}, 0.8f);
+    // An opponent that has strayed outside needs the way round, to a gap.
+    root.Add<BackgroundLandObject>();
+    for (const Vec2 place : {Vec2{-6.5f, 2.5f}, Vec2{0, 3.5f}, Vec2{6.5f, 2.5f}, Vec2{-6.5f, -3}, Vec2{6.5f, -3}}) {
+        root.AddChild("TurnPoint", place).Add<GamePathNode>();
+    }
     AddRopeToNextReef(root);
     return root;
 }

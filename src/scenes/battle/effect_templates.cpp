@@ -122,9 +122,8 @@ GamePlayFontFX& BuildFloatingText(Node& root) {
     root.SetName("FloatingText");
     auto& effect = root.Add<GamePlayFontFX>();
     // A ship's own number starts just above its deck.
-    effect.m_TextMesh =
-        &root.AddChild("Text", Vec2{0, 0.3f})
-             .Add<Label>(TextStyle{.size = 0.62f, .outline = 0.04f, .markup = false, .weight = 0.04f});
+    effect.m_TextMesh = &root.AddChild("Text", Vec2{0, 0.3f})
+                             .Add<Label>(TextStyle{.size = 0.62f, .outline = 0.04f, .markup = false, .weight = 0.04f});
     return effect;
 }
 

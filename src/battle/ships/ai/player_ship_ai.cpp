@@ -115,7 +115,7 @@ void PlayerShipAI::Step(std::span<const Vec3> batteries) {
             if (IsUnderFire()) Tap();
             break;
         case RETURN_TO_BATTLE:
-            Steer(m_AIShip->m_LookingVector, -m_AIShip->Position());
+            Steer(m_AIShip->m_LookingVector, WayTo(kZero));
             Tap();
             break;
     }
