@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "engine/render/label.h"
@@ -245,6 +246,11 @@ TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
 
     Play("tap NormalDraw\n wait 1.2\n await Prize/LevelUp 0\n gone Prize/New 0\n tap DrawResult/Ok");
     EXPECT_EQ(Player().GetUserSubShipData(7).Level, 2);
+    const auto saved = UserDataStruct::FromJson(m_Driver->SavedDocument().Dump());
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(std::ranges::any_of(saved->m_UserSubShipDataList, [](const UserSubShipData& escort) {
+        return escort.IndexNumber == 7 && escort.IsPurchase && escort.Level == 2;
+    }));
 
     OwnEscort(7, 0, kLastEscortLevel);
     Play("tap NormalDraw\n gone DrawResult 0");
