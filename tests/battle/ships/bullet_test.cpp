@@ -104,6 +104,7 @@ TEST_F(Bullet, ARocketWaitsFliesAndBurstsOnce) {
             rocket.Process();
         }
     };
+    rocket.m_MoveFactor = 1;
     rocket.ShootBullet(0.5f, {0, -10, 0}, {0, 2, 0});
     run(29);
     EXPECT_THAT(rocket.Position(), IsAt(0, -10));
