@@ -14,6 +14,9 @@
 #include "lobby/free_charge_notice_window.h"
 #include "lobby/main_ui.h"
 #include "lobby/pop_up_manager.h"
+#include "lobby/select/stage_select_ui.h"
+#include "lobby/shop/game_shop_manager.h"
+#include "lobby/shop/payment_popup_view.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "online/player/torpedo_displayer.h"
 #include "online/player/torpedo_manager.h"
@@ -28,12 +31,13 @@ using namespace Constant;
 
 /// From this many torpedoes on the top bar shows no countdown, whatever the balance's cap.
 constexpr int kTorpedoesShownFull = 5;
-constexpr int kStoreChangedCurrencies = 100;
 
 }  // namespace
 
 void GameUIManager::OnCreate() {
     PlayBGM(BGM_SOUND::BGM_GAMEPLAY1);
+    _paymentPopupView->PaymentPopupViewEvent.Add(*this, &GameUIManager::PaymentPopupViewDelegate);
+    _paymentPopupView->InitLoadPaymentPopupView();
     m_UIRootAlertView->UIRootAlertViewEvent.Set(*this, &GameUIManager::UIRootAlertViewDelegate);
     InitializeGameTorpedoInfo();
     SetUpOutsideServices();
@@ -51,8 +55,9 @@ void GameUIManager::OnFrame() {
 }
 
 bool GameUIManager::OnEscapePress() {
-    const bool taken =
-        m_FreeChargeNoticeWindow->OnEscapePress() || m_MainUI->OnEscapePress() || m_UIRootAlertView->OnEscapePress();
+    const bool taken = m_FreeChargeNoticeWindow->OnEscapePress() || m_MainUI->OnEscapePress() ||
+                       m_UIRootAlertView->OnEscapePress() || m_GameShopManager->OnEscapePress() ||
+                       _paymentPopupView->OnEscapePress();
     if (!taken) LoadUIRootAlertView(VX730_POPUP_MESSAGE_EXIT);
     return taken;
 }
@@ -65,11 +70,13 @@ void GameUIManager::SwitchToGameMainUI() {
 
 void GameUIManager::SwitchToGameShopManager() {
     ShowOnly(Screen::Shop);
+    m_GameShopManager->UpdateUI();
     RefreshTopBar();
 }
 
 void GameUIManager::SwitchToStageSelectManager() {
     ShowOnly(Screen::StageSelect);
+    m_StageSelectUI->InitUI();
     RefreshTopBar();
 }
 
@@ -81,6 +88,8 @@ void GameUIManager::SwitchToPVPUI() {
 void GameUIManager::ShowOnly(Screen screen) {
     m_DisplayTopBarSprite->SetSprite(ImageResourceManager::GetTopBG(screen == Screen::Main ? 0 : 1));
     m_MainUI->SetActive(screen == Screen::Main);
+    m_GameShopManager->SetActive(screen == Screen::Shop);
+    if (screen != Screen::Shop) m_StageSelectUI->SetActive(screen == Screen::StageSelect);
 }
 
 void GameUIManager::LoadPVPLists(Listener<bool> done) {
@@ -121,10 +130,12 @@ void GameUIManager::UIRootAlertViewDelegate(UIRootAlertView&, int alertType) {
     }
 }
 
-void GameUIManager::LoadPaymentPopupView([[maybe_unused]] int tab) {}
+void GameUIManager::LoadPaymentPopupView(int tab) {
+    _paymentPopupView->LoadPaymentPopupView(tab);
+}
 
 void GameUIManager::PaymentPopupViewDelegate(PaymentPopupView&, int state) {
-    if (state == kStoreChangedCurrencies) LoadGameGoldAndGameJewelInfo();
+    if (state == PaymentPopupView::kPurchaseTried) LoadGameGoldAndGameJewelInfo();
 }
 
 void GameUIManager::ShowLuckyCouponAlert() {

@@ -44,18 +44,18 @@ public:
     /// Buys one of the selected item for the player's stock.
     void OnClickGameItemBuy();
 
-    void OnClickGameStartButton() { StartBattle(Billing::AtListPrices); }
+    void OnClickGameStartButton() { StartBattle(Charge::AtListPrices); }
     /// The tutorial's start. It charges only what the top bar shows, so an item equipped since the last `UpdateUI` is a
     /// gift, and reports no purchases.
-    void StartBattleAsShown() { StartBattle(Billing::AsShown); }
+    void StartBattleAsShown() { StartBattle(Charge::AsShown); }
     void OnClickExit();
 
 private:
-    enum class Billing { AtListPrices, AsShown };
+    enum class Charge { AtListPrices, AsShown };
 
     void DrawButtons();
     void DrawExplanation();
-    void StartBattle(Billing billing);
+    void StartBattle(Charge charge);
     void OnStartSaved(int resultCode);
 
     int _selectItemIndex = Constant::VX730_ITEM_SHOUT;

@@ -14,7 +14,6 @@ class PaymentBuyConfirmView;
 class PaymentPopupAlertView;
 class PaymentPopupInfoView;
 class Sprite;
-struct Purchase;
 
 /// The currency store. A row priced in gold or crystals is bought on the spot. One priced in real money goes to the
 /// market's billing, and is credited when that reports it, even if the store has been closed meanwhile.
@@ -61,10 +60,12 @@ private:
     void Alert(int alertType);
     void OnAlertOk(PaymentPopupAlertView& view, int alertType);
     void BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row);
+    /// Also saves.
     void Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row);
 
     // Real money: payment_popup_view_billing.cpp
     void ListenToBilling();
+    void OnCrystalsPressed(int rowIndex);
     void BuyForMoney(int rowIndex);
     void OnPaid(int rowIndex);
     void OnPlayStoreError(const std::string& productId, Constant::PurchaseErrorState state);

@@ -46,6 +46,12 @@ void BuildTopBar(Node& parent, GameUIManager& root);
 void BuildHarbour(MainUI& main);
 void BuildMenuBar(MainUI& main);
 void BuildMainPopups(const LobbyLayout& lobby);
+void BuildStageSelect(const LobbyLayout& lobby);
+void BuildItemShop(const LobbyLayout& lobby);
+void BuildCurrencyStore(const LobbyLayout& lobby);
+
+/// "Back", at the left end of a screen's bottom bar.
+kit::ButtonParts BuildBackButton(kit::Parent bar, int textId = kit::kNoText);
 
 /// An escort slot that takes no touches.
 SubShipDisplayUIObject& BuildEscortSlot(kit::Parent parent, std::string name);

@@ -61,6 +61,9 @@ void BuildLobbyScene(Node& root) {
     main.m_ShipSelectUI = &BuildShipPanel(lobby.tabPanel, lobby.mainPopups);
     main.m_SubShipSelectUI = &BuildSubShipPanel(lobby.tabPanel, lobby.mainPopups);
     BuildMainPopups(lobby);
+    BuildStageSelect(lobby);
+    BuildItemShop(lobby);
+    BuildCurrencyStore(lobby);
 
     manager.m_MainTutorial = &kit::Lift(kit::Group(canvas, "Tour"), kit::kTutorialDepth).Add<MainTutorial>();
     manager.m_UIRootAlertView = &BuildAlertBox(canvas);

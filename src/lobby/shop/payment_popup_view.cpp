@@ -1,0 +1,161 @@
+#include "lobby/shop/payment_popup_view.h"
+
+#include "data/item_records.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "foundation/alert/indicator_popup_view.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/shop/payment_dialogs.h"
+#include "lobby/shop/payment_popup_info_view.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/player/torpedo_manager.h"
+#include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+#include "online/store/payment_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+constexpr int kTextTitle = 87;
+constexpr int kTextGoldTab = 88;
+constexpr int kTextCrystalTab = 89;
+
+constexpr int kTooManyTorpedoes = 1000;
+constexpr int kAlertTooManyTorpedoes = 71;
+
+constexpr int kLogPageStore = 5;
+constexpr int kLogFirstTorpedoRow = 101;
+constexpr int kLogFirstGoldRow = 201;
+
+void LogPurchase(StoreShelf shelf, const PaymentBuyInfoBalance& row, int price) {
+    if (shelf == StoreShelf::Jewel) return;
+    const bool gold = shelf == StoreShelf::Gold;
+    const int product = gold ? ValueType::kGold : ValueType::kTorpedoes;
+    if (row.PaymentItemValueType == ValueType::kCrystals && row.ProductValueType == product) {
+        VX730KLogManager::Instance()->SaveShopSpendCrystal(gold ? "GOLD" : "TORPEDO", price);
+    }
+
+    const int place = row.PaymentItemIndex - 1;
+    const bool onShelf = place >= 0 && place < kRowsPerShelf;
+    const int itemCode = onShelf ? (gold ? kLogFirstGoldRow : kLogFirstTorpedoRow) + place : 0;
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.StartRoutine(stream.Network_SaveLog(kLogPageStore, itemCode));
+}
+
+void ShowTab(PaymentPopupInfoView& view, Sprite& button, bool shown) {
+    view.SetActive(shown);
+    button.SetSprite(shown ? "main_tap_selected" : "main_tap_not_selected");
+}
+
+}  // namespace
+
+void PaymentPopupView::OnCreate() {
+    m_TitleLabel->SetText(COLOR_STORE_TITLE + Text(kTextTitle));
+    m_GoldLabel->SetText(COLOR_STORE_TAP + Text(kTextGoldTab));
+    m_CoinLabel->SetText(COLOR_STORE_TAP + Text(kTextCrystalTab));
+}
+
+void PaymentPopupView::InitLoadPaymentPopupView() {
+    for (PaymentPopupInfoView* tab : {_paymentPopupGoldInfoView, _paymentPopupJewelInfoView}) {
+        tab->BuyEvent.Set(*this, &PaymentPopupView::OnBuyPressed);
+        tab->TabEvent.Set(*this, &PaymentPopupView::ShowShelf);
+    }
+    _paymentPopupAlertView->PaymentPopupAlertViewOkEvent.Set(*this, &PaymentPopupView::OnAlertOk);
+    _paymentPopupAlertView->InitLoadPaymentPopupAlertView();
+    _indicatorPopupView->InitLoadIndicatorPopupView();
+}
+
+void PaymentPopupView::LoadPaymentPopupView(int selectView) {
+    SetActive(true);
+    m_PaymentEventObject->SetActive(Managers::UserData()->FirstInAppPurchaseFlag == INT_True);
+    if (selectView == VX730_POPUP_RECHARGE_COIN) ShowShelf(StoreShelf::Gold);
+    if (selectView == VX730_POPUP_RECHARGE_JEWEL) ShowShelf(StoreShelf::Jewel);
+    ListenToBilling();
+    Managers::Payment()->RestorePurchases();
+}
+
+void PaymentPopupView::RemovePaymentPopupView() {
+    _indicatorPopupView->RemoveIndicatorPopupView();
+    _paymentPopupAlertView->RemovePaymentPopupAlertView();
+    SetActive(false);
+}
+
+void PaymentPopupView::OnClickPaymentPopupViewCloseButton() {
+    PlayButtonFX();
+    PaymentPopupViewEvent(*this, kClosed);
+    RemovePaymentPopupView();
+}
+
+bool PaymentPopupView::OnEscapePress() {
+    if (!IsActiveSelf()) return false;
+    if (!_paymentPopupAlertView->OnEscapePress() && !m_PaymentConfirmView->OnEscapePress()) RemovePaymentPopupView();
+    return true;
+}
+
+void PaymentPopupView::ShowShelf(StoreShelf shelf) {
+    ShowTab(*_paymentPopupGoldInfoView, *m_GoldPopUpViewButton, shelf == StoreShelf::Gold);
+    ShowTab(*_paymentPopupJewelInfoView, *m_JewelPopUpViewButton, shelf == StoreShelf::Jewel);
+}
+
+void PaymentPopupView::Alert(int alertType) {
+    _paymentPopupAlertView->LoadPaymentPopupAlertView(alertType);
+}
+
+void PaymentPopupView::OnAlertOk(PaymentPopupAlertView&, int alertType) {
+    if (alertType == VX730_POPUP_RECHARGE_JEWEL) ShowShelf(StoreShelf::Jewel);
+}
+
+void PaymentPopupView::OnBuyPressed(StoreShelf shelf, int rowIndex) {
+    if (shelf == StoreShelf::Jewel) return OnCrystalsPressed(rowIndex);
+    if (shelf == StoreShelf::Torpedo && StoreRow(shelf, rowIndex).ProductValue >= kTooManyTorpedoes) {
+        return Alert(kAlertTooManyTorpedoes);
+    }
+    m_PaymentConfirmView->LoadView(shelf, rowIndex, true);
+}
+
+void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex) {
+    const PaymentBuyInfoBalance row = StoreRow(shelf, rowIndex);
+    if (shelf == StoreShelf::Jewel && row.PaymentItemValueType == ValueType::kRealMoney) {
+        BuyForMoney(row.PaymentItemIndex);
+    } else {
+        BuyForCurrency(shelf, row);
+        PaymentPopupViewEvent(*this, kPurchaseTried);
+    }
+    if (shelf == StoreShelf::Jewel) Managers::DataStream()->SaveQuietly();
+}
+
+void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
+    UserDataManager& player = *Managers::UserData();
+    const int price = static_cast<int>(row.PaymentItemValue.Get());
+    if (row.PaymentItemValueType == ValueType::kCrystals) {
+        if (!player.SetSpendJewel(price)) return Alert(VX730_POPUP_RECHARGE_JEWEL);
+    } else if (row.PaymentItemValueType != ValueType::kGold || !player.SetSpendGold(price)) {
+        return;
+    }
+
+    PlayFX(FX_SOUND::FX_Button_Purchase);
+    Credit(shelf, row);
+    Alert(VX730_POPUP_PURCHASE_OK);
+    LogPurchase(shelf, row, price);
+}
+
+void PaymentPopupView::Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
+    UserDataManager& player = *Managers::UserData();
+    const bool torpedoShelf = shelf == StoreShelf::Torpedo;
+    if (row.ProductValueType == ValueType::kGold) player.SetPurchaseGold(row.ProductValue);
+    if (row.ProductValueType == ValueType::kTorpedoes && torpedoShelf)
+        Managers::Torpedo()->AddTorpedo(row.ProductValue);
+    if (row.ProductValueType == ValueType::kCrystals) player.SetPurchaseJewel(row.ProductValue);
+    if (row.ProductValueType == ValueType::kCrystals && !torpedoShelf) {
+        player.FirstInAppPurchaseFlag = INT_False;
+        m_PaymentEventObject->SetActive(false);
+    }
+    PlayFX(FX_SOUND::FX_Etc_Gain);
+    Managers::DataStream()->SaveQuietly();
+}
+
+}  // namespace corvallen

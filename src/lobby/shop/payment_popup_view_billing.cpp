@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <array>
+
+#include "data/item_records.h"
+#include "foundation/alert/indicator_popup_view.h"
+#include "foundation/managers.h"
+#include "lobby/shop/payment_dialogs.h"
+#include "lobby/shop/payment_popup_view.h"
+#include "online/store/payment_manager.h"
+#include "online/store/tstore_android_bridge_manager.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+using OneStore = TstoreAndroidBridgeManager;
+
+/// A market that lists the crystals but has no billing in this program.
+constexpr FixedText kMarketWithoutBilling = "4";
+
+/// In the order of the store's rows.
+constexpr std::array<FixedText, kRowsPerShelf> kOneStoreProducts = {"0730000001", "0730000002", "0730000003",
+                                                                    "0730000004", "0730000005", "0730000006"};
+
+/// 0 for an unknown product.
+int OneStoreRowOf(std::string_view productCode) {
+    const auto found = std::find(kOneStoreProducts.begin(), kOneStoreProducts.end(), productCode);
+    return found == kOneStoreProducts.end() ? 0 : static_cast<int>(found - kOneStoreProducts.begin()) + 1;
+}
+
+}  // namespace
+
+void PaymentPopupView::ListenToBilling() {
+    PaymentManager& playStore = *Managers::Payment();
+    playStore.PaymentManagerPurchaseOkEvent.Set(
+        *this, [this](const Purchase& purchase) { OnPaid(PaymentManager::RowOf(purchase.productId)); });
+    playStore.PaymentManagerPurchaseErrorEvent.Set(*this, &PaymentPopupView::OnPlayStoreError);
+
+    OneStore* oneStore = Managers::TstoreAndroidBridge();
+    if (!oneStore) return;
+    oneStore->TstoreAndroidBridgeManagerOkEvent.Set(
+        *this, [this](const std::string& productCode) { OnPaid(OneStoreRowOf(productCode)); });
+    oneStore->TstoreAndroidBridgeManagerErrorEvent.Set(*this, &PaymentPopupView::OnOneStoreError);
+}
+
+void PaymentPopupView::OnCrystalsPressed(int rowIndex) {
+    const bool marketAsks = CURRENT_MARKET == MARKET_PLAYSTORE;
+    const bool weAsk = CURRENT_MARKET == MARKET_ONESTORE || CURRENT_MARKET == kMarketWithoutBilling;
+    if (marketAsks || weAsk) m_PaymentConfirmView->LoadView(StoreShelf::Jewel, rowIndex, weAsk);
+}
+
+void PaymentPopupView::BuyForMoney(int rowIndex) {
+    if (rowIndex < 1 || rowIndex > kRowsPerShelf) return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
+
+    if (CURRENT_MARKET == MARKET_PLAYSTORE) {
+        _indicatorPopupView->LoadIndicatorPopupView();
+        return Managers::Payment()->PurchaseProduct(PaymentManager::consumables[rowIndex - 1]);
+    }
+    if (CURRENT_MARKET != MARKET_ONESTORE) return Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+    if (!Managers::TstoreAndroidBridge()) return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
+    Managers::TstoreAndroidBridge()->CallPaymentRequest(kOneStoreProducts[rowIndex - 1]);
+}
+
+void PaymentPopupView::OnPaid(int rowIndex) {
+    _indicatorPopupView->RemoveIndicatorPopupView();
+    const PaymentBuyInfoBalance row = StoreRow(StoreShelf::Jewel, rowIndex);
+    const bool known = row.PaymentItemIndex != 0;
+    if (known) Credit(StoreShelf::Jewel, row);
+    Alert(known ? VX730_POPUP_MESSAGE_INAPP_SUCCESS : VX730_POPUP_MESSAGE_INCORRECTDATA);
+    PaymentPopupViewEvent(*this, kPurchaseTried);
+}
+
+void PaymentPopupView::OnPlayStoreError(const std::string&, PurchaseErrorState state) {
+    using enum PurchaseErrorState;
+    _indicatorPopupView->RemoveIndicatorPopupView();
+    switch (state) {
+        case UIAP_UserCancelled: return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
+        case DataIsUncorrect: return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
+        case NetworkUnstable: return Alert(VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
+        case UIAP_PurchasingUnavailable:
+        case UIAP_ProductUnavailable: return Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+        default: return;  // The market explains the rest itself.
+    }
+}
+
+void PaymentPopupView::OnOneStoreError(const std::string&, int state) {
+    constexpr int kCancelled = 2;
+    switch (state) {
+        case OneStore::kPaymentFailed: return Alert(VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
+        case kCancelled: return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
+        case OneStore::kReceiptRefused: return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
+        case OneStore::kCannotStart: return Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+        default: return;
+    }
+}
+
+}  // namespace corvallen
