@@ -22,16 +22,21 @@ protected:
         return escorts;
     }
 
-    /// Makes the stage one wave of this battle's share of the enemy kinds, each by its first record.
+    /// Makes the stage one wave of this battle's share of the enemy kinds, tough enough to get their shots in.
     static void SendKinds() {
-        std::map<int, int> recordOfKind;
-        for (const StageEnemyData& row : Balance()._stageEnemyDataList) recordOfKind.emplace(row.EnemyType, row.Index);
-        ASSERT_EQ(recordOfKind.size(), kEnemyKinds);
+        std::map<int, StageEnemyData> kinds;
+        for (const StageEnemyData& row : Balance()._stageEnemyDataList) kinds.emplace(row.EnemyType, row);
+        ASSERT_EQ(kinds.size(), kEnemyKinds);
 
         StageWaveData wave;
         wave.Index = 1'000'000;
-        auto kind = std::next(recordOfKind.begin(), (GetParam() - 1) * kEnemyKindsInABattle);
-        for (int i = 0; i < kEnemyKindsInABattle; ++i, ++kind) wave.EnemyIndexList.push_back(kind->second);
+        auto kind = std::next(kinds.begin(), (GetParam() - 1) * kEnemyKindsInABattle);
+        for (int i = 0; i < kEnemyKindsInABattle; ++i, ++kind) {
+            StageEnemyData& record = kind->second;
+            record.Health = 1000;
+            Balance().SetStageEnemyData(record);
+            wave.EnemyIndexList.push_back(record.Index);
+        }
         Balance().SetStageWaveData(wave);
 
         StageData stage = Balance().GetStageData(kStage);
@@ -47,10 +52,13 @@ TEST_P(EveryKind, FightsAStageToAWin) {
     ASSERT_EQ(Fleets().m_SubShipList.size(), 4u);
     int volleys = 0;
     Flagship().ShootEvent.Add([&] { ++volleys; });
+    int enemyShots = 0;
+    Stage().EnemyShootEvent.Add([&] { ++enemyShots; });
 
     m_Driver->Pilot(180);
     EXPECT_EQ(Battle().GetGameState(), GameState::GameClear);
     EXPECT_GT(volleys, 0);
+    EXPECT_GT(enemyShots, 0);
 }
 
 TEST_P(EveryKind, FightsItsOwnLikeInPvp) {

@@ -110,7 +110,12 @@ float GamePlayRisingFX::LifeLeft() const {
 GamePlayFontFX::GamePlayFontFX() : GamePlayRisingFX(Constant::VX730_ObjectLayer_FontFX) {}
 
 void GamePlayFontFX::Init(Color color, Vec3 startposition, std::string_view value) {
-    m_TextMesh->SetColor(color);
+    // Red needs a light edge to stand out from hulls and flames; the brighter colours need a dark one.
+    TextStyle style = m_TextMesh->Style();
+    style.color = color;
+    style.outlineColor = color == kRed ? kWhite : kBlack;
+    m_TextMesh->SetStyle(style);
+    m_TextMesh->SetAlpha(1);
     m_TextMesh->SetText(value);
     SetPosition(startposition);
 }
