@@ -1,0 +1,133 @@
+#include "engine/render/label.h"
+#include "lobby/select/stage_select_ui.h"
+#include "lobby/shop/game_shop_manager.h"
+#include "lobby/shop/game_shop_parts.h"
+#include "tampered_lobby_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+class StageMapTest : public LobbyTest {
+protected:
+    void OpenMap() { Play("include steps/open_map.road"); }
+    static float Scroll() { return Lobby().m_StageSelectUI->ScrollPosition(); }
+};
+
+TEST_F(StageMapTest, OpensWithTheHighestPlayableStageWithinReach) {
+    const std::pair<int, float> starts[] = {{1, 0.02f}, {4, 0.08f}, {40, 0.8f}, {41, 1.02f}, {60, 1.4f}};
+    for (const auto& [stage, position] : starts) {
+        Player().SetUserStageData(NewStage(stage, true));
+        EnterLobby();
+        OpenMap();
+        EXPECT_NEAR(Scroll(), position, 1e-4) << stage;
+        Play("tap Stage" + std::to_string(stage) + "\nawait ItemShop 0");
+        EXPECT_EQ(Player().SelectedStageIndex, stage);
+    }
+    for (const UserStageData& record : Player().m_UserStageDataList) EXPECT_NE(record.IndexNumber, 0);
+}
+
+TEST_F(StageMapTest, TheArrowKeysStopAtBothEndsAndRightWins) {
+    OpenMap();
+    Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Left});
+    Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Right});
+    m_Driver->Wait(3);
+    EXPECT_NEAR(Scroll(), 1.4f, 1e-3);
+    Input::Post({.type = InputEvent::Type::KeyUp, .key = Key::Right});
+    m_Driver->Wait(3);
+    EXPECT_NEAR(Scroll(), 0, 1e-3);
+}
+
+TEST_F(StageMapTest, TheBalanceLocksAStageThatThePlayerHasOpened) {
+    Player().SetUserStageDataClear(1);
+    StageData stage = Balance().GetStageData(2);
+    stage.Locked = 1;
+    Balance().SetStageData(stage);
+
+    OpenMap();
+    EXPECT_NEAR(Scroll(), 0.02f, 1e-4);
+    Play("await Stage1/Face/Cleared 0\ngone Current 0\ntap Stage2\ngone ItemShop 0");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_STAGESELECT_LOCKED_STAGE);
+}
+
+// The Shout costs 200 gold, the Singijeon 400, the two boosts 300 each and the revival 3 crystals.
+class ItemShopTest : public TamperedLobbyTest {
+protected:
+    void OpenShop(int gold, int crystals) {
+        Player().SetGameCoin(gold);
+        Player().SetGameJewel(crystals);
+        Player().ClearGameGameItemList();
+        Play("include steps/open_map.road\ntap Stage1");
+    }
+};
+
+TEST_F(ItemShopTest, EquippedItemsLowerTheShownBalancesUntilTheShopIsLeft) {
+    OpenShop(900, 3);
+    Play("tap Items/PowerUp\ntap Items/HealthUp\ntap Items/Revive\ntap Items/Singijeon");
+    EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);
+    EXPECT_FALSE(Player().GetGameItemEquip(VX730_ITEM_SINGIJEON));
+    EXPECT_EQ(Player().GetCoinDisplayGold(), 300);
+    EXPECT_EQ(Player().GetJewelDisplay(), 0);
+
+    Play("key back\nkey back\nawait ItemShop 0\ngone AlertBox 0\ntap ItemShop/Bar/Back");
+    EXPECT_EQ(Player().GetCoinDisplayGold(), 900);
+    EXPECT_EQ(Player().GetJewelDisplay(), 3);
+
+    Play("tap Stage1\nawait PowerUp/Equipped 0\ntap ItemShop/Bar/Back");
+    Player().SetGameCoin(599);
+    Play("tap Stage1\ngone Equipped 0\nexpect 599");
+}
+
+TEST_F(ItemShopTest, AButtonCountsTheStockLeftAfterTheBattle) {
+    OpenShop(0, 0);
+    const Label& count = *Lobby().m_GameShopManager->m_ShoutItem->_itemNumberLabel;
+    Player().SetGameItem(VX730_ITEM_SHOUT, 3);
+    Player().SetGameItem(VX730_ITEM_REVIVE, 1);
+    Play("tap Items/Shout\nawait Revive/Stock 0");
+    EXPECT_EQ(count.Text(), "2");
+    Play("tap Items/Revive\ngone Revive/Stock 0");
+}
+
+TEST_F(ItemShopTest, TheStartChargesEquippedItemsEvenAfterAPurchaseInTheStore) {
+    OpenShop(500, 13);
+    Play("tap Items/PowerUp\ntap Items/Revive\ntap TopBar/Gold\nwait 0.4\ntap GoldShelf/Row1");
+    Play("include steps/buy_gold.road\ntap Store/Frame/Close\ntap ItemShop/Bar/Start\nawait GameMainLoadingScene 1");
+    EXPECT_EQ(Saved("GameCoin"), 1200);
+    EXPECT_EQ(Saved("GameJewel"), 0);
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_POWERUP), 1);
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_REVIVE), 1);
+}
+
+TEST_F(ItemShopTest, AFailedStartReturnsTheTorpedoAndASecondChargesNothingTwice) {
+    Restart();
+    OpenShop(500, 0);
+    m_Network.Break(URL_RELEASE_UserData);
+    Play("tap Items/Shout\ntap ItemShop/Bar/Start\nawait AlertBox 1");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    EXPECT_EQ(Player().TorpedoCount, 5);
+    EXPECT_THAT(Player().PurchaseList, testing::ElementsAre(VX730_ITEM_SHOUT));
+
+    m_Network.answers.clear();
+    Play("include steps/accept_alert.road\ntap ItemShop/Bar/Start\nawait GameMainLoadingScene 1");
+    EXPECT_EQ(Saved("GameCoin"), 300);
+    EXPECT_EQ(Saved("TorpedoCount"), 4);
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_SHOUT), 1);
+}
+
+TEST_F(ItemShopTest, AStartWithoutATorpedoOrOutOfSequenceDoesNotSail) {
+    OpenShop(500, 0);
+    Player().TorpedoCount = 0;
+    Play("tap Items/Shout\ntap ItemShop/Bar/Start");
+    EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_HEART);
+    EXPECT_EQ(Player().GameCoin(), 500);
+
+    Player().TorpedoCount = 1;
+    Player().UpdateSequence = -1;
+    Play("key back\ntap ItemShop/Bar/Start\nawait AlertBox 1");
+    EXPECT_EQ(Alert(), VX730_POPUP_ERROR_USERSEQUENCE_ERROR);
+    EXPECT_EQ(Player().TorpedoCount, 1);
+}
+
+}  // namespace
+}  // namespace corvallen

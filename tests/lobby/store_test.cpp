@@ -1,0 +1,117 @@
+#include <fstream>
+
+#include "lobby/shop/payment_dialogs.h"
+#include "lobby/shop/payment_popup_view.h"
+#include "online/store/payment_manager.h"
+#include "platform/platform_services.h"
+#include "tampered_lobby_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+// A new player has 30 crystals; the first three packs hold 10, 33 and 60.
+class StoreTest : public TamperedLobbyTest {
+protected:
+    void OpenCrystals() { Play("tap TopBar/Crystals\nwait 0.4"); }
+    static PaymentPopupView& Store() { return *Lobby()._paymentPopupView; }
+    static Billing& Market() { return PlatformServices::Current().Store; }
+
+    /// Closes the store's alert and gives its type.
+    int TakeAlert() {
+        Play("await StoreAlert 1\ngone Indicator 0\nkey back");
+        return Store()._paymentPopupAlertView->AlertType();
+    }
+};
+
+TEST(StoreGoodsTest, TheBonusIsSetApart) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {1100, 10, "1,000 +100"}, {1100, 0, "1,100"}, {10, 30, "7 +3"}, {30'000'000, 50, "20,000,000 +10,000,000"}};
+    for (const auto& [amount, bonus, text] : cases) {
+        PaymentBuyInfoBalance row;
+        row.ProductValue = amount;
+        row.BonusPercent = bonus;
+        EXPECT_EQ(SplitGoodsText(row), text);
+    }
+}
+
+TEST_F(StoreTest, AnInterruptedPurchaseIsCreditedOnceAfterARestart) {
+    Restart();
+    OpenCrystals();
+    m_Network.Break("/");
+    Play("tap CrystalShelf/Row2");
+    EXPECT_EQ(TakeAlert(), VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
+    EXPECT_EQ(Player().GameJewel(), 30);
+
+    Restart();
+    Play("tap TopBar/Gold\ninclude steps/confirm_purchase.road\nexpect 63");
+    EXPECT_EQ(Saved("GameJewel"), 63);
+
+    Play("tap Store/Frame/Close");
+    OpenCrystals();
+    Restart();
+    OpenCrystals();
+    Play("gone StoreAlert 0");
+    EXPECT_EQ(Player().GameJewel(), 63);
+}
+
+TEST_F(StoreTest, TheReportedProductIsCreditedEvenAfterTheStoreHasClosed) {
+    OpenCrystals();
+    Store().OnBuyPressed(StoreShelf::Jewel, 3);
+    Store().OnBuyPressed(StoreShelf::Jewel, 1);
+    Store().RemovePaymentPopupView();
+    Play("wait 0.5");
+    EXPECT_EQ(Saved("GameJewel"), 100);
+    EXPECT_THAT(Market().PendingPurchases(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, APurchaseThatFailsCreditsNothingAndLeavesTheStoreUsable) {
+    const std::pair<PurchaseFailureReason, int> failures[] = {
+        {PurchaseFailureReason::UserCancelled, VX730_POPUP_MESSAGE_INAPP_CANCELED},
+        {PurchaseFailureReason::PurchasingUnavailable, VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL},
+        {PurchaseFailureReason::ProductUnavailable, VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL},
+    };
+    OpenCrystals();
+    for (const auto& [reason, alert] : failures) {
+        Market().Refusal = reason;
+        Play("tap CrystalShelf/Row1");
+        EXPECT_EQ(TakeAlert(), alert);
+    }
+    Market().Refusal = PurchaseFailureReason::PaymentDeclined;
+    Play("tap CrystalShelf/Row1\nwait 0.2\ntap Store/Frame/Close");
+    EXPECT_EQ(Player().GameJewel(), 30);
+}
+
+TEST_F(StoreTest, TheOneStoreAsksFirstAndCreditsItsOwnProductCodes) {
+    std::stringstream installed;
+    installed << std::ifstream(std::filesystem::path(CORVALLEN_ROADS_DIR) / "../../config/settings.json").rdbuf();
+    const std::string playStore = R"("market": "2")";
+    std::string settings = installed.str();
+    settings.replace(settings.find(playStore), playStore.size(), R"("market": "3")");
+    std::ofstream(m_Profile.Path() / "one_store.json") << settings;
+    Start({.game = {.settingsFile = m_Profile.Path() / "one_store.json"}});
+    LogIn();
+    Player().TutorialFlagV119 = true;
+    EnterLobby();
+
+    OpenCrystals();
+    const std::string buy = "tap CrystalShelf/Row3\nwait 0.3\nexpect 60 crystals\ntap Confirmation/Frame/Ok";
+    Play(buy + "\ninclude steps/confirm_purchase.road");
+    PlatformServices::Current().OneStore.DeclinesPayments = true;
+    Play(buy);
+    EXPECT_EQ(TakeAlert(), VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
+    EXPECT_EQ(Saved("GameJewel"), 90);
+}
+
+TEST_F(StoreTest, TheBackKeyClosesTheAlertThenTheQuestionThenTheStore) {
+    Play("tap TopBar/Gold\nwait 0.4\ntap GoldShelf/Row1");
+    Store()._paymentPopupAlertView->LoadPaymentPopupAlertView(VX730_POPUP_RECHARGE_JEWEL);
+    Play("key back\ngone StoreAlert 0\nawait Confirmation 0\nawait GoldShelf 0");
+    Play("key back\ngone Confirmation 0\nawait Store 0\nkey back\ngone Store 0");
+    EXPECT_EQ(Alert(), kNoAlert);
+    EXPECT_EQ(Player().GameJewel(), 30);
+}
+
+}  // namespace
+}  // namespace corvallen
