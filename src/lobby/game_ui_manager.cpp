@@ -22,6 +22,7 @@
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "social/pvp/pvp_ui.h"
 #include "social/rewards/coupon_alerts.h"
 
 namespace corvallen {
@@ -82,6 +83,7 @@ void GameUIManager::SwitchToStageSelectManager() {
 
 void GameUIManager::SwitchToPVPUI() {
     ShowOnly(Screen::PVP);
+    m_PVPUI->Init();
     RefreshTopBar();
 }
 
@@ -89,6 +91,7 @@ void GameUIManager::ShowOnly(Screen screen) {
     m_DisplayTopBarSprite->SetSprite(ImageResourceManager::GetTopBG(screen == Screen::Main ? 0 : 1));
     m_MainUI->SetActive(screen == Screen::Main);
     m_GameShopManager->SetActive(screen == Screen::Shop);
+    m_PVPUI->SetActive(screen == Screen::PVP);
     if (screen != Screen::Shop) m_StageSelectUI->SetActive(screen == Screen::StageSelect);
 }
 

@@ -17,6 +17,7 @@
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 #include "social/inbox/inbox_popup_view.h"
+#include "social/ranking/world_ranking_ui.h"
 #include "social/rewards/attend_popup_view.h"
 #include "social/settings/setting_popup_view.h"
 
@@ -77,9 +78,10 @@ bool MainUI::OnEscapePress() {
     // The tutorial points at the panel that it has opened: the key must not close that beneath it.
     if (!IsActiveSelf() || GameUIManager::Instance()->m_MainTutorial->IsRunning()) return false;
     return m_AttendPopupView->OnEscapePress() || m_AttackAlertPopup->OnEscapePress() ||
-           m_FriendAddPopup->OnEscapePress() || m_InboxPopupView->OnEscapePress() ||
-           m_SettingPopupView->OnEscapePress() || m_ShipSelectUI->OnEscapePress() ||
-           m_CharacterSelectUI->OnEscapePress() || m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
+           m_FriendAddPopup->OnEscapePress() || m_WorldRankingUI->OnEscapePress() ||
+           m_InboxPopupView->OnEscapePress() || m_SettingPopupView->OnEscapePress() ||
+           m_ShipSelectUI->OnEscapePress() || m_CharacterSelectUI->OnEscapePress() ||
+           m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
 }
 
 void MainUI::CheckPopupViews() {
@@ -164,6 +166,7 @@ void MainUI::OnClickSettingButton() {
 
 void MainUI::OnClickRankingButton() {
     PlayButtonFX();
+    m_WorldRankingUI->ShowUI();
 }
 
 void MainUI::OnClickCharacterButton() {

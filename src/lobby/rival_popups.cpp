@@ -13,16 +13,10 @@
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "social/pvp/player_rows.h"
+#include "social/pvp/pvp_ui.h"
 
 namespace corvallen {
-namespace {
-
-constexpr int kTextDays = 270;
-constexpr int kTextHours = 271;
-constexpr int kTextMinutes = 272;
-constexpr int kTextAgo = 273;
-
-}  // namespace
 
 bool RivalPopup::OnEscapePress() {
     if (!IsActiveSelf()) return false;
@@ -43,9 +37,7 @@ void RivalPopup::ShowPlayer(const UserInfoData& player, std::string_view gap) {
 void Main_AttackAlertPopup::InitUI(const UserHistoryData& attack) {
     m_ClickOk = false;
     ShowPlayer(attack.m_UserInfoData, "\n");
-    const auto [days, hours, minutes] = TextManager::GetDHM(attack.PastSecond);
-    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + days + Text(kTextDays) + " " + hours +
-                          Text(kTextHours) + " " + minutes + Text(kTextMinutes) + Text(kTextAgo));
+    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + TimeAgoText(attack.PastSecond));
 }
 
 void Main_AttackAlertPopup::OnClickOkButton() {
@@ -58,6 +50,7 @@ void Main_AttackAlertPopup::OnPVPLists(bool loaded) {
     m_ClickOk = false;
     if (!loaded || !IsActiveSelf()) return;
     GameUIManager::Instance()->SwitchToPVPUI();
+    GameUIManager::Instance()->m_PVPUI->ShowHistoryUI(/*attack=*/false);
     RemoveUI();
 }
 
@@ -119,6 +112,7 @@ void Main_FriendAddPopup::OnPVPLists(bool loaded) {
     SetActive(false);
     if (!loaded) return;
     GameUIManager::Instance()->SwitchToPVPUI();
+    GameUIManager::Instance()->m_PVPUI->ShowPVPUI(/*showFriend=*/true);
 }
 
 }  // namespace corvallen

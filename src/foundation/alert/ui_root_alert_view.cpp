@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/strings.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
@@ -72,6 +73,12 @@ constexpr Alert kAlerts[] = {
     {VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR, 276},
 };
 
+/// The words may be another player's: their brackets and ampersands become wide ones, which start no tag or token.
+std::vector<std::string> Harmless(std::vector<std::string> words) {
+    for (std::string& word : words) word = ReplaceAll(ReplaceAll(word, "[", "［"), "&", "＆");
+    return words;
+}
+
 }  // namespace
 
 void UIRootAlertView::LoadUIRootAlertView(int alertType, const std::vector<std::string>& words) {
@@ -85,8 +92,9 @@ void UIRootAlertView::SetUIRootAlertView(int alertType, const std::vector<std::s
     if (alert == std::end(kAlerts)) return;
     if (alertType != VX730_POPUP_PURCHASE_OK) PlayFX(FX_SOUND::FX_Etc_Alert);
     ArrangeButtons(alert->buttons == Buttons::OkAndCancel);
-    _uiRootAlertViewMessageLabel->SetText(
-        alert->number ? Text(alert->textId, alert->number(*Managers::GameBalanceData())) : Text(alert->textId, words));
+    _uiRootAlertViewMessageLabel->SetText(alert->number
+                                              ? Text(alert->textId, alert->number(*Managers::GameBalanceData()))
+                                              : Text(alert->textId, Harmless(words)));
 }
 
 void UIRootAlertView::LoadUIRootAlertView_Velquist(std::string_view message) {

@@ -7,6 +7,7 @@
 #include "scenes/layouts.h"
 #include "scenes/lobby/lobby_layout.h"
 #include "scenes/lobby/select_panels.h"
+#include "scenes/social/pvp_layout.h"
 
 namespace corvallen {
 namespace {
@@ -63,6 +64,8 @@ void BuildLobbyScene(Node& root) {
     BuildMainPopups(lobby);
     BuildStageSelect(lobby);
     BuildItemShop(lobby);
+    BuildPVPScreen(lobby);
+    BuildWorldRanking(lobby);
     BuildCurrencyStore(lobby);
 
     manager.m_MainTutorial = &kit::Lift(kit::Group(canvas, "Tour"), kit::kTutorialDepth).Add<MainTutorial>();

@@ -1,0 +1,71 @@
+#include "lobby/select/sub_ship_display_ui_object.h"
+#include "scenes/lobby/lobby_layout.h"
+#include "scenes/social/pvp_parts.h"
+#include "social/pvp/detail_panel.h"
+#include "social/pvp/pvp_ui.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextTitle = 260;
+constexpr int kTextWinReward = 2556;
+constexpr int kTextFight = 2557;
+
+constexpr int kEscortSlots = 4;
+
+void BuildFleet(PVPUI_Detail_Side& side, float x) {
+    Sprite& sea = kit::Panel(side, "Sea", {x, 0}, {300, 244}, kit::kSlot);
+    side.m_TacticLabel = &kit::Text(sea, "Formation", {-140, 106}, kit::kOnWood.Sized(15).Left().Within(110));
+    // The ships are seen from the side, so they need more room across.
+    side.m_WorldUnit = {580, 480};
+
+    Node& fleet = kit::Group(sea, "Fleet");
+    kit::Bob(fleet, {0, 2}, 1.8f);
+    side.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {104, 88});
+    for (int slot = 1; slot <= kEscortSlots; ++slot) {
+        SubShipDisplayUIObject& escort = BuildEscortSlot(fleet, "Slot" + std::to_string(slot));
+        escort.GetNode().SetLocalScale(0.68f);
+        side.m_SubShipUIDisplayObject.push_back(&escort);
+    }
+}
+
+/// `captainSide` is -1 for the captain on the left, 1 on the right.
+template <class Side>
+Side& BuildSide(PVPUI_DetailUI& panel, std::string name, float y, std::string_view board, float captainSide) {
+    auto& side = kit::Panel(panel, std::move(name), {0, y}, {kit::kContentWidth, 270}, board).GetNode().Add<Side>();
+    const float x = 153 * captainSide;
+    side.m_PlayerNickNameLabel = &kit::Text(side, "Nickname", {x, 103}, kit::kNumber.Sized(19).Verbatim().Within(120));
+    side.m_CharacterSprite = &kit::Picture(side, "Captain", {x, 14});
+    side.m_CharacterSpecialSprite = &kit::Picture(side, "Ability", {x, -60}, "", {46, 46});
+    side.m_CharacterLabel =
+        &kit::Text(side, "CaptainName", {x, -102}, kit::kOnWood.Sized(16).Coloured(kit::kGold).Within(120));
+    BuildFleet(side, -65 * captainSide);
+    return side;
+}
+
+}  // namespace
+
+PVPUI_DetailUI& BuildPVPDetail(PVPUI& screen) {
+    constexpr float kActionY = -300;
+    auto& panel = kit::Hide(kit::Group(screen, "Detail")).Add<PVPUI_DetailUI>();
+    BuildPVPTitle(panel, kTextTitle, kPVPSubtitleColour);
+    BuildPVPCloseButton(panel, screen);
+    panel.m_OppUI = &BuildSide<PVPUI_Detail_OppUI>(panel, "Opponent", 174, kit::kLacquer, 1);
+    panel.m_PlayerUI = &BuildSide<PVPUI_Detail_PlayerUI>(panel, "Player", -118, kit::kIndigo, -1);
+    Sprite& versus = kit::Lettering(panel, "Versus", {0, 28}, "text_vs");
+    versus.FitInto({88, 66});
+    kit::PopIn(versus, 0.1f);
+
+    Sprite& prize = kit::Panel(panel, "Prize", {-148, kActionY}, {160, 72}, kit::kSmoke);
+    kit::Caption(prize, "Title", {0, 19}, kit::kOnWood.Sized(15).Within(140), kTextWinReward);
+    panel.m_RewardLabel = &kit::Amount(prize, "Reward", {3, -12}, "icon_gold").label;
+
+    const auto fight = kit::Button(panel, "Fight", {85, kActionY}, kit::kPrimary.Sized({286, 72}), kTextFight)
+                           .OnClick(panel, &PVPUI_DetailUI::OnClickFightButton);
+    fight.label.SetStyle(kit::Style{fight.label.Style()}.Within(136));
+    fight.label.GetNode().SetLocalPosition({-60, 2, 0});
+    panel.m_FightCostLabel = &kit::Amount(fight, "Cost", {76, 2}, "icon_gold", 102).label;
+    return panel;
+}
+
+}  // namespace corvallen

@@ -1,0 +1,219 @@
+#include "engine/render/camera.h"
+#include "lobby/game_ui_manager.h"
+#include "scenes/social/pvp_layout.h"
+#include "scenes/social/pvp_parts.h"
+#include "social/loading_wheel.h"
+#include "social/pvp/detail_panel.h"
+#include "social/pvp/history_tab.h"
+#include "social/pvp/opponents_tab.h"
+#include "social/pvp/pvp_ui.h"
+#include "social/pvp/ranking_tab.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextListTitle = 255;
+constexpr int kTextSearchCaption = 256;
+constexpr int kTextRankingTitle = 257;
+constexpr int kTextRewards = 258;
+constexpr int kTextRewardsDescription = 259;
+constexpr int kTextHistoryTitle = 261;
+constexpr int kTextRecommended = 264;
+constexpr int kTextFriends = 265;
+constexpr int kTextWorldRank = 266;
+constexpr int kTextFriendRank = 267;
+constexpr int kTextAttacks = 268;
+constexpr int kTextDefences = 269;
+constexpr int kTextHomeButton = 2550;
+constexpr int kTextListButton = 2551;
+constexpr int kTextRankingButton = 2552;
+constexpr int kTextHistoryButton = 2553;
+constexpr int kTextInviteButton = 2554;
+constexpr int kTextBackToRanking = 2558;
+
+constexpr float kTitleY = kBelowTopBar - 30;
+constexpr float kHeaderY = 285;
+constexpr Vec2 kHeaderSize{220, 46};
+
+// The board beneath the headers holds six rows, and a strip for controls above or below them.
+constexpr float kStripHeight = 52;
+constexpr Vec2 kListSize{kPVPRowSize.x, 6 * kPVPRowPitch};
+constexpr Vec2 kInsideSize = kListSize + Vec2(0, kStripHeight);
+constexpr Vec2 kBoardCentre{0, -39};
+constexpr Vec2 kTopStrip = kBoardCentre + Vec2(0, kListSize.y / 2 + 1);
+constexpr Vec2 kBottomStrip = kBoardCentre - Vec2(0, kListSize.y / 2 + 1);
+constexpr Vec2 kListBelowStrip = kBoardCentre - Vec2(0, kStripHeight / 2);
+constexpr Vec2 kListAboveStrip = kBoardCentre + Vec2(0, kStripHeight / 2);
+constexpr Vec2 kStripButtonSize{240, 46};
+
+/// A hidden tab with its title and board. The emblem shows where no row covers it.
+template <class Tab>
+Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour, std::string_view emblem) {
+    auto& tab = kit::Hide(kit::Group(screen, std::move(name))).Add<Tab>();
+    BuildPVPTitle(tab, titleId, titleColour);
+    Sprite& board = kit::Panel(tab, "Board", kBoardCentre, kInsideSize + Vec2(20, 18), kit::kSmoke);
+    kit::Picture(board, "Emblem", {0, 0}, emblem, {96, 96}).SetAlpha(0.22f);
+    return tab;
+}
+
+/// The left (0) or right (1) of two headers. Returns its dark cover.
+Node& BuildHeader(kit::Parent parent, std::string name, int place, int textId, Listener<> onClick,
+                  Color colour = kit::kCream) {
+    const Vec2 at{kit::Spread(place, 2, kHeaderSize.x + 4), kHeaderY};
+    const auto header = kit::Tab(parent, std::move(name), at, kHeaderSize, true, textId).OnClick(std::move(onClick));
+    header.label.SetStyle(kit::Style{header.label.Style()}.Coloured(colour));
+    Sprite& cover = kit::Panel(header, "Cover", {0, 0}, kHeaderSize, "main_tap_selected");
+    cover.SetColor(kit::kNight.WithAlpha(0.55f));
+    return cover.GetNode();
+}
+
+template <class List>
+List& BuildList(kit::Parent parent, Vec2 at, Vec2 size, typename List::Row& (*buildRow)(kit::Parent, std::string)) {
+    Node& node = kit::Group(parent, "List", at);
+    node.Add<ClipPanel>(size);
+    auto& list = node.Add<List>(size, kPVPRowPitch);
+    for (int number = 1; number <= list.RowsNeeded(); ++number) {
+        auto& row = buildRow(node, "Row" + std::to_string(number));
+        for (const auto& part : kit::Hide(row).Children()) {
+            if (auto* button = part->template Get<Button>()) button->m_DragTarget = &list;
+        }
+        list.AddRow(row);
+    }
+    return list;
+}
+
+PVPUI_RecommandTapUI& BuildRecommended(kit::Parent tab) {
+    constexpr int kCards = 3;
+    auto& panel = kit::Group(tab, "Recommended", kBoardCentre).Add<PVPUI_RecommandTapUI>();
+    for (int index = 0; index < kCards; ++index) {
+        const Vec2 at{0, -kit::Spread(index, kCards, kOpponentCardSize.y + 10)};
+        panel.m_Rows.push_back(&BuildOpponentCard(panel, "Opponent" + std::to_string(index + 1), at));
+    }
+    return panel;
+}
+
+PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
+    using Friends = PVPUI_FriendTapUI;
+    auto& panel = kit::Hide(kit::Group(tab, "Friends")).Add<Friends>();
+    Node& search = kit::Group(panel, "Search", kTopStrip);
+    kit::Caption(search, "Caption", {-167, 0}, kit::kOnWood.Sized(16).Wrapped({96, 44}), kTextSearchCaption);
+    panel.m_SearchFriendInput = &kit::InputField(search, "Input", {2, 0}, {228, 44});
+    panel.m_SearchFriendInput->Submitted.Add(panel, &Friends::OnSearchFriend);
+    kit::MenuButton(search, "Find", {144, 0}, "icon_search", kit::kNoText, 46).OnClick(panel, &Friends::OnSearchFriend);
+    panel.m_CancelButton = &kit::Hide(kit::PictureButton(search, "Cancel", {194, 0}, "button_close")
+                                          .OnClick(panel, &Friends::OnClickCancleFriendSearch));
+
+    panel.m_Displayer = &BuildList<PVPUI_FriendDisplayer>(panel, kListBelowStrip, kListSize, BuildFriendRow);
+    panel.m_LoadingSprite = &BuildLoadingWheel(panel, kBoardCentre);
+    return panel;
+}
+
+PVPUI_PVPList& BuildListTab(PVPUI& screen) {
+    using Tab = PVPUI_PVPList;
+    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite, "icon_friends");
+    tab.m_RecommandTapBlackUI = &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended,
+                                             {tab, &Tab::OnClickPVPRecommand}, Color::Hex(0xf8c751));
+    tab.m_FriendTapBlackUI = &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend});
+    tab.m_RecommandUI = &BuildRecommended(tab);
+    tab.m_FriendUI = &BuildFriends(tab);
+    return tab;
+}
+
+void BuildRewardPage(PVPUI_Ranking& tab) {
+    Node& page = kit::Hide(kit::Group(tab, "Rewards"));
+    Sprite& header = kit::Panel(page, "Header", {-150, kHeaderY + 2}, {150, 42}, kit::kBrassButton.sprite);
+    kit::Caption(header, "Label", {0, 2}, kit::kOnPaper.Heavy().Coloured(Color::Hex(0x7c3500)).Within(130),
+                 kTextRewards);
+    kit::Caption(page, "Description", {78, kHeaderY + 2},
+                 kit::kOnWood.Sized(15).Outlined(2).Coloured(Color::Hex(0xf0c96e)).Wrapped({290, 40}),
+                 kTextRewardsDescription);
+    tab.m_RewardDisplayer = &BuildList<PVPUI_Rank_RewardDisplayer>(page, kListAboveStrip, kListSize, BuildRewardRow);
+    kit::Button(page, "Back", kBottomStrip, kit::kSecondary.Sized(kStripButtonSize), kTextBackToRanking)
+        .WithIcon("icon_back")
+        .OnClick(tab, &PVPUI_Ranking::OnClickRewardCloseButton);
+    tab.m_RewardPage = &page;
+}
+
+PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
+    using Tab = PVPUI_Ranking;
+    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite, "icon_ranking");
+    BuildPVPCloseButton(tab, screen);
+    Node& page = kit::Group(tab, "Places");
+    tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton});
+    tab.m_FriendRankBlackImage =
+        &BuildHeader(page, "ShowFriends", 1, kTextFriendRank, {tab, &Tab::OnClickFriendRankButton});
+    tab.m_RankDisplayer = &BuildList<PVPUI_RankingDisplay>(page, kListAboveStrip, kListSize, BuildRankRow);
+    tab.m_LoadingSprite = &BuildLoadingWheel(page, kBoardCentre);
+    kit::Button(page, "ShowRewards", kBottomStrip, kit::kBrassButton.Sized(kStripButtonSize), kTextRewards)
+        .WithIcon("icon_gift")
+        .OnClick(tab, &Tab::OnClickRewardButton);
+    tab.m_RankPage = &page;
+    BuildRewardPage(tab);
+    return tab;
+}
+
+PVPUI_History& BuildHistoryTab(PVPUI& screen) {
+    using Tab = PVPUI_History;
+    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour, "icon_book");
+    BuildPVPCloseButton(tab, screen);
+    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory});
+    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory});
+    tab.m_Displayer = &BuildList<PVPUI_History_Displayer>(tab, kBoardCentre, kInsideSize, BuildHistoryRow);
+    return tab;
+}
+
+void BuildBar(PVPUI& screen, GameUIManager& lobby) {
+    Sprite& bar = kit::Bar(screen, "Bar", kBottomBarY, kBottomBarHeight);
+    const auto place = [](int index) { return Vec2(kit::Spread(index, 5, 94), 4); };
+    const auto button = [&](std::string name, int index, std::string_view icon, int textId) {
+        return kit::MenuButton(bar, std::move(name), place(index), icon, textId, 58);
+    };
+    const auto tabButton = [&](std::string name, int index, std::string_view icon, int textId,
+                               void (PVPUI::*onClick)()) {
+        Sprite& frame = kit::Panel(bar, name + "Frame", {place(index).x, 0}, {90, 72}, "main_tap_selected");
+        auto& tab = button(std::move(name), index, icon, textId).OnClick(screen, onClick).node.Add<PVPUI_Menu_Button>();
+        tab.m_SelectedFrameSprite = &frame.GetNode();
+        return &tab;
+    };
+
+    button("Home", 0, "icon_home", kTextHomeButton).OnClick(screen, &PVPUI::OnClickMainButton);
+    screen.m_ListButton = tabButton("Opponents", 1, "icon_battle", kTextListButton, &PVPUI::OnClickPVPListButton);
+    screen.m_RankingButton = tabButton("Ranking", 2, "icon_ranking", kTextRankingButton, &PVPUI::OnClickRankButton);
+    screen.m_HistoryButton = tabButton("History", 3, "icon_book", kTextHistoryButton, &PVPUI::OnClickHistoryButton);
+    screen.m_KakaoInviteButton = &button("Invite", 4, "icon_friends", kTextInviteButton)
+                                      .OnClick(lobby, &GameUIManager::OnClickKakaoInviteButton)
+                                      .node;
+    screen.m_FacebookInviteButton = &button("Invite", 4, "icon_friends", kTextInviteButton)
+                                         .OnClick(lobby, &GameUIManager::OnClickFacebookInviteButton)
+                                         .node;
+}
+
+}  // namespace
+
+void BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
+    kit::Look board = kit::kLacquerPlaque.Sized({260, 50});
+    board.text = board.text.Coloured(colour);
+    kit::Plaque(panel, "Title", {0, kTitleY}, board, textId);
+}
+
+void BuildPVPCloseButton(kit::Parent panel, PVPUI& screen) {
+    kit::PictureButton(panel, "Close", {206, kTitleY}, "button_close").OnClick(screen, &PVPUI::OnClickPVPListButton);
+}
+
+Node& BuildLoadingWheel(kit::Parent parent, Vec2 at) {
+    return kit::Hide(kit::Picture(parent, "Spinner", at, "spinner")).Add<LoadingWheel>().GetNode();
+}
+
+void BuildPVPScreen(const LobbyLayout& lobby) {
+    auto& screen = kit::Hide(kit::Group(lobby.screens, "PvpScreen")).Add<PVPUI>();
+    kit::Backdrop(screen, "bg_pvp");
+    screen.m_PVPUI = &BuildListTab(screen);
+    screen.m_PVPRankingUI = &BuildRankingTab(screen);
+    screen.m_HistoryUI = &BuildHistoryTab(screen);
+    screen.m_DetailUI = &BuildPVPDetail(screen);
+    BuildBar(screen, lobby.root);
+    screen.m_DetailUI->m_TouchBlocker = &kit::Hide(kit::Group(screen, "Saving").Add<TouchArea>(kScreenSize));
+    lobby.root.m_PVPUI = &screen;
+}
+
+}  // namespace corvallen

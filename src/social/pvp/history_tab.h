@@ -1,0 +1,35 @@
+#pragma once
+
+#include "social/pvp/lazy_list.h"
+#include "social/pvp/player_rows.h"
+#include "social/pvp/recycled_list.h"
+
+namespace corvallen {
+
+class PVPUI_History_Displayer : public RecycledListOf<PVPUI_History_UserInfoObject, UserHistoryData> {
+public:
+    using RecycledListOf::RecycledListOf;
+
+private:
+    void Fill(Row& row, const UserHistoryData& battle, int) override { row.Init(battle); }
+};
+
+/// The PVP screen's tab of past battles: the player's attacks, and the defences of their saved fleet.
+class PVPUI_History : public Component {
+public:
+    PVPUI_History_Displayer* m_Displayer = nullptr;
+    /// Each darkens the header of its list while the other one is shown.
+    Node* m_AttackBlackObject = nullptr;
+    Node* m_DefendBlackObject = nullptr;
+
+    void InitUI(bool attack);
+
+    void OnClickAttackHistory();
+    void OnClickDefendHistory();
+
+private:
+    LazyList m_Attacks;
+    LazyList m_Defences;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,19 @@
+#include "social/pvp/lazy_list.h"
+
+#include "foundation/managers.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+
+void LazyList::Fetch(const std::function<void()>& request, Listener<> loaded) {
+    if (m_State != State::Missing) return;
+    m_State = State::Loading;
+    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(
+        *this, [this, loaded](int code, const std::string&) {
+            m_State = code == Constant::NETWORK_RESULTCODE_OK ? State::Loaded : State::Missing;
+            if (m_State == State::Loaded) loaded();
+        });
+    request();
+}
+
+}  // namespace corvallen

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "social/pvp/player_rows.h"
+#include "social/pvp/recycled_list.h"
+
+namespace corvallen {
+
+class TextInput;
+
+/// The opponents that the server proposes, as many as there are rows for.
+class PVPUI_RecommandTapUI : public Component {
+public:
+    std::vector<PVPUI_UserInfoObject*> m_Rows;
+
+    void UpdateUI();
+};
+
+/// The rows of the friend list or of the search results.
+class PVPUI_FriendDisplayer : public RecycledListOf<PVPUI_UserInfoObject, UserInfoData> {
+public:
+    using RecycledListOf::RecycledListOf;
+
+    bool ShowsSearchResults() const;
+
+private:
+    void Fill(Row& row, const UserInfoData& player, int index) override;
+};
+
+/// The friend list, which gives way to the results of a search by nickname.
+class PVPUI_FriendTapUI : public Component {
+public:
+    PVPUI_FriendDisplayer* m_Displayer = nullptr;
+    TextInput* m_SearchFriendInput = nullptr;
+    Node* m_CancelButton = nullptr;
+    Node* m_LoadingSprite = nullptr;
+
+    /// Leaves the search; an answer that is still to come is dropped.
+    void InitFriendList();
+    void InitFriendSearchList();
+    void UpdateUI();
+
+    void OnSearchFriend();
+    void OnClickCancleFriendSearch();
+
+    void OnFrame() override;
+
+private:
+    void OnSearchAnswer(int code, const std::string& foundCount);
+    void LeaveSearch(int alertType);
+
+    /// From the moment that a search is sent.
+    bool m_SearchFriendMode = false;
+    /// Only the latest search's answer counts.
+    int m_SearchNumber = 0;
+};
+
+/// The PVP screen's first tab. It sends no request when it opens: the lobby has fetched both of its lists.
+class PVPUI_PVPList : public Component {
+public:
+    PVPUI_RecommandTapUI* m_RecommandUI = nullptr;
+    PVPUI_FriendTapUI* m_FriendUI = nullptr;
+    /// Each darkens the header of its sub-tab while the other one is shown.
+    Node* m_RecommandTapBlackUI = nullptr;
+    Node* m_FriendTapBlackUI = nullptr;
+
+    void InitUI(bool showFriend);
+    void UpdateUI();
+
+    void OnClickPVPRecommand();
+    void OnClickFriend();
+};
+
+}  // namespace corvallen

@@ -1,0 +1,113 @@
+#include "social/pvp/player_rows.h"
+
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/images/image_resource_manager.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+#include "social/pvp/pvp_ui.h"
+
+namespace corvallen {
+namespace {
+
+using Images = ImageResourceManager;
+
+constexpr int kTextWon = 262;
+constexpr int kTextLost = 263;
+constexpr int kTextDays = 270;
+constexpr int kTextHours = 271;
+constexpr int kTextMinutes = 272;
+constexpr int kTextAgo = 273;
+
+constexpr FixedText kFightTimeColour = "[eee8da]";
+
+}  // namespace
+
+void PlayerRow::ShowPlayer(const UserInfoData& player) {
+    m_UserInfoData = player;
+    m_NickNameLabel->SetText(player.UserNickName);
+    m_ShipLevelLabel->SetText(Constant::COLOR_GOLD + fmt::format("Lv. {}", player.ShipLevel.Get()));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
+    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
+    m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(player.Country));
+    m_FixTimeLabel->SetText(TextManager::GetHM(player.RepairSecond));
+    ShowRepair(player.RepairSecond > 0);
+    ShowFriendMark();
+}
+
+void PlayerRow::ShowRepair(bool underRepair) {
+    m_FightButton->SetActive(!underRepair);
+    m_FixButton->SetActive(underRepair);
+}
+
+bool PlayerRow::IsFriendOrAsked() const {
+    return IsAwaitingAnswer() || PVPDataManager::Instance()->IsInFriendList(m_UserInfoData.UserIndex);
+}
+
+void PlayerRow::ShowFriendMark() {
+    m_AddFriendSprite->SetSprite(IsFriendOrAsked() ? "pvp_list_add_2" : "pvp_list_add");
+}
+
+void PlayerRow::OnClickFightButton() {
+    PlayButtonFX();
+    PVPDataManager::Instance()->SetSelectPVPUserInfo(m_UserInfoData);
+    GameUIManager::Instance()->m_PVPUI->ShowDetailUI();
+}
+
+void PlayerRow::OnClickAddFriendButton() {
+    PlayButtonFX();
+    if (IsFriendOrAsked()) return;
+    PVPDataManager::Instance()->AddToFriend(m_UserInfoData, AwaitAnswer(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS));
+    ShowFriendMark();
+}
+
+void PlayerRow::OnClickRemoveFriendButton() {
+    PlayButtonFX();
+    if (IsAwaitingAnswer()) return;
+    PVPDataManager::Instance()->RemoveFromFriend(m_UserInfoData,
+                                                 AwaitAnswer(Constant::VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS));
+}
+
+Listener<int> PlayerRow::AwaitAnswer(int successAlert) {
+    m_AskedAbout = m_UserInfoData.UserIndex;
+    return {*this, [this, successAlert, player = m_UserInfoData](int code) {
+                if (m_AskedAbout == player.UserIndex.Get()) m_AskedAbout.reset();
+                ShowFriendMark();
+                GameUIManager& lobby = *GameUIManager::Instance();
+                if (code != Constant::NETWORK_RESULTCODE_OK) return lobby.AlertOnFailure(code);
+                lobby.LoadUIRootAlertView(successAlert, {player.UserNickName});
+            }};
+}
+
+void PVPUI_UserInfoObject::Init(const UserInfoData& player) {
+    ShowPlayer(player);
+    m_RewardLabel->SetText(ValueText(player.RewardAmount));
+}
+
+void PVPUI_UserInfoObject::SetAsRecommend() {
+    OfferRemoval(false);
+    ShowRepair(false);
+}
+
+void PVPUI_UserInfoObject::OfferRemoval(bool remove) {
+    m_RemoveFriendButton->SetActive(remove);
+    m_AddFriendSprite->SetActive(!remove);
+}
+
+void PVPUI_History_UserInfoObject::Init(const UserHistoryData& battle) {
+    ShowPlayer(battle.m_UserInfoData);
+    m_ResultLabel->SetText(Text(battle.Win ? kTextWon : kTextLost));
+    m_ResultSprite->SetSprite(battle.Win ? "button_jade" : "button_danger");
+    m_FightTime->SetText(kFightTimeColour + TimeAgoText(battle.PastSecond));
+}
+
+std::string TimeAgoText(int seconds) {
+    const auto [days, hours, minutes] = TextManager::GetDHM(seconds);
+    return days + Text(kTextDays) + " " + hours + Text(kTextHours) + " " + minutes + Text(kTextMinutes) +
+           Text(kTextAgo);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "online/pvp/pvp_records.h"
+
+namespace corvallen {
+
+class Label;
+class Sprite;
+
+/// A row about another player, who can be fought and befriended from it. While their fleet is under repair, a plate
+/// with the time left takes the fight button's place.
+class PlayerRow : public Component {
+public:
+    Sprite* m_CharacterSprite = nullptr;
+    Sprite* m_ShipSprite = nullptr;
+    Sprite* m_FlagSprite = nullptr;
+    Label* m_NickNameLabel = nullptr;
+    Label* m_ShipLevelLabel = nullptr;
+    Node* m_FightButton = nullptr;
+    Node* m_FixButton = nullptr;
+    Label* m_FixTimeLabel = nullptr;
+    /// The add button, which also marks a friend.
+    Sprite* m_AddFriendSprite = nullptr;
+
+    void OnClickFightButton();
+    void OnClickAddFriendButton();
+    void OnClickRemoveFriendButton();
+
+protected:
+    void ShowPlayer(const UserInfoData& player);
+    void ShowRepair(bool underRepair);
+
+private:
+    bool IsAwaitingAnswer() const { return m_AskedAbout == m_UserInfoData.UserIndex.Get(); }
+    bool IsFriendOrAsked() const;
+    void ShowFriendMark();
+    /// Notes that a request about this row's player is out, and gives the listener for its answer.
+    Listener<int> AwaitAnswer(int successAlert);
+
+    UserInfoData m_UserInfoData;
+    /// By the time of the answer the row may show somebody else.
+    std::optional<int> m_AskedAbout;
+};
+
+/// A recommended opponent, a friend or a search result. Call one of the `SetAs` methods after `Init`.
+class PVPUI_UserInfoObject : public PlayerRow {
+public:
+    Label* m_RewardLabel = nullptr;
+    Node* m_RemoveFriendButton = nullptr;
+
+    void Init(const UserInfoData& player);
+    /// Can be fought whatever the repair time.
+    void SetAsRecommend();
+    void SetAsFriend() { OfferRemoval(true); }
+    void SetAsFriendSearch() { OfferRemoval(false); }
+
+private:
+    void OfferRemoval(bool remove);
+};
+
+/// A past battle. Its fight button is the revenge, which is offered after a win too.
+class PVPUI_History_UserInfoObject : public PlayerRow {
+public:
+    Label* m_ResultLabel = nullptr;
+    Sprite* m_ResultSprite = nullptr;
+    Label* m_FightTime = nullptr;
+
+    void Init(const UserHistoryData& battle);
+};
+
+/// "01d 02h 03m ago".
+std::string TimeAgoText(int seconds);
+
+}  // namespace corvallen

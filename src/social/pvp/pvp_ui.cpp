@@ -1,0 +1,80 @@
+#include "social/pvp/pvp_ui.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/managers.h"
+#include "lobby/game_ui_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+#include "social/pvp/detail_panel.h"
+#include "social/pvp/history_tab.h"
+#include "social/pvp/opponents_tab.h"
+#include "social/pvp/ranking_tab.h"
+
+namespace corvallen {
+
+void PVPUI::OnCreate() {
+    PVPDataManager::Instance()->FriendAdded.Add(*this, &PVPUI::UpdateUI);
+    PVPDataManager::Instance()->FriendRemoved.Add(*this, &PVPUI::UpdateUI);
+}
+
+void PVPUI::Init() {
+    ShowPVPUI(false);
+    m_KakaoInviteButton->SetActive(Managers::IsKorean());
+    m_FacebookInviteButton->SetActive(!Managers::IsKorean());
+}
+
+void PVPUI::ShowPVPUI(bool showFriend) {
+    ShowOnly(Panel::List);
+    m_PVPUI->InitUI(showFriend);
+}
+
+void PVPUI::ShowRankingUI() {
+    ShowOnly(Panel::Ranking);
+    m_PVPRankingUI->InitUI();
+}
+
+void PVPUI::ShowHistoryUI(bool attack) {
+    ShowOnly(Panel::History);
+    m_HistoryUI->InitUI(attack);
+}
+
+void PVPUI::ShowDetailUI() {
+    ShowOnly(Panel::Detail);
+    m_DetailUI->InitUI();
+}
+
+void PVPUI::ShowOnly(Panel panel) {
+    m_PVPUI->SetActive(panel == Panel::List);
+    m_PVPRankingUI->SetActive(panel == Panel::Ranking);
+    m_HistoryUI->SetActive(panel == Panel::History);
+    m_DetailUI->SetActive(panel == Panel::Detail);
+    m_ListButton->SetSelected(panel == Panel::List);
+    m_RankingButton->SetSelected(panel == Panel::Ranking);
+    m_HistoryButton->SetSelected(panel == Panel::History);
+}
+
+void PVPUI::UpdateUI() {
+    m_PVPUI->UpdateUI();
+    m_HistoryUI->m_Displayer->UpdateUIInfo();
+}
+
+void PVPUI::OnClickMainButton() {
+    PlayButtonFX();
+    GameUIManager::Instance()->SwitchToGameMainUI();
+}
+
+void PVPUI::OnClickPVPListButton() {
+    PlayButtonFX();
+    ShowPVPUI(false);
+}
+
+void PVPUI::OnClickRankButton() {
+    PlayButtonFX();
+    ShowRankingUI();
+}
+
+void PVPUI::OnClickHistoryButton() {
+    PlayButtonFX();
+    ShowHistoryUI(true);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,112 @@
+#include "social/pvp/ranking_tab.h"
+
+#include "data/game_balance_data_manager.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/images/image_resource_manager.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "online/pvp/pvp_data_manager.h"
+#include "online/requests/data_stream_manager.h"
+
+namespace corvallen {
+namespace {
+
+using Images = ImageResourceManager;
+
+constexpr int kTextWins = 248;
+constexpr int kTextLosses = 249;
+
+constexpr int kLastMedalRank = 3;
+constexpr int kLastNumberedRank = 999;
+
+const std::vector<UserPVPRankInfoData>& Ranking(bool world) {
+    const PVPDataManager& store = *PVPDataManager::Instance();
+    return world ? store.m_WorldRankList : store.m_FriendRankList;
+}
+
+}  // namespace
+
+void PVPUI_Rank_InfoObject::InitUI(bool isMine, const UserPVPRankInfoData& place) {
+    m_BackgroundSprite->SetSprite(isMine ? "pvp_rank_myranking_list_bg" : "pvp_list_bg");
+    m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(place.Country));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(place.CharacterIndex)));
+    m_NickNameLabel->SetText(place.UserNickName);
+    ShowRank(place.Rank);
+
+    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(place.ShipIndex);
+    const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
+    m_ShipLabel->SetText(fmt::format("[f8c751]{} LV. {}", shipName, place.ShipLevel.Get()));
+    m_RateLabel->SetText(GroupedOrZero(place.WinCount) + Text(kTextWins) + " " + GroupedOrZero(place.LoseCount) +
+                         Text(kTextLosses));
+}
+
+void PVPUI_Rank_InfoObject::ShowRank(int rank) {
+    const bool medal = rank >= 1 && rank <= kLastMedalRank;
+    m_RankSprite->SetActive(medal);
+    m_RankLabel->SetActive(!medal);
+    if (medal) return m_RankSprite->SetSprite(Images::GetPVPRankImage(rank));
+    m_RankLabel->SetText(rank <= kLastNumberedRank ? std::to_string(rank) : "999+");
+}
+
+void PVPUI_Rank_RewardObject::InitUI(const PVPRewardData& tier) {
+    m_WinLabel->SetText(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount.Get(), Text(kTextWins)));
+    m_RewardSprite->SetSpriteIfKnown(Images::GetPVPRankRewardImage(tier.ImageIndex));
+    m_RewardLabel->SetText(tier.RewardString);
+}
+
+void PVPUI_Ranking::ShowRanking(bool world) {
+    m_ShowsWorld = world;
+    m_WorldRankBlackImage->SetActive(!world);
+    m_FriendRankBlackImage->SetActive(world);
+
+    const auto request = [world] {
+        if (world) return Managers::DataStream()->PVP_Request_WorldRank();
+        Managers::DataStream()->PVP_Request_FriendRank();
+    };
+    const auto onLoaded = [this, world] {
+        if (m_ShowsWorld == world) m_RankDisplayer->InitList(Ranking(world));
+    };
+    (world ? m_WorldRank : m_FriendRank).Fetch(request, {*this, onLoaded});
+    m_RankDisplayer->InitList(Ranking(world));
+}
+
+void PVPUI_Ranking::OnFrame() {
+    const bool loading = (m_ShowsWorld ? m_WorldRank : m_FriendRank).IsLoading();
+    m_LoadingSprite->SetActive(loading && Ranking(m_ShowsWorld).empty());
+}
+
+void PVPUI_Ranking::ShowRankUI() {
+    m_RankPage->SetActive(true);
+    m_RewardPage->SetActive(false);
+}
+
+void PVPUI_Ranking::ShowRewardUI() {
+    m_RankPage->SetActive(false);
+    m_RewardPage->SetActive(true);
+    m_RewardDisplayer->InitList(PVPDataManager::Instance()->m_RewardList);
+}
+
+void PVPUI_Ranking::OnClickWorldRankButton() {
+    PlayButtonFX();
+    ShowWorldRank();
+}
+
+void PVPUI_Ranking::OnClickFriendRankButton() {
+    PlayButtonFX();
+    ShowFriendRank();
+}
+
+void PVPUI_Ranking::OnClickRewardButton() {
+    PlayButtonFX();
+    ShowRewardUI();
+}
+
+void PVPUI_Ranking::OnClickRewardCloseButton() {
+    PlayButtonFX();
+    ShowRankUI();
+}
+
+}  // namespace corvallen

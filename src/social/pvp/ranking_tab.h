@@ -1,0 +1,90 @@
+#pragma once
+
+#include "online/pvp/pvp_records.h"
+#include "social/pvp/lazy_list.h"
+#include "social/pvp/recycled_list.h"
+
+namespace corvallen {
+
+class Label;
+class Sprite;
+
+/// A player's place in a PVP ranking.
+class PVPUI_Rank_InfoObject : public Component {
+public:
+    Sprite* m_BackgroundSprite = nullptr;
+    Sprite* m_CharacterSprite = nullptr;
+    Sprite* m_FlagSprite = nullptr;
+    Sprite* m_RankSprite = nullptr;
+    Label* m_RankLabel = nullptr;
+    Label* m_NickNameLabel = nullptr;
+    Label* m_ShipLabel = nullptr;
+    Label* m_RateLabel = nullptr;
+
+    void InitUI(bool isMine, const UserPVPRankInfoData& place);
+
+private:
+    void ShowRank(int rank);
+};
+
+class PVPUI_RankingDisplay : public RecycledListOf<PVPUI_Rank_InfoObject, UserPVPRankInfoData> {
+public:
+    using RecycledListOf::RecycledListOf;
+
+private:
+    void Fill(Row& row, const UserPVPRankInfoData& place, int index) override { row.InitUI(index == 0, place); }
+};
+
+/// What a number of wins earns.
+class PVPUI_Rank_RewardObject : public Component {
+public:
+    Label* m_WinLabel = nullptr;
+    Sprite* m_RewardSprite = nullptr;
+    Label* m_RewardLabel = nullptr;
+
+    void InitUI(const PVPRewardData& tier);
+};
+
+class PVPUI_Rank_RewardDisplayer : public RecycledListOf<PVPUI_Rank_RewardObject, PVPRewardData> {
+public:
+    using RecycledListOf::RecycledListOf;
+
+private:
+    void Fill(Row& row, const PVPRewardData& tier, int) override { row.InitUI(tier); }
+};
+
+/// The PVP screen's tab with the ranking of everybody or of the player's friends, and a second page with the rewards
+/// for wins. That page stays open until it is closed, also while another tab is shown.
+class PVPUI_Ranking : public Component {
+public:
+    Node* m_RankPage = nullptr;
+    PVPUI_RankingDisplay* m_RankDisplayer = nullptr;
+    /// Each darkens the header of its ranking while the other one is shown.
+    Node* m_WorldRankBlackImage = nullptr;
+    Node* m_FriendRankBlackImage = nullptr;
+    Node* m_LoadingSprite = nullptr;
+    Node* m_RewardPage = nullptr;
+    PVPUI_Rank_RewardDisplayer* m_RewardDisplayer = nullptr;
+
+    void InitUI() { ShowWorldRank(); }
+    void ShowWorldRank() { ShowRanking(true); }
+    void ShowFriendRank() { ShowRanking(false); }
+    void ShowRankUI();
+    void ShowRewardUI();
+
+    void OnClickWorldRankButton();
+    void OnClickFriendRankButton();
+    void OnClickRewardButton();
+    void OnClickRewardCloseButton();
+
+    void OnFrame() override;
+
+private:
+    void ShowRanking(bool world);
+
+    LazyList m_WorldRank;
+    LazyList m_FriendRank;
+    bool m_ShowsWorld = true;
+};
+
+}  // namespace corvallen

@@ -1,0 +1,55 @@
+#include "social/pvp/recycled_list.h"
+
+#include <algorithm>
+
+namespace corvallen {
+namespace {
+
+/// The drag that scrolls by one row, in the pixels of a phone. That is about a row's height, so the rows stay under the
+/// finger in a window of any size.
+constexpr float kPixelsPerRow = 200;
+constexpr float kPixelsPerUnit = 1920 / kScreenSize.y;
+constexpr float kKeyRowsPerSecond = 5;
+/// The share of the remaining way that the rows glide in a frame.
+constexpr float kGlide = 0.5f;
+
+}  // namespace
+
+void RecycledList::UpdateUIInfo() {
+    m_FilledFirst = FirstEntry();
+    m_FilledCount = EntryCount();
+    const int rows = static_cast<int>(m_RowNodes.size());
+    const int end = std::min(m_FilledFirst + rows, m_FilledCount);
+    for (int entry = m_FilledFirst; entry < end; ++entry) FillRow(entry % rows, entry);
+    PlaceRows();
+}
+
+void RecycledList::OnFrame() {
+    const float direction = Input::KeyHeld(Key::Up) ? 1.0f : Input::KeyHeld(Key::Down) ? -1.0f : 0.0f;
+    Scroll(direction * kKeyRowsPerSecond * Time::Delta());
+    m_CurScrollPointer += (m_DestScrollPointer - m_CurScrollPointer) * kGlide;
+
+    if (FirstEntry() != m_FilledFirst || EntryCount() != m_FilledCount) return UpdateUIInfo();
+    PlaceRows();
+}
+
+void RecycledList::HandleDrag(Vec2 movement) {
+    Scroll(movement.y * kPixelsPerUnit / kPixelsPerRow);
+}
+
+void RecycledList::Scroll(float rows) {
+    const int furthest = std::max(0, EntryCount() - WholeRowsInView());
+    m_DestScrollPointer = std::clamp(m_DestScrollPointer + rows, 0.0f, static_cast<float>(furthest));
+}
+
+void RecycledList::PlaceRows() {
+    const int rows = static_cast<int>(m_RowNodes.size());
+    const float topRowY = (m_Size.y - m_UIObjectHeight) / 2;
+    for (int entry = m_FilledFirst; entry < m_FilledFirst + rows; ++entry) {
+        Node& row = *m_RowNodes[entry % rows];
+        row.SetActive(entry < m_FilledCount);
+        row.SetLocalPosition({0, topRowY - (static_cast<float>(entry) - m_CurScrollPointer) * m_UIObjectHeight, 0});
+    }
+}
+
+}  // namespace corvallen
