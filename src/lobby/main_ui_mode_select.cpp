@@ -16,8 +16,8 @@ constexpr int kTextStageExplanation = 242;
 
 }  // namespace
 
-void MainUI_ModeSelect::OnCreate() {
-    m_StageExplainLabel->SetText(Constant::COLOR_WHITE +
+void StageModeExplanation::OnCreate() {
+    m_Label.SetText(Constant::COLOR_WHITE +
                                  Text(kTextStageExplanation, Managers::UserData()->UserNickName));
 }
 

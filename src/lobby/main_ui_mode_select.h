@@ -6,14 +6,23 @@ namespace corvallen {
 
 class Label;
 
+/// Fills its label with the stage mode's explanation, which names the player.
+class StageModeExplanation : public Component {
+public:
+    explicit StageModeExplanation(Label& label) : m_Label(label) {}
+
+    void OnCreate() override;
+
+private:
+    Label& m_Label;
+};
+
 /// The choice between a stage and a battle against another player.
 class MainUI_ModeSelect : public Component {
 public:
-    Label* m_StageExplainLabel = nullptr;
     /// Shown while the opponents are being fetched.
     Node* m_Spinner = nullptr;
 
-    void OnCreate() override;
     void ShowUI() { SetActive(true); }
     void RemoveUI() { SetActive(false); }
     bool OnEscapePress();

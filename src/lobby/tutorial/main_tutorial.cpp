@@ -21,7 +21,7 @@ void Advance(Node* from, Node* to) {
 }  // namespace
 
 void MainTutorial::StartTutorial() {
-    if (m_StartTutorialGameObject) m_StartTutorialGameObject->SetActive(true);
+    m_StartTutorialGameObject->SetActive(true);
 }
 
 bool MainTutorial::IsRunning() const {

@@ -56,7 +56,6 @@ ModeCard BuildModeCard(kit::Parent popup, std::string name, float y, std::string
 MainUI_ModeSelect& BuildModeSelect(Node& parent) {
     const ModeSelectParts parts = BuildModeSelectPopup(parent, "ModeSelect");
     auto& view = kit::Hide(parts.popup.root).Add<MainUI_ModeSelect>();
-    view.m_StageExplainLabel = &parts.stageExplanation;
     view.m_Spinner = &kit::Hide(kit::Spinner(parts.pvp, "Spinner", {-98, 0}));
     parts.stage.OnClick(view, &MainUI_ModeSelect::OnClickStageModeButton);
     parts.pvp.OnClick(view, &MainUI_ModeSelect::OnClickPVPModeButton);
@@ -112,7 +111,8 @@ ModeSelectParts BuildModeSelectPopup(kit::Parent parent, std::string name) {
     const ModeCard stage = BuildModeCard(popup, "Stage", 92, kit::kIndigo, "mode_stage", kTextStageMode, kit::kNoText);
     const ModeCard pvp =
         BuildModeCard(popup, "Pvp", -112, kit::kLacquer, "mode_pvp", kTextPVPMode, kTextPVPExplanation);
-    return {popup, stage.button, pvp.button, stage.explanation};
+    stage.explanation.GetNode().Add<StageModeExplanation>(stage.explanation);
+    return {popup, stage.button, pvp.button};
 }
 
 void BuildMainPopups(const LobbyLayout& lobby) {

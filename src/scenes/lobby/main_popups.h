@@ -9,7 +9,6 @@ struct ModeSelectParts {
     kit::PopupParts popup;
     Button& stage;
     Button& pvp;
-    Label& stageExplanation;
 };
 
 ModeSelectParts BuildModeSelectPopup(kit::Parent parent, std::string name);

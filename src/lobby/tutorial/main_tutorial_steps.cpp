@@ -1,0 +1,115 @@
+#include "lobby/tutorial/main_tutorial_steps.h"
+
+#include <algorithm>
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/managers.h"
+#include "lobby/game_ui_manager.h"
+#include "lobby/main_ui.h"
+#include "lobby/select/stage_select_ui.h"
+#include "lobby/select/sub_ship_scroller.h"
+#include "lobby/select/sub_ship_select_ui.h"
+#include "lobby/shop/game_shop_manager.h"
+#include "lobby/shop/game_shop_parts.h"
+#include "online/player/user_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+using Constant::VX730_ITEM_SHOUT;
+
+constexpr float kGreetingSeconds = 2;
+constexpr float kThirdCard = 2;
+
+SubShipSelectUI& EscortPanel() {
+    return *GameUIManager::Instance()->m_MainUI->m_SubShipSelectUI;
+}
+
+GameShopManager& Shop() {
+    return *GameUIManager::Instance()->m_GameShopManager;
+}
+
+/// Without the shop's refresh, which would put the Shout on the bill.
+void DrawShout() {
+    const UserDataManager& player = *Managers::UserData();
+    Shop().m_ShoutItem->UpdateUI(true, player.GetGameItemEquip(VX730_ITEM_SHOUT),
+                                 player.GetGameItemCount(VX730_ITEM_SHOUT));
+}
+
+}  // namespace
+
+void MainTutorial_StartTutorial::OnFrame() {
+    timer += Time::Delta();
+    if (timer > kGreetingSeconds) m_TapArea->SetActive(true);
+}
+
+void MainTutorialPages::ShowPage(int number) {
+    for (Node* page : m_Pages) page->SetActive(page == m_Pages[number - 1]);
+}
+
+void MainTutorialPages::TurnTo(int number) {
+    PlayButtonFX();
+    ShowPage(number);
+}
+
+void MainTutorial_SubShip::OnFirstFrame() {
+    m_Scroller->SetScrollPointer(0);
+}
+
+void MainTutorial_SubShip::OnFrame() {
+    // A new player owns only two escorts.
+    const float goal = std::min(kThirdCard, m_Scroller->LastPosition());
+    if (IsOnPage(3) && m_Scroller->m_DestScrollPointer >= goal) ShowPage(4);
+}
+
+void MainTutorial_SubShip::OnClickDictionary() {
+    PlayFX(FX_SOUND::FX_Button_GameReady);
+    EscortPanel().OnClickDictionaryClick();
+    ShowPage(2);
+}
+
+void MainTutorial_SubShip::OnClickDictionaryClose() {
+    PlayFX(FX_SOUND::FX_Button_GameReady);
+    EscortPanel().m_SubShipDictionary->OnClickCloseButton();
+    ShowPage(3);
+}
+
+void MainTutorial_StageSelect::OnFrame() {
+    GameUIManager::Instance()->m_StageSelectUI->SetScrollPosition(0);
+}
+
+void MainTutorial_ItemBuy::OnClickBuy() {
+    Managers::UserData()->SetPurchaseGameItem(VX730_ITEM_SHOUT, 1);
+    DrawShout();
+    TurnTo(2);
+}
+
+void MainTutorial_ItemBuy::OnClickItem() {
+    UserDataManager& player = *Managers::UserData();
+    TurnTo(3);
+    if (player.GetGameItemEquip(VX730_ITEM_SHOUT)) return;
+    if (player.TutorialFlagV119) return Shop().OnClickShoutButton();
+    player.ToggleGameItemEquip(VX730_ITEM_SHOUT);
+    DrawShout();
+}
+
+void MainTutorial_ItemBuy::OnClickEndTutorial() {
+    PlayButtonFX();
+    Finish();
+    GameUIManager::Instance()->SwitchToGameShopManager();
+}
+
+void MainTutorial_ItemBuy::OnClickGameStartButton() {
+    // A replay may have passed through the store, which wipes the bill off the top bar.
+    if (Managers::UserData()->TutorialFlagV119) Shop().UpdateUI();
+    Finish();
+    Shop().StartBattleAsShown();
+}
+
+void MainTutorial_ItemBuy::Finish() {
+    SetActive(false);
+    Managers::UserData()->TutorialFlagV119 = true;
+}
+
+}  // namespace corvallen
