@@ -10,6 +10,7 @@
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 #include "support/game_test.h"
+#include "support/scripted_server.h"
 
 namespace corvallen {
 
@@ -20,6 +21,9 @@ protected:
     static constexpr int kNoAlert = -1;
 
     LobbyTest() {
+        Start({.wrapTransport = [script = m_Script](std::unique_ptr<HttpTransport> real) {
+            return std::make_unique<ScriptedTransport>(script, std::move(real));
+        }});
         LogIn();
         Player().TutorialFlagV119 = true;
         EnterLobby();
@@ -34,11 +38,10 @@ protected:
         Prefs::SetInt(Constant::PREFKEY_MainScene_To_RankingScene_INT, Constant::INT_False);
     }
 
-    /// Loads the lobby anew, as the end of a battle does, and declines the suggested friends.
+    /// Loads the lobby anew, as the end of a battle does.
     void EnterLobby() {
         Scenes::Load(Constant::SCENE_Ranking);
         m_Driver->Wait(0.5f);
-        while (Driver::IsShown("FriendSuggestion")) Play("key back\nwait 0.1");
     }
 
     static UserDataManager& Player() { return *Managers::UserData(); }
@@ -51,6 +54,8 @@ protected:
         const UIRootAlertView& box = *Lobby().m_UIRootAlertView;
         return box.IsActiveSelf() ? box.AlertType() : kNoAlert;
     }
+
+    const std::shared_ptr<ServerScript> m_Script = std::make_shared<ServerScript>();
 };
 
 }  // namespace corvallen

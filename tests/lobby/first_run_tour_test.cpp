@@ -1,0 +1,92 @@
+#include "lobby/tutorial/main_tutorial.h"
+#include "support/lobby_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+class FirstRunTourTest : public LobbyTest {
+protected:
+    void FirstRun() {
+        Player().TutorialFlagV119 = false;
+        EnterLobby();
+    }
+    void Replay() { Play("tap Menu/Settings\nwait 0.3\ntap Settings/Frame/Tutorial"); }
+    void TourToTheChoice() { Play("include steps/tour_of_the_fleet.road\ninclude steps/tour_to_the_shop.road"); }
+    static int Shouts() { return Player().GetGameItemCount(VX730_ITEM_SHOUT); }
+    static int ShoutPrice() { return Balance().GetGameItemBalance(VX730_ITEM_SHOUT).ItemValue; }
+};
+
+TEST_F(FirstRunTourTest, TheGreetingWaitsAndNothingBeneathTheTourCanBeReached) {
+    FirstRun();
+    m_Driver->TapAt(kScreenSize / 2.0f);
+    Play("await Greeting 0");
+    EXPECT_THROW(Play("tap Menu/Ready"), DriveError);
+
+    Play("include steps/tour_of_the_fleet.road\nkey back");
+    EXPECT_EQ(MainScreen().CurMode, MainUI::kSubShipPanel);
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_EXIT);
+}
+
+TEST_F(FirstRunTourTest, WithManyEscortsTheSwipeMustReachTheThird) {
+    for (const int escort : {5, 6, 7}) Player().SetUserSubShipData(NewSubShip(escort, true));
+    FirstRun();
+    Play("include steps/tour_of_the_fleet.road\ndrag Swipe/Drag -120 0\nwait 0.5\ngone Deploy 0");
+    Play("drag Swipe/Drag -120 0\nawait Deploy 0.1");
+}
+
+TEST_F(FirstRunTourTest, StayingInTheShopPutsTheShoutOnTheBill) {
+    FirstRun();
+    TourToTheChoice();
+    EXPECT_EQ(Player().ShopDisplayGameCoin, 1000);
+    Play("tap Choice/Stay\ngone Choice 0\nawait ItemShop 0");
+    EXPECT_TRUE(Player().TutorialFlagV119);
+    EXPECT_EQ(Player().ShopDisplayGameCoin, 1000 - ShoutPrice());
+}
+
+TEST_F(FirstRunTourTest, AReplayKeepsAnEquippedShoutAndChargesForItOnce) {
+    Player().ToggleGameItemEquip(VX730_ITEM_SHOUT);
+    Replay();
+    TourToTheChoice();
+    Play("tap Choice/Start\nawait GameMainLoadingScene 1");
+    EXPECT_TRUE(Player().GetGameItemEquip(VX730_ITEM_SHOUT));
+    EXPECT_EQ(Shouts(), 1);
+    EXPECT_EQ(Player().GameCoin(), 1000 - ShoutPrice());
+}
+
+TEST_F(FirstRunTourTest, AReplayWithoutTheGoldSailsWithoutAShout) {
+    Player().SetGameCoin(ShoutPrice() - 1);
+    Replay();
+    Play("include steps/tour_of_the_fleet.road\ndrag Swipe/Drag -150 0");
+    Play("tap Deploy/Next\ntap Sortie/Next\ntap Mode/Next\ntap FirstStage/Next\ntap Equip/Next");
+    EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);
+
+    Play("wait 0.3\ntap AlertBox/Frame/Ok\nwait 0.3\ntap Store/Frame/Close");
+    Play("tap Equipped/Next\ntap Choice/Start\nawait GameMainLoadingScene 1");
+    EXPECT_EQ(Shouts(), 0);
+    EXPECT_EQ(Player().GameCoin(), ShoutPrice() - 1);
+}
+
+TEST_F(FirstRunTourTest, AFailedStartGivesTheTorpedoBack) {
+    FirstRun();
+    TourToTheChoice();
+    m_Script->broken = {NETWORK_SENDMODE_SaveUserData};
+    Play("tap Choice/Start\nwait 1\nawait ItemShop 0");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    EXPECT_EQ(Player().TorpedoCount, 5);
+    EXPECT_FALSE(Lobby().m_MainTutorial->IsRunning());
+}
+
+TEST_F(FirstRunTourTest, WithoutATorpedoTheTourEndsInTheShop) {
+    FirstRun();
+    TourToTheChoice();
+    Player().TorpedoCount = 0;
+    Play("tap Choice/Start\nawait ItemShop 0");
+    EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_HEART);
+    EXPECT_TRUE(Player().TutorialFlagV119);
+    EXPECT_EQ(Shouts(), 0);
+}
+
+}  // namespace
+}  // namespace corvallen

@@ -1,0 +1,80 @@
+#include "support/lobby_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+std::string Rival(std::string_view nickname, int ship = 3, int secondsAgo = 0) {
+    return fmt::format(R"({{"pvp_user_index": 1, "nickname": "{}", "psec": {},
+                            "armed_data": {{"CharacterIndex": 2, "ShipIndex": {}, "ShipLevel": 7}}}})",
+                       nickname, secondsAgo, ship);
+}
+
+/// The ways from the main screen to the PVP screen.
+class PvpEntryTest : public LobbyTest {
+protected:
+    void ArriveTo(FixedText mode, std::string_view list, const std::vector<std::string>& players) {
+        m_Script->data[mode] = fmt::format(R"({{"{}": [{}]}})", list, fmt::join(players, ","));
+        EnterLobby();
+    }
+};
+
+TEST_F(PvpEntryTest, TheListsAreTriedThreeTimesAndFetchedOncePerVisit) {
+    m_Script->broken = {NETWORK_SENDMODE_PVPFriendList};
+    Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Pvp\nwait 10");
+    EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPFriendList), 3);
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+
+    m_Script->broken.clear();
+    Play("tap AlertBox/Frame/Ok\ntap ModeSelect/Frame/Pvp\ngone MainScreen 1");
+    Lobby().SwitchToGameMainUI();
+    Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\ngone MainScreen 0");
+    EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPRecommendList), 2);
+}
+
+TEST_F(PvpEntryTest, AfterAPvpBattleTheScreenOpensAtOnceEvenWithoutANetwork) {
+    Player().SelectedGameType = VX730_GAMEMODE_PVP;
+    m_Script->broken = {NETWORK_SENDMODE_PVPRecommendList};
+    EnterLobby();
+    Play("gone MainScreen 0\nwait 10");
+    EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPRecommendList), 3);
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+}
+
+TEST_F(PvpEntryTest, TheLastAttackIsReportedAndLeadsToTheHistoryAtEachShowing) {
+    constexpr int kOneDayTwoHoursThreeMinutes = 93'784;
+    ArriveTo(NETWORK_SENDMODE_PVPPopup, "BattleLast", {Rival("Earlier"), Rival("Raider", 3, kOneDayTwoHoursThreeMinutes)});
+    Play("expect Raider\nexpect 01d 02h 03m ago\nexpect Turtle Ship");
+
+    for (int showing = 0; showing < 2; ++showing) {
+        Play("wait 0.5\ntap AttackReport/Frame/Ok\ngone MainScreen 1");
+        Lobby().SwitchToGameMainUI();
+    }
+}
+
+TEST_F(PvpEntryTest, AnAttackersNameAndFleetAreNotTrusted) {
+    ArriveTo(NETWORK_SENDMODE_PVPPopup, "BattleLast", {Rival("[ff0000]Red", 99)});
+    Play("expect [ff0000]Red");
+
+    m_Script->data[NETWORK_SENDMODE_PVPFriendAddPopup] = R"({"PopUpList": [)" + Rival("Admirer") + "]}";
+    Play("key back\nawait FriendSuggestion 1\nkey back\ngone FriendSuggestion 1\nawait MainScreen 0");
+}
+
+TEST_F(PvpEntryTest, SuggestionsComeInTurnAndAFriendIsAnnouncedOnlyOnceAdded) {
+    ArriveTo(NETWORK_SENDMODE_PVPFriendAddPopup, "PopUpList", {Rival("First"), Rival("Second"), Rival("Third")});
+    const std::string add = "tap FriendSuggestion/Frame/Ok\nwait 0.4\n";
+
+    m_Script->broken = {NETWORK_SENDMODE_PVPFriendAdd};
+    Play(add + "await AlertBox 5\nwait 0.3");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    m_Script->broken.clear();
+
+    Play("tap AlertBox/Frame/Ok\n" + add + "expect First is now your friend\ntap AlertBox/Frame/Ok");
+    Play("expect Second\ntap FriendSuggestion/Frame/Close\nexpect Third\nawait MainScreen 0");
+    m_Script->data[NETWORK_SENDMODE_PVPFriendAdd] = "{}";
+    Play(add + "expect Third is now your friend\ngone MainScreen 1");
+}
+
+}  // namespace
+}  // namespace corvallen
