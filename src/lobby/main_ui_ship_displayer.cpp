@@ -17,7 +17,7 @@ namespace {
 
 /// UI units for one unit of a formation's offsets. The harbour shows ships from the side, so they need more room
 /// across.
-constexpr Vec2 kFormationScale{60, 42.7f};
+constexpr Vec2 kFormationScale{60, 35};
 
 }  // namespace
 

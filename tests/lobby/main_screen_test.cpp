@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(MainScreenTest, TheBackKeyClosesWhatIsOpenThenAsksToQuit) {
-    Play("tap Tabs/Flagship\nkey back");
+    Play("tap Tabs/Escorts\nkey back");
     EXPECT_EQ(MainScreen().CurMode, MainUI::kCharacterPanel);
     Play("tap Menu/Ready\nkey back\ngone ModeSelect 0");
     EXPECT_EQ(Alert(), kNoAlert);
@@ -134,7 +134,7 @@ TEST_F(MainScreenTest, TheFleetShowsTheCaptainsSlotsAndCyclesTheirFormations) {
     Play("tap Formation/Previous");
     EXPECT_EQ(Formation(), 5);
     const Vec3 offset = Slot(1).GetNode().LocalPosition();
-    EXPECT_TRUE(offset.x < -60 && offset.y > 60);
+    EXPECT_TRUE(offset.x < -60 && offset.y > 40);
     Play("expect Square\ntap Formation/Next");
     EXPECT_EQ(Formation(), 1);
 

@@ -21,7 +21,7 @@ inline constexpr float kBottomBarY = kit::kBottom + kBottomBarHeight / 2;
 inline constexpr Vec2 kTabPanelCentre{0, -197};
 inline constexpr Vec2 kTabPanelSize{460, 300};
 /// Where the flagship lies in the harbour.
-inline constexpr Vec2 kFleetCentre{0, 186};
+inline constexpr Vec2 kFleetCentre{0, 178};
 
 /// The store opens from any screen and from within any popup.
 inline constexpr int kStoreDepth = kit::kPopupDepth + 5;
