@@ -42,7 +42,7 @@ constexpr float kOverTabs = -190;
 constexpr Rect kTabPanel = Rect::Around(kTabPanelCentre, kTabPanelSize);
 // These two are made or moved only when their screens are shown.
 constexpr Rect kUpgradeButton = Rect::Around(kTabPanelCentre + Vec2(78, -104), {140, 60});
-constexpr Rect kFirstStage = Rect::Around({-135, -280}, {84, 84});
+constexpr Rect kFirstStage = Rect::Around({-135, -215}, {84, 84});
 
 /// Where a button lies on the screen.
 Rect AreaOf(const Component& screen, std::string_view path) {
@@ -79,7 +79,7 @@ Node& BuildCaptainStep(MainTutorial& tour) {
 Node& BuildFormationStep(MainTutorial& tour, const MainUI& main) {
     Node& step = AddStep(tour, "Formation");
     TourPage(step, "Fleet")
-        .Spotlight({{-170, 2}, {170, 270}})
+        .Spotlight({{-180, 2}, {180, 262}})
         .Say(kOverTabs, {kTextFormations, kTextTapFlagship})
         .TapOn(AreaOf(main, "Harbour/Fleet/Flagship"), {tour, &MainTutorial::OnTactic});
     return step;
@@ -134,7 +134,7 @@ Node& BuildReadyStep(MainTutorial& tour, const MainUI& main) {
 
 Node& BuildStageStep(MainTutorial& tour) {
     auto& step = AddStep(tour, "Map").Add<MainTutorial_StageSelect>();
-    TourPage(step, "FirstStage").Spotlight(kFirstStage).Say(-60, {kTextTapToSail}).TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
+    TourPage(step, "FirstStage").Spotlight(kFirstStage).Say(20, {kTextTapToSail}).TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
     return step.GetNode();
 }
 
@@ -160,7 +160,7 @@ Node& BuildItemStep(MainTutorial& tour, const GameUIManager& root) {
 
 }  // namespace
 
-MainTutorial& BuildFirstRunTour(Node& parent, const GameUIManager& root) {
+void BuildFirstRunTour(Node& parent, GameUIManager& root) {
     auto& tour = kit::Lift(kit::Group(parent, "Tour"), kit::kTutorialDepth).Add<MainTutorial>();
     const MainUI& main = *root.m_MainUI;
     tour.m_StartTutorialGameObject = &BuildGreeting(tour);
@@ -171,7 +171,7 @@ MainTutorial& BuildFirstRunTour(Node& parent, const GameUIManager& root) {
     tour.m_ReadyGameObject = &BuildReadyStep(tour, main);
     tour.m_SelectStageGameObject = &BuildStageStep(tour);
     tour.m_ItemBuyGameObject = &BuildItemStep(tour, root);
-    return tour;
+    root.m_MainTutorial = &tour;
 }
 
 }  // namespace corvallen

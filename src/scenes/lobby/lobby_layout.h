@@ -3,7 +3,7 @@
 #include "scenes/kit/kit.h"
 
 // The lobby scene's plan. From back to front: the four screens, each with its own backdrop; the top bar; popups
-// (`kit::kPopupDepth`); the store; the tutorial; the alert box; the busy indicator.
+// (`kit::kPopupDepth`); the tutorial; the store; the alert box; the busy indicator.
 namespace corvallen {
 
 class GameUIManager;
@@ -23,8 +23,8 @@ inline constexpr Vec2 kTabPanelSize{460, 300};
 /// Where the flagship lies in the harbour.
 inline constexpr Vec2 kFleetCentre{0, 178};
 
-/// The store opens from any screen and from within any popup.
-inline constexpr int kStoreDepth = kit::kPopupDepth + 5;
+/// The store opens from any screen, from within any popup, and from an alert over the tutorial.
+inline constexpr int kStoreDepth = kit::kTutorialDepth + 5;
 
 inline constexpr int kTextClose = 2260;
 
@@ -46,6 +46,8 @@ void BuildTopBar(Node& parent, GameUIManager& root);
 void BuildHarbour(MainUI& main);
 void BuildMenuBar(MainUI& main);
 void BuildMainPopups(const LobbyLayout& lobby);
+/// It points at the buttons of the screens, so build those first.
+void BuildFirstRunTour(Node& parent, GameUIManager& root);
 void BuildStageSelect(const LobbyLayout& lobby);
 void BuildItemShop(const LobbyLayout& lobby);
 void BuildCurrencyStore(const LobbyLayout& lobby);

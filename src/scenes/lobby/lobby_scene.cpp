@@ -1,7 +1,6 @@
 #include "engine/render/camera.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui.h"
-#include "lobby/tutorial/main_tutorial.h"
 #include "scenes/common/popups.h"
 #include "scenes/common/scene_services.h"
 #include "scenes/layouts.h"
@@ -68,7 +67,7 @@ void BuildLobbyScene(Node& root) {
     BuildWorldRanking(lobby);
     BuildCurrencyStore(lobby);
 
-    manager.m_MainTutorial = &kit::Lift(kit::Group(canvas, "Tour"), kit::kTutorialDepth).Add<MainTutorial>();
+    BuildFirstRunTour(canvas, manager);
     manager.m_UIRootAlertView = &BuildAlertBox(canvas);
     manager.m_Indicator = &BuildIndicator(canvas);
 }

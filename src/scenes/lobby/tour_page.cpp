@@ -41,7 +41,7 @@ TourPage& TourPage::Spotlight(Rect area) {
 
 TourPage& TourPage::Say(float y, std::initializer_list<int> textIds) {
     constexpr Vec2 kPortrait{150, 185};
-    constexpr Vec2 kTextArea{296, 100};
+    constexpr Vec2 kTextArea{280, 100};
     m_BoxY = y;
     Sprite& box = kit::Panel(m_Node, "Guide", {0, y}, kBoxSize, kit::kIndigo);
     kit::FadeIn(box, 0.2f);
@@ -52,7 +52,7 @@ TourPage& TourPage::Say(float y, std::initializer_list<int> textIds) {
     const float height = kTextArea.y / static_cast<float>(count);
     for (int index = 0; const int id : textIds) {
         const kit::Style style = kit::kOnWood.Sized(count > 1 ? 17 : 19).Coloured(index == 1 ? kit::kGold : kWhite);
-        const Vec2 at{66, -4 - kit::Spread(index++, count, height)};
+        const Vec2 at{74, -4 - kit::Spread(index++, count, height)};
         kit::Caption(box, "Text", at, style.Wrapped({kTextArea.x, height}), id);
     }
     return *this;
