@@ -17,8 +17,7 @@ constexpr int kTextStageExplanation = 242;
 }  // namespace
 
 void StageModeExplanation::OnCreate() {
-    m_Label.SetText(Constant::COLOR_WHITE +
-                                 Text(kTextStageExplanation, Managers::UserData()->UserNickName));
+    m_Label.SetText(Constant::COLOR_WHITE + Text(kTextStageExplanation, Managers::UserData()->UserNickName));
 }
 
 bool MainUI_ModeSelect::OnEscapePress() {

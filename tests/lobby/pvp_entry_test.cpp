@@ -44,7 +44,8 @@ TEST_F(PvpEntryTest, AfterAPvpBattleTheScreenOpensAtOnceEvenWithoutANetwork) {
 
 TEST_F(PvpEntryTest, TheLastAttackIsReportedAndLeadsToTheHistoryAtEachShowing) {
     constexpr int kOneDayTwoHoursThreeMinutes = 93'784;
-    ArriveTo(NETWORK_SENDMODE_PVPPopup, "BattleLast", {Rival("Earlier"), Rival("Raider", 3, kOneDayTwoHoursThreeMinutes)});
+    ArriveTo(NETWORK_SENDMODE_PVPPopup, "BattleLast",
+             {Rival("Earlier"), Rival("Raider", 3, kOneDayTwoHoursThreeMinutes)});
     Play("expect Raider\nexpect 01d 02h 03m ago\nexpect Turtle Ship");
 
     for (int showing = 0; showing < 2; ++showing) {

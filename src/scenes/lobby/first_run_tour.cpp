@@ -62,8 +62,10 @@ TourPage AddPage(MainTutorialPages& step, std::string name) {
 
 Node& BuildGreeting(MainTutorial& tour) {
     auto& step = AddStep(tour, "Greeting").Add<MainTutorial_StartTutorial>();
-    step.m_TapArea =
-        &TourPage(step, "Welcome").Veil().Say(-40, {kTextWelcome}).TapAnywhere({tour, &MainTutorial::OnClickStartTutorial});
+    step.m_TapArea = &TourPage(step, "Welcome")
+                          .Veil()
+                          .Say(-40, {kTextWelcome})
+                          .TapAnywhere({tour, &MainTutorial::OnClickStartTutorial});
     return step.GetNode();
 }
 
@@ -89,9 +91,18 @@ Node& BuildShipStep(MainTutorial& tour, const MainUI& main) {
     using Step = MainTutorial_Ship;
     auto& step = AddStep(tour, "Flagship").Add<Step>();
     const Rect tab = AreaOf(main, "Tabs/Escorts");
-    AddPage(step, "ShipCard").Spotlight(kTabPanel).Say(kOverHarbour, {kTextFlagship}).TapAnywhere({step, &Step::OnClickExplain});
-    AddPage(step, "Upgrade").Spotlight(kUpgradeButton).Say(kOverHarbour, {kTextUpgrades}).TapAnywhere({step, &Step::OnClickExplain2});
-    AddPage(step, "EscortTab").Spotlight(tab).Say(kOverHarbour, {kTextTapEscorts}).TapOn(tab, {tour, &MainTutorial::OnClickShip});
+    AddPage(step, "ShipCard")
+        .Spotlight(kTabPanel)
+        .Say(kOverHarbour, {kTextFlagship})
+        .TapAnywhere({step, &Step::OnClickExplain});
+    AddPage(step, "Upgrade")
+        .Spotlight(kUpgradeButton)
+        .Say(kOverHarbour, {kTextUpgrades})
+        .TapAnywhere({step, &Step::OnClickExplain2});
+    AddPage(step, "EscortTab")
+        .Spotlight(tab)
+        .Say(kOverHarbour, {kTextTapEscorts})
+        .TapOn(tab, {tour, &MainTutorial::OnClickShip});
     return step.GetNode();
 }
 
@@ -102,7 +113,10 @@ Node& BuildEscortStep(MainTutorial& tour, const MainUI& main) {
     step.m_Scroller = panel.m_SubShipScroll;
 
     const Rect book = AreaOf(panel, "Dictionary");
-    AddPage(step, "OpenBook").Spotlight(book).Say(kOverHarbour, {kTextOpenDictionary}).TapOn(book, {step, &Step::OnClickDictionary});
+    AddPage(step, "OpenBook")
+        .Spotlight(book)
+        .Say(kOverHarbour, {kTextOpenDictionary})
+        .TapOn(book, {step, &Step::OnClickDictionary});
     AddPage(step, "CloseBook")
         .Say(kit::kBottom + 90, {kTextCloseDictionary})
         .TapOn(AreaOf(*panel.m_SubShipDictionary, "Frame/Close"), {step, &Step::OnClickDictionaryClose});
@@ -113,7 +127,10 @@ Node& BuildEscortStep(MainTutorial& tour, const MainUI& main) {
     drag.Pressed.Add(*step.m_Scroller, &SubShipScroller::OnPressBG);
     drag.Released.Add(*step.m_Scroller, &SubShipScroller::OnReleaseBG);
 
-    AddPage(step, "Deploy").Spotlight(kTabPanel).Say(kOverHarbour, {kTextDeployEscorts}).TapAnywhere({tour, &MainTutorial::OnClickSubShip});
+    AddPage(step, "Deploy")
+        .Spotlight(kTabPanel)
+        .Say(kOverHarbour, {kTextDeployEscorts})
+        .TapAnywhere({tour, &MainTutorial::OnClickSubShip});
     return step.GetNode();
 }
 
@@ -134,7 +151,10 @@ Node& BuildReadyStep(MainTutorial& tour, const MainUI& main) {
 
 Node& BuildStageStep(MainTutorial& tour) {
     auto& step = AddStep(tour, "Map").Add<MainTutorial_StageSelect>();
-    TourPage(step, "FirstStage").Spotlight(kFirstStage).Say(20, {kTextTapToSail}).TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
+    TourPage(step, "FirstStage")
+        .Spotlight(kFirstStage)
+        .Say(20, {kTextTapToSail})
+        .TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
     return step.GetNode();
 }
 
@@ -142,15 +162,25 @@ Node& BuildItemStep(MainTutorial& tour, const GameUIManager& root) {
     using Step = MainTutorial_ItemBuy;
     auto& step = AddStep(tour, "Items").Add<Step>();
     const Rect shout = AreaOf(*root.m_GameShopManager, "Items/Shout");
-    AddPage(step, "Gift").Spotlight(shout).Say(-70, {kTextItemShop, kTextTakeGift, kTextGift}).TapOn(shout, {step, &Step::OnClickBuy});
-    AddPage(step, "Equip").Spotlight(shout).Say(-70, {kTextShout, kTextEquipShout}).TapOn(shout, {step, &Step::OnClickItem});
-    AddPage(step, "Equipped").Spotlight(shout).Say(-70, {kTextItemsInBattle}).TapAnywhere({step, &Step::OnClickToGameStart});
+    AddPage(step, "Gift")
+        .Spotlight(shout)
+        .Say(-70, {kTextItemShop, kTextTakeGift, kTextGift})
+        .TapOn(shout, {step, &Step::OnClickBuy});
+    AddPage(step, "Equip")
+        .Spotlight(shout)
+        .Say(-70, {kTextShout, kTextEquipShout})
+        .TapOn(shout, {step, &Step::OnClickItem});
+    AddPage(step, "Equipped")
+        .Spotlight(shout)
+        .Say(-70, {kTextItemsInBattle})
+        .TapAnywhere({step, &Step::OnClickToGameStart});
 
     Node& choice = AddPage(step, "Choice")
                        .Spotlight(AreaOf(*root.m_DisplayTopBarSprite, "Torpedoes"))
                        .Say(30, {kTextTorpedoes, kTextSailNow})
                        .GetNode();
-    kit::Button(choice, "Stay", {-126, -88}, kit::kSecondary.Sized({180, 60}), kTextNotYet).OnClick(step, &Step::OnClickEndTutorial);
+    kit::Button(choice, "Stay", {-126, -88}, kit::kSecondary.Sized({180, 60}), kTextNotYet)
+        .OnClick(step, &Step::OnClickEndTutorial);
     kit::Pulse(kit::Button(choice, "Start", {100, -88}, kit::kPrimary.Sized({232, 66}), kTextSetSail)
                    .WithKey(Key::Enter)
                    .OnClick(step, &Step::OnClickGameStartButton),

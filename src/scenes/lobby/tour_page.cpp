@@ -78,7 +78,8 @@ void TourPage::TapOn(Rect area, Listener<> next) {
 }
 
 TouchArea& TourPage::DragAcross(Rect area) {
-    const TweenTiming stroke{.duration = 1.3f, .ease = Ease::InOut, .repeat = TweenTiming::Repeat::Loop, .playOnShow = true};
+    const TweenTiming stroke{
+        .duration = 1.3f, .ease = Ease::InOut, .repeat = TweenTiming::Repeat::Loop, .playOnShow = true};
     Node& hand = kit::Picture(m_Node, "Hand", area.Centre(), "tutorial_hand_icon_2").GetNode();
     hand.Add<TweenPosition>(area.Centre() + Vec2(130, -30), area.Centre() + Vec2(-130, -30), stroke);
     return kit::Group(m_Node, "Drag", area.Centre()).Add<TouchArea>(area.Size());
