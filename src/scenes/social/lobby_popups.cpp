@@ -44,7 +44,7 @@ InboxListCell& BuildMessageRow(Node& root) {
     auto& cell = root.Add<InboxListCell>();
     kit::ListRow(root, "Row", {0, 0}, kMessageRowSize);
     cell.m_Icon = &kit::Picture(root, "Icon", {-152, 0}, {}, {50, 50});
-    cell.m_MessageLabel = &kit::Text(root, "Title", {-118, 0}, kit::kOnPaper.Sized(17).Left().Wrapped({196, 60}));
+    cell.m_MessageLabel = &kit::Text(root, "Title", {-121, 0}, kit::kOnPaper.Sized(16).Left().Wrapped({200, 60}));
     const auto receive = kit::Button(root, "Receive", {133, 0}, kit::kPaperButton.Sized({94, 48}))
                              .OnClick(cell, &InboxListCell::OnClickPresentReceiveButton);
     cell.m_ReceiveButton = &receive.node;
@@ -81,10 +81,11 @@ SettingPopupViewToggleObject& BuildOption(kit::Parent popup, std::string name, f
     Sprite& off = kit::Picture(row, "Switch", {126, 0}, "toggle_off");
     option.m_CheckSprite = &kit::Picture(off, "On", {0, 0}, "toggle_on").GetNode();
 
-    auto& button = row.Add<Button>(kSize);
-    button.m_PressedScale = 0.98f;
-    button.SetInteractable(static_cast<bool>(flip));
-    button.OnClick(std::move(flip));
+    if (flip) {
+        row.Add<Button>(kSize).OnClick(std::move(flip)).m_PressedScale = 0.98f;
+    } else {
+        row.Add<Tint>().m_Color = kWhite.WithAlpha(0.55f);
+    }
     return option;
 }
 

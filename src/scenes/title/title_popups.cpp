@@ -73,7 +73,7 @@ Node& BuildFullText(Node& parent, const Terms& terms, AgreementPopupView& view) 
     const auto popup = kit::Popup(parent, std::string(terms.name) + "Terms", {448, 720}, {.titleId = terms.titleId});
     ScrollView& page = kit::ScrollList(popup, "Page", {0, 26}, {396, 572});
     kit::Style style = kit::kOnPaper.Sized(17).Left().Top().Wrapped({360, 0});
-    style.lineSpacing = 1.4f;
+    style.lineSpacing = 1.3f;
     kit::Caption(page.Content(), "Text", {-180, 0}, style, terms.fullTextId);
     kit::Button(popup, "Back", {-88, -302}, kit::kSecondary, kTextDismiss).OnClick(view, terms.close);
     kit::Button(popup, "Accept", {88, -302}, kit::kPrimary, kTextAgree).OnClick(view, terms.acceptFromFullText);

@@ -1,0 +1,98 @@
+#include "social/rewards/mission_views.h"
+
+#include <algorithm>
+
+#include "data/game_mission_data_manager.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant_texts.h"
+#include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
+#include "online/player/user_data_manager.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kTextCrystalReward = 2640;
+constexpr int kTextGoldReward = 2641;
+constexpr int kTextInOneBattle = 2642;
+
+constexpr int kGold = 1;
+constexpr int kCrystals = 2;
+/// The mission types whose count adds up over battles.
+constexpr int kCumulativeTypes[] = {12, 22, 32, 42, 62};
+
+std::string ProgressText(const GameMissionData& mission) {
+    if (std::ranges::count(kCumulativeTypes, mission.MissionType.Get()) == 0) return Text(kTextInOneBattle);
+    return fmt::format("[ffffff]{}[ffffff]/[d3a8d3]{}", GroupedOrZero(mission.CumulativeNumber),
+                       GroupedOrZero(mission.MissionCondition));
+}
+
+}  // namespace
+
+void MissionPopupViewListBoxObject::InitLoadMissionPopupViewListBoxObject() {
+    for (Node* part : {&m_ProgressLabel->GetNode(), m_ProgressBackground, m_RewardButton, m_NewMark}) {
+        part->SetActive(false);
+    }
+}
+
+void MissionPopupViewListBoxObject::LoadMissionPopupViewListBoxObject(int missionGradeType) {
+    _missionGradeType = missionGradeType;
+    SetMissionPopupViewListBoxObject();
+}
+
+void MissionPopupViewListBoxObject::SetMissionPopupViewListBoxObject() {
+    const UserDataManager& player = *Managers::UserData();
+    const GameMissionDataManager& table = *Managers::GameMissionData();
+    const GameMissionData mission = player.GetGameMissionData(_missionGradeType);
+    DisplayMissionListBox(mission, table.GetMissionName(mission.IndexNumber, player.LanguageCode),
+                          table.GetMissionMessage(mission.IndexNumber, player.LanguageCode));
+}
+
+void MissionPopupViewListBoxObject::DisplayMissionListBox(const GameMissionData& mission, std::string_view name,
+                                                          std::string_view explanation) {
+    Describe(mission.IndexNumber, mission.GradeInfo, name, explanation);
+    m_RewardButton->SetActive(mission.IsAttain);
+    m_ProgressBackground->SetActive(!mission.IsAttain);
+    m_ProgressLabel->SetActive(!mission.IsAttain);
+    m_ProgressLabel->SetText(ProgressText(mission));
+}
+
+void MissionPopupViewListBoxObject::DisplayNewMissionListBox(int indexNumber, int grade, std::string_view name,
+                                                             std::string_view explanation) {
+    Describe(indexNumber, grade, name, explanation);
+    m_ProgressBackground->SetActive(true);
+    m_NewMark->SetActive(true);
+}
+
+void MissionPopupViewListBoxObject::Describe(int indexNumber, int grade, std::string_view name,
+                                             std::string_view explanation) {
+    InitLoadMissionPopupViewListBoxObject();
+    m_TitleLabel->SetText(name);
+    m_ExplainLabel->SetText(explanation);
+
+    const MissionInfoData info = Managers::GameMissionData()->GetMissionInfoData(indexNumber, grade);
+    const bool gold = info.CompensationType == kGold;
+    if (!gold && info.CompensationType != kCrystals) return;
+    m_RewardSprite->SetSprite(gold ? "pop_img_gold2" : "pop_img_crystal1");
+    m_RewardLabel->SetText(Text(gold ? kTextGoldReward : kTextCrystalReward, GroupedOrZero(info.CompensationNumber)));
+}
+
+void MissionRewardPopupView::LoadMissionRewardPopupView(int compensationType, int compensationNumber) {
+    PlayFX(FX_SOUND::FX_Etc_Gain);
+    SetActive(true);
+    m_RewardTextLabel->SetText(
+        Constant::MissionRewardPopupViewRewardTextLabelString(Managers::UserData()->LanguageCode));
+    if (compensationType == kGold) m_RewardSprite->SetSprite("item_gold_B");
+    if (compensationType == kCrystals) m_RewardSprite->SetSprite("item_TopCrystal_B");
+    m_ValueLabel->SetText(Grouped(compensationNumber));
+}
+
+void MissionRewardPopupView::OnClickRewardOkButton() {
+    PlayButtonFX();
+    RemoveMissionRewardPopupView();
+}
+
+}  // namespace corvallen

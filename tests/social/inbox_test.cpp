@@ -1,0 +1,90 @@
+#include "engine/ui/scroll_view.h"
+#include "social/inbox/inbox_list.h"
+#include "social/inbox/inbox_popup_view.h"
+#include "social/social_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+class InboxTest : public SocialTest {
+protected:
+    static InboxPopupView& Inbox() { return *MainScreen().m_InboxPopupView; }
+    static const std::vector<InboxListCell*>& Rows() { return Inbox().m_ListPanel->Cells(); }
+
+    void Open(const std::vector<Gift>& gifts) {
+        std::vector<std::string> messages;
+        for (const Gift& gift : gifts) {
+            messages.push_back(fmt::format(R"({{"msg_seq":"{}","msg_title":"Gift","item_code":"{}","item_count":"{}"}})",
+                                           messages.size(), gift.code, gift.count));
+        }
+        Sign("message.php", fmt::format("[{}]", fmt::join(messages, ",")));
+        Play("tap Menu/Mail\nwait 0.4");
+    }
+};
+
+class InboxSumTest : public InboxTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(InboxSumTest, GiftsAddUpTheSameOneByOneAndAllAtOnce) {
+    Player().TorpedoCount = 0;
+    Open({{1, 2}, {1, 2}, {5000, 70}, {5001, 4}, {4002, 2}, {4003, 1}, {1002, 1}, {2001, 1}, {2002, 1}, {0, 0}});
+    if (const bool allAtOnce = GetParam(); allAtOnce) {
+        Play("tap Inbox/Frame/ReceiveAll\nawait Received 1");
+    } else {
+        for (int row = 1; row <= 9; ++row) Play(fmt::format("tap Message{}/Receive\nawait Received 1\nkey back", row));
+    }
+    Play("wait 0.2\nsaved TorpedoCount 4\nsaved GameCoin 1070\nsaved GameJewel 34\nexpect 1,070");
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_POWERUP), 2);
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_HEALTHUP), 1);
+    EXPECT_TRUE(Player().GetGameCharacter(3).IsPurchase);
+    EXPECT_TRUE(Player().GetUserShipData(2).IsPurchase);
+    EXPECT_EQ(Player().GetCurrentUserShipData().IndexNumber, 3);
+    EXPECT_EQ(Rows().size(), 1u);
+    Play("gone Message10/Receive 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, InboxSumTest, testing::Bool());
+
+TEST_F(InboxTest, AGiftThatCannotBeGrantedIsNotAnnounced) {
+    const std::string before = Player().GetUserDataStruct().ToJson();
+    Open({{2099, 1}, {1099, 1}, {3000, 1}, {5000, -5}, {2098, 1}});
+    for (int row = 1; row <= 4; ++row) Play(fmt::format("tap Message{}/Receive\nwait 0.2\ngone Received 0", row));
+    EXPECT_EQ(Player().GetUserDataStruct().ToJson(), before);
+    Play("tap Inbox/Frame/ReceiveAll\nwait 0.2\ngone Received 0\nawait Inbox/Frame/Empty 0");
+}
+
+TEST_F(InboxTest, NothingElseHappensWhileARequestIsOut) {
+    Open({{5000, 70}, {5001, 4}});
+    answers["message.php"] = {};
+    Play("tap Message1/Receive");
+    const long sent = Requests("message.php");
+    EXPECT_THROW(Play("tap Message2/Receive"), DriveError);
+    EXPECT_THROW(Play("tap Inbox/Frame/Close"), DriveError);
+    Inbox().OnClickInboxPopupViewAllReceiveButton();
+    Play("key back\nwait 0.2\nawait Inbox 0\ngone AlertBox 0");
+    EXPECT_EQ(Requests("message.php"), sent);
+}
+
+TEST_F(InboxTest, AFailureGrantsNothingAndAListThatDidNotComeCannotBeReceived) {
+    Open({{5000, 70}});
+    Break("message.php");
+    Play("tap Message1/Receive\nwait 0.2\ntap Inbox/Frame/ReceiveAll\nwait 0.2\ngone Received 0");
+    EXPECT_EQ(Player().GameCoin(), 1000);
+    EXPECT_EQ(Rows().size(), 1u);
+
+    Play("key back\ntap Menu/Mail\nwait 0.4\ngone Inbox/Frame/Spinner 0");
+    const long sent = Requests("message.php");
+    Inbox().OnClickInboxPopupViewAllReceiveButton();
+    EXPECT_EQ(Requests("message.php"), sent);
+}
+
+TEST_F(InboxTest, ALongListScrollsToItsLastGift) {
+    Open(std::vector<Gift>(200, {5000, 1}));
+    Inbox().m_ListPanel->m_ScrollView->Reveal(Rows().back()->GetNode());
+    Play("wait 0.5\ntap Message200/Receive\nawait Received 1");
+    EXPECT_EQ(Player().GameCoin(), 1001);
+}
+
+}  // namespace
+}  // namespace corvallen

@@ -1,0 +1,154 @@
+#include "scenes/social/spare_popups.h"
+
+#include "data/game_mission_data_manager.h"
+#include "engine/render/label.h"
+#include "engine/render/picture.h"
+#include "engine/ui/button.h"
+#include "scenes/title/title_popups.h"
+#include "social/inbox/friend_message_panel.h"
+#include "social/rewards/experience_popup_view.h"
+#include "social/rewards/lucky_present_popup_view.h"
+#include "social/rewards/mission_views.h"
+#include "social/rewards/reward_alerts.h"
+#include "social/social_test.h"
+#include "social/title_popups/agreement_scroll.h"
+#include "social/title_popups/event_popup_view.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+class SparePopupsTest : public SocialTest {
+protected:
+    /// Seven coupons at three a draw, which can only give the first of the presents: 111 gold.
+    LuckyPresentPopupView& OpenLuckyDraw(int presents) {
+        Player().LuckyCoupon = 7;
+        Balance().LuckyGachaPerCoupon = 3;
+        Balance()._luckyPresentGradeProbabilityList.resize(1);
+        Balance()._luckyPresentGradeProbabilityList[0].Grade = 1;
+        Balance()._luckyPresentList.resize(presents);
+        for (int number = 1; LuckyPresent & present : Balance()._luckyPresentList) {
+            present.Grade = number;
+            present.ItemType = ITEM_CODE_Gold;
+            present.ItemAmount = 111 * number++;
+        }
+        LuckyPresentPopupView& view = BuildLuckyPresent(Popups());
+        view.ShowPopupView();
+        Play("wait 0.4");
+        return view;
+    }
+};
+
+TEST_F(SparePopupsTest, ALuckyDrawPaysThePickedChestOnceAndShowsTheOthers) {
+    LuckyPresentPopupView& view = OpenLuckyDraw(3);
+    EXPECT_EQ(view.m_ExplainGachaAvailableCountLabel->Text(), "2");
+    Play("tap Explanation/Draw\ntap Chest2\ntap Chest3\nwait 1\nexpect +222\nexpect +333\ngone Chest3/Picked 0");
+    EXPECT_THAT(view.m_LuckyPresentItemObjectList[1]->m_ItemLabel->Text(), testing::EndsWith("+111"));
+    Play("saved GameCoin 1111\nsaved LuckyCoupon 4\ntap Chests/Ok\nexpect x 4");
+
+    Play("tap Explanation/Draw\ngone Chest2/Reward 0\ntap Chest1\ntap Chests/Ok\ntap Explanation/Draw\ngone Chests 0");
+    EXPECT_EQ(Player().GameCoin(), 1222);
+    Balance().LuckyGachaPerCoupon = 0;
+    Play("tap Explanation/Draw\ngone Chests 0");
+}
+
+TEST_F(SparePopupsTest, ALuckyTableThatCannotFillTheChestsCostsNothing) {
+    OpenLuckyDraw(2);
+    Play("tap Explanation/Draw\ntap Chest1\nexpect x 7");
+    EXPECT_EQ(Player().GameCoin(), 1000);
+}
+
+TEST_F(SparePopupsTest, AMissionRowShowsItsProgressOrItsReward) {
+    MissionInfoData info;
+    info.IndexNumber = 9001;
+    info.GradeInfo = 1;
+    info.CompensationType = 1;
+    Managers::GameMissionData()->SetMissionInfoData(info);
+    auto& row = Instantiate<MissionPopupViewListBoxObject>(BuildMissionListRow, Popups());
+    const auto show = [&](int type, bool attained) {
+        Player().SetGameMissionData(2, 9001, type, 1, 3000, 1500, attained);
+        row.LoadMissionPopupViewListBoxObject(2);
+    };
+    show(22, false);
+    EXPECT_EQ(row.m_ProgressLabel->Text(), "[ffffff]1,500[ffffff]/[d3a8d3]3,000");
+    EXPECT_EQ(row.m_RewardLabel->Text(), "0 gold");
+    show(5, false);
+    Play("expect In one battle\ngone Mission/Receive 0");
+
+    int claimed = 0;
+    row.MissionPopupViewListBoxObjectDelegate.Set([&](MissionPopupViewListBoxObject&, int slot) { claimed = slot; });
+    show(22, true);
+    Play("gone Mission/Progress 0\ntap Mission/Receive");
+    EXPECT_EQ(claimed, 2);
+
+    BuildMissionReward(Popups()).LoadMissionRewardPopupView(2, 1200);
+    Play("wait 0.4\nexpect 1,200\ntap MissionReward/Frame/Ok\ngone MissionReward 0");
+}
+
+TEST_F(SparePopupsTest, AnUnknownSendAlertKeepsTheLastMessage) {
+    Player().LanguageCode = "En";
+    PresentSendAlertPopupView& view = BuildPresentSendAlert(Popups());
+    int reported = 0;
+    view.PresentSendAlertPopupViewDelegate.Set([&](PresentSendAlertPopupView&, int type) { reported = type; });
+    view.LoadPresentSendAlertPopupView(4101);
+    view.LoadPresentSendAlertPopupView(2103);
+    Play("wait 0.4\nexpect Ok All Send Invite\ntap PresentSent/Frame/Ok");
+    EXPECT_EQ(reported, 2103);
+}
+
+TEST_F(SparePopupsTest, ATrialNeedsNoListenerAndDecliningForgetsIt) {
+    ExperiencePopupView& view = BuildTrialOffer(Popups());
+    view.Show_ExperiencePopupView("1", ServerAddress("pictures/event.png"));
+    Play("wait 0.4\ntap Trial/Frame/Accept\ngone Trial 1");
+    EXPECT_NE(view._ExperienceTexture->m_Picture, nullptr);
+    EXPECT_EQ(Prefs::GetInt(PREFKEY_ExperiencePopup_Mode_INT), INT_True);
+
+    Player().ExperienceIndex = 1;
+    view.Show_ExperiencePopupView("1", "");
+    Play("wait 0.4\ntap Trial/Frame/Decline");
+    EXPECT_EQ(Player().ExperienceIndex, 0);
+    EXPECT_EQ(Prefs::GetInt(PREFKEY_ExperiencePopup_Mode_INT), INT_False);
+}
+
+TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {
+    NoticePopupView& view = BuildNoticePopup(Popups());
+    for (const bool tick : {false, true}) {
+        view.LoadNoticePopupViewView(12, ServerAddress("pictures/notice.png"), true, "https://example.org/");
+        Play(fmt::format("wait 0.4\ntap NoticePopup/Frame/{}\ntap NoticePopup/Frame/Close", tick ? "Hide" : "More"));
+        EXPECT_EQ(Prefs::GetString("NoticeNubmer") == "12", tick);
+    }
+    EXPECT_THAT(m_Driver->OpenedUrls(), testing::ElementsAre("https://example.org/"));
+}
+
+TEST_F(SparePopupsTest, FriendMessagesCanBeReceivedOnlyWhenThereAreAny) {
+    FriendMessagePanel& panel = BuildFriendMessages(Popups());
+    panel.UpdatePanel();
+    EXPECT_FALSE(panel.m_ReceiveMessageButton->IsInteractable());
+    panel.m_FriendMessageCellList = {&Instantiate<FriendMessageCell>(BuildFriendMessageRow, Popups())};
+    panel.UpdatePanel();
+    EXPECT_TRUE(panel.m_ReceiveMessageButton->IsInteractable());
+    Play("gone FriendMessages/Empty 0");
+}
+
+TEST_F(SparePopupsTest, TheTextScrollerStopsAtBothEnds) {
+    auto& scroller = Popups().AddChild("Scroller").Add<AgreementScrollUp>();
+    for (int i = 0; i < 3; ++i) {
+        auto& block = scroller.GetNode().AddChild("Block").Add<AgreementScrollItem>();
+        block.m_Label = &block.GetNode().Add<Label>(TextStyle{}, "One\nTwo");
+        scroller.m_ObjectList.push_back(&block);
+    }
+    scroller.InitObjects();
+    const AgreementScrollItem &first = *scroller.m_ObjectList.front(), &last = *scroller.m_ObjectList.back();
+
+    for (int i = 0; i < 100; ++i) scroller.ScrollPosition(0.1f);
+    EXPECT_NEAR(last.Y(), last.Height() + 5, 5);
+    EXPECT_FALSE(first.IsActiveSelf());
+    for (int i = 0; i < 100; ++i) scroller.ScrollPosition(-0.1f);
+    EXPECT_NEAR(first.Y(), -5, 5.01);
+    EXPECT_TRUE(first.IsActiveSelf());
+    EXPECT_FALSE(last.IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace corvallen
