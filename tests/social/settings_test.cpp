@@ -1,4 +1,4 @@
-#include "engine/ui/toggle.h"
+#include "engine/audio/audio.h"
 #include "foundation/audio/audio_manager.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "scenes/social/lobby_popups.h"

@@ -11,6 +11,7 @@
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
 #include "social/popup_states.h"
 
 namespace corvallen {
@@ -70,6 +71,8 @@ void SettingPopupView::OnClickSoundButton() {
     const bool on = !Managers::UserData()->SoundFlag();
     Managers::UserData()->SetSoundFlag(on);
     m_SoundOption->SetOption(on);
+    // The next login puts the saved flag over the device's.
+    Managers::DataStream()->SaveQuietly();
     // Music that was started in silence is still running, at volume 0.
     StopBGM();
     if (on) PlayBGM(BGM_SOUND::BGM_Main);

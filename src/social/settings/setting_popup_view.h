@@ -21,7 +21,7 @@ public:
     void SetOption(bool option) { m_CheckSprite->SetActive(option); }
 };
 
-/// The lobby's settings. Sound is stored on the device at once; vibration travels with the next save; the push row
+/// The lobby's settings. Sound is stored and saved at once; vibration travels with the next save; the push row
 /// only shows its flag.
 class SettingPopupView : public Component {
 public:
