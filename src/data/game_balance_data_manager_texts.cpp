@@ -9,9 +9,9 @@
 namespace corvallen {
 namespace {
 
-constexpr int kTextCrystals = 96;
-constexpr int kTextGold = 97;
-constexpr int kTextTorpedoes = 98;
+constexpr int kTextCrystals = 2636;
+constexpr int kTextGold = 2637;
+constexpr int kTextTorpedoes = 2638;
 
 constexpr int kPresentLuckyTicket = 4;
 constexpr int kPresentFirstBattleItem = 1000;

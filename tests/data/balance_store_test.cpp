@@ -168,7 +168,7 @@ TEST_F(BalanceStore, MessagesArePickedByNumberAndExactLanguageCode) {
 }
 
 TEST_F(BalanceStore, NamesRewardsAchievementsAndBullets) {
-    Spawn<TextManager>().SetTextWithCSV("97,Gold");
+    Spawn<TextManager>().SetTextWithCSV("2637,Gold");
     Install(
         R"({"_achievementInfoDataList": [{"IndexNumber": 1, "MissionType": 1, "RequireNumber": 30}, {"IndexNumber": 2, "MissionType": 2}],
         "_achievementInfoMessageDataList": [{"MissionType": 1, "Message": "Beat &mark"}, {"MissionType": 2, "Message": "No"}]})");

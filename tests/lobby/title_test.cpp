@@ -200,7 +200,8 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
 
     UserDataStruct paid = Managers::UserData()->GetUserDataStruct();
     paid.GameCoin = 7777;
-    Sign("banner_touch.php", paid.ToJson(), R"(,"Reward":{"SpecialReward_flag":true,"SpecialRewardMessage":"For you"})");
+    Sign("banner_touch.php", paid.ToJson(),
+         R"(,"Reward":{"SpecialReward_flag":true,"SpecialRewardMessage":"For you"})");
     Play("tap Banner/Fold\nwait 0.4\ntap Banner/Picture\nwait 0.4\nexpect For you");
     Play("key back\ngone UI/Message 0.1\ngone AlertBox 0");
     EXPECT_EQ(Managers::UserData()->GameCoin(), 7777);

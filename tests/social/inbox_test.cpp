@@ -16,8 +16,9 @@ protected:
     void Open(const std::vector<Gift>& gifts) {
         std::vector<std::string> messages;
         for (const Gift& gift : gifts) {
-            messages.push_back(fmt::format(R"({{"msg_seq":"{}","msg_title":"Gift","item_code":"{}","item_count":"{}"}})",
-                                           messages.size(), gift.code, gift.count));
+            messages.push_back(
+                fmt::format(R"({{"msg_seq":"{}","msg_title":"Gift","item_code":"{}","item_count":"{}"}})",
+                            messages.size(), gift.code, gift.count));
         }
         Sign("message.php", fmt::format("[{}]", fmt::join(messages, ",")));
         Play("tap Menu/Mail\nwait 0.4");

@@ -44,7 +44,7 @@ TEST_F(SparePopupsTest, ALuckyDrawPaysThePickedChestOnceAndShowsTheOthers) {
     LuckyPresentPopupView& view = OpenLuckyDraw(3);
     EXPECT_EQ(view.m_ExplainGachaAvailableCountLabel->Text(), "2");
     Play("tap Explanation/Draw\ntap Chest2\ntap Chest3\nwait 1\nexpect +222\nexpect +333\ngone Chest3/Picked 0");
-    EXPECT_THAT(view.m_LuckyPresentItemObjectList[1]->m_ItemLabel->Text(), testing::EndsWith("+111"));
+    EXPECT_EQ(view.m_LuckyPresentItemObjectList[1]->m_ItemLabel->Text(), "Gold +111");
     Play("saved GameCoin 1111\nsaved LuckyCoupon 4\ntap Chests/Ok\nexpect x 4");
 
     Play("tap Explanation/Draw\ngone Chest2/Reward 0\ntap Chest1\ntap Chests/Ok\ntap Explanation/Draw\ngone Chests 0");

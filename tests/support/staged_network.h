@@ -26,8 +26,9 @@ struct StagedNetwork : Tampering {
     void Sign(const std::string& part, const std::string& data, std::string_view moreExtension = {}) {
         const std::string extension =
             fmt::format(R"({{"ServerTime":{},"MessageCount":0{}}})", Device::UnixTime(), moreExtension);
-        Answer(part, fmt::format(R"({{"result":true,"error_msg":"","data":{},"extend":{},"check":"{}"}})", JsonQuote(data),
-                                 JsonQuote(extension), Md5Hex(data + extension + Constant::CHECKSUM_Key)));
+        Answer(part,
+               fmt::format(R"({{"result":true,"error_msg":"","data":{},"extend":{},"check":"{}"}})", JsonQuote(data),
+                           JsonQuote(extension), Md5Hex(data + extension + Constant::CHECKSUM_Key)));
     }
 
     long Requests(const std::string& part) const {

@@ -89,6 +89,11 @@ SettingPopupViewToggleObject& BuildOption(kit::Parent popup, std::string name, f
     return option;
 }
 
+std::string LanguageName(std::string_view code) {
+    // Our fonts have no simplified characters.
+    return code == "Hans" ? "簡體中文版" : Constant::SettingPopupViewSelectLanguageString(code);
+}
+
 }  // namespace
 
 AttendPopupView& BuildAttendance(Node& parent) {
@@ -168,8 +173,7 @@ SettingSelectLanguagePopupView& BuildLanguageChoice(Node& parent) {
     float y = 176;
     for (const std::string_view code : View::kLanguageCodes) {
         kit::ListRow(popup, "Row", {0, y}, {320, 52});
-        kit::Text(popup, "Name", {-84, y}, kit::kOnPaper.Sized(21).Left().Within(220),
-                  Constant::SettingPopupViewSelectLanguageString(code));
+        kit::Text(popup, "Name", {-84, y}, kit::kOnPaper.Sized(21).Left().Within(220), LanguageName(code));
         view.AddToggle(kit::CheckBox(popup, View::ToggleName(code), {-124, y}));
         y -= 58;
     }

@@ -88,8 +88,10 @@ LuckyPresentPopupView& BuildLuckyPresent(Node& parent) {
     view.m_PresentWindow = &chests;
     view.m_PickOneCaption =
         &kit::Caption(chests, "PickOne", {0, 116}, kit::kOnPaper.Sized(22).Within(370), kTextPickOne).GetNode();
-    for (int i = 0; i < LuckyPresentPopupView::kChests; ++i) view.m_LuckyPresentItemObjectList[i] = &BuildChest(chests, i);
-    kit::Button(chests, "Ok", {0, -126}, kit::kSecondary, kTextOk).OnClick(view, &LuckyPresentPopupView::OnClickOpenChestOk);
+    for (int i = 0; i < LuckyPresentPopupView::kChests; ++i)
+        view.m_LuckyPresentItemObjectList[i] = &BuildChest(chests, i);
+    kit::Button(chests, "Ok", {0, -126}, kit::kSecondary, kTextOk)
+        .OnClick(view, &LuckyPresentPopupView::OnClickOpenChestOk);
     return view;
 }
 
@@ -120,12 +122,14 @@ MissionRewardPopupView& BuildMissionReward(Node& parent) {
     view.m_RewardSprite = &kit::Picture(popup, "Prize", {0, 82});
     view.m_ValueLabel = &kit::Text(popup, "Amount", {0, 18}, kit::kOnPaper.Sized(28).Heavy());
     view.m_RewardTextLabel = &kit::Text(popup, "Message", {0, -36}, kit::kOnPaper.Wrapped({320, 56}));
-    kit::Button(popup, "Ok", {0, -107}, kit::kPrimary, kTextOk).OnClick(view, &MissionRewardPopupView::OnClickRewardOkButton);
+    kit::Button(popup, "Ok", {0, -107}, kit::kPrimary, kTextOk)
+        .OnClick(view, &MissionRewardPopupView::OnClickRewardOkButton);
     return view;
 }
 
 PresentSendAlertPopupView& BuildPresentSendAlert(Node& parent) {
-    auto& view = BuildNotice(parent, "PresentSent", &PresentSendAlertPopupView::OnClickPresentSendAlertPopupViewOkButton);
+    auto& view =
+        BuildNotice(parent, "PresentSent", &PresentSendAlertPopupView::OnClickPresentSendAlertPopupViewOkButton);
     view.m_BlackSprite = view.GetNode().Find("Blocker")->Get<Sprite>();
     return view;
 }
@@ -170,7 +174,8 @@ FriendMessageCell& BuildFriendMessageRow(Node& root) {
     kit::ListRow(root, "Row", {0, 0}, {380, 76});
     Sprite& face = kit::Picture(root, "Face", {-150, 0}, "rank_cha_0");
     cell.m_PlayerImage = &kit::Group(face, "Picture").Add<PictureView>(face.Size());
-    cell.m_TextLabel = &kit::Text(root, "Text", {-114, 0}, kit::kOnPaper.Sized(17).Verbatim().Left().Wrapped({192, 60}));
+    cell.m_TextLabel =
+        &kit::Text(root, "Text", {-114, 0}, kit::kOnPaper.Sized(17).Verbatim().Left().Wrapped({192, 60}));
     kit::Button(root, "Receive", {133, 0}, kit::kPaperButton.Sized({94, 48}), kTextReceive)
         .OnClick(cell, &FriendMessageCell::OnClickReceiveButton);
     return cell;

@@ -183,7 +183,7 @@ NoticePopupView& BuildNoticePopup(Node& parent) {
     view._noticeTexture = &sheet.picture;
     view._noticeNEventIndicatorView = &sheet.spinner;
     view.m_CheckSprite = &sheet.check.face;
-    view.m_LinkButton = &kit::Button(sheet.popup, "More", {0, -186}, kit::kSecondary.Sized({180, 48}), kTextMore)
+    view.m_LinkButton = &kit::Button(sheet.popup, "More", {0, -318}, kit::kSecondary.Sized({180, 48}), kTextMore)
                              .OnClick(view, &NoticePopupView::OnClickNoticeButton)
                              .node;
     sheet.check.OnClick(view, &NoticePopupView::OnClickNoticePopupViewCheckButton);

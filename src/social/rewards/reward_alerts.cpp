@@ -20,10 +20,10 @@ struct SendAlert {
 };
 
 constexpr SendAlert kSendAlerts[] = {
-    {2101, AlertSendGiftOkMessageString},          {2102, AlertSendGiftErrorMessageString},
-    {3101, AlertSendAllGiftOkMessageString},       {3102, AlertSendAllGiftLimitErrorMessageString},
-    {3103, AlertSendAllGiftErrorMessageString},    {4101, AlertSendAllInviteOkMessageString},
-    {4102, AlertSendAllInviteErrorMessageString},  {5101, AlertSendAllNetworkErrorMessageString},
+    {2101, AlertSendGiftOkMessageString},         {2102, AlertSendGiftErrorMessageString},
+    {3101, AlertSendAllGiftOkMessageString},      {3102, AlertSendAllGiftLimitErrorMessageString},
+    {3103, AlertSendAllGiftErrorMessageString},   {4101, AlertSendAllInviteOkMessageString},
+    {4102, AlertSendAllInviteErrorMessageString}, {5101, AlertSendAllNetworkErrorMessageString},
 };
 
 }  // namespace
