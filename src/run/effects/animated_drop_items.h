@@ -1,0 +1,25 @@
+#pragma once
+
+#include "run/pickups/drop_item_object.h"
+
+namespace corvallen {
+
+/// A drop item that plays the default clip of the `ClipPlayer` on its node. A resume starts the clip afresh.
+class DropAnimationItemObject : public DropItemObject {
+public:
+    void DropItemStartAction(Vec3 createPosition, float directionMoveInitMinPower, float directionMoveInitMaxPower,
+                             Vec2 directionMoveMinPower, Vec2 directionMoveMaxPower) override;
+
+    void EffectPlay() override;
+    void EffectStop() override;
+    void EffectResume() override { EffectPlay(); }
+    void EffectPause() override { EffectStop(); }
+};
+
+/// An animated drop item that keeps its height and moves left at its minimum power.
+class DropAnimationItemObject_MoveStable : public DropAnimationItemObject {
+    void BeginMove() override {}
+    void Move() override { GetNode().Translate(kLeft * _directionMoveInitMinPower * Time::Delta()); }
+};
+
+}  // namespace corvallen

@@ -1,0 +1,84 @@
+#include "run/effects/bursts.h"
+
+#include "engine/anim/sprite_animator.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kGatherCellInterval = 0.02f;
+constexpr float kGatherBaseInterval = 0.3f;
+constexpr Vec3 kGatherFollowOffset{0, 0, -2};
+
+void FreeInColor(const CellList& gatherCells, Color color) {
+    for (EffectCell* cell : gatherCells) {
+        static_cast<GatherCell*>(cell)->m_ImageColor = color;
+        cell->InitCellSpriteObject();
+    }
+}
+
+}  // namespace
+
+void SubmarineEtcDeadEffectObject::OnCreate() {
+    SubmarineBurst::OnCreate();
+    AddCells(_cellFireGameObject, _cellFireObjectCreateNumber);
+}
+
+void EnemyMineDeadEffectObject::OnCreate() {
+    AddCells(_baseGameObject);
+    CellBurst::OnCreate();
+}
+
+void BulletEffectObjectExplosionType::ResetEffectObject(Vec3 createPosition, float bulletExplosionDamage) {
+    _bulletExplosionDamage = bulletExplosionDamage;
+    ResetLevel(createPosition);
+}
+
+void SpecialAttackLaserEffectObject::StartAction() {
+    if (m_SpriteAnimation) m_SpriteAnimation->Restart();
+    OneShotEffect::StartAction();
+}
+
+bool SpecialAttackLaserEffectObject::IsOver(float /*elapsed*/) const {
+    return !m_SpriteAnimation || !m_SpriteAnimation->IsPlaying();
+}
+
+void SubmarineStartBoosterReadyEffectObject::OnCreate() {
+    _baseGameObjectList = CloneCells(_baseGameObject, _baseObjectCreateNumber, GetNode());
+    _cellGameObjectList = CloneCells(_cellGameObject, _cellObjectCreateNumber, GetNode());
+}
+
+void SubmarineStartBoosterReadyEffectObject::ResetEffectObject(Vec3 createPosition, Color color) {
+    m_FollowTransform = nullptr;
+    SetPosition(createPosition);
+    FreeInColor(_baseGameObjectList, color);
+    FreeInColor(_cellGameObjectList, color);
+}
+
+void SubmarineStartBoosterReadyEffectObject::ResetEffectObject(Node& followed, Color color) {
+    ResetEffectObject(followed.Position() + kGatherFollowOffset, color);
+    m_FollowTransform = followed;
+}
+
+void SubmarineStartBoosterReadyEffectObject::StartAction() {
+    StartRoutine(EffectStart());
+}
+
+void SubmarineStartBoosterReadyEffectObject::LaunchIfDue(const CellList& cells, float& timer, float interval) {
+    EffectCell* cell = NextDueCell(cells, timer, interval);
+    if (!cell) return;
+    cell->ResetCellSpriteObject(Position());
+    cell->StartMoveAcation();
+}
+
+Routine SubmarineStartBoosterReadyEffectObject::EffectStart() {
+    float cellTimer = 0;
+    float baseTimer = 0;
+    while (true) {
+        co_await NextFrame{};
+        if (m_FollowTransform) SetPosition(m_FollowTransform->Position() + kGatherFollowOffset);
+        LaunchIfDue(_cellGameObjectList, cellTimer, kGatherCellInterval);
+        LaunchIfDue(_baseGameObjectList, baseTimer, kGatherBaseInterval);
+    }
+}
+
+}  // namespace corvallen

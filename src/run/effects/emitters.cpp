@@ -1,0 +1,72 @@
+#include "run/effects/emitters.h"
+
+#include "engine/contacts/collider.h"
+#include "run/effects/default_clip.h"
+#include "run/effects/random_picks.h"
+
+namespace corvallen {
+namespace {
+
+constexpr float kBubbleSpeedFactor = 0.7f;
+constexpr float kFastestWakeGameSpeed = 3;
+constexpr float kFastestBubble = 2.1f;
+constexpr float kTwinkleLift = 1;
+
+}  // namespace
+
+void SubmarineMagnetEffectObject::InitializeEffectObject(bool haveCharacterMagnet, float magnetAreaCharacter,
+                                                         float magnetAreaDropItem) {
+    MakeCells();
+    _magnetAreaCharacter = magnetAreaCharacter;
+    _magnetAreaDropItem = magnetAreaDropItem;
+    ChangeStateSubmarineMagnetEffect(haveCharacterMagnet, false);
+}
+
+void SubmarineMagnetEffectObject::ChangeStateSubmarineMagnetEffect(bool haveCharacterMagnet, bool getItemMagnet) {
+    Switch(haveCharacterMagnet || getItemMagnet);
+    if (!IsActiveSelf()) return;
+    GetNode().Get<SphereCollider>()->m_Radius =
+        (haveCharacterMagnet ? _magnetAreaCharacter : 0) + (getItemMagnet ? _magnetAreaDropItem : 0);
+}
+
+void SubmarineBoosterEffectObject::ChangeStateSubmarineBoosterEffect(bool getItemBooster) {
+    // Hiding the node stops the clip.
+    Switch(getItemBooster);
+    if (getItemBooster) SetDefaultClipPlaying(GetNode(), true);
+}
+
+void SubmarineDoubleScoreEffectObject::ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore) {
+    FreeCells();
+    Switch(getItemDoubleScore);
+}
+
+void SubmarineDrivingEffect::InitialzieEffectObject() {
+    MakeCells();
+    RestartLauncher();
+}
+
+void SubmarineDrivingEffect::InitialzieEffectObject(Vec3 createPosition) {
+    SetPosition(createPosition);
+    InitialzieEffectObject();
+}
+
+void SubmarineDrivingEffect::ChangeEffectPerSpeed(float gameSpeed) {
+    _currentGameSpeed = gameSpeed < kFastestWakeGameSpeed ? gameSpeed * kBubbleSpeedFactor : kFastestBubble;
+}
+
+void SubmarineDrivingEffect::Launch(EffectCell& cell) {
+    cell._moveSpeed = _currentGameSpeed;
+    CellEmitter::Launch(cell);
+}
+
+void CommonEffectObjectTwinkle::ResetEffectObject(Vec3 createPosition, Vec2 baseObjectSpriteSize) {
+    SetPosition(createPosition);
+    _baseObjectSpriteSize = baseObjectSpriteSize;
+    FreeCells();
+}
+
+void CommonEffectObjectTwinkle::Launch(EffectCell& cell) {
+    LaunchAt(cell, Position() + Vec3(RandomPoint(-_baseObjectSpriteSize, _baseObjectSpriteSize), -kTwinkleLift));
+}
+
+}  // namespace corvallen

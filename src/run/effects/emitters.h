@@ -1,0 +1,93 @@
+#pragma once
+
+#include "run/effects/cell_emitter.h"
+
+namespace corvallen {
+
+/// The magnet. Its node lies directly under the submarine's and carries the pull field, a `SphereCollider` whose
+/// radius is the sum of the areas of the magnets that are on.
+class SubmarineMagnetEffectObject : public CellEmitter {
+public:
+    SubmarineMagnetEffectObject() : CellEmitter({.interval = 0.8f, .pinsCells = true}) {}
+
+    void InitializeEffectObject(bool haveCharacterMagnet, float magnetAreaCharacter, float magnetAreaDropItem);
+    void ChangeStateSubmarineMagnetEffect(bool haveCharacterMagnet, bool getItemMagnet);
+
+private:
+    float _magnetAreaCharacter = 0;
+    float _magnetAreaDropItem = 0;
+};
+
+/// The stream of a booster. Its node carries the ram field, and may carry a `ClipPlayer`, which plays while it is on.
+class SubmarineBoosterEffectObject : public SwitchedEmitter {
+public:
+    SubmarineBoosterEffectObject() : SwitchedEmitter({.interval = 0.05f}) {}
+
+    void ChangeStateSubmarineBoosterEffect(bool getItemBooster);
+};
+
+class SubmarineFeverModeEffectObject : public SwitchedEmitter {
+public:
+    SubmarineFeverModeEffectObject() : SwitchedEmitter({.interval = 0.1f}) {}
+
+    void ChangeStateSubmarineFeverModeEffect(bool feverMode) { Switch(feverMode); }
+};
+
+class SubmarinePowerShotEffectObject : public SwitchedEmitter {
+public:
+    SubmarinePowerShotEffectObject() : SwitchedEmitter({.interval = 0.1f}) {}
+
+    void ChangeStateSubmarinePowerShotEffect(bool getItemPowerShot) { Switch(getItemPowerShot); }
+};
+
+class SubmarineDoubleScoreEffectObject : public SwitchedEmitter {
+public:
+    SubmarineDoubleScoreEffectObject() : SwitchedEmitter({.interval = 0.4f, .pinsCells = true}) {}
+
+    void ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore);
+};
+
+class SubmarineDeadReadyEffectObject : public SwitchedEmitter {
+public:
+    SubmarineDeadReadyEffectObject() : SwitchedEmitter({.interval = 0.3f}) {}
+
+    void InitialzieEffectObject() { InitializeEffectObject(); }
+    void ChangeStateSubmarineDeadReadyEffect(bool deadReadyMode) { Switch(deadReadyMode); }
+};
+
+/// The submarine's wake: bubbles that are as fast as the run. It runs from its set-up on, and never hides itself.
+class SubmarineDrivingEffect : public CellEmitter {
+public:
+    SubmarineDrivingEffect() : CellEmitter({.interval = 0.05f}) {}
+
+    void InitialzieEffectObject();
+    void InitialzieEffectObject(Vec3 createPosition);
+    void EffectPlay() { RestartLauncher(); }
+    /// Bubbles that are out go on.
+    void EffectStop() { StopLauncher(); }
+    void ChangeEffectPerSpeed(float gameSpeed);
+
+private:
+    void Launch(EffectCell& cell) override;
+
+    float _currentGameSpeed = 0;
+};
+
+/// Scatters sparkles over its owner's sprite. Each start adds a launcher, which lasts until the owner is hidden.
+class CommonEffectObjectTwinkle : public CellEmitter {
+public:
+    CommonEffectObjectTwinkle() : CellEmitter({.interval = 0.2f, .startsEmpty = true}) {}
+
+    /// The size is in half extents.
+    void ResetEffectObject(Vec3 createPosition, Vec2 baseObjectSpriteSize);
+    void StartAction() { StartLauncher(); }
+
+    void OnCreate() override { MakeCells(); }
+
+private:
+    void Launch(EffectCell& cell) override;
+
+    Vec2 _baseObjectSpriteSize{0};
+};
+
+}  // namespace corvallen

@@ -1,0 +1,33 @@
+#include "run/effects/item_effects.h"
+
+#include "engine/render/particles.h"
+
+namespace corvallen {
+
+void AllKillEffectObject::OnShow() {
+    After(DestoryTime, [this] { ReturnToPool(); });
+    m_Particle->SetActive(true);
+    m_Particle->Play();
+}
+
+void FeverBgStarEffectObject::DestroyEffectObject(int destroyType) {
+    if (destroyType == kReturnToPool) DetachAndReturnToPool();
+}
+
+void ItemUseBoomEffectObject::ResetEffectObject(Vec3 createPosition, float durationTIme) {
+    SetPosition(createPosition);
+    StopAllRoutines();
+    StartRoutine(WorkingEffect(durationTIme));
+}
+
+void ItemUseBoomEffectObject::DestroyEffectObject(int destroyType) {
+    if (destroyType == kReturnToPool) DetachAndReturnToPool();
+}
+
+Routine ItemUseBoomEffectObject::WorkingEffect(float durationTIme) {
+    co_await Seconds{durationTIme};
+    co_await NextFrame{};
+    DestroyEffectObject(kReturnToPool);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,48 @@
+#include "run/effects/one_shot_effect.h"
+
+#include "foundation/pools/pool_manager.h"
+
+namespace corvallen {
+
+void OneShotEffect::AddCells(const Template<EffectCell>& cell, int count, float lift) {
+    for (EffectCell* clone : CloneCells(cell, count, GetNode())) m_Parts.push_back({clone, lift});
+}
+
+void OneShotEffect::ResetEffectObject(Vec3 createPosition) {
+    Place(createPosition, true);
+}
+
+void OneShotEffect::Place(Vec3 position, bool lifted) {
+    SetPosition(position);
+    for (const Part& part : m_Parts) part.cell->ResetCellSpriteObject(position - Vec3(0, 0, lifted ? part.lift : 0));
+}
+
+void OneShotEffect::StartAction() {
+    for (const Part& part : m_Parts) part.cell->StartMoveAcation();
+    StartRoutine(CheckDestory());
+}
+
+Routine OneShotEffect::CheckDestory() {
+    float elapsed = 0;
+    do {
+        co_await NextFrame{};
+        elapsed += Time::Delta();
+    } while (!IsOver(elapsed));
+    co_await NextFrame{};
+    DestroySpriteObject(kReturnToPool);
+}
+
+void OneShotEffect::DestroySpriteObject(int destroyType) {
+    if (destroyType != kReturnToPool) return;
+    StopAllRoutines();
+    ReturnToPool();
+}
+
+void ShowOneShot(std::string_view spawnName, Vec3 position) {
+    auto* effect = PoolManager::Spawn<OneShotEffect>(spawnName);
+    if (!effect) return;
+    effect->ResetEffectObject(position);
+    effect->StartAction();
+}
+
+}  // namespace corvallen
