@@ -12,7 +12,7 @@ class PVPUI_Rank_InfoObject;
 class PVPUI_Rank_RewardObject;
 class PVPUI_UserInfoObject;
 
-inline constexpr float kPVPRowPitch = 89;
+inline constexpr float kPVPRowPitch = 83;
 inline constexpr Vec2 kPVPRowSize{436, kPVPRowPitch - 4};
 inline constexpr Vec2 kOpponentCardSize{kPVPRowSize.x, 188};
 inline constexpr Color kPVPSubtitleColour = Color::Hex(0xc0fdff);

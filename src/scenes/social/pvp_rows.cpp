@@ -42,8 +42,8 @@ template <class Row>
 Row& BuildPlayerRow(kit::Parent list, std::string name) {
     auto& row = kit::Panel(list, std::move(name), {0, 0}, kPVPRowSize, kit::kIndigo).GetNode().Add<Row>();
     AddFace(row, {-176, 2}, 56);
-    row.m_ShipSprite = &kit::Picture(row, "Ship", {-105, 5}, "", {72, 60});
-    row.m_ShipLevelLabel = &kit::Text(row, "Level", {-105, -25}, kit::kOnWood.Sized(14).Within(68));
+    row.m_ShipSprite = &kit::Picture(row, "Ship", {-105, 10}, "", {62, 50});
+    row.m_ShipLevelLabel = &kit::Text(row, "Level", {-105, -24}, kit::kOnWood.Sized(14).Within(68));
     row.m_NickNameLabel = &kit::Text(row, "Nickname", {-62, 17}, kNickname.Within(142));
     AddFriendButton(row, {kFriendButtonX, 0});
     row.m_FightButton = &kit::PictureButton(row, "Fight", {kFightX, 0}, "pvp_list_pvp_button")
@@ -89,12 +89,12 @@ PVPUI_UserInfoObject& BuildFriendRow(kit::Parent list, std::string name) {
 
 PVPUI_History_UserInfoObject& BuildHistoryRow(kit::Parent list, std::string name) {
     auto& row = BuildPlayerRow<PVPUI_History_UserInfoObject>(list, std::move(name));
-    row.m_NickNameLabel->GetNode().SetLocalPosition({-62, 23, 0});
-    row.m_FightTime = &kit::Text(row, "When", {-62, -26}, kit::kOnWood.Sized(12).Left().Within(142));
+    row.m_NickNameLabel->GetNode().SetLocalPosition({-62, 22, 0});
+    row.m_FightTime = &kit::Text(row, "When", {-62, -24}, kit::kOnWood.Sized(12).Left().Within(142));
     // A button's face at half its size serves as the tag.
-    row.m_ResultSprite = &kit::Panel(row, "Tag", {-27, -3}, {140, 48}, "button_jade");
+    row.m_ResultSprite = &kit::Panel(row, "Tag", {-27, -2}, {140, 48}, "button_jade");
     row.m_ResultSprite->SetScale(Vec2(0.5f));
-    row.m_ResultLabel = &kit::Text(row, "Result", {-27, -2}, kit::kOnWood.Sized(14).Within(60));
+    row.m_ResultLabel = &kit::Text(row, "Result", {-27, -1}, kit::kOnWood.Sized(14).Within(60));
     return row;
 }
 

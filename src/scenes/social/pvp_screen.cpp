@@ -31,13 +31,18 @@ constexpr int kTextHistoryButton = 2553;
 constexpr int kTextInviteButton = 2554;
 constexpr int kTextBackToRanking = 2558;
 
+constexpr Color kRecommendedColour = Color::Hex(0xf8c751);
+constexpr Color kRewardsColour = Color::Hex(0x7c3500);
+constexpr Color kDescriptionColour = Color::Hex(0xf0c96e);
+
 constexpr float kTitleY = kBelowTopBar - 30;
 constexpr float kHeaderY = 285;
 constexpr Vec2 kHeaderSize{220, 46};
 
-// The board beneath the headers holds six rows, and a strip for controls above or below them.
+// The board beneath the headers holds a list, and a strip for controls above or below it. The list cuts through its
+// seventh row, which tells the player that it scrolls.
 constexpr float kStripHeight = 52;
-constexpr Vec2 kListSize{kPVPRowSize.x, 6 * kPVPRowPitch};
+constexpr Vec2 kListSize{kPVPRowSize.x, 534};
 constexpr Vec2 kInsideSize = kListSize + Vec2(0, kStripHeight);
 constexpr Vec2 kBoardCentre{0, -39};
 constexpr Vec2 kTopStrip = kBoardCentre + Vec2(0, kListSize.y / 2 + 1);
@@ -112,7 +117,7 @@ PVPUI_PVPList& BuildListTab(PVPUI& screen) {
     using Tab = PVPUI_PVPList;
     auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite, "icon_friends");
     tab.m_RecommandTapBlackUI = &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended,
-                                             {tab, &Tab::OnClickPVPRecommand}, Color::Hex(0xf8c751));
+                                             {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour);
     tab.m_FriendTapBlackUI = &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend});
     tab.m_RecommandUI = &BuildRecommended(tab);
     tab.m_FriendUI = &BuildFriends(tab);
@@ -121,11 +126,10 @@ PVPUI_PVPList& BuildListTab(PVPUI& screen) {
 
 void BuildRewardPage(PVPUI_Ranking& tab) {
     Node& page = kit::Hide(kit::Group(tab, "Rewards"));
-    Sprite& header = kit::Panel(page, "Header", {-150, kHeaderY + 2}, {150, 42}, kit::kBrassButton.sprite);
-    kit::Caption(header, "Label", {0, 2}, kit::kOnPaper.Heavy().Coloured(Color::Hex(0x7c3500)).Within(130),
-                 kTextRewards);
-    kit::Caption(page, "Description", {78, kHeaderY + 2},
-                 kit::kOnWood.Sized(15).Outlined(2).Coloured(Color::Hex(0xf0c96e)).Wrapped({290, 40}),
+    Sprite& header = kit::Panel(page, "Header", {0, kHeaderY + 3}, {kit::kContentWidth, 48}, kit::kSmoke);
+    Sprite& name = kit::Panel(header, "Name", {-148, 0}, {148, 38});
+    kit::Caption(name, "Label", {0, 0}, kit::kOnPaper.Heavy().Coloured(kRewardsColour).Within(128), kTextRewards);
+    kit::Caption(header, "Description", {76, 0}, kit::kOnWood.Sized(15).Coloured(kDescriptionColour).Wrapped({286, 40}),
                  kTextRewardsDescription);
     tab.m_RewardDisplayer = &BuildList<PVPUI_Rank_RewardDisplayer>(page, kListAboveStrip, kListSize, BuildRewardRow);
     kit::Button(page, "Back", kBottomStrip, kit::kSecondary.Sized(kStripButtonSize), kTextBackToRanking)
@@ -164,9 +168,9 @@ PVPUI_History& BuildHistoryTab(PVPUI& screen) {
 
 void BuildBar(PVPUI& screen, GameUIManager& lobby) {
     Sprite& bar = kit::Bar(screen, "Bar", kBottomBarY, kBottomBarHeight);
-    const auto place = [](int index) { return Vec2(kit::Spread(index, 5, 94), 4); };
+    const auto place = [](int index) { return Vec2(kit::Spread(index, 5, 94), 5); };
     const auto button = [&](std::string name, int index, std::string_view icon, int textId) {
-        return kit::MenuButton(bar, std::move(name), place(index), icon, textId, 58);
+        return kit::MenuButton(bar, std::move(name), place(index), icon, textId, 60);
     };
     const auto tabButton = [&](std::string name, int index, std::string_view icon, int textId,
                                void (PVPUI::*onClick)()) {

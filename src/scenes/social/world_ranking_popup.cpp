@@ -10,7 +10,7 @@ constexpr int kTextTitle = 73;
 constexpr int kTextExplanation = 2559;
 constexpr int kTextStage = 2560;
 
-constexpr Vec2 kRowSize{384, 68};
+constexpr Vec2 kRowSize{384, 64};
 
 WorldRankUIObject& BuildRow(Node& root) {
     constexpr float kRankX = -160;

@@ -5,10 +5,6 @@
 namespace corvallen {
 namespace {
 
-/// The drag that scrolls by one row, in the pixels of a phone. That is about a row's height, so the rows stay under the
-/// finger in a window of any size.
-constexpr float kPixelsPerRow = 200;
-constexpr float kPixelsPerUnit = 1920 / kScreenSize.y;
 constexpr float kKeyRowsPerSecond = 5;
 /// The share of the remaining way that the rows glide in a frame.
 constexpr float kGlide = 0.5f;
@@ -34,7 +30,7 @@ void RecycledList::OnFrame() {
 }
 
 void RecycledList::HandleDrag(Vec2 movement) {
-    Scroll(movement.y * kPixelsPerUnit / kPixelsPerRow);
+    Scroll(movement.y / m_UIObjectHeight);
 }
 
 void RecycledList::Scroll(float rows) {
