@@ -116,8 +116,8 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
 PVPUI_PVPList& BuildListTab(PVPUI& screen) {
     using Tab = PVPUI_PVPList;
     auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite, "icon_friends");
-    tab.m_RecommandTapBlackUI = &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended,
-                                             {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour);
+    tab.m_RecommandTapBlackUI =
+        &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended, {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour);
     tab.m_FriendTapBlackUI = &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend});
     tab.m_RecommandUI = &BuildRecommended(tab);
     tab.m_FriendUI = &BuildFriends(tab);

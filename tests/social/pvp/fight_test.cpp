@@ -1,0 +1,66 @@
+#include "social/pvp/detail_panel.h"
+#include "social/pvp/pvp_screen_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+using FightTest = PvpScreenTest;
+
+TEST_F(FightTest, TheCostIsChargedOnceAndOnlyForABattleThatStarts) {
+    const int cost = Balance().PVPPlayCost;
+    Player().SetGameCoin(cost - 1);
+    Play("tap Opponent1/Fight\ntap Detail/Fight");
+    EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);
+    EXPECT_EQ(Player().GameCoin(), cost - 1);
+    Play("key back\nwait 0.1");
+
+    Player().SetGameCoin(2 * cost);
+    m_Script->broken = {"SaveUserData"};
+    Play("tap Detail/Fight\nwait 0.2");
+    Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    EXPECT_EQ(Player().GameCoin(), 2 * cost);
+    EXPECT_EQ(Lobby()._displayGameGoldLabel->PlainText(), std::to_string(2 * cost));
+
+    m_Script->broken.clear();
+    for (int press = 0; press < 2; ++press) Screen().m_DetailUI->OnClickFightButton();
+    EXPECT_THAT([&] { m_Driver->Tap("Bar/Home"); }, testing::ThrowsMessage<DriveError>(testing::HasSubstr("covered")));
+    Play(fmt::format("await GameMain\nsaved GameCoin {}", cost));
+}
+
+TEST_F(FightTest, ASaveOutOfSequenceGivesTheGoldBackAndEndsTheGame) {
+    const int gold = Player().GameCoin();
+    Managers::DataStream()->SaveQuietly();
+    Play("wait 0.2");
+    Player().UpdateSequence = 0;
+    Play("tap Opponent1/Fight\ntap Detail/Fight\nwait 0.2");
+    EXPECT_EQ(Alert(), VX730_POPUP_ERROR_USERSEQUENCE_ERROR);
+    EXPECT_EQ(Player().GameCoin(), gold);
+}
+
+TEST_F(FightTest, EachFleetStandsInItsFormationAtItsOwnSpread) {
+    UserInfoData opponent = Stranger(1);
+    opponent.TacticIndex = 4;
+    opponent.SetSubShipIndexList({0, 7, 0, 3});
+    Store().SetSelectPVPUserInfo(opponent);
+    Player().SubShipEquipAvailableSlotCount = 4;
+    Screen().ShowDetailUI();
+
+    const auto expectFleet = [](const std::string& side, int tactic, float spread, std::array<bool, 4> shown) {
+        const std::string fleet = "Detail/" + side + "/Sea/Fleet/";
+        for (int slot = 1; slot <= 4; ++slot) {
+            SCOPED_TRACE(fmt::format("{} {}", side, slot));
+            const Node& escort = Part(fmt::format("{}Slot{}", fleet, slot));
+            const Vec2 offset = Vec2(escort.Position() - Part(fleet + "Flagship").Position()) /
+                                Screen().m_DetailUI->m_OppUI->m_WorldUnit;
+            EXPECT_LT(glm::distance(offset, Balance().GetSubShipTactic(tactic).ShipPos(slot) * spread / 10.0f), 1e-4f);
+            EXPECT_EQ(escort.IsActiveSelf(), shown[slot - 1]);
+        }
+    };
+    expectFleet("Player", 1, 0.65f, {true, true, false, false});
+    expectFleet("Opponent", 4, 0.5f, {false, true, false, true});
+    EXPECT_EQ(SpriteAt("Detail/Opponent/Sea/Fleet/Slot2/Ship"), "PlayerSubShip_7");
+}
+
+}  // namespace
+}  // namespace corvallen

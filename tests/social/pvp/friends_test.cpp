@@ -1,0 +1,123 @@
+#include "engine/ui/text_input.h"
+#include "social/pvp/pvp_screen_test.h"
+
+namespace corvallen {
+namespace {
+
+using namespace Constant;
+
+class FriendsTest : public PvpScreenTest {
+protected:
+    static inline const std::string kCard = "OpponentsTab/Recommended/Opponent1";
+    static inline const std::string kRow = "OpponentsTab/Friends/List/Row1";
+
+    void Search(std::string_view text) {
+        Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->SetValue(text);
+        Play("tap Search/Find\nwait 0.2");
+    }
+};
+
+TEST_F(FriendsTest, AtMostThreeOpponentsAreShownAndNoneOutlivesItsList) {
+    for (const int length : {5, 1, 0}) {
+        Store().m_PVPRecommendInfoList.assign(length, Stranger(length));
+        Play("tap Bar/Opponents");
+        for (int card = 1; card <= 3; ++card) {
+            EXPECT_EQ(Driver::IsShown(fmt::format("Opponent{}/Fight", card)), card <= length) << length;
+        }
+    }
+}
+
+TEST_F(FriendsTest, AFleetUnderRepairCannotBeFoughtUnlessItIsRecommended) {
+    UserInfoData damaged = Stranger(1);
+    damaged.RepairSecond = 5400;
+    Store().m_PVPRecommendInfoList = Store().m_FriendInfoList = {damaged};
+    Play("tap Bar/Opponents\nawait Opponent1/Fight 0.1\ntap ShowFriends\nexpect 01:30");
+    EXPECT_FALSE(Driver::IsShown("Row1/Fight"));
+}
+
+TEST_F(FriendsTest, AFriendIsAnnouncedOnlyOnceTheServerHasAgreed) {
+    m_Script->broken = {"AddFriends", "RemoveFriends"};
+    Play("tap Opponent1/AddFriend\nwait 0.2");
+    Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    EXPECT_EQ(SpriteAt(kCard + "/AddFriend"), "pvp_list_add");
+
+    m_Script->broken.erase("AddFriends");
+    for (int press = 0; press < 2; ++press) Part(kCard + "/AddFriend").Get<Button>()->Clicked();
+    EXPECT_EQ(SpriteAt(kCard + "/AddFriend"), "pvp_list_add_2");
+    EXPECT_EQ(Alert(), kNoAlert);
+    Play("wait 0.2\nexpect " + TextAt(kCard + "/Nickname") + " is now your friend");
+    Dismiss(VX730_POPUP_PVP_FRIENDADD_SUCCESS);
+    Play("tap Opponent1/AddFriend\nwait 0.2");
+    EXPECT_EQ(m_Script->TimesSent("AddFriends"), 2);
+
+    Play("tap ShowFriends\ntap Row1/RemoveFriend\nwait 0.2");
+    Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    m_Script->broken.clear();
+    Play("tap Row1/RemoveFriend\nwait 0.2");
+    Dismiss(VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS);
+    EXPECT_FALSE(Part(kRow).IsActiveSelf());
+}
+
+TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
+    Store().m_FriendInfoList = {Stranger(1)};
+    Play("tap ShowFriends");
+
+    Search("가");
+    Dismiss(VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
+    EXPECT_EQ(m_Script->TimesSent("SearchFriends"), 0);
+
+    Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nwait 0.2\nawait Row1/AddFriend 0.1");
+    EXPECT_EQ(TextAt(kRow + "/Nickname"), "Mizzen");
+    Play("tap Search/Cancel\nawait Row1/RemoveFriend 0.1\nexpect Stranger001");
+
+    Search("mizz");
+    Search("nobody at all");
+    Dismiss(VX730_POPUP_PVP_FRIEND_SEARCH_NORESULT);
+    EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
+}
+
+TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothing) {
+    m_Script->broken = {"SearchFriends"};
+    Play("tap ShowFriends");
+    Search("mizz");
+    Play("wait 10");
+    EXPECT_EQ(m_Script->TimesSent("SearchFriends"), 3);
+    Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+
+    Search("mizz");
+    m_Script->broken.clear();
+    Play("tap Search/Cancel\nwait 2");
+    ASSERT_EQ(Store().m_FriendSearchInfoList.size(), 1u);
+    EXPECT_FALSE(Part(kRow).IsActiveSelf());
+}
+
+TEST_F(FriendsTest, ADragFromAButtonScrollsAndTheRowThenActsOnItsNewPlayer) {
+    for (int index = 0; index < 200; ++index) Store().m_FriendInfoList.push_back(Stranger(index));
+    Play("tap ShowFriends\ndrag Row6/Fight 0 400");
+    EXPECT_FALSE(Driver::IsShown("Detail"));
+    EXPECT_FALSE(Driver::Shows("Stranger000"));
+
+    for (int swipe = 0; swipe < 70; ++swipe) Play("drag Friends/List 0 250");
+    Play("tap Row8/Fight");
+    EXPECT_EQ(TextAt("Detail/Opponent/Nickname"), "Stranger199");
+}
+
+TEST_F(FriendsTest, AnotherPlayersTextsAndNumbersCanDoNoHarm) {
+    UserInfoData odd = Stranger(1);
+    odd.UserNickName = "[ff0000]A&enterB";
+    odd.Country = "../../secret";
+    odd.CharacterIndex = odd.ShipIndex = odd.TacticIndex = 99;
+    odd.SetSubShipIndexList({99, -1, 1, 1, 1, 1});
+    Store().m_PVPRecommendInfoList = {odd};
+    m_Script->data["AddFriends"] = "{}";
+
+    // The driver fails on a missing sprite or text.
+    Play("tap Bar/Opponents\ntap Opponent1/AddFriend\nwait 0.2\nexpect ff0000]A＆enterB is now your friend");
+    EXPECT_EQ(TextAt(kCard + "/Nickname"), odd.UserNickName);
+    Dismiss(VX730_POPUP_PVP_FRIENDADD_SUCCESS);
+    Play("tap Opponent1/Fight\nwait 0.2");
+    EXPECT_EQ(TextAt("Detail/Opponent/Nickname"), odd.UserNickName);
+}
+
+}  // namespace
+}  // namespace corvallen

@@ -1,0 +1,135 @@
+#include "online/ranking/world_rank_manager.h"
+#include "social/pvp/pvp_screen_test.h"
+#include "social/pvp/ranking_tab.h"
+#include "social/ranking/world_ranking_ui.h"
+
+namespace corvallen {
+namespace {
+
+using StandingsTest = PvpScreenTest;
+
+TEST_F(StandingsTest, ARankingIsFetchedOnceButAgainAfterAFailure) {
+    m_Script->broken = {"RankListAll"};
+    Screen().ShowRankingUI();
+    Screen().m_PVPRankingUI->OnFrame();
+    EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
+    Play("wait 0.2");
+    EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
+    EXPECT_FALSE(Driver::IsShown("Places/List/Row1"));
+
+    m_Script->broken.clear();
+    Play("tap ShowWorld\nwait 0.2\nawait Places/List/Row7 0.1\ntap Bar/History\ntap Bar/Ranking\nwait 0.2");
+    EXPECT_EQ(m_Script->TimesSent("RankListAll"), 2);
+}
+
+TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
+    Play("tap Bar/Ranking\nwait 0.2");
+    Part("RankingTab/Places/ShowFriends").Get<Button>()->Clicked();
+    Part("RankingTab/Places/ShowWorld").Get<Button>()->Clicked();
+    Play("wait 0.2");
+    ASSERT_EQ(Store().m_FriendRankList.size(), 2u);
+    EXPECT_TRUE(Driver::IsShown("Places/List/Row7"));
+
+    Play("tap Places/ShowFriends");
+    EXPECT_FALSE(Driver::IsShown("Places/List/Row3"));
+}
+
+TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
+    m_Script->data["RankListAll"] = R"({
+        "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
+        "TopRank": [{"rank": 3}, {"rank": 999}, {"rank": 0}],
+        "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})";
+    Play("tap Bar/Ranking\nwait 0.2");
+    const std::string row = "RankingTab/Places/List/Row";
+    EXPECT_EQ(SpriteAt(row + "1"), "pvp_rank_myranking_list_bg");
+    EXPECT_EQ(SpriteAt(row + "2"), "pvp_list_bg");
+    EXPECT_EQ(TextAt(row + "1/Record"), "0W 1,234L");
+    EXPECT_EQ(SpriteAt(row + "2/Medal"), "pvp_rank_medal_3");
+    EXPECT_FALSE(Driver::IsShown(row + "2/Rank"));
+    for (const auto& [number, text] : {std::pair{"1", "999+"}, {"3", "999"}, {"4", "0"}}) {
+        EXPECT_EQ(TextAt(row + number + "/Rank"), text);
+        EXPECT_FALSE(Driver::IsShown(row + number + "/Medal"));
+    }
+
+    Play("tap ShowRewards\ntap Bar/History\ntap Bar/Ranking\nexpect A parrot");
+    EXPECT_EQ(Part("RankingTab/Rewards/List/Row1/Wins").Get<Label>()->Text(), "[ff0000]10W");
+}
+
+TEST_F(StandingsTest, TheLogTellsOfEachBattleAndLeadsToRevenge) {
+    m_Script->data["AddFriends"] = "{}";
+    m_Script->data["BattleHistory"] = R"({"BattleList": [
+        {"pvp_user_index": 7, "nickname": "Seven", "Win": false, "psec": 90061},
+        {"pvp_user_index": 8, "nickname": "Eight", "Win": true, "sec_under_repair": 7200},
+        {"pvp_user_index": 7, "nickname": "Seven", "Win": true}]})";
+    Play("tap Bar/History\nwait 0.2\ntap ShowDefences\nwait 0.2\ntap ShowAttacks\nexpect 02:01");
+    EXPECT_EQ(m_Script->TimesSent("BattleHistory"), 2);
+    const std::string row = "HistoryTab/List/Row";
+    EXPECT_EQ(TextAt(row + "1/When"), "01d 01h 01m ago");
+    EXPECT_EQ(TextAt(row + "1/Result"), "Lost");
+    EXPECT_EQ(TextAt(row + "2/Result"), "Won");
+    EXPECT_FALSE(Driver::IsShown("Row2/Fight"));
+
+    Play("tap Row1/AddFriend\nwait 0.2");
+    Dismiss(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS);
+    EXPECT_EQ(SpriteAt(row + "3/AddFriend"), "pvp_list_add_2");
+
+    Play("tap Row1/Fight");
+    EXPECT_EQ(TextAt("Detail/Opponent/Nickname"), "Seven");
+    Play("tap Detail/Close\nawait Recommended 0.1");
+}
+
+class WorldRankingTest : public LobbyTest {
+protected:
+    static std::vector<const WorldRankUIObject*> ShownRows() {
+        std::vector<const WorldRankUIObject*> rows;
+        for (const auto& node : MainScreen().m_WorldRankingUI->GetNode().Find("Frame/List/Content")->Children()) {
+            if (node->IsActiveSelf()) rows.push_back(node->Get<WorldRankUIObject>());
+        }
+        return rows;
+    }
+
+    /// As if the service had answered with that many rows, ranked from -1.
+    static void Receive(int length) {
+        WorldRankManager& service = *WorldRankManager::Instance();
+        service.m_WorldRankingData.clear();
+        for (int index = 0; index < length; ++index) service.m_WorldRankingData.push_back({.UserRank = index - 1});
+        service.GetWorldRankingEvent(Constant::NETWORK_RESULTCODE_OK);
+    }
+};
+
+TEST_F(WorldRankingTest, EachOpeningUploadsTheScoreAndAFailedOneKeepsThePage) {
+    Play("tap Menu/WorldRanking\nwait 0.5\nkey back");
+    Player().m_UserStageDataList.front().MaxScore = 9'000'000;
+    Play("tap Menu/WorldRanking\nwait 0.5");
+    EXPECT_EQ(ShownRows().at(0)->m_ScoreLabel->PlainText(), "9,000,000");
+    EXPECT_EQ(ShownRows().at(0)->m_RankSprite->SpriteName(), "rank_medal_1");
+
+    // The ranking service's requests have no mode.
+    m_Script->broken = {""};
+    Play("tap WorldRankingPopup/Frame/Close\ntap Menu/WorldRanking\nwait 0.5\nexpect 9,000,000");
+    EXPECT_FALSE(Driver::IsShown("WorldRankingPopup/Frame/Spinner"));
+}
+
+TEST_F(WorldRankingTest, PagesHoldFiftyRowsAndOnlyTheFirstOfAllIsThePlayers) {
+    Play("tap Menu/WorldRanking\nwait 0.5");
+    Receive(50);
+    EXPECT_FALSE(Driver::IsShown("Frame/Next"));
+    EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "999+");
+    EXPECT_EQ(ShownRows().at(1)->m_RankSprite->SpriteName(), "rank_medal_0");
+    EXPECT_EQ(ShownRows().at(5)->m_RankLabel->PlainText(), "4");
+
+    Receive(120);
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 0) Play("tap Frame/Next");
+        EXPECT_EQ(ShownRows().size(), page < 2 ? 50u : 20u);
+        EXPECT_EQ(ShownRows().at(0)->m_MyFrameSprite->IsActiveSelf(), page == 0);
+        EXPECT_EQ(Driver::IsShown("Frame/Previous"), page > 0);
+        EXPECT_EQ(Driver::IsShown("Frame/Next"), page < 2);
+    }
+    Play("tap Frame/Previous");
+    EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49");
+}
+
+}  // namespace
+}  // namespace corvallen
