@@ -37,7 +37,8 @@ void GameManager::PlayerStageItemGetEvent(PlayerShip& ship, StageItem& stageitem
     const auto sparkle = [&] { effects.StartParticleFX(GamePlayParticleFX_Type::HEAL_FX, place); };
     const auto collect = [&](Scrambled<int>& purse, GamePlayFXObject_Type icon) {
         const int amount = Truncate(stageitem.m_StageItemData.Value1);
-        purse += amount;
+        // The PVP opponent picks up what its own supply ships drop.
+        if (ship.TeamIndex == kTeamPlayer) purse += amount;
         effects.StartFontFX(kTreasureYellow, place, fmt::format("+{}", amount));
         effects.StartFX(icon, place);
         sparkle();

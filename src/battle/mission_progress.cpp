@@ -17,9 +17,12 @@ constexpr int kBossKills = 42;
 constexpr int kItemUses = 51;
 constexpr int kBattles = 62;
 
-/// The number of the mission that counts a kind of item use: 501 for kind 1, 511 for kind 2, up to kind 6.
+/// The numbers of the missions that count item uses, kind 1 first.
+constexpr std::array kUseMissions{501, 511, 521, 531, 541, 551};
+
 constexpr bool CountsUse(int missionNumber, int useItemType) {
-    return useItemType >= 1 && useItemType <= 6 && missionNumber == 491 + 10 * useItemType;
+    return useItemType >= 1 && useItemType <= std::ssize(kUseMissions) &&
+           missionNumber == kUseMissions[useItemType - 1];
 }
 
 void AttainAt(int slot, GameMissionData& mission, int value) {

@@ -1,4 +1,5 @@
 #include "battle/ships/escort/player_sub_ship.h"
+#include "battle/stage/stage_item_manager.h"
 #include "support/battle_test.h"
 
 namespace corvallen {
@@ -117,6 +118,21 @@ TEST_F(PvpBattle, BothFleetsAreToughenedAndOnlyKnownEscortsSail) {
     EXPECT_EQ(escort.m_EquipIndex, 2);
     EXPECT_FLOAT_EQ(escort.m_CurHealth, 2 * escort.m_StatInfo.Health * Balance().PVPSubshipHealthIncreaseRatio);
     EXPECT_EQ(Flagship().m_TargetList.size(), 2u);
+}
+
+TEST_F(PvpBattle, OnlyTheCoinsThatThePlayerPicksUpCount) {
+    EnterPvp(Rival({}));
+    AwaitPlay();
+    StageItemData coin;
+    coin.ImageIndex = 1;
+    coin.EffectType = static_cast<int>(StageItemType::COIN);
+    coin.Value1 = 20.0f;
+    for (const PlayerShip* ship : {&Flagship(), &Opponent()}) {
+        const StageItem* item = StageItemManager::Instance()->SpawnStageItem(ship->TeamIndex, coin, ship->Position());
+        m_Driver->Wait(0.1f);
+        EXPECT_FALSE(item->IsActiveSelf());
+    }
+    EXPECT_EQ(Battle().CoinItemGet, 20);
 }
 
 TEST_F(PvpBattle, AnUnknownFlagshipOrLevelIsNotFought) {

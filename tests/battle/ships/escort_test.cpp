@@ -139,5 +139,20 @@ TEST_F(Escorts, ASupplyShipDropsForItsOwnFleetAtEveryThirdReload) {
     EXPECT_FALSE(item->IsActiveSelf());
 }
 
+TEST_F(Escorts, AWreckGathersNoPushesToFlingItAwayWhenRevived) {
+    PlayerShip& owner = Launch();
+    PlayerSubShip& shoved = LaunchEscort(kScout, owner, {0.5f, 0});
+    PlayerSubShip& aground = LaunchEscort(kScout, owner, {8, 0});
+    AddRock({7, 0});
+    owner.m_ShipStatInfo.MaxMoveSpeed = 0.0f;
+    for (PlayerSubShip* escort : Fleets().m_SubShipList) escort->DoDamage(kHealth);
+    RunSteps(60, [&] {
+        owner.Process(kStep);
+        for (PlayerSubShip* escort : Fleets().m_SubShipList) escort->Process(kStep);
+    });
+    EXPECT_THAT(shoved.m_OuterForce, IsAt(0, 0));
+    EXPECT_THAT(aground.m_OuterForce, IsAt(0, 0));
+}
+
 }  // namespace
 }  // namespace corvallen

@@ -69,6 +69,24 @@ TEST(ShortestPath, TakesTheCheapestWayOrNone) {
     EXPECT_THAT(graph.GetPath(9, 0), IsEmpty());
 }
 
+TEST(ShortestPath, AGraphTellsWhatItsSourceReaches) {
+    using namespace Dijkstras_Algorithm;
+    Graph graph, other;
+    const Vector2D& source = graph.AddVertex(0);
+    const Vector2D& neighbour = graph.AddVertex(1);
+    graph.AddEdge(0, 1, 1);
+    graph.SetSourceVertex(other.AddVertex(0));
+    EXPECT_FALSE(graph.CalculateShortestPath());
+
+    graph.SetSourceVertex(source);
+    EXPECT_TRUE(graph.CalculateShortestPath());
+    EXPECT_THAT(graph.GetAListOfVisitedNodes(), ElementsAre(&source, &neighbour));
+    EXPECT_FALSE(graph.MoreVisitedNodes());
+
+    graph.AddVertex(2);
+    EXPECT_THAT(graph.GetAListOfVisitedNodes(), IsEmpty()) << "a change to the graph voids the calculation";
+}
+
 class PathGrid : public EngineTest {
 protected:
     PathGrid() { m_Grid.InitPath(40); }

@@ -1,4 +1,6 @@
 #include "battle/ships/escort/player_sub_ship.h"
+#include "battle/ships/input/player_controller.h"
+#include "engine/render/sprite.h"
 #include "support/battle_test.h"
 
 namespace corvallen {
@@ -41,6 +43,31 @@ TEST_F(Steering, TheFormationButtonNeedsAnEscortAfloat) {
     }
     Play("wait 2\ntap Controls/Formation");
     EXPECT_TRUE(Fleets().m_IsUsingTactic);
+}
+
+TEST_F(Steering, APauseSwallowsTheKeysAndLeavesNoButtonStuck) {
+    Play("press Controls/Left\nkey back\nwait 0.5\nrelease\nkey space\ntap Resume\nwait 0.1");
+    EXPECT_EQ(Flagship().TurnRotationInput, 0);
+    EXPECT_FALSE(Fleets().m_IsUsingTactic);
+    Play("wait 0.5\nkey space");
+    EXPECT_TRUE(Fleets().m_IsUsingTactic);
+}
+
+TEST_F(Steering, WithAButtonForEachOarOnlyThatOarIsRowed) {
+    Battle().m_PlayerController->SetEnabled(false);
+    auto& oars = SceneRoot().AddChild("Oars").Add<PlayerController_Touch>();
+    oars.m_RowGaugeLeftSprite = &oars.GetNode().AddChild("Left").Add<Sprite>(Atlases::World());
+    oars.m_RowGaugeRightSprite = &oars.GetNode().AddChild("Right").Add<Sprite>(Atlases::World());
+    oars.Init(Flagship());
+
+    oars.OnPressLeft();
+    m_Driver->Wait(4);
+    EXPECT_NEAR(oars.m_RowGaugeLeftSprite->FillAmount(), 1 - PlayerShip::RowGaugeLimitByPress, 0.03f);
+    EXPECT_NEAR(oars.m_RowGaugeRightSprite->FillAmount(), 1, 0.03f);
+
+    const float right = Flagship().RowGaugeRight;
+    oars.OnTapRight();
+    EXPECT_FLOAT_EQ(Flagship().RowGaugeRight, right + Balance().GamePlayTapAmount);
 }
 
 }  // namespace

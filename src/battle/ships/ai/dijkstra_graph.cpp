@@ -1,6 +1,7 @@
 #include "battle/ships/ai/dijkstra_graph.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -20,8 +21,9 @@ std::string Edge::ToString() const {
                        _pointB->_vertexID, _cost);
 }
 
-void Graph::AddVertex(int id) {
-    _listOfNodes.push_back({id});
+const Vector2D& Graph::AddVertex(int id) {
+    Reset();
+    return _listOfNodes.emplace_back(Vector2D{id});
 }
 
 void Graph::AddEdge(int idA, int idB, float cost) {
@@ -31,19 +33,39 @@ void Graph::AddEdge(int idA, int idB, float cost) {
     _listOfEdges.push_back({a, b, cost, static_cast<int>(_listOfEdges.size()) + 1});
     a->_edges.push_back(&_listOfEdges.back());
     b->_edges.push_back(&_listOfEdges.back());
+    Reset();
+}
+
+std::vector<const Edge*> Graph::GetConnectedEdges(const Vector2D& vertex) {
+    std::vector<const Edge*> edges;
+    std::ranges::copy_if(vertex._edges, std::back_inserter(edges),
+                         [&](const Edge* edge) { return !edge->GetTheOtherVertex(vertex)->_visited; });
+    return edges;
+}
+
+std::vector<const Vector2D*> Graph::GetAListOfVisitedNodes() const {
+    std::vector<const Vector2D*> visited;
+    for (const Vector2D& vertex : _listOfNodes) {
+        if (vertex._visited) visited.push_back(&vertex);
+    }
+    return visited;
+}
+
+bool Graph::MoreVisitedNodes() const {
+    return !std::ranges::all_of(_listOfNodes, &Vector2D::_visited);
 }
 
 void Graph::SetSourceVertexIndex(int id) {
     if (Vector2D* vertex = FindVertex(id)) _sourceNode = vertex;
 }
 
+void Graph::SetSourceVertex(const Vector2D& vertex) {
+    if (FindVertex(vertex._vertexID) == &vertex) SetSourceVertexIndex(vertex._vertexID);
+}
+
 bool Graph::CalculateShortestPath() {
     if (!_sourceNode) return false;
-    for (Vector2D& vertex : _listOfNodes) {
-        vertex._visited = false;
-        vertex._aggregateCost = Vector2D::kInfinity;
-        vertex._edgeWithLowestCost = nullptr;
-    }
+    Reset();
     _sourceNode->_aggregateCost = 0;
     for (Vector2D* next = _sourceNode; next; next = CheapestUnvisited()) Visit(*next);
     return true;
@@ -58,6 +80,14 @@ std::vector<const Vector2D*> Graph::RetrieveShortestPath(int targetId) {
     return path;
 }
 
+void Graph::Reset() {
+    for (Vector2D& vertex : _listOfNodes) {
+        vertex._visited = false;
+        vertex._aggregateCost = Vector2D::kInfinity;
+        vertex._edgeWithLowestCost = nullptr;
+    }
+}
+
 Vector2D* Graph::FindVertex(int id) {
     const auto found = std::ranges::find(_listOfNodes, id, &Vector2D::_vertexID);
     return found == _listOfNodes.end() ? nullptr : &*found;
@@ -65,10 +95,10 @@ Vector2D* Graph::FindVertex(int id) {
 
 void Graph::Visit(Vector2D& vertex) {
     vertex._visited = true;
-    for (const Edge* edge : vertex._edges) {
+    for (const Edge* edge : GetConnectedEdges(vertex)) {
         Vector2D& next = *edge->GetTheOtherVertex(vertex);
         const float cost = vertex._aggregateCost + edge->_cost;
-        if (next._visited || (next.IsReached() && next._aggregateCost <= cost)) continue;
+        if (next.IsReached() && next._aggregateCost <= cost) continue;
         next._aggregateCost = cost;
         next._edgeWithLowestCost = edge;
     }

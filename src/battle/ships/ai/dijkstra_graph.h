@@ -43,15 +43,24 @@ public:
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
 
-    void AddVertex(int id);
+    /// Adding a vertex or an edge voids the last calculation.
+    const Vector2D& AddVertex(int id);
     /// Does nothing unless the ids name two different vertices.
     void AddEdge(int idA, int idB, float cost);
     const std::deque<Edge>& GetEdges() const { return _listOfEdges; }
+    /// The vertex's edges that lead to vertices not visited yet.
+    static std::vector<const Edge*> GetConnectedEdges(const Vector2D& vertex);
+    std::vector<const Vector2D*> GetAListOfVisitedNodes() const;
+    /// Some vertex has not been visited.
+    bool MoreVisitedNodes() const;
 
     /// -1 without a source.
     int SourceVertexIndex() const { return _sourceNode ? _sourceNode->_vertexID : -1; }
     /// An unknown id changes nothing.
     void SetSourceVertexIndex(int id);
+    const Vector2D* SourceVertex() const { return _sourceNode; }
+    /// A vertex of another graph changes nothing.
+    void SetSourceVertex(const Vector2D& vertex);
 
     /// False without a source.
     bool CalculateShortestPath();
@@ -59,6 +68,7 @@ public:
     std::vector<const Vector2D*> RetrieveShortestPath(int targetId);
 
 private:
+    void Reset();
     Vector2D* FindVertex(int id);
     static void Visit(Vector2D& vertex);
     Vector2D* CheapestUnvisited();

@@ -31,6 +31,7 @@ public:
 
     void Init(PlayerShip& aiShip, PlayerShip& playerShip);
     void Process(float dt);
+    void ProcessStateCheckEvent(float dt) { Process(dt); }
     void CheckState() { ChangeState(Decide()); }
     /// Takes the state's first step at once.
     void ChangeState(PlayerShipAIState state);

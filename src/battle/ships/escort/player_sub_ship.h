@@ -75,6 +75,9 @@ public:
     /// The damage of a shot, or the amount healed.
     float SpecialValue1() const;
     float GaugeSpeed() const;
+    float MaxMoveSpeed() const { return m_StatInfo.MaxMoveSpeed; }
+    float MaxMoveForce() const { return m_StatInfo.MoveForce; }
+    float RotationMaxSpeed() const { return m_StatInfo.MaxRotationSpeed; }
     /// How far it looks for targets, shoots and heals.
     float Range() const { return m_StatInfo.SpecialEffectValue2; }
 

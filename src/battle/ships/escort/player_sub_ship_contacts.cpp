@@ -40,12 +40,12 @@ void PlayerSubShip::OnContactStay(Collider& other) {
 }
 
 void PlayerSubShip::CrashEnemyShip(GameStageEnemyObject& enemy) {
-    enemy.AddHitForce(Position(), m_LookingVector * RamStrength(m_StatInfo.MaxMoveSpeed, m_StatInfo.PushForce));
+    enemy.AddHitForce(Position(), m_LookingVector * RamStrength(MaxMoveSpeed(), m_StatInfo.PushForce));
     enemy.DoDamage(m_StatInfo.PushDamage);
 }
 
 void PlayerSubShip::CrashPlayerSubShip(PlayerSubShip& other) {
-    other.AddHitForce(Position(), Normalized(m_MoveSpeed) * RamStrength(m_StatInfo.MaxMoveSpeed, m_StatInfo.PushForce));
+    other.AddHitForce(Position(), Normalized(m_MoveSpeed) * RamStrength(MaxMoveSpeed(), m_StatInfo.PushForce));
 }
 
 }  // namespace corvallen

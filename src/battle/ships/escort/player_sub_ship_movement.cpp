@@ -18,7 +18,7 @@ constexpr float kSwingFromAfar = 0.05f;
 
 void PlayerSubShip::AddHitForce(Vec3 hitPosition, Vec3 force) {
     const Vec3 away = Normalized(Flat(Position() - hitPosition));
-    m_OuterForce += away * std::abs(glm::dot(away, force - m_MoveSpeed));
+    Push(away * std::abs(glm::dot(away, force - m_MoveSpeed)));
 }
 
 Vec3 PlayerSubShip::SlotPosition() const {
@@ -41,7 +41,7 @@ void PlayerSubShip::UpdateTurnRate() {
     if (side == 0) {
         m_RotationSpeed *= kRotationResist;
     } else {
-        m_RotationSpeed = std::copysign(m_StatInfo.MaxRotationSpeed.Get(), side);
+        m_RotationSpeed = std::copysign(RotationMaxSpeed(), side);
     }
 }
 
@@ -67,9 +67,9 @@ void PlayerSubShip::HoldFormation() {
 }
 
 void PlayerSubShip::SteerFreely(float dt) {
-    const float speed = glm::dot(m_MoveSpeed, m_LookingVector) + m_StatInfo.MoveForce * dt;
+    const float speed = glm::dot(m_MoveSpeed, m_LookingVector) + MaxMoveForce() * dt;
     m_MoveSpeed = m_LookingVector * speed;
-    if (glm::length(m_MoveSpeed) > m_StatInfo.MaxMoveSpeed) m_MoveSpeed *= kMoveResist;
+    if (glm::length(m_MoveSpeed) > MaxMoveSpeed()) m_MoveSpeed *= kMoveResist;
     Turn(m_RotationSpeed * dt);
 }
 

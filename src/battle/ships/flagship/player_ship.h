@@ -93,6 +93,7 @@ public:
     float AttackGaugeSpeed() const;
     float AttackMaxGauge() const { return m_ShipStatInfo.AttackMaxGauge; }
     float MaxMoveSpeed() const { return m_ShipStatInfo.MaxMoveSpeed; }
+    float MaxMoveForce() const { return m_ShipStatInfo.MoveForce; }
     float RotationMaxSpeed() const { return m_ShipStatInfo.MaxRotationSpeed; }
 
     /// The position lies straight off one of the sides that the ship attacks with, at any distance.

@@ -33,7 +33,7 @@ void PlayerShip::RowBothOars(float amount, RowInput input) {
 }
 
 void PlayerShip::AddHitForce(Vec3, Vec3 force) {
-    m_OuterForce += Flat(force);
+    Push(Flat(force));
 }
 
 void PlayerShip::ProcessRowGauge() {

@@ -80,6 +80,8 @@ protected:
     Routine ShootArrowFXSound();
 
     // Motion.
+    /// A wreck takes no push: it does not sail, so its pushes would pile up and fling it away when it is revived.
+    void Push(Vec3 force);
     /// Moves by the own velocity and the pushes, and lets the pushes fade.
     void Sail(float dt);
     void Turn(float degrees);

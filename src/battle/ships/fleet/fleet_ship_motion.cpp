@@ -10,7 +10,11 @@ constexpr float kLeastBounce = 0.5f;
 
 void FleetShip::AddCrashForce(Vec3 obstacle) {
     const Vec3 away = Normalized(Flat(Position() - obstacle));
-    m_OuterForce += away * std::max(glm::dot(away, -m_MoveSpeed), kLeastBounce);
+    Push(away * std::max(glm::dot(away, -m_MoveSpeed), kLeastBounce));
+}
+
+void FleetShip::Push(Vec3 force) {
+    if (IsAlive()) m_OuterForce += force;
 }
 
 void FleetShip::Sail(float dt) {
