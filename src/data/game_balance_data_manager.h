@@ -116,6 +116,36 @@ public:
     /// Sprite names of a submarine's bullets.
     static std::string GetMainBulletName(int submarine, int level);
     static std::string GetSubBulletName(int submarine, int level);
+
+    // The same Sets from bare values, for code that writes a document. What they do not name keeps its default.
+    void SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue, bool isDiscount);
+    void SetGameCharacterMessageData(int indexNumber, const LocalizedText& name, const LocalizedText& message,
+                                     const std::string& specialMessageKo);
+    void SetGameItemBalance(int itemType, int valueType, int value, int previousValue, bool isDiscount);
+    void SetGameItemMessageData(int itemType, const LocalizedText& name, const LocalizedText& message);
+    void SetGameEndMessageData(int indexNumber, const LocalizedText& message);
+    void SetGameTipInfoMessageData(int indexNumber, const LocalizedText& message);
+    void SetPaymentGoldBuyInfoBalance(int index, int priceType, float price, int productType, int product,
+                                      int bonusPercent, int chocolateCount);
+    void SetPaymentJewelBuyInfoBalance(int index, int priceType, float price, int productType, int product,
+                                       int bonusPercent, int chocolateCount);
+    void SetPaymentJewelIOSBuyInfoBalance(int index, int priceType, float price, int productType, int product,
+                                          int bonusPercent, int chocolateCount);
+    void SetPaymentTorpedoBuyInfoBalance(int index, int priceType, float price, int productType, int product,
+                                         int bonusPercent, int chocolateCount);
+    void SetGameSubmarineInfoBalance(int indexNumber, int grade, int valueType, int value, int previousValue,
+                                     bool isDiscount, int requiredAchievement);
+    void SetGameSubmarineInfoMessageData(int indexNumber, const LocalizedText& name, const LocalizedText& message);
+    void SetGameSubmarineBulletInfoBalance(int submarine, int level, int valueType, int value, int previousValue,
+                                           bool isDiscount, int bulletType, float delayTime, float damage, float speed,
+                                           float slowEffect);
+    void SetGameSubmarineEnergyInfoBalance(int submarine, int level, int valueType, int value, int previousValue,
+                                           bool isDiscount, float energy, float hitDamage);
+    void SetMidBossEnemyBalance(int indexNumber, int type, int initHealth, int weightHealth, int attackNumber,
+                                int attackCount, float attackGap, int killScore, const std::string& name,
+                                const std::string& description);
+    void SetBossEnemyBalance(int frontInitHealth, int frontWeightHealth, int headInitHealth, int headWeightHealth,
+                             int legInitHealth, int legWeightHealth);
 };
 
 }  // namespace corvallen

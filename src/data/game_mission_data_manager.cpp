@@ -20,9 +20,10 @@ Missions MissionTables::*ListOf(int grade) {
     return nullptr;
 }
 
-Missions MissionsOf(const MissionTables& tables, int grade) {
+const Missions& MissionsOf(const MissionTables& tables, int grade) {
+    static const Missions kNone;
     const auto list = ListOf(grade);
-    return list ? tables.*list : Missions{};
+    return list ? tables.*list : kNone;
 }
 
 MissionInfoData AnyOf(const Missions& missions) {
@@ -62,8 +63,19 @@ void GameMissionDataManager::SetMissionInfoData(const MissionInfoData& row) {
     if (const auto list = ListOf(row.GradeInfo)) UpsertRow(this->*list, row, &MissionInfoData::IndexNumber);
 }
 
+void GameMissionDataManager::SetMissionInfoData(int indexNumber, int type, int grade, int condition,
+                                                int compensationType, int compensationNumber) {
+    SetMissionInfoData(
+        RowOf<MissionInfoData>(indexNumber, type, grade, condition, compensationType, compensationNumber));
+}
+
 void GameMissionDataManager::SetMissionMessageData(const MissionMessageData& row) {
     UpsertRow(_missionMessageDataList, row, &MissionMessageData::IndexNumber);
+}
+
+void GameMissionDataManager::SetMissionMessageData(int indexNumber, const LocalizedText& name,
+                                                   const LocalizedText& message) {
+    SetMissionMessageData(RowOf<MissionMessageData>(indexNumber, name, message));
 }
 
 }  // namespace corvallen

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/balance_document.h"
@@ -22,9 +23,27 @@ public:
 
     /// Replaces the mission with that id in the list of the row's own grade, or appends it.
     void SetMissionInfoData(const MissionInfoData& row);
+    void SetMissionInfoData(int indexNumber, int type, int grade, int condition, int compensationType,
+                            int compensationNumber);
     void SetMissionMessageData(const MissionMessageData& row);
+    void SetMissionMessageData(int indexNumber, const LocalizedText& name, const LocalizedText& message);
     /// Adds the built-in missions, as a start for a new balance document.
     void MakeGameMissionData();
+
+    const auto& GetMissionInfoDataGrade1List() const { return _missionInfoDataGrade1List; }
+    const auto& GetMissionInfoDataGrade2List() const { return _missionInfoDataGrade2List; }
+    const auto& GetMissionInfoDataGrade3List() const { return _missionInfoDataGrade3List; }
+    const auto& GetMissionMessageDataList() const { return _missionMessageDataList; }
+    void SetMissionInfoDataGrade1List(std::vector<MissionInfoData> rows) {
+        _missionInfoDataGrade1List = std::move(rows);
+    }
+    void SetMissionInfoDataGrade2List(std::vector<MissionInfoData> rows) {
+        _missionInfoDataGrade2List = std::move(rows);
+    }
+    void SetMissionInfoDataGrade3List(std::vector<MissionInfoData> rows) {
+        _missionInfoDataGrade3List = std::move(rows);
+    }
+    void SetMissionMessageDataList(std::vector<MissionMessageData> rows) { _missionMessageDataList = std::move(rows); }
 };
 
 }  // namespace corvallen

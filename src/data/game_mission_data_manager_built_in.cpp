@@ -9,6 +9,7 @@ namespace corvallen {
 namespace {
 
 constexpr int kRewardInGold = 1;
+constexpr int kUseAnItem = 51;
 constexpr int kFirstItemMission = 501;
 
 struct Mission {
@@ -65,7 +66,7 @@ constexpr Item kItems[] = {{"라스트 어택", "을"}, {"EMP", "를"},      {"�
 
 /// Only Korean is written; the other columns show the id until someone translates them.
 LocalizedText Worded(const char* korean, const Mission& mission) {
-    const Item item = mission.type == 51 ? kItems[(mission.id - kFirstItemMission) / 10] : Item{};
+    const Item item = mission.type == kUseAnItem ? kItems[(mission.id - kFirstItemMission) / 10] : Item{};
     const std::string id = std::to_string(mission.id);
     return {id, fmt::format(fmt::runtime(korean), Grouped(mission.target), item.name, item.particle), id, id, id, id};
 }
@@ -74,17 +75,9 @@ LocalizedText Worded(const char* korean, const Mission& mission) {
 
 void GameMissionDataManager::MakeGameMissionData() {
     for (const Mission& mission : kMissions) {
-        MissionInfoData row;
-        row.IndexNumber = mission.id;
-        row.MissionType = mission.type;
-        row.GradeInfo = mission.grade;
-        row.MissionCondition = mission.target;
-        row.CompensationType = kRewardInGold;
-        row.CompensationNumber = mission.reward;
-        SetMissionInfoData(row);
-
+        SetMissionInfoData(mission.id, mission.type, mission.grade, mission.target, kRewardInGold, mission.reward);
         const Wording& wording = *std::ranges::find(kWordings, mission.type, &Wording::type);
-        SetMissionMessageData({row.IndexNumber, Worded(wording.name, mission), Worded(wording.message, mission)});
+        SetMissionMessageData(mission.id, Worded(wording.name, mission), Worded(wording.message, mission));
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
+
+#include "foundation/scrambled.h"
 
 namespace corvallen {
 
@@ -15,8 +18,8 @@ auto* RowWith(Rows& rows, Key key, int value) {
 /// A copy of the first row whose `key` member equals `value`, or a row of defaults.
 template <class Row, class Key>
 Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value) {
-    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return row.*key == value; });
-    return found == rows.end() ? Row{} : *found;
+    const Row* found = RowWith(rows, key, value);
+    return found ? *found : Row{};
 }
 
 /// The same for a table with two keys.
@@ -36,6 +39,16 @@ void UpsertRow(std::vector<Row>& rows, const Row& row, Keys Row::*... keys) {
     } else {
         *found = row;
     }
+}
+
+/// A row whose first members take the values in order. A number must have the very type that its member holds.
+template <class Row, class... Values>
+Row RowOf(const Values&... values) {
+    const auto held = []<class T>(const T& value) {
+        std::conditional_t<std::is_arithmetic_v<T>, Scrambled<T>, T> member;
+        return member = value;
+    };
+    return {held(values)...};
 }
 
 }  // namespace corvallen

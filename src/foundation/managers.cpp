@@ -30,7 +30,9 @@ Constant::PC_Platform StorePlatform() {
 
 void OnMessageReceived(const PushMessage& message) {
     Log::Debug("Received a new message from: {}", message.from);
-    for (const auto& [key, value] : message.data) Log::Debug("{}: {}", key, value);
+    if (!message.notification) return;
+    Log::Debug("title: {}", message.notification->title);
+    Log::Debug("body: {}", message.notification->body);
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void Managers::OnFirstFrame() {
     Device::KeepScreenAwake();
     if (!PlatformServices::Exists()) return;
     PushMessaging& push = PlatformServices::Current().Push;
-    push.ListenForToken({*this, &Managers::SetDeviceToken});
+    push.ListenForToken({*this, &Managers::OnTokenReceived});
     push.MessageReceived.Add(*this, OnMessageReceived);
 }
 

@@ -57,6 +57,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void OnTokenReceived(const std::string& token) { SetDeviceToken(token); }
+
     static inline Handle<UserDataManager> userDataManager;
     static inline Handle<GameBalanceDataManager> gameBalanceDataManager;
     static inline Handle<GameMissionDataManager> gameMissionDataManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/listeners.h"
@@ -8,8 +9,15 @@
 namespace corvallen {
 
 struct PushMessage {
+    /// What the phone would show.
+    struct Notification {
+        std::string title;
+        std::string body;
+    };
+
     std::string from;
     std::map<std::string, std::string> data;
+    std::optional<Notification> notification;
 };
 
 /// The push service. Every profile has a token, but no message ever comes by itself.

@@ -113,6 +113,18 @@ TEST_F(BalanceStore, TheFirstRowWithAKeyIsFoundAndReplaced) {
     EXPECT_THAT(costs, ElementsAre(10, 25, 30, 25));
 }
 
+TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
+    m_Store->SetGameCharacterInfoBalance(3, 2, 40, 50, true);
+    EXPECT_EQ(WriteRecord(m_Store->GetGameCharacterInfoBalance(3)),
+              R"({"IndexNumber":3,"ValueType":2,"CharacterValue":40,"CharacterPreviousValue":50,"IsDiscount":true,)"
+              R"("AvailableTacticSlot":2,"AvailableTacticList":[1]})");
+
+    m_Store->SetGameCharacterMessageData(3, {.En = "name"}, {.Fr = "message"}, "special");
+    EXPECT_EQ(m_Store->GetGameCharacterName(3, "En"), "name");
+    EXPECT_EQ(m_Store->GetGameCharacterMessage(3, "Fr"), "message");
+    EXPECT_EQ(m_Store->GetGameCharacterSpecialMessage(3, "Ja"), "special");
+}
+
 TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     Install(
         R"({"m_SubShipGachaDataList": [{"Index": 1, "GradeList": []}], "_gameSubmarineEnergyInfoBalanceList": [{"CostValue": 4}]})");

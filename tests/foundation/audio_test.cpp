@@ -49,6 +49,19 @@ TEST_F(AudioTest, ThePoolGrowsOnDemandAndVoicesFreeThemselves) {
     EXPECT_EQ(VoicesInUse(), 0);
 }
 
+TEST_F(AudioTest, APausedVoiceStaysInUseAndGoesOnWhereItWas) {
+    GameAudioObject& voice = *m_Audio.PlayFXSound(kBoom, false);
+    RunFrames(5);
+    const float position = voice.PlayPosition();
+    voice.PauseGameAudioObject();
+    RunSeconds(5);
+    EXPECT_EQ(VoicesInUse(), 1);
+
+    voice.ResumeGameAudioObject();
+    EXPECT_TRUE(voice.Source().IsPlaying());
+    EXPECT_EQ(voice.PlayPosition(), position);
+}
+
 TEST_F(AudioTest, OnlyOneRestartsThePlayingCopy) {
     const GameAudioObject* first = m_Audio.PlayOnlyOneFXSound(kBoom, false);
     RunFrames(5);

@@ -4,7 +4,7 @@
 #include "foundation/constant.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
-#include "support/game_test.h"
+#include "support/lobby_test.h"
 
 namespace corvallen {
 namespace {
@@ -46,6 +46,23 @@ TEST_F(HubTest, SoundsFollowThePlayersSetting) {
     Play("await Intro\nwait 0.1");
     EXPECT_TRUE(Managers::Audio()->BGMSource().IsPlaying());
     EXPECT_EQ(Managers::Audio()->BGMSource().Volume(), 0);
+}
+
+using LoggedInTest = LobbyTest;
+
+TEST_F(LoggedInTest, TheIntroLeadsOnceToTheLobbyWhenAskedTo) {
+    Player().ReturnToRanking = true;
+    Scenes::Load(Constant::SCENE_Intro);
+    Play("await Intro 1\nawait Ranking 7");
+    EXPECT_FALSE(Player().ReturnToRanking);
+}
+
+TEST_F(LoggedInTest, AGuestWhoDeletesTheAccountGoesBackToTheTitle) {
+    Player().IsGuestMode = true;
+    UIRootAlertView& box = *Lobby().m_UIRootAlertView;
+    box.LoadUIRootAlertView_Velquist("Leave for good?");
+    box.Process_UnRegister_Network_DeleteUserData();
+    Play("await Main 2");
 }
 
 }  // namespace

@@ -72,6 +72,21 @@ TEST_F(PoolTest, APoolRefusesStrangersAndSurvivesLosingAFreeObject) {
     EXPECT_TRUE(shells.Spawn()->IsActiveInHierarchy());
 }
 
+TEST_F(PoolTest, CullingTakesHalfTheSurplusAndThenRests) {
+    PrefabPool shells(BuildShell);
+    shells.Cull = true;
+    shells.CullAbove = 2;
+    shells.CullDelay = 1;
+    shells.Allocate(9);
+    shells.Poll();
+    shells.Poll();
+    EXPECT_EQ(shells.FreeCount(), 5);
+
+    RunSeconds(1.1f);
+    shells.Poll();
+    EXPECT_EQ(shells.FreeCount(), 3);
+}
+
 TEST_F(PoolTest, PoolsEndWithTheirSceneOrOnRequest) {
     Restart({{"Next", [](Node&) {}}});
     PoolManager::CreatePrefabPool(BuildShell, 1);

@@ -113,6 +113,15 @@ TEST_F(StartupTest, EveryLaterFailureShowsItToo) {
     }
 }
 
+TEST_F(StartupTest, AConfigurationWithoutTheLanguageDoesNotBlockLaterStarts) {
+    m_Network.Answer(".vx730", R"({"Version":2147483647,"ConfigDataList":[{"Country":"KR","OS":"ANDROID"}]})");
+    Launch();
+    Play(kFails);
+
+    m_Network = {};
+    EXPECT_EQ(Downloads().size(), 2u);
+}
+
 TEST_F(StartupTest, ADownloadThatCannotBeSavedHasFailed) {
     // The old file stays readable, so only the save's result can tell.
     Downloads();

@@ -124,6 +124,10 @@ void QVNFileManager::ConfigFileURLDelegate(int state, const LoadRequest& request
     Loader::Instance()->RemoveDelegate(ConfigData_Name);
     auto served = ConvertToConfigFile(state, request);
     if (!served) return Fail("CONFIG FROM URL", request.error.empty() ? "malformed or unsafe" : request.error);
+    // Once kept, a useless one would outrank the good one that the server goes back to, and block every later start.
+    if (served->Version > m_NewConfigFile.Version && !served->FilesFor(OS_TYPE_ANDROID, m_SelectedLanguage)) {
+        return Fail("CONFIG FROM URL", "it has no files for this language");
+    }
     CompareConfigFile(std::move(*served));
     LoadAssetsFromConfigFile();
 }

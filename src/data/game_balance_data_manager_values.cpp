@@ -1,0 +1,107 @@
+#include "data/game_balance_data_manager.h"
+#include "data/keyed_rows.h"
+
+namespace corvallen {
+namespace {
+
+/// For a row's ids into the text table, which these forms do not take.
+constexpr int kNoText = 0;
+
+}  // namespace
+
+void GameBalanceDataManager::SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue,
+                                                         bool isDiscount) {
+    SetGameCharacterInfoBalance(
+        RowOf<GameCharacterInfoBalance>(indexNumber, valueType, value, previousValue, isDiscount));
+}
+
+void GameBalanceDataManager::SetGameCharacterMessageData(int indexNumber, const LocalizedText& name,
+                                                         const LocalizedText& message,
+                                                         const std::string& specialMessageKo) {
+    SetGameCharacterInfoMessageData(RowOf<GameCharacterInfoMessageData>(indexNumber, kNoText, kNoText, kNoText, kNoText,
+                                                                        name, message, specialMessageKo));
+}
+
+void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int value, int previousValue,
+                                                bool isDiscount) {
+    SetGameItemBalance(RowOf<GameItemBalance>(itemType, valueType, value, previousValue, isDiscount));
+}
+
+void GameBalanceDataManager::SetGameItemMessageData(int itemType, const LocalizedText& name,
+                                                    const LocalizedText& message) {
+    SetGameItemMessageData(RowOf<GameItemMessageData>(itemType, kNoText, kNoText, name, message));
+}
+
+void GameBalanceDataManager::SetGameEndMessageData(int indexNumber, const LocalizedText& message) {
+    SetGameEndMessageData(RowOf<GameEndMessageData>(indexNumber, message));
+}
+
+void GameBalanceDataManager::SetGameTipInfoMessageData(int indexNumber, const LocalizedText& message) {
+    SetGameTipInfoMessageData(RowOf<GameTipInfoMessageData>(indexNumber, message));
+}
+
+void GameBalanceDataManager::SetPaymentGoldBuyInfoBalance(int index, int priceType, float price, int productType,
+                                                          int product, int bonusPercent, int chocolateCount) {
+    SetPaymentGoldBuyInfoBalance(
+        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+}
+
+void GameBalanceDataManager::SetPaymentJewelBuyInfoBalance(int index, int priceType, float price, int productType,
+                                                           int product, int bonusPercent, int chocolateCount) {
+    SetPaymentJewelBuyInfoBalance(
+        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+}
+
+void GameBalanceDataManager::SetPaymentJewelIOSBuyInfoBalance(int index, int priceType, float price, int productType,
+                                                              int product, int bonusPercent, int chocolateCount) {
+    SetPaymentJewelIOSBuyInfoBalance(
+        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+}
+
+void GameBalanceDataManager::SetPaymentTorpedoBuyInfoBalance(int index, int priceType, float price, int productType,
+                                                             int product, int bonusPercent, int chocolateCount) {
+    SetPaymentTorpedoBuyInfoBalance(
+        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+}
+
+void GameBalanceDataManager::SetGameSubmarineInfoBalance(int indexNumber, int grade, int valueType, int value,
+                                                         int previousValue, bool isDiscount, int requiredAchievement) {
+    SetGameSubmarineInfoBalance(RowOf<GameSubmarineInfoBalance>(indexNumber, grade, valueType, value, previousValue,
+                                                                isDiscount, requiredAchievement));
+}
+
+void GameBalanceDataManager::SetGameSubmarineInfoMessageData(int indexNumber, const LocalizedText& name,
+                                                             const LocalizedText& message) {
+    SetGameSubmarineInfoMessageData(RowOf<GameSubmarineInfoMessageData>(indexNumber, name, message));
+}
+
+void GameBalanceDataManager::SetGameSubmarineBulletInfoBalance(int submarine, int level, int valueType, int value,
+                                                               int previousValue, bool isDiscount, int bulletType,
+                                                               float delayTime, float damage, float speed,
+                                                               float slowEffect) {
+    SetGameSubmarineBulletInfoBalance(RowOf<GameSubmarineBulletInfoBalance>(submarine, level, valueType, value,
+                                                                            previousValue, isDiscount, bulletType,
+                                                                            delayTime, damage, speed, slowEffect));
+}
+
+void GameBalanceDataManager::SetGameSubmarineEnergyInfoBalance(int submarine, int level, int valueType, int value,
+                                                               int previousValue, bool isDiscount, float energy,
+                                                               float hitDamage) {
+    SetGameSubmarineEnergyInfoBalance(RowOf<GameSubmarineEnergyInfoBalance>(
+        submarine, level, valueType, value, previousValue, isDiscount, energy, hitDamage));
+}
+
+void GameBalanceDataManager::SetMidBossEnemyBalance(int indexNumber, int type, int initHealth, int weightHealth,
+                                                    int attackNumber, int attackCount, float attackGap, int killScore,
+                                                    const std::string& name, const std::string& description) {
+    SetMidBossEnemyBalance(RowOf<MidBossEnemyBalance>(indexNumber, type, initHealth, weightHealth, attackNumber,
+                                                      attackCount, attackGap, killScore, name, description));
+}
+
+void GameBalanceDataManager::SetBossEnemyBalance(int frontInitHealth, int frontWeightHealth, int headInitHealth,
+                                                 int headWeightHealth, int legInitHealth, int legWeightHealth) {
+    SetBossEnemyBalance(RowOf<BossEnemyBalance>(frontInitHealth, frontWeightHealth, headInitHealth, headWeightHealth,
+                                                legInitHealth, legWeightHealth));
+}
+
+}  // namespace corvallen
