@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "engine/core/log.h"
 #include "engine/host/screen.h"
@@ -43,6 +44,10 @@ protected:
 };
 
 TEST_F(DrawingTest, AShotShowsOrderBlendingClippingAndTheLetterbox) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver is unloaded with its memory still allocated.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     Spawn<Camera>(427).m_Background = kBlue;
     AddBox(SceneRoot(), {0, 300, -1}, {40, 40}, kGreen);
     AddBox(SceneRoot(), {0, 300, 1}, {80, 80}, kRed);
