@@ -46,7 +46,7 @@ void GameUIManager::OnCreate() {
     if (Managers::UserData()->SelectedGameType != VX730_GAMEMODE_PVP) return SwitchToGameMainUI();
     // Back from a PVP battle: the screen opens at once, and starts over when its lists are fresh.
     LoadPVPLists({*this, [this](bool loaded) {
-                      if (loaded) SwitchToPVPUI();
+                      if (loaded && m_PVPUI->IsActiveSelf()) SwitchToPVPUI();
                   }});
     SwitchToPVPUI();
 }
