@@ -10,7 +10,6 @@
 namespace corvallen {
 
 class GameShopManager;
-class IndicatorPopupView;
 class Label;
 class LuckyCouponAlertView;
 class MainTutorial;
@@ -35,7 +34,6 @@ public:
     MainTutorial* m_MainTutorial = nullptr;
     LuckyCouponAlertView* m_LuckyCouponAlertView = nullptr;
     UIRootAlertView* m_UIRootAlertView = nullptr;
-    IndicatorPopupView* m_Indicator = nullptr;
     MainUI_FreeChargeNoticeWindow* m_FreeChargeNoticeWindow = nullptr;
     PaymentPopupView* _paymentPopupView = nullptr;
 

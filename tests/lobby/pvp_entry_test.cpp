@@ -1,3 +1,4 @@
+#include "social/pvp/history_tab.h"
 #include "support/lobby_test.h"
 
 namespace corvallen {
@@ -27,9 +28,9 @@ TEST_F(PvpEntryTest, TheListsAreTriedThreeTimesAndFetchedOncePerVisit) {
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
     m_Script->broken.clear();
-    Play("tap AlertBox/Frame/Ok\ntap ModeSelect/Frame/Pvp\ngone MainScreen 1");
+    Play("tap AlertBox/Frame/Ok\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 1");
     Lobby().SwitchToGameMainUI();
-    Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\ngone MainScreen 0");
+    Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 0");
     EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPRecommendList), 2);
 }
 
@@ -37,7 +38,7 @@ TEST_F(PvpEntryTest, AfterAPvpBattleTheScreenOpensAtOnceEvenWithoutANetwork) {
     Player().SelectedGameType = VX730_GAMEMODE_PVP;
     m_Script->broken = {NETWORK_SENDMODE_PVPRecommendList};
     EnterLobby();
-    Play("gone MainScreen 0\nwait 10");
+    Play("await PvpScreen 0\nwait 10");
     EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPRecommendList), 3);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 }
@@ -49,7 +50,8 @@ TEST_F(PvpEntryTest, TheLastAttackIsReportedAndLeadsToTheHistoryAtEachShowing) {
     Play("expect Raider\nexpect 01d 02h 03m ago\nexpect Turtle Ship");
 
     for (int showing = 0; showing < 2; ++showing) {
-        Play("wait 0.5\ntap AttackReport/Frame/Ok\ngone MainScreen 1");
+        Play("wait 0.5\ntap AttackReport/Frame/Ok\nawait PvpScreen 1");
+        EXPECT_TRUE(Scenes::Find<PVPUI_History>());
         Lobby().SwitchToGameMainUI();
     }
 }
@@ -74,7 +76,7 @@ TEST_F(PvpEntryTest, SuggestionsComeInTurnAndAFriendIsAnnouncedOnlyOnceAdded) {
     Play("tap AlertBox/Frame/Ok\n" + add + "expect First is now your friend\ntap AlertBox/Frame/Ok");
     Play("expect Second\ntap FriendSuggestion/Frame/Close\nexpect Third\nawait MainScreen 0");
     m_Script->data[NETWORK_SENDMODE_PVPFriendAdd] = "{}";
-    Play(add + "expect Third is now your friend\ngone MainScreen 1");
+    Play(add + "expect Third is now your friend\nawait Friends/Search 1");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "scenes/kit/kit.h"
 
 // The lobby scene's plan. From back to front: the four screens, each with its own backdrop; the top bar; popups
-// (`kit::kPopupDepth`); the tutorial; the store; the alert box; the busy indicator.
+// (`kit::kPopupDepth`); the tutorial; the store; the alert box.
 namespace corvallen {
 
 class GameUIManager;

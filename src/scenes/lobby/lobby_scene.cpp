@@ -69,7 +69,6 @@ void BuildLobbyScene(Node& root) {
 
     BuildFirstRunTour(canvas, manager);
     manager.m_UIRootAlertView = &BuildAlertBox(canvas);
-    manager.m_Indicator = &BuildIndicator(canvas);
 }
 
 }  // namespace corvallen
