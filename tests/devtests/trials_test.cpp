@@ -1,0 +1,148 @@
+#include "devtests/file_trials.h"
+#include "devtests/game_trials.h"
+#include "devtests/language_trials.h"
+#include "devtests/motion_trials.h"
+#include "devtests/service_trials.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/label.h"
+#include "foundation/download/qvn_file_save_loader.h"
+#include "support/engine_test.h"
+
+namespace corvallen {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Type = InputEvent::Type;
+
+/// Answers every request with a text that is no bundle.
+class EchoTransport : public HttpTransport {
+    void Start(HttpRequest, std::weak_ptr<HttpProgress> progress) override { m_Open.push_back(progress); }
+    void Poll() override {
+        for (const auto& open : std::exchange(m_Open, {})) {
+            if (const auto progress = open.lock()) *progress = {.done = true, .body = "answer"};
+        }
+    }
+
+    std::vector<std::weak_ptr<HttpProgress>> m_Open;
+};
+
+class TrialsTest : public EngineTest {
+protected:
+    TrialsTest() { Restart({}, std::make_unique<EchoTransport>()); }
+
+    void Press(Key key) {
+        Input::Post({.type = Type::KeyDown, .key = key});
+        Input::Post({.type = Type::KeyUp, .key = key});
+        RunFrames(5);
+    }
+    void Tap(const Component& owner, const std::string& widget) {
+        const Vec2 point = Canvas::ToScreen(owner.GetNode().Find("DebugGui/" + widget)->Position());
+        Input::Post({.type = Type::PointerDown, .point = point});
+        Input::Post({.type = Type::PointerUp, .point = point});
+        RunFrames(5);
+    }
+    void Write(std::string text) {
+        Input::Post({.type = Type::Text, .text = std::move(text)});
+        RunFrames();
+    }
+
+    std::vector<std::string> m_Log;
+    Log::Capture m_Capture{[this](Log::Level, std::string_view line) { m_Log.emplace_back(line); }};
+};
+
+template <class T>
+void Place(Node& node) {
+    node.Add<T>();
+}
+
+TEST_F(TrialsTest, EachLogsItsFinding) {
+    const struct {
+        void (*place)(Node&);
+        Key key;
+        std::vector<std::string> lines;
+    } trials[] = {
+        {Place<ActionTest>, Key::Z, {"Wtf...HI"}},
+        {Place<asdasdsa>, Key::Z, {"0 08 20 00 "}},
+        {Place<dottest>, Key::Z, {"3.99"}},
+        {Place<versiontest>, Key::Z, {"True"}},
+        {Place<kalkal>, Key::Space, {"HI"}},
+        {Place<dijkstra_test_code>, Key::Space, {"start: 1 to 2 to "}},
+        {Place<ipleadtest>, Key::Space, {"START GETTING IP", "URL GET: answer"}},
+        {Place<jsontest>, Key::D, {R"(tojson: {"items":[1,2,3,4,5]} root: [1,2,3,4,5]})"}},
+        {Place<jsontest>, Key::A, {"hi: [1,23,4,5,6]"}},
+        {Place<jsontest>, Key::S, {R"(BODY: {"user":dumb,"HUHU":2})"}},
+    };
+    for (const auto& trial : trials) {
+        m_Log.clear();
+        Node& node = SceneRoot().AddChild("Trial");
+        trial.place(node);
+        Press(trial.key);
+        EXPECT_EQ(m_Log, trial.lines);
+        node.Destroy();
+    }
+    EXPECT_EQ(jsontest::Parse(), 3);
+}
+
+TEST_F(TrialsTest, TheFileSampleReadsBackWhatWasTypedAndSurvivesABadBundle) {
+    Spawn<QVNFileSaveLoader>();
+    auto& sample = Spawn<QVNFileSample>();
+    RunFrames(2);
+    Tap(sample, "texttosave");
+    Write("!");
+    Tap(sample, "increase version");
+    Tap(sample, "Save Text");
+    Press(Key::L);
+    EXPECT_THAT(m_Log, Contains(HasSubstr("WWW LOADED TEXT: hello!")));
+    EXPECT_EQ(QVNFileSaveLoader::Instance()->GetFileInfo("textfile2").FileVersion, 3);
+    Tap(sample, "Load Any");
+    EXPECT_EQ(m_Log.back(), "no collection in the bundle: MONSTER_BIGSLIME");
+}
+
+TEST_F(TrialsTest, TheReaderSkipsWhatItCannotRead) {
+    auto& reader = Spawn<TXTReader>();
+    reader.m_Text = &Spawn<Label>();
+    reader.ParseCSV("1,one\n\n2\nx,y\n3,three,more\n");
+    EXPECT_EQ(reader.m_Text->Text(), "\nindex: 1 data: one\nindex: 3 data: three");
+    reader.ParseXMLFile("<Row><Data>7</Data><Data>배 ship</Data></Row>");
+    EXPECT_THAT(reader.m_Text->Text(), testing::EndsWith("index: 7 string: ? ship converted: ? ship"));
+}
+
+TEST_F(TrialsTest, HalfTypedNumbersKeepTheirLastGoodValue) {
+    auto& push = Spawn<gcmtest>();
+    RunFrames(2);
+    for (const char* field : {"time", "requestcode"}) {
+        Tap(push, field);
+        Write("2");
+        Write("x");
+    }
+    Tap(push, "Send GCM");
+    EXPECT_EQ(push.requestcode, 12);
+    EXPECT_THAT(m_Log, Contains("Actual milli: 2000"));
+}
+
+TEST_F(TrialsTest, TheSwingArcsToTheOppositeHeight) {
+    Node& swung = SceneRoot().AddChild("Swung", Vec2(5, 100));
+    Spawn<animationtest>().object1 = &swung;
+    Press(Key::Space);
+    RunFrames(11);
+    EXPECT_NEAR(swung.Position().x, 35, 0.01f);
+    EXPECT_NEAR(swung.Position().y, 0, 0.01f);
+    RunSeconds(1);
+    EXPECT_EQ(swung.Position(), Vec3(5, -100, 0));
+}
+
+TEST_F(TrialsTest, TheChaserReachesItsTargetAndStopsWhenThatIsGone) {
+    auto& chaser = Spawn<movefolow>();
+    chaser.m_Target = SceneRoot().AddChild("Target", Vec2(3, 4));
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(chaser.Position(), Vec3(3, 4, 0)), 0.3f);
+    chaser.m_Target->Destroy();
+    const Vec3 place = chaser.Position();
+    RunFrames(5);
+    EXPECT_EQ(chaser.Position(), place);
+}
+
+}  // namespace
+}  // namespace corvallen

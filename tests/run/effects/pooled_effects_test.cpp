@@ -1,0 +1,194 @@
+#include "engine/anim/clip_player.h"
+#include "engine/anim/sprite_animator.h"
+#include "engine/render/particles.h"
+#include "foundation/pools/pool_object.h"
+#include "run/effects/bursts.h"
+#include "run/effects/effects_test.h"
+#include "run/effects/item_effects.h"
+#include "run/effects/warnings.h"
+
+namespace corvallen {
+namespace {
+
+using namespace EffectName;
+
+ParticleSystem& AddParticles(Node& node) {
+    return node.Add<ParticleSystem>(Atlases::World(),
+                                    ParticleStyle{.sprites = {"particle_dot"}, .burst = 3, .loop = true});
+}
+
+class PooledEffectsTest : public EffectsTest {
+protected:
+    PooledEffectsTest() { CreateEffectPools(); }
+
+    template <class T>
+    static T& SpawnOwn(void (*dress)(T&)) {
+        PoolManager::CreatePrefabPool([=](Node& root) { root.SetName(typeid(T).name()), dress(root.Add<T>()); }, 1);
+        return *PoolManager::Spawn<T>(typeid(T).name());
+    }
+};
+
+TEST_F(PooledEffectsTest, EachBurstShowsItsCellsAndGoesBackUseAfterUse) {
+    const std::pair<const char*, std::size_t> bursts[] = {{kBulletHit, 4},      {kBulletBlast, 2},   {kSubweaponHit, 4},
+                                                          {kSubweaponDead, 4},  {kGetItem, 4},       {kShieldOff, 3},
+                                                          {kBoosterBurst, 7},   {kSubmarineDead, 9}, {kEnemyDead, 7},
+                                                          {kEnemyExplosion, 2}, {kMineDead, 5}};
+    for (const auto& [name, cells] : bursts) {
+        SCOPED_TRACE(name);
+        const Node& effect = *SceneRoot().Find(name);
+        for (const Vec3 place : {kUp, kLeft}) {
+            ShowOneShot(name, place);
+            EXPECT_EQ(ShownChildren(effect).size(), cells);
+            for (Node* cell : ShownChildren(effect)) EXPECT_LT(glm::distance(cell->Position(), place), 0.12f);
+            EXPECT_THAT(FramesUntilHidden(effect), testing::AnyOf(31, 32));
+            EXPECT_FALSE(effect.Get<PoolObject>()->IsSpawned());
+        }
+    }
+    ShowOneShot("NoSuchEffect", kZero);
+}
+
+TEST_F(PooledEffectsTest, LifetimesEndAFrameLateAndStandStillWithTheClock) {
+    Node& effect = *SceneRoot().Find(kGetItem);
+    Time::SetScale(0);
+    ShowOneShot(kGetItem, kZero);
+    effect.Get<OneShotEffect>()->DestroySpriteObject(1);
+    EXPECT_EQ(FramesUntilHidden(effect), -1);
+    effect.Get<OneShotEffect>()->DestroySpriteObject(0);
+    effect.Get<OneShotEffect>()->_destroyTime = 0;
+    ShowOneShot(kGetItem, kZero);
+    EXPECT_EQ(FramesUntilHidden(effect), 2);
+
+    Time::SetScale(1);
+    ShowOneShot(kLaserFlash, kZero);
+    EXPECT_THAT(FramesUntilHidden(*SceneRoot().Find(kLaserFlash)), testing::AnyOf(14, 15));
+}
+
+TEST_F(PooledEffectsTest, ABlastKeepsItsDamageUntilItIsGivenAnother) {
+    auto& blast = *PoolManager::Spawn<BulletEffectObjectExplosionType>(kBulletBlast);
+    const Node& splash = *blast.GetNode().Children()[1];
+    blast.ResetEffectObject(kZero, 7);
+    EXPECT_FLOAT_EQ(splash.Position().z, -0.01f);
+    blast.ResetEffectObject(kZero);
+    EXPECT_FLOAT_EQ(splash.Position().z, -0.02f);
+    EXPECT_EQ(blast.CrashActionAndReturnDamage(), 7);
+}
+
+TEST_F(PooledEffectsTest, GatheringGoesOnInItsColourAndFollowsUntilItIsHandedBack) {
+    auto& gather = *PoolManager::Spawn<SubmarineStartBoosterReadyEffectObject>(kBoosterReady);
+    Node& followed = SceneRoot().AddChild("Followed");
+    gather.ResetEffectObject(followed, kRed);
+    gather.StartAction();
+    followed.SetPosition(kRight);
+    RunSeconds(2);
+    EXPECT_THAT(gather.Position(), IsNear(Vec3(1, 0, -2)));
+    EXPECT_EQ(ShownChildren(gather.GetNode()).at(0)->Get<Sprite>()->GetColor(), kRed);
+
+    followed.Destroy();
+    RunFrames();
+    gather.ResetEffectObject(kZero, kGreen);
+    EXPECT_EQ(ShownChildren(gather.GetNode()).size(), 0u);
+    RunFrames(3);
+    EXPECT_EQ(ShownChildren(gather.GetNode()).at(0)->Get<Sprite>()->GetColor(), kGreen);
+    gather.DestroySpriteObject(0);
+    EXPECT_FALSE(gather.ThisPoolObject()->IsSpawned());
+}
+
+TEST_F(PooledEffectsTest, TheMeteorWarningBlinksTenTimesAtTheEdgeAndLetsGoOfWhatItRides) {
+    auto& warning = *PoolManager::Spawn<MeteorWaningObject>(kMeteorWarning);
+    warning.ResetSpriteObject({9, 0.5f, 3});
+    EXPECT_THAT(warning.Position(), IsNear(Vec3(1.4f, 0.5f, 0)));
+    int blinks = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        const bool wasShown = warning._meteorLineSprite->IsActiveSelf();
+        RunFrames();
+        blinks += wasShown && !warning._meteorLineSprite->IsActiveSelf();
+    }
+    EXPECT_EQ(blinks, 10);
+    EXPECT_TRUE(warning.IsActiveSelf());
+
+    warning.FollowTransform(SceneRoot().AddChild("Meteor", kUp));
+    EXPECT_THAT(warning.Position(), IsNear(kUp));
+    warning.DestroyGameObject(0);
+    EXPECT_EQ(warning.GetNode().Parent(), &SceneRoot());
+    EXPECT_FALSE(warning.IsActiveSelf());
+}
+
+TEST_F(PooledEffectsTest, TheBossWarningReportsOnceEvenWithFadesOfNoLength) {
+    for (const float fade : {0.1f, 0.f, -1.f}) {
+        auto& warning =
+            SpawnOwn<BossWarningSpriteObject>([](auto& w) { w.GetNode().template Add<Sprite>(Atlases::World()); });
+        int reports = 0;
+        warning.SpriteObjectStateDelegate.Set([&] { ++reports; });
+        warning.BossWarningAction(2, 0.5f, fade, 0.1f, fade);
+        EXPECT_EQ(warning.ThisSprite()->Alpha() == 1, fade <= 0);
+        EXPECT_GT(FramesUntilHidden(warning.GetNode()), 72);
+        EXPECT_EQ(reports, 1);
+    }
+}
+
+TEST_F(PooledEffectsTest, ItemEffectsHandThemselvesBack) {
+    auto& allKill = SpawnOwn<AllKillEffectObject>([](auto& e) { e.m_Particle = &AddParticles(e.GetNode()); });
+    EXPECT_TRUE(allKill.m_Particle->IsPlaying());
+    EXPECT_NEAR(FramesUntilHidden(allKill.GetNode()), 60, 1);
+    auto& boom = SpawnOwn<ItemUseBoomEffectObject>([](auto&) {});
+    boom.ResetEffectObject(kZero, 0.5f);
+    EXPECT_NEAR(FramesUntilHidden(boom.GetNode()), 31, 1);
+}
+
+TEST_F(EffectsTest, TheShieldShowsHowManySourcesAreOn) {
+    auto& shield = AddShieldEffect(SceneRoot());
+    const Node& node = shield.GetNode();
+    shield.InitializeEffectObject(false, false);
+    EXPECT_FALSE(node.IsActiveSelf());
+    shield.ChangeStateSubmarineShieldEffect(true, true);
+    EXPECT_EQ(node.Get<Sprite>()->SpriteName(), "Fximg_shield2");
+    shield.ChangeStateSubmarineShieldEffect(false, true);
+    EXPECT_EQ(node.Get<Sprite>()->SpriteName(), "Fximg_shield1");
+    EXPECT_TRUE(node.Get<ClipPlayer>()->IsPlaying());
+    shield.ChangeStateSubmarineShieldEffect(false, false);
+    EXPECT_FALSE(node.Get<ClipPlayer>()->IsPlaying());
+}
+
+TEST_F(EffectsTest, AttachedEffectsStartPauseResumeAndStop) {
+    auto& animated = Spawn<SubmarineAnimationEffectObject>();
+    auto& player = animated.GetNode().Add<ClipPlayer>();
+    player.AddClip("Turn").Turn(animated.GetNode(), {{0, 0}, {1, 90}});
+    auto& bubbles = Spawn<SubMarineDeadBubEffectObject>();
+    const auto& particles = AddParticles(bubbles.GetNode());
+    auto& grade = AddGradeEffect(SceneRoot());
+    const auto& animator = *grade.GetNode().Get<SpriteAnimator>();
+
+    const std::pair<SubmarineEffectObject*, std::function<bool()>> effects[] = {
+        {&animated, [&] { return player.IsPlaying(); }},
+        {&bubbles, [&] { return particles.IsPlaying(); }},
+        {&grade, [&] { return animator.IsPlaying() && !animator.IsPaused(); }}};
+    for (const auto& [effect, plays] : effects) {
+        effect->InitializeEffectObject();
+        effect->EffectResume();
+        EXPECT_FALSE(plays());
+        effect->StartEffectObject();
+        RunFrames(2);
+        EXPECT_TRUE(plays());
+        effect->EffectPause();
+        EXPECT_FALSE(plays());
+        effect->EffectResume();
+        EXPECT_TRUE(plays());
+        effect->StopEffectObject();
+        EXPECT_FALSE(plays() || effect->IsActiveEffectObject());
+    }
+}
+
+TEST_F(EffectsTest, SmokeDriftsAtTheRunsSpeedUpToItsLimit) {
+    auto& smoke = Spawn<SubMarineDeadSmokeEffectObject>();
+    auto& particles = AddParticles(smoke.GetNode());
+    smoke.StartEffectObject();
+    for (const auto& [game, drift] : {std::pair{1.f, -1.f}, {4.f, -1.5f}}) {
+        smoke.ChangeEffectPerSpeed(game);
+        RunFrames(2);
+        ASSERT_FALSE(particles.Particles().empty());
+        EXPECT_EQ(particles.Particles().front().velocity, Vec2(drift, 0.5f));
+    }
+}
+
+}  // namespace
+}  // namespace corvallen
