@@ -10,13 +10,20 @@ void PlayClip(SpriteAnimator* animator, std::string_view clip, Listener<const st
     animator->Completed.Set(std::move(completed));
 }
 
-Routine FadeAlpha(Drawable* drawable, float from, float to, float seconds) {
+Routine Fade(std::function<void(float)> apply, float from, float to, float seconds) {
     for (float elapsed = 0, progress = 0; progress < 1;) {
         elapsed += Time::Delta();
         progress = Ratio(elapsed, seconds, 1);
-        if (drawable) drawable->SetAlpha(Lerp(from, to, progress));
+        apply(Lerp(from, to, progress));
         co_await NextFrame{};
     }
+}
+
+Routine FadeAlpha(Drawable* drawable, float from, float to, float seconds) {
+    const auto apply = [drawable](float alpha) {
+        if (drawable) drawable->SetAlpha(alpha);
+    };
+    return Fade(apply, from, to, seconds);
 }
 
 Routine PulseAlpha(Drawable* drawable, float rest, float peak, float toPeakSeconds, float holdSeconds,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/listeners.h"
@@ -14,8 +15,10 @@ class SpriteAnimator;
 /// without an animator.
 void PlayClip(SpriteAnimator* animator, std::string_view clip, Listener<const std::string&> completed = {});
 
-/// Moves the alpha evenly, with its first step at once, and ends in the frame after its last. A time of 0 or less takes
-/// one step. The drawable may be null, and must outlive the routine.
+/// Moves a value evenly, with its first step at once, and ends in the frame after its last. A time of 0 or less takes
+/// one step.
+Routine Fade(std::function<void(float)> apply, float from, float to, float seconds);
+/// The drawable may be null, and must outlive the routine.
 Routine FadeAlpha(Drawable* drawable, float from, float to, float seconds);
 /// Fades to `peak`, holds, fades back to `rest`, and waits one more frame.
 Routine PulseAlpha(Drawable* drawable, float rest, float peak, float toPeakSeconds, float holdSeconds,

@@ -1,0 +1,73 @@
+#include "run/enemies/meteor_bullet_object.h"
+
+#include "engine/anim/sprite_animator.h"
+#include "foundation/audio/audio_manager.h"
+#include "run/common/destroy_type.h"
+#include "run/common/run_screen.h"
+#include "run/common/sprite_play.h"
+#include "run/effects/one_shot_effect.h"
+#include "run/enemies/attackers.h"
+
+namespace corvallen {
+
+using State = EnemyBulletState;
+
+void MeteorBulletObject::OnCreate() {
+    QXPoolSpriteObject::OnCreate();
+    m_Flight = MeteorFlight(GetNode(), SpriteSize().x);
+}
+
+void MeteorBulletObject::MeteorBulletAction(float createPositionY, float moveSpeed, bool isMomently) {
+    m_Flight.EndWarning();
+    m_Flight.PlaceAtEntry(createPositionY);
+    MeteorBulletChangeSpeed(moveSpeed);
+    StartState(isMomently ? State::Idle : State::Warning);
+}
+
+void MeteorBulletObject::MeteorBulletMomentlyAction() {
+    if (GetState() == State::Warning) SetState(State::Idle);
+}
+
+void MeteorBulletObject::DestroySpriteObject(int destroyType) {
+    if (destroyType == DestroyType::kKill && GetState() != State::Gone) SetState(State::Dead);
+    if (destroyType != DestroyType::kRemove) return;
+    ReturnToPool();
+    MeteorBulletObjectEvent(*this, kReturned);
+}
+
+void MeteorBulletObject::OnContactEnter(Collider& other) {
+    if (GetState() == State::Dead || GetState() == State::Gone || !IsInCollisionScope(Position())) return;
+    switch (AttackerOf(other)) {
+        case Attacker::Booster: SetState(State::Dead); break;
+        case Attacker::Submarine: SetState(State::Clash); break;
+        case Attacker::Bullet: TakeShot(other); break;
+        case Attacker::Blast: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); break;
+        default: break;
+    }
+}
+
+void MeteorBulletObject::EnterState(State state) {
+    switch (state) {
+        case State::Warning: return m_Flight.BeginWarning();
+        case State::Idle: return PlayClip(GetNode().Get<SpriteAnimator>(), "MeteorBullet_idle");
+        case State::Clash: return Burst();
+        case State::Dead:
+            PlayOnlyOneFX(FX_SOUND::FX_Enemy_Dead);
+            Burst();
+            return MeteorBulletObjectEvent(*this, kDestroyed);
+        case State::Gone: return DestroySpriteObject(DestroyType::kRemove);
+        case State::Ready: return;
+    }
+}
+
+void MeteorBulletObject::UpdateState(State state) {
+    if (state == State::Warning && m_Flight.StepWarning()) SetState(State::Idle);
+    if (state == State::Idle && m_Flight.Fly(_bulletCurrentMoveSpeed)) SetState(State::Gone);
+}
+
+void MeteorBulletObject::Burst() {
+    ShowOneShot(EffectName::kEnemyDead, Position());
+    SetState(State::Gone);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/pools/qx_pool_objects.h"
+#include "run/enemies/meteor_flight.h"
+#include "run/state_routines.h"
+
+namespace corvallen {
+
+enum class EnemyBulletState { Warning, Idle, Ready, Clash, Dead, Gone };
+
+/// A pooled meteor that crosses the screen from the right, after a second's warning if asked. Shots are wasted on it;
+/// the booster destroys it, and it bursts on the submarine.
+class MeteorBulletObject : public StateRoutines<EnemyBulletState, QXPoolSpriteObject> {
+public:
+    /// What its event reports. Every meteor ends with the second.
+    static constexpr int kDestroyed = 1;
+    static constexpr int kReturned = 0;
+
+    float _bulletBaseMoveSpeed = 2;
+    Slot<MeteorBulletObject&, int> MeteorBulletObjectEvent;
+
+    /// `moveSpeed` comes on top of the base speed; `isMomently` leaves out the warning.
+    void MeteorBulletAction(float createPositionY, float moveSpeed, bool isMomently);
+    /// Cuts the warning short.
+    void MeteorBulletMomentlyAction();
+    void MeteorBulletChangeSpeed(float moveSpeed) { _bulletCurrentMoveSpeed = _bulletBaseMoveSpeed + moveSpeed; }
+    void DestroySpriteObject(int destroyType) override;
+
+    void OnCreate() override;
+    void OnHide() override { m_Flight.EndWarning(); }
+    void OnContactEnter(Collider& other) override;
+
+private:
+    void EnterState(EnemyBulletState state) override;
+    void UpdateState(EnemyBulletState state) override;
+    void ExitState(EnemyBulletState /*state*/) override { m_Flight.EndWarning(); }
+    void Burst();
+
+    MeteorFlight m_Flight;
+    float _bulletCurrentMoveSpeed = 0;
+};
+
+}  // namespace corvallen

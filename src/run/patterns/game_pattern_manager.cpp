@@ -1,0 +1,67 @@
+#include "run/patterns/game_pattern_manager.h"
+
+#include "run/patterns/pattern_object.h"
+
+namespace corvallen {
+namespace {
+
+using Mode = GamePatternSetRollingMode;
+
+void SetUp(PatternSetRolling* rolling, float gameSpeed, int patternLevel, std::optional<float> weightLevel) {
+    if (!rolling) return;
+    rolling->PatternObjectSetMoveSpeed = gameSpeed;
+    rolling->PatternLevel = patternLevel;
+    if (weightLevel) rolling->WeightLevel = *weightLevel;
+}
+
+}  // namespace
+
+void GamePatternManager::OnCreate() {
+    for (PatternSetRolling* rolling : {patternSetRolling_main, patternSetRolling_fever}) {
+        if (!rolling) continue;
+        rolling->PatternSetStop.Set(*this, &GamePatternManager::PatternSetStop);
+        rolling->PatternSetRollingStateDelegate.Set(*this, &GamePatternManager::PatternSetRollingStateDelegate);
+    }
+    _currentPatternSetRolling = patternSetRolling_main;
+    currentGamePatternSetRollingMode = Mode::MAIN;
+}
+
+void GamePatternManager::InitSettingMainPatternSetRolling(float gameSpeed, int patternLevel,
+                                                          std::optional<float> weightLevel) {
+    SetUp(patternSetRolling_main, gameSpeed, patternLevel, weightLevel);
+}
+
+void GamePatternManager::InitSettingFeverPatternSetRolling(float gameSpeed, int patternLevel,
+                                                           std::optional<float> weightLevel) {
+    SetUp(patternSetRolling_fever, gameSpeed, patternLevel, weightLevel);
+}
+
+void GamePatternManager::ChangePatternSetFromMainToFever(int type) {
+    Switch(Mode::MAIN, patternSetRolling_fever, type);
+}
+
+void GamePatternManager::ChangePatternSetFromFeverToMain(int type) {
+    Switch(Mode::FEVER, patternSetRolling_main, type);
+}
+
+void GamePatternManager::Switch(Mode from, PatternSetRolling* to, int destroyType) {
+    if (currentGamePatternSetRollingMode != from || !to) return;
+    Current().StopPatternManager(true, destroyType);
+    _currentPatternSetRolling = to;
+    currentGamePatternSetRollingMode = to->currentGamePatternSetRollingMode;
+}
+
+void GamePatternManager::CreateMeteorBulletObject(Vec3 createPosition) {
+    if (Current().currentGamePatternSetRollingMode == Mode::MAIN) Current().CreateMeteorBulletObject(createPosition);
+}
+
+void GamePatternManager::PatternSetStop(int state) {
+    if (state == PatternSetRolling::kNextSet || state == PatternSetRolling::kEnded) PatternManagerStageState(state);
+}
+
+void GamePatternManager::PatternSetRollingStateDelegate(PatternSetRolling& /*rolling*/, PatternObjectSet& /*set*/,
+                                                        PatternObject& object, int state) {
+    if (IsRelayedPatternCode(state)) PatternManagerStateDelegate(object, state);
+}
+
+}  // namespace corvallen

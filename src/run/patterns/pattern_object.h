@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class Sprite;
+
+enum class PatternObjectType { NONE, TRAP, ENEMY, ITEM, COIN };
+
+/// Whether a pattern object's code is one that sets, rollings and the pattern manager pass on.
+constexpr bool IsRelayedPatternCode(int code) {
+    return code >= 100 && code <= 200;
+}
+
+/// A member of a pattern set: an enemy, a trap or a coin. It lives as long as its set and moves with it; each use of
+/// the set resets it, and it ends by hiding.
+class PatternObject : public Component {
+public:
+    PatternObjectType patternObjectType = PatternObjectType::NONE;
+    /// For the codes that subclasses report. The set listens.
+    Slot<PatternObject&, int> PatternObjectStateDelegate;
+
+    /// The first one at or below the node.
+    Sprite* ThisSprite() const { return _thisSprite; }
+    /// Half extents.
+    Vec2 SpriteSize() const { return _spriteSize; }
+    Vec2 SpriteCenter() const { return _spriteCenter; }
+
+    void SetActivePatternObject(bool active) { SetActive(active); }
+    virtual void ResetPatternObject() {}
+    virtual void ResetPatternObject(float /*settingValue*/) {}
+    virtual void ResetPatternObject(float /*settingValue*/, float /*weightLevel*/) {}
+    /// Takes a `DestroyType`.
+    virtual void DestroyPatternObject(int destroyType);
+    /// The last chance to act on a change of state, when the set is put away before the next frame.
+    virtual void CheckPatternObjectState() {}
+
+    virtual void AnimationPlay() {}
+    virtual void AnimationStop() {}
+    virtual void AnimationPause() {}
+    virtual void AnimationResume() {}
+
+    void OnCreate() override;
+
+private:
+    Sprite* _thisSprite = nullptr;
+    Vec2 _spriteSize{0};
+    Vec2 _spriteCenter{0};
+};
+
+/// A mark that a set's template may carry.
+class Obstacle_Line : public Component {};
+
+}  // namespace corvallen

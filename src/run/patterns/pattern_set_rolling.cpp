@@ -1,0 +1,129 @@
+#include "run/patterns/pattern_set_rolling.h"
+
+#include "foundation/pools/pool_manager.h"
+#include "run/patterns/pattern_object.h"
+#include "run/patterns/pattern_object_set.h"
+
+namespace corvallen {
+
+void PatternSetRolling::StartPatternManager(float delayTime) {
+    InitPatternObjectSet();
+    m_StartDelay.Stop();
+    m_StartDelay = After(delayTime, [this] { InitStartPatternManager(); });
+}
+
+void PatternSetRolling::InitStartPatternManager() {
+    SetActivePatternManager(true);
+    StartPatternObjectSet();
+}
+
+void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType) {
+    const bool wasWaiting = m_StartDelay.IsRunning();
+    m_StartDelay.Stop();
+    SetActivePatternManager(false);
+    if (!immediatelyStop) {
+        // A head that has not set out will never leave the screen.
+        if (wasWaiting) End();
+        return;
+    }
+    StoptPatternObjectSet();
+    DestroyCurrentPatternObjects(destroyType);
+    if (_currentPatternObjectSet) _currentPatternObjectSet->CheckPatternObjectStates();
+    ClearPatternObejctSet();
+}
+
+void PatternSetRolling::PausePatternManager() {
+    if (!_currentPatternObjectSet) return;
+    _currentPatternObjectSet->MovePatternSet(false, PatternMove::Pause);
+    _currentPatternObjectSet->PatternSetMoveSpeed = 0;
+}
+
+void PatternSetRolling::ResumePatternManager() {
+    if (!_currentPatternObjectSet) return;
+    _currentPatternObjectSet->PatternSetMoveSpeed = PatternObjectSetMoveSpeed;
+    _currentPatternObjectSet->MovePatternSet(true, PatternMove::Resume);
+}
+
+void PatternSetRolling::StartPatternObjectSet() {
+    if (_currentPatternObjectSet) _currentPatternObjectSet->MovePatternSet(true, PatternMove::Start);
+}
+
+void PatternSetRolling::StoptPatternObjectSet() {
+    if (_currentPatternObjectSet) _currentPatternObjectSet->MovePatternSet(false, PatternMove::Stop);
+}
+
+void PatternSetRolling::ChangePatternObjectSetMoveSpeed(float moveSpeed) {
+    PatternObjectSetMoveSpeed = moveSpeed;
+    if (_currentPatternObjectSet) _currentPatternObjectSet->PatternSetMoveSpeed = moveSpeed;
+}
+
+void PatternSetRolling::DestroyCurrentPatternObjects(int destroyType) {
+    if (_currentPatternObjectSet) _currentPatternObjectSet->DestroyPatternObjects(destroyType);
+}
+
+PatternObjectSet* PatternSetRolling::PatternObjectSetConnectDelegate(Node* node) {
+    auto* set = node ? node->Get<PatternObjectSet>() : nullptr;
+    if (!set) return nullptr;
+    set->PatternSetMoveScreenOut.Set(*this, &PatternSetRolling::PatternSetMoveScreenOut);
+    set->PatternSetMoveScreenEnd.Set(*this, &PatternSetRolling::PatternSetMoveScreenEnd);
+    set->PatternSetMoveScreenStart.Set(*this, &PatternSetRolling::PatternSetMoveScreenStart);
+    set->PatternSetMoveScreenDestination.Set(*this, &PatternSetRolling::PatternSetMoveScreenDestination);
+    set->PatternObjectSetStateDelegate.Set(*this, &PatternSetRolling::PatternObjectSetStateDelegate);
+    return set;
+}
+
+void PatternSetRolling::PatternObjectSetStateDelegate(PatternObjectSet& set, PatternObject& object, int state) {
+    if (IsRelayedPatternCode(state)) PatternSetRollingStateDelegate(*this, set, object, state);
+}
+
+void PatternSetRolling::InitPatternObjectSet() {
+    for (int i = 0; i < numberOfPatternSet; ++i) EnqueueSet();
+    TakeHead();
+}
+
+void PatternSetRolling::EnqueueSet() {
+    PatternObjectSet* set = CreatePatternSet();
+    if (!set) return;
+    set->ResetPatternObjects(PatternObjectSetMoveSpeed, PatternLevel, WeightLevel);
+    _patternObjectSetQueue.emplace_back(set);
+}
+
+void PatternSetRolling::TakeHead() {
+    if (_patternObjectSetQueue.empty()) return;
+    _currentPatternObjectSet = _patternObjectSetQueue.front();
+    ChangePatternObjectSetMoveSpeed(PatternObjectSetMoveSpeed);
+}
+
+void PatternSetRolling::ReturnOldestSet() {
+    _currentPatternObjectSet = nullptr;
+    if (_patternObjectSetQueue.empty()) return;
+    PatternObjectSet* set = _patternObjectSetQueue.front();
+    _patternObjectSetQueue.pop_front();
+    if (!set) return;
+    set->MovePatternSet(false, PatternMove::Stop);
+    PoolManager::Despawn(set->GetNode());
+}
+
+void PatternSetRolling::ClearPatternObejctSet() {
+    ++m_Clearings;
+    while (!_patternObjectSetQueue.empty()) ReturnOldestSet();
+}
+
+void PatternSetRolling::Advance() {
+    ReturnOldestSet();
+    const int clearings = m_Clearings;
+    if (_isPatternManagerActive) PatternSetStop(kNextSet);
+    // The listener may have stopped the rolling, in either way.
+    if (m_Clearings != clearings) return;
+    if (!_isPatternManagerActive) return End();
+    EnqueueSet();
+    TakeHead();
+    StartPatternObjectSet();
+}
+
+void PatternSetRolling::End() {
+    ClearPatternObejctSet();
+    PatternSetStop(kEnded);
+}
+
+}  // namespace corvallen

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "foundation/pools/qx_pool_objects.h"
+#include "run/common/magnet_pull.h"
+#include "run/patterns/pattern_object.h"
+#include "run/state_routines.h"
+
+namespace corvallen {
+
+class CommonEffectObjectTwinkle;
+
+enum class CoinObjectType { Coin_None, BigGold, Gold };
+enum class CoinState { Idle, Ready, Clash, Gone };
+
+/// A coin that waits in its pattern set. The magnet's field swaps it for a magnet coin, which flies to the submarine.
+/// Nobody is told when it goes. This base never comes to life, and neither does a coin without a type.
+class CoinBasePatternObject : public StateRoutines<CoinState, PatternObject> {
+public:
+    CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
+
+    /// It goes with the pick-up effect.
+    void CoinPatternObjectCrashAction() { SetState(CoinState::Clash); }
+    void DestroyPatternObject(int destroyType) override;
+
+    void OnContactEnter(Collider& other) override;
+
+private:
+    void EnterState(CoinState state) override;
+    void UpdateState(CoinState state) override;
+    bool IsInert() const override { return _coinObjectType == CoinObjectType::Coin_None; }
+};
+
+class CoinSpritePatternObject : public CoinBasePatternObject {
+public:
+    void ResetPatternObject() override { Appear(); }
+    void ResetPatternObject(float /*settingValue*/) override { Appear(); }
+    void ResetPatternObject(float /*settingValue*/, float /*weightLevel*/) override { Appear(); }
+
+protected:
+    virtual void Appear() { StartState(CoinState::Idle); }
+};
+
+class CoinParticlePatternObject : public CoinSpritePatternObject {
+public:
+    /// May be null.
+    CommonEffectObjectTwinkle* _commonEffectObjectTwinkle = nullptr;
+
+private:
+    void Appear() override;
+};
+
+/// A pooled coin on its flight to the magnet. It returns to the pool on arrival, without a report, and does not pause.
+class CoinMagnetBaseObject : public StateRoutines<CoinState, QXPoolSpriteObject> {
+public:
+    CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
+
+    using QXPoolSpriteObject::ResetSpriteObject;
+    virtual void ResetSpriteObject(Vec3 createPosition, Node* submarineTransform);
+    /// It goes with the pick-up effect.
+    void CoinMagnetObjectCrashAction() { SetState(CoinState::Clash); }
+    void DestroySpriteObject(int destroyType) override;
+
+private:
+    void EnterState(CoinState state) override;
+    void UpdateState(CoinState state) override;
+    bool IsInert() const override { return _coinObjectType == CoinObjectType::Coin_None; }
+
+    MagnetPull m_Pull;
+};
+
+class CoinMagnetSpriteObject : public CoinMagnetBaseObject {};
+
+class CoinMagnetParticleObject : public CoinMagnetBaseObject {
+public:
+    /// May be null.
+    CommonEffectObjectTwinkle* _commonEffectObjectTwinkle = nullptr;
+
+    using CoinMagnetBaseObject::ResetSpriteObject;
+    void ResetSpriteObject(Vec3 createPosition, Node* submarineTransform) override;
+};
+
+}  // namespace corvallen

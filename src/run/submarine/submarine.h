@@ -1,0 +1,253 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/pools/prefab_pool.h"
+#include "foundation/scrambled.h"
+#include "run/state_routines.h"
+#include "run/submarine/submarine_body.h"
+
+namespace corvallen {
+
+class DropItemObject;
+class PetObject;
+class SubmarineBoosterEffectObject;
+class SubmarineDeadReadyEffectObject;
+class SubmarineDoubleScoreEffectObject;
+class SubmarineDrivingEffect;
+class SubmarineFeverModeEffectObject;
+class SubmarineMagnetEffectObject;
+class SubmarinePowerShotEffectObject;
+class SubmarineShieldEffectObject;
+class SubmarineStartBoosterReadyEffectObject;
+class SubweaponObject;
+
+enum class CharacterState {
+    Idle,
+    Ready,
+    StartBoosterReady,
+    StartBooster,
+    Play,
+    Fever,
+    Booster,
+    Dead,
+    ReviveWait,
+    Revive,
+    LastBoosterReady,
+    LastBooster,
+    GameOver,
+};
+
+/// What the submarine is armed with. A run's controller fills it in before `Submarine::Initialize`.
+struct SubmarineRecord {
+    /// 1 to 4: it picks the volley, the bullets' sprites and the hull's clips.
+    Scrambled<int> SubmarineNum;
+    Scrambled<int> EnergyLevel;
+    Scrambled<int> BulletLevel;
+    Scrambled<int> BulletType;
+    Scrambled<float> BulletDamage;
+    /// Seconds between volleys.
+    Scrambled<float> BulletDelayTime;
+    Scrambled<float> BulletSpeed;
+    Scrambled<float> BulletSlowEffect;
+    Scrambled<bool> GetItemPowerShot;
+
+    /// 0 leaves that socket, or slot, empty.
+    Scrambled<int> Pet1Num, Pet2Num;
+    Scrambled<int> SubWeapon1Num, SubWeapon2Num;
+
+    // Only carried, for the controller.
+    Scrambled<int> SubWeapon1Grade, SubWeapon1Type, SubWeapon1BulletType;
+    Scrambled<int> SubWeapon2Grade, SubWeapon2Type, SubWeapon2BulletType;
+    Scrambled<float> SubWeapon1Damage, SubWeapon1DelayTime, SubWeapon1BulletSpeed;
+    Scrambled<float> SubWeapon2Damage, SubWeapon2DelayTime, SubWeapon2BulletSpeed;
+    float SubMarineSpeed = 0;
+    int SubMarineSpeedMultiple = 0;
+};
+
+/// The player's vessel in the submarine run. It is passive: a controller fills in the record, calls `Initialize` and
+/// `ItemInitialize`, sets the states, switches the effects and answers the events. The submarine itself only follows
+/// the finger, fires while in `Play`, and moves on from `Revive` to `Booster`. No loss of health changes its state.
+class Submarine : public StateRoutines<CharacterState>, public SubmarineRecord {
+public:
+    /// What `SubmarineGetCoinEvent` reports first.
+    static constexpr int kGold = 1;
+    static constexpr int kBigGold = 2;
+
+    // Set by the template.
+    SubmarineBody* _submarineBody = nullptr;
+    Node* _bulletLuncherSp = nullptr;
+    Node* _subweapon1Sp = nullptr;
+    Node* _subweapon2Sp = nullptr;
+    /// The muzzle flash.
+    Node* _shootEffect = nullptr;
+    SubmarineDrivingEffect* _submarineDrivingEffect = nullptr;
+    SubmarineShieldEffectObject* _submarineShieldEffect = nullptr;
+    SubmarineMagnetEffectObject* _submarineMagnetEffect = nullptr;
+    SubmarineDoubleScoreEffectObject* _submarineDoubleScoreEffect = nullptr;
+    SubmarinePowerShotEffectObject* _submarinePowerShotEffect = nullptr;
+    SubmarineBoosterEffectObject* _submarineBoosterEffect = nullptr;
+    SubmarineBoosterEffectObject* _submarineStartBoosterEffect = nullptr;
+    SubmarineBoosterEffectObject* _submarineLastBoosterEffect = nullptr;
+    SubmarineFeverModeEffectObject* _submarineFeverModeEffect = nullptr;
+    SubmarineDeadReadyEffectObject* _submarineDeadReadyEffect = nullptr;
+    /// They get their pools when the submarine is created.
+    Prefab _submarineBulletObject;
+    Prefab _bulletEffectObject;
+    /// By path: "Prefab/Pet/Pet3" is pet 3.
+    std::map<std::string, Template<PetObject>> m_PetTemplates;
+    Vec3 m_NormalColliderSize = SubmarineBody::kNormalColliderSize;
+    Vec3 m_BoosterColliderSize{1.1f, 1.5f, 4};
+
+    // Set by the controller.
+    Handle<SubweaponObject> _gameSubweapon1;
+    Handle<SubweaponObject> _gameSubweapon2;
+    bool IsTouchable = true;
+
+    /// Something harmful has touched it, with 1. It blinks afterwards unless the listener has taken its last health.
+    Slot<Submarine&, int> SubmarineCrashEvent;
+    /// With the type that `ReduceHealth` was given.
+    Slot<Submarine&, int> SubmarineHealthReducedEvent;
+    /// A drop item other than gold, with 1.
+    Slot<Submarine&, DropItemObject&, int> SubmarineGetItemEvent;
+    /// Dropped gold: its size, and 1. The coins of a pattern are not reported.
+    Slot<Submarine&, int, int> SubmarineGetCoinEvent;
+
+    // Set-up and states: submarine.cpp
+
+    /// Makes the pets and starts in `Idle`. It is needed again after `GameOver`, which hides the submarine.
+    void Initialize();
+    void SetSubweapon();
+    void SetSubmarineBullet();
+
+    void SetSubmarineStateIdle() { SetState(CharacterState::Idle); }
+    void SetSubmarineStateReady() { SetState(CharacterState::Ready); }
+    void SetSubmarineStateStartBoosterReady() { SetState(CharacterState::StartBoosterReady); }
+    void SetSubmarineStateStartBooster() { SetState(CharacterState::StartBooster); }
+    void SetSubmarineStatePlay() { SetState(CharacterState::Play); }
+    void SetSubmarineStateFever() { SetState(CharacterState::Fever); }
+    void SetSubmarineStateBooster() { SetState(CharacterState::Booster); }
+    void SetSubmarineStateDead() { SetState(CharacterState::Dead); }
+    void SetSubmarineStateReviveWait() { SetState(CharacterState::ReviveWait); }
+    /// Refills the health at once.
+    void SetSubmarineStateRevive();
+    void SetSubmarineStateLastBoosterReady() { SetState(CharacterState::LastBoosterReady); }
+    void SetSubmarineStateLastBooster() { SetState(CharacterState::LastBooster); }
+    void SetSubmarineStateGameOver() { SetState(CharacterState::GameOver); }
+
+    // Effects: submarine_effects.cpp
+
+    void ItemInitialize(bool haveCharacterMagnet, float magnetAreaCharacter, float magnetAreaDropItem,
+                        bool haveCharacterShield, bool haveItemShield);
+    /// Bubbles burst at every call, whichever way it switches.
+    void ChangeStateSubmarineShieldEffect(bool haveCharacterShield, bool haveItemShield);
+    void ChangeStateSubmarineMagnetEffect(bool haveCharacterMagnet, bool getItemMagnet);
+    void ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore);
+    /// Also switches the volley.
+    void ChangeStateSubmarinePowerShotEffect(bool getItemPowerShot);
+    void ChangeStateSubmarineBoosterEffect(bool getItemBooster);
+    void ChangeStateSubmarineStartBoosterEffect(bool startBoosterMode);
+    void ChangeStateSubmarineLastBoosterEffect(bool lastBoosterMode);
+    /// Fever shows the last booster too, and ends the other two.
+    void ChangeStateSubmarineFeverModeEffect(bool feverMode);
+    void ChangeStateSubmarineDeadReadyEffect(bool deadReadyMode);
+    /// All but the shield and the sinking.
+    void RemoveSubmarineAllEffect();
+    /// For the bubble trail.
+    void ChangeSubmarineSpeed(float gameSpeed);
+    void PlaySubmarineDrivingEffect();
+    void StopSubmarineDrivingEffect();
+
+    // Firing: submarine_firing.cpp
+
+    /// Outside `Play` this only shows the muzzle flash.
+    void StartFireBullet();
+    void StopFireBullet() { m_Firing.Stop(); }
+
+    // Steering, contacts and health: submarine_control.cpp
+
+    /// It can fall below 0.
+    float Health() const { return _Health; }
+    void ReduceHealth(float damage, bool vibrate, bool ignoreInvincible, int type);
+    bool isInvincible() const { return _isInvincibilityAction; }
+    /// For as long as the hull blinks.
+    void InvincibilityActionStart();
+    void InvincibilityActionStop() { _submarineBody->InvincibilityActionStop(); }
+    /// Without a blink.
+    void InvincibilityStart() { _isInvincibilityAction = true; }
+    void InvincibilityStop() { _isInvincibilityAction = false; }
+
+    // The booster shape: submarine_booster.cpp
+
+    /// Puts the sub-weapons away.
+    void BoosterMode_Ready();
+    /// Jumps to the left edge and changes shape; and back again.
+    void AnimSprx_SubMarine_NormalToBooster();
+    void AnimSprx_SubMarine_BoosterToNormal();
+    /// Back without the clip. The collider stays wide.
+    void AnimSprx_SubMarine_Normal();
+    void setSubWeapon_Hide();
+    void setSubWeapon_Show();
+
+    void OnCreate() override;
+    void OnHide() override { EndCharging(); }
+    void OnFrame() override;
+    void OnFixedStep() override;
+
+private:
+    static constexpr float kMaxHealth = 200;
+
+    /// Where the finger and the submarine were when the steering began.
+    struct Anchor {
+        Vec3 touch;
+        Vec3 submarine;
+    };
+
+    void EnterState(CharacterState state) override;
+    void ExitState(CharacterState state) override;
+    void ApplyLook(CharacterState state);
+    void MakePet(Handle<PetObject>& pet, int number, Node& socket);
+
+    void InitializeTrails();
+    void BeginCharging();
+    void EndCharging();
+    void ShowBoosterBurst();
+    void ShowDeath();
+
+    Routine FireBullet();
+    void FireVolley();
+    /// `lane` moves the shot sideways, by half its height for each unit.
+    void Fire(std::string_view spawnName, std::string_view spriteName, float angle = 0, float lane = 0);
+
+    bool IsSteerable() const;
+    void OnTriggerEnterEx(Collider& other);
+    void OnTriggerStayEx(Collider& other);
+    void PickUp(DropItemObject& item);
+
+    void AnimSprx_DG_SubMarine_Booster();
+    void AnimSprx_DG_SubMarine_Normal();
+    void ChangeShape(std::string_view clip, void (Submarine::*completed)(), Vec3 colliderSize);
+    void PlaceWithBody(Vec3 place, float bodyDepth);
+    std::vector<SubweaponObject*> ArmedSubweapons() const;
+
+    float _Health = kMaxHealth;
+    bool _isInvincibilityAction = false;
+    Handle<PetObject> _Pet1;
+    Handle<PetObject> _Pet2;
+    Handle<SubmarineStartBoosterReadyEffectObject> m_Charging;
+    std::string _bulletSpriteName;
+    RoutineHandle m_Firing;
+
+    std::optional<Anchor> m_Anchor;
+    /// Empty while no finger steers.
+    std::optional<Vec3> submarinedestinationposition;
+
+    bool boolBoosterWork = false;
+    Vec3 v3Original{0};
+    Vec3 m_BoosterPlace{0};
+};
+
+}  // namespace corvallen

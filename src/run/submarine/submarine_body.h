@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvallen {
+
+class BoxCollider3D;
+class Sprite;
+class SpriteAnimator;
+
+/// The submarine's hull: the node with its sprite, animator and collider, any of which may be missing. It passes its
+/// contacts on, and blinks after a hit.
+class SubmarineBody : public Component {
+public:
+    static constexpr Vec3 kNormalColliderSize{0.2f, 0.14f, 4};
+    /// What `InvincibilityActionDone` reports.
+    static constexpr int kBlinkEnded = 0;
+    static constexpr int kBlinkStopped = 1;
+
+    Slot<Collider&> OnTriggerEnterEx;
+    Slot<Collider&> OnTriggerStayEx;
+    Slot<int> InvincibilityActionDone;
+
+    /// Half extents.
+    Vec2 SpriteSize() const { return _spriteSize; }
+    Vec2 SpriteCenter() const { return _spriteCenter; }
+    SpriteAnimator* Animator() const { return _thisAnimationSprite; }
+    void SetCollider(Vec3 size);
+
+    void AnimationPlay();
+    void AnimationStop();
+    void AnimationPause();
+    void AnimationResume();
+
+    /// Blinks for about two seconds.
+    void InvincibilityActionStart();
+    void InvincibilityActionStop();
+
+    void OnCreate() override;
+    void OnContactEnter(Collider& other) override { OnTriggerEnterEx(other); }
+    void OnContactStay(Collider& other) override { OnTriggerStayEx(other); }
+
+private:
+    Routine DoFadeInOutAction(int fadeCnt, float fadeDelaySec, float fadeInSec, float delaySec, float fadeOutSec);
+    void EndBlink(int report);
+
+    BoxCollider3D* m_Collider = nullptr;
+    Sprite* m_Sprite = nullptr;
+    SpriteAnimator* _thisAnimationSprite = nullptr;
+    Vec2 _spriteSize{0};
+    Vec2 _spriteCenter{0};
+};
+
+}  // namespace corvallen

@@ -1,0 +1,111 @@
+#include "run/weapons/subweapon_object.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/sprite_animator.h"
+#include "foundation/pools/pool_manager.h"
+#include "run/effects/attached_effects.h"
+#include "run/effects/one_shot_effect.h"
+#include "run/weapons/bullets.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kBulletsAhead = 20;
+constexpr int kHitEffectsAhead = 10;
+constexpr float kTrailingRate = 7;
+
+}  // namespace
+
+void SubweaponObject::OnCreate() {
+    PoolManager::CreatePrefabPool(_subweaponBulletObject, kBulletsAhead);
+    PoolManager::CreatePrefabPool(_subweaponBulletEffectObject, kHitEffectsAhead);
+}
+
+void SubweaponObject::Initialize() {
+    if (_subweaponGradeEffect) _subweaponGradeEffect->InitializeEffectObject();
+    m_Firing.Stop();
+    StartState(CharacterState::Idle);
+}
+
+void SubweaponObject::EnterState(CharacterState state) {
+    switch (state) {
+        case CharacterState::Idle: return StartSubweaponGradeEffect();
+        case CharacterState::PlayAndAttack:
+            ResumeLooks();
+            m_Firing = StartRoutine(FireBullet());
+            return;
+        case CharacterState::PlayAndNonAttack: return ResumeLooks();
+        case CharacterState::Dead:
+        case CharacterState::ReviveWait: return PauseLooks();
+        case CharacterState::GameOver: return EndRun();
+        default: return;
+    }
+}
+
+void SubweaponObject::UpdateState(CharacterState state) {
+    const bool trails = state == CharacterState::PlayAndAttack || state == CharacterState::PlayAndNonAttack;
+    if (!trails || !SubmarineSubweaponSp) return;
+    SetPosition(Lerp(Position(), SubmarineSubweaponSp->Position(), kTrailingRate * Time::Delta()));
+}
+
+void SubweaponObject::ExitState(CharacterState state) {
+    if (state == CharacterState::PlayAndAttack) m_Firing.Stop();
+    if (state == CharacterState::Dead) ResumeLooks();
+}
+
+void SubweaponObject::EndRun() {
+    StopSubweaponGradeEffect();
+    ShowOneShot(EffectName::kSubweaponDead, Position());
+    // No later state is heeded.
+    StopAllRoutines();
+    After(0, [this] { SetActive(false); });
+}
+
+Routine SubweaponObject::FireBullet() {
+    const std::string spriteName = fmt::format("subweaponBullet_{}", BulletType);
+    while (GetState() == CharacterState::PlayAndAttack) {
+        if (auto* bullet = PoolManager::Spawn<SubweaponBulletObject>("SubweaponBulletObject")) {
+            bullet->ResetFireBulletAction(spriteName, BulletType, BulletDamage, BulletSpeed);
+            bullet->FireBulletAction(_bulletLuncherSp->Position());
+        }
+        co_await Seconds{BulletDelayTime};
+    }
+}
+
+void SubweaponObject::PauseLooks() {
+    PauseSubweaponObject();
+    PauseSubweaponGradeEffect();
+}
+
+void SubweaponObject::ResumeLooks() {
+    ResumeSubweaponObject();
+    ResumeSubweaponGradeEffect();
+}
+
+void SubweaponObject::PauseSubweaponObject() {
+    auto* animator = GetNode().Get<SpriteAnimator>();
+    if (animator && animator->IsPlaying()) animator->Pause();
+}
+
+void SubweaponObject::ResumeSubweaponObject() {
+    if (auto* animator = GetNode().Get<SpriteAnimator>()) animator->Resume();
+}
+
+void SubweaponObject::StartSubweaponGradeEffect() {
+    if (_subweaponGradeEffect) _subweaponGradeEffect->StartEffectObject();
+}
+
+void SubweaponObject::StopSubweaponGradeEffect() {
+    if (_subweaponGradeEffect) _subweaponGradeEffect->StopEffectObject();
+}
+
+void SubweaponObject::PauseSubweaponGradeEffect() {
+    if (_subweaponGradeEffect) _subweaponGradeEffect->EffectPause();
+}
+
+void SubweaponObject::ResumeSubweaponGradeEffect() {
+    if (_subweaponGradeEffect) _subweaponGradeEffect->EffectResume();
+}
+
+}  // namespace corvallen

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "foundation/pools/prefab_pool.h"
+#include "run/state_routines.h"
+
+namespace corvallen {
+
+class SubweaponEffectObject;
+
+enum class SubweaponState {
+    Idle,
+    PlayAndAttack,
+    PlayAndNonAttack,
+    AttackTogether,
+    AttackTogetherAfterGone,
+    AttackTogetherDone,
+    Dead,
+    ReviveWait,
+    Revive,
+    GameOver,
+};
+
+/// An armed companion that trails a socket of the submarine and fires to the right. Its owner sets the values, and
+/// calls `Initialize` after each activation; from then on a state setter takes effect in the next frame.
+class SubweaponObject : public StateRoutines<SubweaponState> {
+public:
+    using CharacterState = SubweaponState;
+
+    Node* _bulletLuncherSp = nullptr;
+    /// May be null.
+    SubweaponEffectObject* _subweaponGradeEffect = nullptr;
+    /// They get their pools when the sub-weapon is created.
+    Prefab _subweaponBulletObject;
+    Prefab _subweaponBulletEffectObject;
+
+    int SubWeaponNum = 0;
+    int SubWeaponGrade = 0;
+    int SubWeaponType = 0;
+    /// Picks the bullet's sprite, when the firing starts.
+    int BulletType = 0;
+    float BulletDamage = 0;
+    float BulletDelayTime = 0;
+    float BulletSpeed = 0;
+    Handle<Node> SubmarineSubweaponSp;
+
+    void Initialize();
+    void SetSubweaponStateIdle() { SetState(CharacterState::Idle); }
+    void SetSubweaponStatePlayAndAttack() { SetState(CharacterState::PlayAndAttack); }
+    void SetSubweaponStatePlayAndNonAttack() { SetState(CharacterState::PlayAndNonAttack); }
+    void SetSubweaponStateAttackTogether() { SetState(CharacterState::AttackTogether); }
+    void SetSubweaponStateAttackTogetherAfterGone() { SetState(CharacterState::AttackTogetherAfterGone); }
+    void SetSubweaponStateAttackTogetherDone() { SetState(CharacterState::AttackTogetherDone); }
+    void SetSubweaponStateDead() { SetState(CharacterState::Dead); }
+    void SetSubweaponStateReviveWait() { SetState(CharacterState::ReviveWait); }
+    void SetSubweaponStateRevive() { SetState(CharacterState::Revive); }
+    void SetSubweaponStateGameOver() { SetState(CharacterState::GameOver); }
+
+    void PauseSubweaponObject();
+    void ResumeSubweaponObject();
+    void StartSubweaponGradeEffect();
+    void StopSubweaponGradeEffect();
+    void PauseSubweaponGradeEffect();
+    void ResumeSubweaponGradeEffect();
+
+    void setSubWeaponActive_True() { SetActive(true); }
+    void setSubWeaponActive_False() { SetActive(false); }
+    void destroy_Subweapon() { GetNode().Destroy(); }
+
+    void OnCreate() override;
+
+private:
+    void EnterState(CharacterState state) override;
+    void UpdateState(CharacterState state) override;
+    void ExitState(CharacterState state) override;
+    void PauseLooks();
+    void ResumeLooks();
+    void EndRun();
+    Routine FireBullet();
+
+    RoutineHandle m_Firing;
+};
+
+}  // namespace corvallen

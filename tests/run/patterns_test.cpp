@@ -1,0 +1,200 @@
+#include "run/qx_distance_manager.h"
+#include "run/run_rig.h"
+
+namespace corvallen {
+namespace {
+
+using namespace testing;
+
+class PatternsTest : public RunRig {
+protected:
+    /// Coin sets, 1 wide, at a speed that takes one across in a second.
+    GamePatternManager& AddCoinPatterns() {
+        GamePatternManager& manager = AddPatternManager();
+        manager.ChangePatternSetFromMainToFever();
+        manager.ChangeCurrentPatternObjectSetMoveSpeed(4);
+        return manager;
+    }
+};
+
+TEST_F(PatternsTest, ASetReportsEachLineOnceAsItsBoxCrossesIt) {
+    auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
+    set.startPositionGap = 0.5f;
+    set.destinationPosition.x = -0.5f;
+    set.PatternSetMoveSpeed = 1;
+    std::vector<std::string> events;
+    const auto note = [&](const char* name) {
+        return [&events, name] { events.push_back(fmt::format("{} {:.1f}", name, Time::Now())); };
+    };
+    set.PatternSetMoveScreenStart.Set(note("start"));
+    set.PatternSetMoveScreenEnd.Set(note("end"));
+    set.PatternSetMoveScreenDestination.Set(note("destination"));
+    set.PatternSetMoveScreenOut.Set(note("out"));
+    set.ResetPatternObjects(1, 1);
+    set.MovePatternSet(true, PatternMove::Start);
+    RunSeconds(6);
+    EXPECT_THAT(events, ElementsAre("start 0.5", "end 1.5", "destination 2.5", "out 4.5"));
+}
+
+TEST_F(PatternsTest, SpacingGrowsFromTheAuthoredPlacesAndAFullWidthSetIsTheScreen) {
+    auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
+    for (const auto& [speed, width] : {std::pair{3.0f, 1.8f}, {2, 1.4f}, {1, 1}}) {
+        set.SetRelocationPatternObjects(speed);
+        EXPECT_NEAR(set.PatternSetSize().x, width, 1e-4f);
+        EXPECT_THAT(*set.PatternObjects().front(), IsAt(1.6f, 0.3f));
+    }
+    set.isFullScreenSizeWidth = true;
+    set.SetPatternSetSize();
+    EXPECT_THAT(set, IsAt(3, 0));
+}
+
+TEST_F(PatternsTest, SetsFollowOneAnotherUntilAGentleStopLetsTheLastOneLeave) {
+    GamePatternManager& manager = AddCoinPatterns();
+    manager.StartCurrentPatternSetRolling(0.5f);
+    RunSeconds(3);
+    EXPECT_THAT(m_Stages, ElementsAre(100, 100));
+    EXPECT_THAT(Taken("CoinSet"), SizeIs(2));
+
+    manager.PauseCurrentPatternSetRolling();
+    manager.ChangeCurrentPatternObjectSetMoveSpeed(1);
+    manager.StopCurrentPatternSetRolling(false, DestroyType::kRemove);
+    RunSeconds(3);
+    manager.ResumeCurrentPatternSetRolling();
+    RunSeconds(1.5f);
+    EXPECT_THAT(m_Stages, SizeIs(2));
+    RunSeconds(6);
+    EXPECT_THAT(m_Stages, ElementsAre(100, 100, 0));
+    EXPECT_THAT(TakenNames(), IsEmpty());
+}
+
+TEST_F(PatternsTest, AStopIsNotUndoneByTheStartDelayOrByTheAdvance) {
+    const struct {
+        bool fromListener, immediately;
+        std::vector<int> stages;
+    } cases[] = {{false, true, {}}, {false, false, {0}}, {true, true, {100}}, {true, false, {100, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("from the listener {}, immediately {}", c.fromListener, c.immediately));
+        Reset();
+        GamePatternManager& manager = AddCoinPatterns();
+        manager.PatternManagerStageState.Set([&](int stage) {
+            m_Stages.push_back(stage);
+            if (stage == 100) manager.StopCurrentPatternSetRolling(c.immediately, DestroyType::kRemove);
+        });
+        manager.StartCurrentPatternSetRolling(0.5f);
+        if (!c.fromListener) manager.StopCurrentPatternSetRolling(c.immediately, DestroyType::kRemove);
+        RunSeconds(2);
+        EXPECT_EQ(m_Stages, c.stages);
+        EXPECT_FALSE(manager.CheckCurrentPatternSetRollingActiveState());
+        EXPECT_THAT(TakenNames(), IsEmpty());
+    }
+}
+
+TEST_F(PatternsTest, ASwitchThatKillsReportsTheHeadSetsEnemiesAndLeavesFeverIdle) {
+    GamePatternManager& manager = AddPatternManager();
+    manager.StartCurrentPatternSetRolling(0);
+    RunSeconds(0.5f);
+    manager.ChangePatternSetFromFeverToMain();
+    EXPECT_THAT(Taken("EnemySet"), SizeIs(2));
+    manager.ChangePatternSetFromMainToFever(DestroyType::kKill);
+    EXPECT_EQ(manager.CurrentMode(), GamePatternSetRollingMode::FEVER);
+    RunSeconds(2);
+    EXPECT_THAT(m_Codes, ElementsAre(111, 112, 113, 114, 115, 121));
+    EXPECT_THAT(m_Stages, IsEmpty());
+    EXPECT_THAT(TakenNames(), IsEmpty());
+}
+
+TEST_F(PatternsTest, TheMagnetSwapsACoinForOneThatChasesItsTarget) {
+    auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
+    set.ResetPatternObjects(1, 1);
+    const PatternObject& big = *set.PatternObjects().back();
+    Node& carrier = SceneRoot().AddChild("Carrier");
+    AddToucher(RunTag::kMagnet, big.Position()).SetParent(&carrier);
+    AddToucher(RunTag::kMagnet, big.Position()).SetParent(&carrier);
+    RunSteps(2);
+    EXPECT_FALSE(big.IsActiveSelf());
+    ASSERT_THAT(TakenNames(), ElementsAre("CoinMagnetBigGoldObject"));
+
+    const Node& flying = *Taken().front();
+    carrier.SetPosition({-1, -0.5f, 0});
+    RunSteps(9);
+    EXPECT_THAT(flying, IsAt(-1, -0.5f));
+    EXPECT_THAT(TakenNames(), IsEmpty());
+    set.ResetPatternObjects(1, 1);
+    EXPECT_TRUE(big.IsActiveSelf());
+}
+
+TEST_F(PatternsTest, ADropItemBouncesBetweenItsHeightsAndLeavesOnTheLeft) {
+    DropItemObject& item = *DropItem(DropItemType::Energy, {1.4f, 0});
+    item.DropItemStartAction({1.4f, 0, 0}, 0, 0, {0.1f, 1}, {0.1f, 1});
+    Rect seen;
+    for (int frame = 0; frame < 1000 && item.IsActiveSelf(); ++frame) {
+        RunFrames();
+        seen = Union(seen, {item.Position(), item.Position()});
+    }
+    EXPECT_NEAR(seen.min.x, -1.5f, 0.02f);
+    EXPECT_NEAR(seen.min.y, -0.6f, 0.15f);
+    EXPECT_NEAR(seen.max.y, 0.7f, 0.15f);
+}
+
+TEST_F(PatternsTest, ADropItemGoesBackOnceWhateverEndsIt) {
+    const struct {
+        const char* what;
+        std::function<void(DropItemObject&)> end;
+        bool bursts;
+    } cases[] = {
+        {"removed", [](DropItemObject& item) { item.DropItemDeadAction(); }, false},
+        {"picked up twice",
+         [this](DropItemObject& item) {
+             item.DropItemCrashAction();
+             RunFrames();
+             item.DropItemCrashAction();
+         },
+         true},
+        {"paused on the way to a magnet that is then lost",
+         [this](DropItemObject& item) {
+             Node& carrier = SceneRoot().AddChild("Carrier", Vec2(1, 0));
+             AddToucher(RunTag::kMagnet, item.Position()).SetParent(&carrier);
+             item.DropItemPauseAction();
+             RunSeconds(1);
+             EXPECT_THAT(item, IsAt(0, 0));
+             carrier.Destroy();
+             item.DropItemResumeAction();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        DropItemObject& item = *DropItem(DropItemType::Energy, {0, 0});
+        item.SpriteObjectStateDelegate.Set([this](QXPoolSpriteObject&, int code) { m_Codes.push_back(code); });
+        RunFrames();
+        c.end(item);
+        RunFrames(4);
+        EXPECT_THAT(m_Codes, ElementsAre(0));
+        EXPECT_THAT(Taken("DropItem"), IsEmpty());
+        EXPECT_THAT(Taken(EffectName::kGetItem), SizeIs(c.bursts ? 1 : 0));
+    }
+}
+
+TEST_F(PatternsTest, TheDistanceIsReportedAsItGrowsAndHoldsInAPause) {
+    auto& distance = Spawn<QXDistanceManager>();
+    distance.speedWeight = 2;
+    distance.DistanceManagerEvnet.Set(
+        [this](QXDistanceManager&, int whole, DistanceManagerState) { m_Codes.push_back(whole); });
+    distance.InitializationDistanceManager(1);
+    distance.StartDistanceManager();
+    RunSeconds(1.25f);
+    distance.PauseDistanceManager();
+    RunSeconds(1);
+    distance.ChangeSpeedDistanceManager(90);
+    distance.ResumeDistanceManager();
+    RunFrames(2);
+    EXPECT_THAT(m_Codes, ElementsAre(1, 2, 5));
+
+    distance.RestartDistanceManager(1);
+    RunSeconds(1);
+    EXPECT_EQ(distance.CurrentDistanceFull, 0);
+}
+
+}  // namespace
+}  // namespace corvallen

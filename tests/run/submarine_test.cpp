@@ -1,0 +1,175 @@
+#include "engine/anim/sprite_animator.h"
+#include "run/run_rig.h"
+#include "run/weapons/pet_object.h"
+
+namespace corvallen {
+namespace {
+
+using namespace testing;
+
+using SubmarineTest = RunRig;
+
+bool IsRamming(const Submarine& submarine) {
+    return std::ranges::any_of(submarine.GetNode().Children(), [](const auto& child) {
+        return child->Tag() == RunTag::kBooster && child->IsActiveInHierarchy();
+    });
+}
+
+TEST_F(SubmarineTest, EachStateAfterPlaySwitchesPetsClipAndEffects) {
+    const struct {
+        void (Submarine::*set)();
+        bool petShown, clipPaused, rams;
+        const char* effect;
+    } cases[] = {
+        {&Submarine::SetSubmarineStateReady, true, false, false, nullptr},
+        {&Submarine::SetSubmarineStateStartBoosterReady, true, false, false, EffectName::kBoosterReady},
+        {&Submarine::SetSubmarineStateStartBooster, false, false, true, EffectName::kBoosterBurst},
+        {&Submarine::SetSubmarineStateFever, true, false, false, nullptr},
+        {&Submarine::SetSubmarineStateDead, false, true, false, nullptr},
+        {&Submarine::SetSubmarineStateReviveWait, true, true, false, nullptr},
+        {&Submarine::SetSubmarineStateRevive, false, false, true, EffectName::kBoosterBurst},
+        {&Submarine::SetSubmarineStateLastBoosterReady, false, false, false, EffectName::kBoosterReady},
+        {&Submarine::SetSubmarineStateLastBooster, false, false, true, EffectName::kBoosterBurst},
+        {&Submarine::SetSubmarineStateGameOver, false, true, false, EffectName::kSubmarineDead},
+    };
+    for (int row = 0; const auto& c : cases) {
+        SCOPED_TRACE(row++);
+        Reset();
+        Submarine& submarine = AddSubmarine();
+        submarine.SetSubmarineStatePlay();
+        RunFrames();
+        auto& pet = *Scenes::Find<PetObject>();
+        EXPECT_FALSE(pet.DoNotAttackFlag());
+        EXPECT_TRUE(submarine._shootEffect->IsActiveSelf());
+
+        (submarine.*c.set)();
+        RunSeconds(0.3f);
+        EXPECT_EQ(pet.IsActiveSelf(), c.petShown);
+        EXPECT_TRUE(pet.DoNotAttackFlag());
+        EXPECT_EQ(submarine._submarineBody->Animator()->IsPaused(), c.clipPaused);
+        EXPECT_EQ(IsRamming(submarine), c.rams);
+        EXPECT_FALSE(submarine._shootEffect->IsActiveSelf());
+        std::vector<std::string> out{"SubmarineBulletObject"};
+        if (c.effect) out.push_back(c.effect);
+        EXPECT_THAT(TakenNames(), UnorderedElementsAreArray(out));
+
+        submarine.SetSubmarineStateIdle();
+        RunSeconds(2);
+        EXPECT_FALSE(IsRamming(submarine));
+        EXPECT_THAT(TakenNames(), IsEmpty());
+    }
+}
+
+TEST_F(SubmarineTest, AStateOverwrittenWithinAFrameIsNeverEntered) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SetSubmarineStatePlay();
+    submarine.SetSubmarineStateFever();
+    RunFrames(2);
+    EXPECT_THAT(TakenNames(), IsEmpty());
+}
+
+TEST_F(SubmarineTest, FollowsTheFingersTravelInsideItsBox) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SetSubmarineStatePlay();
+    Press({0, 0});
+    RunSteps();
+    const std::pair<Vec2, Vec2> drags[] = {
+        {{0.4f, 0}, {-0.4f, 0}}, {{-1, 0.9f}, {-1.3f, 0.8f}}, {{0, -0.9f}, {-1, -0.6f}}};
+    for (const auto& [finger, place] : drags) {
+        Finger(finger);
+        RunSteps(2);
+        EXPECT_THAT(submarine, IsAt(place.x, place.y));
+    }
+    submarine.IsTouchable = false;
+    Finger({0, 0});
+    RunSteps(2);
+    EXPECT_THAT(submarine, IsAt(-1, -0.6f));
+}
+
+TEST_F(SubmarineTest, AFingerHeldFromReadyIntoPlayDoesNotMakeItJump) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SetSubmarineStateReady();
+    Press({0.2f, 0.1f});
+    RunSteps();
+    Finger({0.8f, 0.4f});
+    RunSteps(2);
+    submarine.SetSubmarineStatePlay();
+    RunSteps(3);
+    EXPECT_THAT(submarine, IsAt(-1, 0));
+    Finger({1, 0.4f});
+    RunSteps(2);
+    EXPECT_THAT(submarine, IsAt(-0.7f, 0));
+}
+
+TEST_F(SubmarineTest, AHarmfulContactCountsOnlyInPlayAndAgainAfterTheBlink) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SubmarineCrashEvent.Set([&] { submarine.ReduceHealth(120, false, false, 2); });
+    AddToucher(RunTag::kBossMine, submarine.Position());
+    RunSteps(3);
+    EXPECT_EQ(submarine.Health(), 200);
+
+    submarine.SetSubmarineStatePlay();
+    RunSeconds(1.9f);
+    EXPECT_TRUE(submarine.isInvincible());
+    submarine.ReduceHealth(30, false, false, 0);
+    EXPECT_EQ(submarine.Health(), 80);
+    submarine.ReduceHealth(30, false, true, 0);
+    EXPECT_EQ(submarine.Health(), 50);
+
+    submarine.SubmarineHealthReducedEvent.Set([&] { submarine.SetSubmarineStateDead(); });
+    RunSeconds(1);
+    EXPECT_EQ(submarine.Health(), -70);
+    EXPECT_FALSE(submarine.isInvincible());
+    submarine.SetSubmarineStateRevive();
+    EXPECT_EQ(submarine.Health(), 200);
+}
+
+TEST_F(SubmarineTest, FeverEndsTheBlinkAtOnce) {
+    Submarine& submarine = AddSubmarine();
+    const Sprite& hull = submarine._submarineBody->Animator()->GetSprite();
+    submarine.InvincibilityActionStart();
+    RunSeconds(0.15f);
+    EXPECT_EQ(hull.Alpha(), 0);
+    submarine.SetSubmarineStateFever();
+    RunSeconds(0.1f);
+    EXPECT_EQ(hull.Alpha(), 1);
+    EXPECT_FALSE(submarine.isInvincible());
+}
+
+TEST_F(SubmarineTest, ChangesIntoTheBoosterShapeAndBack) {
+    Submarine& submarine = AddSubmarine(2);
+    submarine.SubWeapon2Num = 1;  // With nothing in that slot.
+    const SubweaponObject& subweapon = AddSubweapon(submarine);
+    const auto& collider = *submarine._submarineBody->GetNode().Get<BoxCollider3D>();
+    submarine.SetPosition({0.4f, 0.3f, 0});
+    submarine.SetSubmarineStateBooster();
+
+    submarine.BoosterMode_Ready();
+    submarine.AnimSprx_SubMarine_NormalToBooster();
+    RunSeconds(0.1f);
+    EXPECT_THAT(submarine, IsAt(-0.9f, 0.3f));
+    RunSeconds(0.3f);
+    EXPECT_THAT(submarine, IsAt(-0.5f, 0.3f));
+    EXPECT_TRUE(submarine._submarineBody->Animator()->IsPlaying("Marine_Booster_2"));
+    EXPECT_EQ(collider.m_Size, submarine.m_BoosterColliderSize);
+    EXPECT_FALSE(subweapon.IsActiveSelf());
+
+    submarine.AnimSprx_SubMarine_BoosterToNormal();
+    RunSeconds(0.4f);
+    EXPECT_THAT(submarine, IsAt(0.4f, 0.3f));
+    EXPECT_TRUE(submarine._submarineBody->Animator()->IsPlaying("Marine2-1"));
+    EXPECT_EQ(collider.m_Size, submarine.m_NormalColliderSize);
+    EXPECT_THAT(Taken("SubweaponBulletObject"), SizeIs(1));
+}
+
+TEST_F(SubmarineTest, APetClosesAShareOfTheGapToItsSocketInEachStep) {
+    Submarine& submarine = AddSubmarine();
+    const auto& pet = *Scenes::Find<PetObject>();
+    EXPECT_THAT(pet, IsAt(-1.1f, -0.25f));
+    submarine.SetPosition({0, 0, 0});
+    RunSteps();
+    EXPECT_THAT(pet, IsAt(-0.96f, -0.25f));
+}
+
+}  // namespace
+}  // namespace corvallen
