@@ -11,12 +11,18 @@ using enum Constant::PurchaseErrorState;
 
 class PurchaseTest : public OnlineTest {
 protected:
+    static constexpr int kPack = 10;
+
     static PaymentManager& Payment() { return *Managers::Payment(); }
 
     /// As the store screen does.
     void OpenStore() {
-        Payment().PaymentManagerPurchaseOkEvent.Set(
-            [this](const Purchase& paid) { m_Credited.push_back(paid.productId); });
+        Payment().PaymentManagerPurchaseOkEvent.Set([this](const Purchase& paid) {
+            m_Credited.push_back(paid.productId);
+            User().SetGainJewel(kPack);
+            if (m_AfterCredit) std::exchange(m_AfterCredit, {})();
+            Stream().SaveQuietly();
+        });
         Payment().PaymentManagerPurchaseErrorEvent.Set(
             [this](const std::string&, Constant::PurchaseErrorState error) { m_Errors.push_back(error); });
         Payment().RestorePurchases();
@@ -27,6 +33,8 @@ protected:
         Settle();
     }
 
+    /// Runs once, between a credit and its save.
+    std::function<void()> m_AfterCredit;
     std::vector<std::string> m_Credited;
     std::vector<Constant::PurchaseErrorState> m_Errors;
 };
@@ -37,7 +45,7 @@ TEST_F(PurchaseTest, AProductCanBeBoughtAgainAndAgain) {
     Buy("vx730_gold_10");
     EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_10", "vx730_gold_10"));
     EXPECT_THAT(m_Platform->Store.PendingPurchases(), IsEmpty());
-    EXPECT_THAT(FieldOf(m_Wire.sent.back(), "body"),
+    EXPECT_THAT(FieldOf(m_Wire.SentAs("SaveChargeData").back(), "body"),
                 MatchesRegex(R"(\{"PackageName":"[^"]+","OrderId":"[^"]+","ProductId":"vx730_gold_10",)"
                              R"("DeveloperPayload":null,"Type":null,"PurchaseToken":"[^"]+","Signature":"[^"]+",)"
                              R"("OriginalJson":".+"\})"));
@@ -60,6 +68,57 @@ TEST_F(PurchaseTest, PurchasesInterruptedBeforeTheirCreditAreCreditedExactlyOnce
     OpenStore();
     Settle();
     EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_30", "vx730_gold_500"));
+}
+
+TEST_F(PurchaseTest, APurchaseWhoseSaveFailedCountsExactlyOnceAfterARestart) {
+    const std::pair<const char*, Wire> failures[] = {{"the save is lost", {.down = true}},
+                                                     {"only its answer is lost", {.held = true}}};
+    for (const auto& [what, wire] : failures) {
+        SCOPED_TRACE(what);
+        const int before = User().GameJewel();
+        OpenStore();
+        m_AfterCredit = [this, broken = wire] { m_Wire = broken; };
+        Buy("vx730_gold_10");
+
+        LogIn();
+        ASSERT_EQ(Save(), 1);  // It has the number of the failed save, which must not pass for that one.
+        LogIn();
+        OpenStore();
+        Settle();
+        EXPECT_EQ(StoredDocument()["GameJewel"].AsInt(), before + kPack);
+        EXPECT_THAT(m_Platform->Store.PendingPurchases(), IsEmpty());
+    }
+}
+
+TEST_F(PurchaseTest, AnOlderSaveDoesNotConfirmAPurchase) {
+    OpenStore();
+    Payment().PurchaseProduct("vx730_gold_10");
+    m_Wire.held = true;
+    Settle();
+    Stream().SaveQuietly();
+    Settle();
+    m_AfterCredit = [this] { m_Wire.down = true; };
+    m_Wire.held = false;
+    Settle();
+    EXPECT_THAT(m_Credited, SizeIs(1));
+    EXPECT_THAT(m_Platform->Store.PendingPurchases(), SizeIs(1));
+}
+
+TEST_F(PurchaseTest, AnUnsavedCreditIsNotGivenAgainAndIsSavedBeforeTheProductIsSoldAgain) {
+    const int before = User().GameJewel();
+    OpenStore();
+    m_AfterCredit = [this] { m_Wire.down = true; };
+    Buy("vx730_gold_10");
+    Buy("vx730_gold_10");
+    EXPECT_THAT(m_Errors, ElementsAre(NetworkUnstable));
+
+    m_Wire.down = false;
+    OpenStore();
+    Settle();
+    EXPECT_EQ(User().GameJewel(), before + kPack);
+    Buy("vx730_gold_10");
+    EXPECT_EQ(StoredDocument()["GameJewel"].AsInt(), before + 2 * kPack);
+    EXPECT_THAT(m_Platform->Store.PendingPurchases(), IsEmpty());
 }
 
 TEST_F(PurchaseTest, AskingAgainCompletesThePendingPurchaseWithoutPayingTwice) {

@@ -44,6 +44,10 @@ void VX730KakaoLink::SendKakaoLinkMessage() const {
                         .imageHeight = kLinkImageHeight});
 }
 
+void VX730KakaoLink::TestLog(const std::string& logMessage) {
+    Log::Debug("TestLog = {}", logMessage);
+}
+
 FacebookLink* FacebookLink::g_Instance() {
     static FacebookLink link;
     return &link;

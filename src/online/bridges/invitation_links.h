@@ -14,6 +14,7 @@ public:
     /// False when the messaging app cannot be reached.
     bool InitLink(std::string imageurl, std::string text, std::string buttontext);
     void SendKakaoLinkMessage() const;
+    static void TestLog(const std::string& logMessage);
 
 private:
     VX730KakaoLink();

@@ -48,6 +48,10 @@ void ReferrerManager::OnCreate() {
     PlatformServices::Current().Referrer.Init({*this, &ReferrerManager::CallReferrer});
 }
 
+void ReferrerManager::InitReferrer(const std::string& message) {
+    Log::Debug("Init Referrer: {}", message);
+}
+
 void ReferrerManager::CallReferrer(const std::string& referrer) {
     Log::Debug("Call Referrer: {}", referrer);
     m_strReferrer = referrer;

@@ -39,6 +39,8 @@ public:
     std::string m_strReferrer;
 
     void OnCreate() override;
+    /// The plug-in's answers.
+    void InitReferrer(const std::string& message);
     void CallReferrer(const std::string& referrer);
 };
 

@@ -1,6 +1,7 @@
 #include "online/bridges/vx730_admob_manager.h"
 
 #include "data/game_balance_data_manager.h"
+#include "engine/core/log.h"
 #include "foundation/managers.h"
 #include "platform/platform_services.h"
 
@@ -25,8 +26,13 @@ void VX730AdmobManager::ShowInterstitial() {
 
 void VX730AdmobManager::RequestInterstitialAd() {
     PlatformServices& platform = PlatformServices::Current();
-    platform.Ads.Closed.Set(*this, &VX730AdmobManager::RequestInterstitialAd);
+    platform.Ads.Closed.Set(*this, &VX730AdmobManager::HandleOnInterstitialAdClosed);
     platform.Ads.Load(platform.Ids.adUnit, platform.Ids.adTestDevices);
+}
+
+void VX730AdmobManager::HandleOnInterstitialAdClosed() {
+    Log::Debug("HandleOnInterstitialAdClosed event received.");
+    RequestInterstitialAd();
 }
 
 }  // namespace corvallen

@@ -13,6 +13,8 @@ public:
     void RequestInterstitialAd();
 
 private:
+    void HandleOnInterstitialAdClosed();
+
     int ShowInertialCalled = 0;
 };
 

@@ -77,7 +77,12 @@ public:
 
     Slot<int, Text> Event_Delegate_DataStreamManager_SaveUserData;  // Code, extension.
 
+    /// The sequence number of the server's document: after every successful save, and every read of the player's own.
+    Slot<int> DocumentSaved;
+    Slot<int> DocumentRead;
+
     /// These send a given document, and leave the sequence number to the caller. The score is not sent.
+    Routine Network_SaveUserData(UserDataStruct document, int bestScore, bool attendance, bool coupon);
     void Network_SaveUserData_Input_1(const UserDataStruct& document);
     void Network_SaveUserData_Input_2(const UserDataStruct& document, int bestScore);
     void Network_SaveUserData_Input_3(const UserDataStruct& document, int bestScore, bool attendance);
@@ -96,6 +101,7 @@ public:
 
     /// Reports nothing when the service cannot be reached: the player just tries again.
     void SetNickName(std::string_view userid, std::string_view nickname);
+    Routine IESetNickName(std::string_view userid, std::string_view nickname);
     Routine Network_Popup_Info(const PostData_PushInfo& info);
     Routine Network_SetWorldRankingGameResult(std::string body);
     Routine Network_SetWorldRankingData(std::string body);
@@ -141,18 +147,39 @@ public:
     ///     stream->RetryPVP([=] { stream->PVP_Request_Recommend(name, stage); }, {*this, &Lobby::OnOpponents});
     void RetryPVP(std::function<void()> request, Listener<int, Text> done);
 
-    void PVP_Request_Recommend(std::string_view userNickname, int maxStage);
-    void PVP_Request_FriendList(std::string_view userNickname, int maxStage);
-    void PVP_Request_FriendSearch(std::string_view userNickname, int maxStage, std::string_view nickname);
-    void PVP_Request_FriendAdd(int userIndex);
-    void PVP_Request_FriendRemove(int userIndex);
-    void PVP_Request_SaveBattleResult(int userIndex, bool win);
-    void PVP_Request_WorldRank();
-    void PVP_Request_FriendRank();
+    void PVP_Request_Recommend(std::string_view userNickname, int maxStage) {
+        StartRoutine(PVP_Request(userNickname, maxStage));
+    }
+    void PVP_Request_FriendList(std::string_view userNickname, int maxStage) {
+        StartRoutine(IEPVP_Request_FriendList(userNickname, maxStage));
+    }
+    void PVP_Request_FriendSearch(std::string_view userNickname, int maxStage, std::string_view nickname) {
+        StartRoutine(IEPVP_Request_FriendSearch(userNickname, maxStage, nickname));
+    }
+    void PVP_Request_FriendAdd(int userIndex) { StartRoutine(IEPVP_Request_FriendAdd(userIndex)); }
+    void PVP_Request_FriendRemove(int userIndex) { StartRoutine(IEPVP_Request_FriendRemove(userIndex)); }
+    void PVP_Request_SaveBattleResult(int userIndex, bool win) {
+        StartRoutine(IEPVP_Request_SaveBattleResult(userIndex, win));
+    }
+    void PVP_Request_WorldRank() { StartRoutine(IEPVP_Request_WorldRank()); }
+    void PVP_Request_FriendRank() { StartRoutine(IEPVP_Request_FriendRank()); }
     /// Mode 0 is the player's attacks, any other the defences.
-    void PVP_Request_History(int mode, int maxStage);
-    void PVP_Request_Popup();
-    void PVP_Request_Friend_Add_Popup();
+    void PVP_Request_History(int mode, int maxStage) { StartRoutine(IEPVP_Request_History(mode, maxStage)); }
+    void PVP_Request_Popup() { StartRoutine(IEPVP_Request_Popup()); }
+    void PVP_Request_Friend_Add_Popup() { StartRoutine(IEPVP_Request_Friend_Add_Popup()); }
+
+    /// The routines that those start, in the same order.
+    Routine PVP_Request(std::string_view userNickname, int maxStage);
+    Routine IEPVP_Request_FriendList(std::string_view userNickname, int maxStage);
+    Routine IEPVP_Request_FriendSearch(std::string_view userNickname, int maxStage, std::string_view nickname);
+    Routine IEPVP_Request_FriendAdd(int userIndex);
+    Routine IEPVP_Request_FriendRemove(int userIndex);
+    Routine IEPVP_Request_SaveBattleResult(int userIndex, bool win);
+    Routine IEPVP_Request_WorldRank();
+    Routine IEPVP_Request_FriendRank();
+    Routine IEPVP_Request_History(int mode, int maxStage);
+    Routine IEPVP_Request_Popup();
+    Routine IEPVP_Request_Friend_Add_Popup();
 
     // Receipts. They have codes of their own.
 
@@ -183,10 +210,10 @@ private:
     /// Carries every request: signs it, sends it, checks the answer as far as it asks, and hands that over.
     Routine Exchange(Request request, AnswerHandler handle);
     void QueueSave(const UserDataStruct& document, bool attendance, bool coupon, Listener<int, Text> done);
-    Routine SaveInTurn(RoutineHandle previous, std::string document, bool attendance, bool coupon,
+    Routine SaveInTurn(RoutineHandle previous, UserDataStruct document, bool attendance, bool coupon,
                        Listener<int, Text> done);
     /// Without a reader the answer needs no data.
-    void SendPVP(std::string_view mode, std::string body, PVPReader read = {});
+    Routine SendPVP(std::string_view mode, std::string body, PVPReader read = {});
     void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft);
     Routine SendReceipt(std::string body, Purchase purchase);
     std::string HeadText();

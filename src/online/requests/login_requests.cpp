@@ -112,7 +112,10 @@ Routine DataStreamManager::Network_ReadUserData() {
                      .verify = Verify::DataAndExtension},
                     [this](const Answer& answer) {
                         const int code = InstallPlayer(answer, {"ServerTime", "MessageCount", "MessageNewCount"});
-                        if (code == NETWORK_RESULTCODE_OK) TakeLoginNotices(answer.extend);
+                        if (code == NETWORK_RESULTCODE_OK) {
+                            TakeLoginNotices(answer.extend);
+                            DocumentRead(Managers::UserData()->UpdateSequence);
+                        }
                         Event_Delegate_DataStreamManager_ReadUserData(code);
                     });
 }

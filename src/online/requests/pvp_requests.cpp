@@ -47,19 +47,19 @@ Routine AfterPause(std::function<void()> action) {
 
 }  // namespace
 
-void DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPReader read) {
+Routine DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPReader read) {
     const auto done = Event_Delegate_DataStreamManager_PVP.Current();
-    StartRoutine(Exchange({.url = ServerAddress(URL_RELEASE_PvpInfo),
-                           .mode = std::string(mode),
-                           .body = std::move(body),
-                           .extend = "",
-                           .sequenced = true},
-                          [done, read](const Answer& answer) {
-                              if (!answer.Ok() || !read) return done(answer.code, "");
-                              const Json data = Json::ParseOrNull(answer.data);
-                              if (!data.IsObject()) return done(NETWORK_RESULTCODE_Error_Result_Extend, "");
-                              done(NETWORK_RESULTCODE_OK, read(answer, data));
-                          }));
+    return Exchange({.url = ServerAddress(URL_RELEASE_PvpInfo),
+                     .mode = std::string(mode),
+                     .body = std::move(body),
+                     .extend = "",
+                     .sequenced = true},
+                    [done, read](const Answer& answer) {
+                        if (!answer.Ok() || !read) return done(answer.code, "");
+                        const Json data = Json::ParseOrNull(answer.data);
+                        if (!data.IsObject()) return done(NETWORK_RESULTCODE_Error_Result_Extend, "");
+                        done(NETWORK_RESULTCODE_OK, read(answer, data));
+                    });
 }
 
 void DataStreamManager::RetryPVP(std::function<void()> request, Listener<int, Text> done) {
@@ -79,9 +79,9 @@ void DataStreamManager::TryPVP(std::function<void()> request, Listener<int, Text
     Event_Delegate_DataStreamManager_PVP.Clear();
 }
 
-void DataStreamManager::PVP_Request_Recommend(std::string_view userNickname, int maxStage) {
+Routine DataStreamManager::PVP_Request(std::string_view userNickname, int maxStage) {
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
-    SendPVP(NETWORK_SENDMODE_PVPRecommendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
+    return SendPVP(NETWORK_SENDMODE_PVPRecommendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
         auto opponents = ReadRows<UserInfoData>(data["Recommend"]);
         for (UserInfoData& opponent : opponents) opponent.RepairSecond = 0;
         Store().SetPVPRecommendList(std::move(opponents));
@@ -89,73 +89,73 @@ void DataStreamManager::PVP_Request_Recommend(std::string_view userNickname, int
     });
 }
 
-void DataStreamManager::PVP_Request_FriendList(std::string_view userNickname, int maxStage) {
+Routine DataStreamManager::IEPVP_Request_FriendList(std::string_view userNickname, int maxStage) {
     Store().IsLoadingFriendInfoList = true;
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
-    SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
+    return SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
         Store().IsLoadingFriendInfoList = false;
         Store().m_FriendInfoList = ReadRows<UserInfoData>(data["FriendsList"]);
         return answer.extend;
     });
 }
 
-void DataStreamManager::PVP_Request_FriendSearch(std::string_view userNickname, int maxStage,
-                                                 std::string_view nickname) {
+Routine DataStreamManager::IEPVP_Request_FriendSearch(std::string_view userNickname, int maxStage,
+                                                      std::string_view nickname) {
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}, {"SearchNick", nickname}};
-    SendPVP(NETWORK_SENDMODE_PVPFriendSearchList, JsonObjectText(body), [](const Answer&, const Json& data) {
+    return SendPVP(NETWORK_SENDMODE_PVPFriendSearchList, JsonObjectText(body), [](const Answer&, const Json& data) {
         Store().m_FriendSearchInfoList = ReadRows<UserInfoData>(data["SearchList"]);
         return std::to_string(Store().m_FriendSearchInfoList.size());
     });
 }
 
-void DataStreamManager::PVP_Request_FriendAdd(int userIndex) {
-    SendPVP(NETWORK_SENDMODE_PVPFriendAdd, JsonObjectText({{"UserIndex", userIndex}}));
+Routine DataStreamManager::IEPVP_Request_FriendAdd(int userIndex) {
+    return SendPVP(NETWORK_SENDMODE_PVPFriendAdd, JsonObjectText({{"UserIndex", userIndex}}));
 }
 
-void DataStreamManager::PVP_Request_FriendRemove(int userIndex) {
-    SendPVP(NETWORK_SENDMODE_PVPFriendRemove, JsonObjectText({{"UserIndex", userIndex}}));
+Routine DataStreamManager::IEPVP_Request_FriendRemove(int userIndex) {
+    return SendPVP(NETWORK_SENDMODE_PVPFriendRemove, JsonObjectText({{"UserIndex", userIndex}}));
 }
 
-void DataStreamManager::PVP_Request_SaveBattleResult(int userIndex, bool win) {
+Routine DataStreamManager::IEPVP_Request_SaveBattleResult(int userIndex, bool win) {
     const JsonFields body = {{"UserIndex", userIndex}, {"Win", win}};
-    SendPVP(NETWORK_SENDMODE_PVPSaveResult, JsonObjectText(body), [](const Answer& answer, const Json& data) {
+    return SendPVP(NETWORK_SENDMODE_PVPSaveResult, JsonObjectText(body), [](const Answer& answer, const Json& data) {
         Store().MyWinCount = data["MyInfo"]["win_count"].AsInt();
         Store().MyLoseCount = data["MyInfo"]["loss_count"].AsInt();
         return answer.extend;
     });
 }
 
-void DataStreamManager::PVP_Request_WorldRank() {
-    SendPVP(NETWORK_SENDMODE_PVPWorldRank, "", [](const Answer& answer, const Json& data) {
+Routine DataStreamManager::IEPVP_Request_WorldRank() {
+    return SendPVP(NETWORK_SENDMODE_PVPWorldRank, "", [](const Answer& answer, const Json& data) {
         TakeRanking(data, Store().m_WorldRankList);
         return answer.extend;
     });
 }
 
-void DataStreamManager::PVP_Request_FriendRank() {
-    SendPVP(NETWORK_SENDMODE_PVPFriendRank, "", [](const Answer& answer, const Json& data) {
+Routine DataStreamManager::IEPVP_Request_FriendRank() {
+    return SendPVP(NETWORK_SENDMODE_PVPFriendRank, "", [](const Answer& answer, const Json& data) {
         TakeRanking(data, Store().m_FriendRankList);
         for (UserPVPRankInfoData& row : Store().m_FriendRankList) row.Country.clear();
         return answer.extend;
     });
 }
 
-void DataStreamManager::PVP_Request_History(int mode, int maxStage) {
+Routine DataStreamManager::IEPVP_Request_History(int mode, int maxStage) {
     const bool attack = mode == 0;
     const JsonFields body = {{"Mode", attack ? "A" : "D"}, {"MaxStage", maxStage}};
-    SendPVP(NETWORK_SENDMODE_PVPHistory, JsonObjectText(body), [attack](const Answer& answer, const Json& data) {
+    return SendPVP(NETWORK_SENDMODE_PVPHistory, JsonObjectText(body), [attack](const Answer& answer, const Json& data) {
         auto& history = attack ? Store().m_HistoryAttackList : Store().m_HistoryDefendList;
         history = ReadRows<UserHistoryData>(data["BattleList"], attack);
         return answer.extend;
     });
 }
 
-void DataStreamManager::PVP_Request_Popup() {
-    SendPVP(NETWORK_SENDMODE_PVPPopup, "", PassDataOn);
+Routine DataStreamManager::IEPVP_Request_Popup() {
+    return SendPVP(NETWORK_SENDMODE_PVPPopup, "", PassDataOn);
 }
 
-void DataStreamManager::PVP_Request_Friend_Add_Popup() {
-    SendPVP(NETWORK_SENDMODE_PVPFriendAddPopup, "", PassDataOn);
+Routine DataStreamManager::IEPVP_Request_Friend_Add_Popup() {
+    return SendPVP(NETWORK_SENDMODE_PVPFriendAddPopup, "", PassDataOn);
 }
 
 }  // namespace corvallen

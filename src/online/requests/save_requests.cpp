@@ -33,17 +33,24 @@ void DataStreamManager::Network_SaveUserData_Input_3(const UserDataStruct& docum
     Network_SaveUserData_Input_4(document, bestScore, attendance, false);
 }
 
-void DataStreamManager::Network_SaveUserData_Input_4(const UserDataStruct& document, int /*bestScore*/, bool attendance,
+void DataStreamManager::Network_SaveUserData_Input_4(const UserDataStruct& document, int bestScore, bool attendance,
                                                      bool coupon) {
+    StartRoutine(Network_SaveUserData(document, bestScore, attendance, coupon));
+}
+
+Routine DataStreamManager::Network_SaveUserData(UserDataStruct document, int /*bestScore*/, bool attendance,
+                                                bool coupon) {
     QueueSave(document, attendance, coupon, Event_Delegate_DataStreamManager_SaveUserData.Current());
+    const RoutineHandle save = m_LastSave;
+    co_await save;
 }
 
 void DataStreamManager::QueueSave(const UserDataStruct& document, bool attendance, bool coupon,
                                   Listener<int, Text> done) {
-    m_LastSave = StartRoutine(SaveInTurn(m_LastSave, document.ToJson(), attendance, coupon, std::move(done)));
+    m_LastSave = StartRoutine(SaveInTurn(m_LastSave, document, attendance, coupon, std::move(done)));
 }
 
-Routine DataStreamManager::SaveInTurn(RoutineHandle previous, std::string document, bool attendance, bool coupon,
+Routine DataStreamManager::SaveInTurn(RoutineHandle previous, UserDataStruct document, bool attendance, bool coupon,
                                       Listener<int, Text> done) {
     if (previous.IsRunning()) co_await previous;
 
@@ -55,7 +62,7 @@ Routine DataStreamManager::SaveInTurn(RoutineHandle previous, std::string docume
     Answer answer;
     auto exchange = Exchange({.url = Constant::ServerAddress(Constant::URL_RELEASE_UserData),
                               .mode = Constant::NETWORK_SENDMODE_SaveUserData,
-                              .body = std::move(document),
+                              .body = document.ToJson(),
                               .extend = SaveExtension(user, attendance, coupon),
                               .sequenced = true},
                              [&answer](const Answer& received) { answer = received; });
@@ -67,6 +74,7 @@ Routine DataStreamManager::SaveInTurn(RoutineHandle previous, std::string docume
         m_AttendanceUnreported = false;
         user.SetMessageCount(answer.extend);
         user.SetMessageNewCount(answer.extend);
+        DocumentSaved(document.UpdateSequence);
     }
     done(answer.code, answer.extend);
 }

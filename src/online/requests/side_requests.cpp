@@ -34,16 +34,20 @@ auto ReportPushSetting(Slot<const std::string&, int>& slot) {
 }  // namespace
 
 void DataStreamManager::SetNickName(std::string_view userid, std::string_view nickname) {
-    StartRoutine(Exchange({.url = ForThisBuild(URL_RELEASE_NICKNAME, URL_DEVELOP_NICKNAME),
-                           .framing = Framing::HeadAndBody,
-                           .body = JsonObjectText({{"user_id", userid}, {"nickname", nickname}}, ", ")},
-                          [this](const Answer& answer) {
-                              if (!answer.Ok()) return;
-                              const Json json = Json::ParseOrNull(answer.data);
-                              const auto status = json["status"].ToInt();
-                              SetNickNameEvent(status ? NETWORK_RESULTCODE_OK : NETWORK_RESULTCODE_Error_Result_Data,
-                                               status.value_or(kNicknameUnchecked), json["error_msg"].AsText());
-                          }));
+    StartRoutine(IESetNickName(userid, nickname));
+}
+
+Routine DataStreamManager::IESetNickName(std::string_view userid, std::string_view nickname) {
+    return Exchange({.url = ForThisBuild(URL_RELEASE_NICKNAME, URL_DEVELOP_NICKNAME),
+                     .framing = Framing::HeadAndBody,
+                     .body = JsonObjectText({{"user_id", userid}, {"nickname", nickname}}, ", ")},
+                    [this](const Answer& answer) {
+                        if (!answer.Ok()) return;
+                        const Json json = Json::ParseOrNull(answer.data);
+                        const auto status = json["status"].ToInt();
+                        SetNickNameEvent(status ? NETWORK_RESULTCODE_OK : NETWORK_RESULTCODE_Error_Result_Data,
+                                         status.value_or(kNicknameUnchecked), json["error_msg"].AsText());
+                    });
 }
 
 Routine DataStreamManager::Network_Popup_Info(const PostData_PushInfo& info) {

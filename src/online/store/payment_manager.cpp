@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "foundation/managers.h"
+#include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "online/store/unsaved_credits.h"
 #include "platform/platform_services.h"
 
 namespace corvallen {
@@ -40,6 +42,8 @@ int PaymentManager::RowOf(std::string_view productId) {
 
 void PaymentManager::InitializePurchasing() {
     if (m_Initialized) return;
+    Managers::DataStream()->DocumentSaved.Set(*this, &PaymentManager::OnDocumentSaved);
+    Managers::DataStream()->DocumentRead.Set(*this, &PaymentManager::OnDocumentRead);
     Store().Initialized.Set(*this, &PaymentManager::OnInitialized);
     Store().Purchased.Set(*this, &PaymentManager::ProcessPurchase);
     Store().PurchaseFailed.Set(*this, &PaymentManager::OnPurchaseFailed);
@@ -57,9 +61,21 @@ void PaymentManager::PurchaseProduct(const std::string& productIdentifier) {
         return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_ProductUnavailable);
     }
     for (const Purchase& pending : Store().PendingPurchases()) {
-        if (pending.productId == productIdentifier) return ProcessPurchase(pending);
+        if (pending.productId != productIdentifier) continue;
+        if (UnsavedCredits::Contains(pending.transactionId)) return SaveThenPurchase(productIdentifier);
+        return ProcessPurchase(pending);
     }
     Store().InitiatePurchase(productIdentifier);
+}
+
+/// The store sells a product again only once its last purchase is confirmed, which takes a save.
+void PaymentManager::SaveThenPurchase(const std::string& productId) {
+    const auto saved = [this, productId](int code) {
+        if (code == Constant::NETWORK_RESULTCODE_OK) return Store().InitiatePurchase(productId);
+        const bool unanswered = code == Constant::NETWORK_RESULTCODE_Error_Network;
+        PaymentManagerPurchaseErrorEvent(productId, unanswered ? Error::NetworkUnstable : Error::DataIsUncorrect);
+    };
+    Managers::DataStream()->Save({*this, saved});
 }
 
 void PaymentManager::RestorePurchases() {
@@ -68,6 +84,7 @@ void PaymentManager::RestorePurchases() {
 }
 
 void PaymentManager::ProcessPurchase(const Purchase& purchase) {
+    if (UnsavedCredits::Contains(purchase.transactionId)) return;
     if (!Store().Validate(purchase.receipt)) {
         Log::Warning("Invalid receipt, not unlocking content.");
         Store().ConfirmPendingPurchase(purchase.transactionId);
@@ -83,11 +100,23 @@ void PaymentManager::ProcessPurchase(const Purchase& purchase) {
 }
 
 void PaymentManager::OnReceiptAccepted(const Purchase& purchase, int /*state*/) {
-    if (PaymentManagerPurchaseOkEvent) {
-        PaymentManagerPurchaseOkEvent(purchase);
-        Store().ConfirmPendingPurchase(purchase.transactionId);
-    }
     m_BeingChecked.erase(purchase.transactionId);
+    if (!PaymentManagerPurchaseOkEvent) return;
+    UnsavedCredits::Add(purchase.transactionId, Managers::UserData()->UpdateSequence + 1);
+    PaymentManagerPurchaseOkEvent(purchase);
+}
+
+void PaymentManager::OnDocumentSaved(int sequence) {
+    for (const std::string& transaction : UnsavedCredits::HeldBy(sequence)) {
+        Store().ConfirmPendingPurchase(transaction);
+        UnsavedCredits::Remove(transaction);
+    }
+}
+
+void PaymentManager::OnDocumentRead(int sequence) {
+    OnDocumentSaved(sequence);
+    // The other credits went with the data that this document replaces, so their purchases are owed again.
+    UnsavedCredits::Clear();
 }
 
 void PaymentManager::OnReceiptFailed(const Purchase& purchase, const std::string& /*mode*/, int state) {

@@ -12,7 +12,7 @@
 namespace corvallen {
 
 /// Sells the real-money products. A purchase is finished with the store only after the game server has accepted its
-/// receipt and a listener has credited it; until then it stays pending, over restarts too.
+/// receipt, a listener has credited it and a save holds that credit; until then it stays pending, over restarts too.
 class PaymentManager : public Component, public SceneSingleton<PaymentManager> {
 public:
     /// In the order of the store's rows.
@@ -29,8 +29,8 @@ public:
     void InitializePurchasing();
     bool IsInitialized() const { return m_Initialized; }
 
-    /// Ends in one of the two events, perhaps before it returns. If an earlier purchase of the product is still
-    /// pending, that one is completed instead of a new one being paid for.
+    /// Ends in one of the two events, perhaps before it returns. If an earlier purchase of the product has not been
+    /// credited, that one is completed instead of a new one being paid for.
     void PurchaseProduct(const std::string& productIdentifier);
     /// Offers what was paid for but never credited. Call it after setting the listeners, when the store screen opens.
     void RestorePurchases();
@@ -47,6 +47,9 @@ private:
     void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
     void OnReceiptAccepted(const Purchase& purchase, int state);
     void OnReceiptFailed(const Purchase& purchase, const std::string& mode, int state);
+    void SaveThenPurchase(const std::string& productId);
+    void OnDocumentSaved(int sequence);
+    void OnDocumentRead(int sequence);
 
     bool m_Initialized = false;
     /// The transactions whose receipts are with the server.
