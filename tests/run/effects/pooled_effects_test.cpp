@@ -2,6 +2,7 @@
 #include "engine/anim/sprite_animator.h"
 #include "engine/render/particles.h"
 #include "foundation/pools/pool_object.h"
+#include "run/effects/animated_drop_items.h"
 #include "run/effects/bursts.h"
 #include "run/effects/effects_test.h"
 #include "run/effects/item_effects.h"
@@ -133,6 +134,24 @@ TEST_F(PooledEffectsTest, ItemEffectsHandThemselvesBack) {
     auto& boom = SpawnOwn<ItemUseBoomEffectObject>([](auto&) {});
     boom.ResetEffectObject(kZero, 0.5f);
     EXPECT_NEAR(FramesUntilHidden(boom.GetNode()), 31, 1);
+}
+
+TEST_F(PooledEffectsTest, AStableDropItemKeepsItsHeightAndItsClipFollowsThePause) {
+    auto& item = SpawnOwn<DropAnimationItemObject_MoveStable>([](DropAnimationItemObject_MoveStable& made) {
+        made._dropItemType = DropItemType::Energy;
+        made.GetNode().Add<ClipPlayer>().AddClip("Turn").Turn(made.GetNode(), {{0, 0}, {1, 360}}).Loop();
+    });
+    const auto& player = *item.GetNode().Get<ClipPlayer>();
+    item.DropItemStartAction({0, 0.9f, 0}, 2, 9, Vec2(5), Vec2(5));
+    RunFrames(31);
+    EXPECT_TRUE(player.IsPlaying());
+    item.DropItemPauseAction();
+    RunFrames(10);
+    EXPECT_THAT(item.Position(), IsNear(Vec3(-1, 0.9f, 0)));
+    EXPECT_FALSE(player.IsPlaying());
+    item.DropItemResumeAction();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NEAR(FramesUntilHidden(item.GetNode()), 16, 1);
 }
 
 TEST_F(EffectsTest, TheShieldShowsHowManySourcesAreOn) {
