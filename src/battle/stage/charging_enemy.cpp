@@ -25,7 +25,7 @@ void ShowFlash(Vec3 at, float ballSize) {
 void ChargingEnemy::ProcessAttack(float dt) {
     if (!Charge(CurSpecialGauge, dt)) return;
     CurSpecialGauge = 0;
-    Shoot();
+    Discharge();
 }
 
 void ChargingEnemy::UpdateGauges() {
@@ -39,9 +39,18 @@ bool ChargingEnemy::Charge(float& gauge, float seconds, float fullness) const {
 }
 
 void ChargingEnemy::Fire(const Shot& shot, Vec3 from, Vec3 direction) const {
+    Launch(shot, from, direction);
+    ShowFlash(from, shot.size);
+}
+
+void ChargingEnemy::FireFromDeck(const Shot& shot, Vec3 direction) const {
+    Launch(shot, Position(), direction);
+    ShowFlash(Position() + direction * kDeckGunLength, shot.size);
+}
+
+void ChargingEnemy::Launch(const Shot& shot, Vec3 from, Vec3 direction) {
     GameBulletManager::Instance()->ShootBullet(shot.type, shot.damage, from, direction * shot.speed, shot.push,
                                                shot.size, kTeamEnemy, shot.life);
-    if (shot.speed > 0) ShowFlash(from == Position() ? from + direction * kDeckGunLength : from, shot.size);
 }
 
 void ChargingEnemy::OpenShot() {
@@ -50,7 +59,7 @@ void ChargingEnemy::OpenShot() {
 }
 
 void ChargingEnemy::Boom(Vec3 smokeAt) const {
-    GamePlayFXManager::Instance()->StartAttackFX(GamePlayAttackFX_Type::FX_Attack_Smoke, smokeAt);
+    ShowSmoke(smokeAt);
     PlayFX(FX_SOUND::FX_BULLET_SHOOT_ENEMY, false, Loudness(kCannonEarshot));
 }
 

@@ -29,10 +29,11 @@ protected:
         float life = 1;
     };
 
-    /// Charges, and shoots from a full charge, which empties it.
+    /// Charges; a full charge is emptied and discharged.
     void ProcessAttack(float dt) override;
     void UpdateGauges() override;
-    virtual void Shoot() = 0;
+    /// What a full charge does.
+    virtual void Discharge() { Shoot(); }
 
     /// Adds that many seconds' worth to the gauge; true when it is then over `fullness` times the maximum.
     bool Charge(float& gauge, float seconds, float fullness = 1) const;
@@ -41,6 +42,10 @@ protected:
     /// `direction` is a unit vector.
     void Fire(const Shot& shot, Vec3 from, Vec3 direction) const;
     void Fire(const Shot& shot, const Node& muzzle) const { Fire(shot, muzzle.Position(), muzzle.Up()); }
+    /// From a gun on the middle of the deck.
+    void FireFromDeck(const Shot& shot, Vec3 direction) const;
+    /// The bullet alone, without a flash.
+    static void Launch(const Shot& shot, Vec3 from, Vec3 direction);
 
     /// The event, and the smoke and sound of a cannon on its deck.
     void OpenShot();

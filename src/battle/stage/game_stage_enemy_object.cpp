@@ -143,6 +143,10 @@ Routine GameStageEnemyObject::DeadAnimation() {
     Dead();
 }
 
+void GameStageEnemyObject::ShowSmoke(Vec3 at) {
+    GamePlayFXManager::Instance()->StartAttackFX(GamePlayAttackFX_Type::FX_Attack_Smoke, at);
+}
+
 void GameStageEnemyObject::Dead() {
     SetActive(false);
     DeadEvent(*this);

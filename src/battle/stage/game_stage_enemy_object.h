@@ -36,6 +36,8 @@ public:
     /// Nothing once its health has run out.
     void Heal(float heal);
     void DefendLinePass();
+    /// Raises the event; a kind with guns fires them.
+    virtual void Shoot() { ShootEvent(*this); }
 
     bool IsItemShip() const { return m_Type == kItemShipType; }
     bool IsSinking() const { return m_Sinking; }
@@ -103,6 +105,7 @@ protected:
     void OnEnemyCrashStay(GameStageEnemyObject& opp);
     /// Starts to sink, unless it is sinking already.
     void PlayDeadAnimation();
+    static void ShowSmoke(Vec3 at);
     std::span<PlayerSubShip* const> Escorts() const;
 
     Stats m_Stats;

@@ -138,8 +138,8 @@ Vec3 GameStageManager::DrawSpawnPosition() const {
 
 void GameStageManager::Subscribe(GameStageEnemyObject& enemy) {
     enemy.DeadEvent.Add(*this, &GameStageManager::F_EnemyDeadEvent);
-    enemy.DefendLinePassEvent.Add(*this, [this](GameStageEnemyObject& passer) { DefendLinePassEvent(passer); });
-    enemy.ShootEvent.Add(*this, [this](GameStageEnemyObject& shooter) { EnemyShootEvent(shooter); });
+    enemy.DefendLinePassEvent.Add(*this, &GameStageManager::F_EnemyDefendLinePassEvent);
+    enemy.ShootEvent.Add(*this, &GameStageManager::F_EnemyShootEvent);
 }
 
 void GameStageManager::F_EnemyDeadEvent(GameStageEnemyObject& enemy) {

@@ -66,6 +66,8 @@ private:
     Vec3 DrawSpawnPosition() const;
     void Subscribe(GameStageEnemyObject& enemy);
     void F_EnemyDeadEvent(GameStageEnemyObject& enemy);
+    void F_EnemyDefendLinePassEvent(GameStageEnemyObject& enemy) { DefendLinePassEvent(enemy); }
+    void F_EnemyShootEvent(GameStageEnemyObject& enemy) { EnemyShootEvent(enemy); }
 
     PlayerShip* m_Flagship = nullptr;
     const std::vector<PlayerSubShip*>* m_Escorts = nullptr;

@@ -8,6 +8,11 @@
 
 namespace corvallen {
 
+void BlankFiringEnemy::Shoot() {
+    ShootEvent(*this);
+    ShowSmoke(Position());
+}
+
 template <class Ship, class... DamageType>
 void GameStageEnemyObject_Explode::ExplodeOn(Ship& ship, DamageType... type) {
     GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion1, Position());

@@ -5,8 +5,14 @@
 // The kinds without guns or a charge.
 namespace corvallen {
 
+/// A ship whose shot, which it never fires by itself, is only smoke.
+class BlankFiringEnemy : public GameStageEnemyObject {
+public:
+    void Shoot() override;
+};
+
 /// The plain rammer.
-class GameStageEnemyObject_Normal final : public GameStageEnemyObject {};
+class GameStageEnemyObject_Normal final : public BlankFiringEnemy {};
 
 /// A rammer that lives on past the defend line.
 class GameStageEnemyObject_Dash final : public GameStageEnemyObject {
@@ -24,7 +30,7 @@ class GameStageEnemyObject_Explode final : public GameStageEnemyObject {
 };
 
 /// It carries a drop, and takes no harm from bumping into other enemies.
-class GameStageEnemyObject_ItemShip final : public GameStageEnemyObject {
+class GameStageEnemyObject_ItemShip final : public BlankFiringEnemy {
     void OnEnemyCrashEnter(GameStageEnemyObject& opp) override { OnEnemyCrashStay(opp); }
 };
 

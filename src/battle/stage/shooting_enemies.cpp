@@ -20,7 +20,7 @@ constexpr float kFanBallSize = 0.5f;
 
 void GameStageEnemyObject_Shoot::Shoot() {
     OpenShot();
-    Fire(RecordShot(), Position(), m_LookingDirection);
+    FireFromDeck(RecordShot(), m_LookingDirection);
 }
 
 void GameStageEnemyObject_SixShoot::Shoot() {
@@ -35,7 +35,7 @@ void GameStageEnemyObject_SixShoot::Shoot() {
 void GameStageEnemyObject_Buff_Shoot::Shoot() {
     OpenShot();
     const Shot shot{.damage = m_Stats.effect, .speed = m_Stats.reach, .push = kFixedPush};
-    for (const float turn : {0.0f, 90.0f, -90.0f}) Fire(shot, Position(), Rotated(m_LookingDirection, turn));
+    for (const float turn : {0.0f, 90.0f, -90.0f}) FireFromDeck(shot, Rotated(m_LookingDirection, turn));
 }
 
 void GameStageEnemyObject_Range_Shoot::Init(PlayerShip& playership, const StageEnemyData& enemydata, bool marked) {

@@ -11,7 +11,7 @@ constexpr float kMineSeconds = 10;
 
 }  // namespace
 
-void GameStageEnemyObject_Heal::Shoot() {
+void GameStageEnemyObject_Heal::Heal() {
     for (GameStageEnemyObject* other : GameStageManager::Instance()->m_ActiveEnemyList) {
         if (other == this || other->m_Health <= 0 || !IsInRange(*other)) continue;
         other->Heal(m_Stats.effect);
@@ -32,8 +32,9 @@ void GameStageEnemyObject_Mine::Shoot() {
 }
 
 void GameStageEnemyObject_Mine::ShootMine() {
-    Fire({.type = GamePlayBulletType::ENEMY_MINE, .damage = m_Stats.effect, .push = m_Stats.push, .life = kMineSeconds},
-         *m_ShootTransform[1]);
+    const Shot mine{
+        .type = GamePlayBulletType::ENEMY_MINE, .damage = m_Stats.effect, .push = m_Stats.push, .life = kMineSeconds};
+    Launch(mine, m_ShootTransform[1]->Position(), kZero);
 }
 
 }  // namespace corvallen

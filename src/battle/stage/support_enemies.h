@@ -6,7 +6,13 @@ namespace corvallen {
 
 /// Each full charge repairs the other enemies within its range.
 class GameStageEnemyObject_Heal final : public ChargingEnemy {
-    void Shoot() override;
+public:
+    using ChargingEnemy::Heal;
+    /// One pulse.
+    void Heal();
+
+private:
+    void Discharge() override { Heal(); }
 };
 
 /// Fires ahead from muzzle 0 and, about half as often, drops a mine at muzzle 1.

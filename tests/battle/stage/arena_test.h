@@ -11,6 +11,7 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
@@ -40,6 +41,7 @@ protected:
         hub.Add<Managers>();
         hub.Add<GameBalanceDataManager>();
         hub.Add<UserDataManager>();
+        hub.Add<AudioManager>();
         hub.SetActive(true);
 
         Node& world = SceneRoot().AddChild("World");

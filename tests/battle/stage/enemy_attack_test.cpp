@@ -1,6 +1,7 @@
 #include "battle/ships/bullets/game_bullet_object.h"
 #include "battle/stage/arena_test.h"
 #include "battle/stage/charging_enemy.h"
+#include "engine/audio/audio.h"
 
 namespace corvallen {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(EnemyAttack, TheHealerRepairsOnlyOthersWithinItsRange) {
     EXPECT_THAT((std::vector{healer.m_Health, near.m_Health, atTheEdge.m_Health}), ElementsAre(50, 62, 50));
 }
 
+TEST_F(EnemyAttack, AKindWithoutGunsReportsAShotButFiresAndHealsNothing) {
+    int shots = 0;
+    m_Stage->EnemyShootEvent.Add([&] { ++shots; });
+    auto& wounded = AddEnemy(Dash, {12, 10});
+    wounded.DoDamage(50);
+    for (const EnemyKind kind : {Normal, ItemShip, Dash, Explode, Heal}) AddEnemy(kind, {10, 10}).Shoot();
+    EXPECT_EQ(shots, 5);
+    EXPECT_THAT(ShownBelow<GamePlayAttackFX>(*m_Effects), SizeIs(2)) << "the first two smoke";
+    EXPECT_THAT(Bullets(), IsEmpty());
+    EXPECT_EQ(wounded.m_Health, 50);
+}
+
 TEST_F(EnemyAttack, TheMortarMarksAndHitsTheFlagshipFirstAndDrainsWithoutATarget) {
     PlayerSubShip& escort = AddEscort({3, 5});
     auto& mortar = static_cast<ChargingEnemy&>(AddEnemy(Range_Shoot, {0, 5}));
@@ -149,6 +162,30 @@ TEST_F(EnemyAttack, MusketsHoldTheirChargeUntilAShipIsInAnArc) {
     Play();
     EXPECT_EQ(CountTowards(kRight), 8);
     EXPECT_EQ(CountTowards(kLeft), 4);
+}
+
+TEST_F(EnemyAttack, ShotsFadeWithTheDistanceAndAVolleyRattlesFourTimes) {
+    const auto volumes = [](FX_SOUND sound) {
+        std::vector<float> heard;
+        for (const GameAudioObject* voice : Managers::Audio()->Voices()) {
+            if (voice->Holds(sound)) heard.push_back(voice->Source().Volume());
+        }
+        return heard;
+    };
+    AddEnemy(Shoot, {0, -4});
+    AddEnemy(Shoot, {0, 12});
+    AddEnemy(GunShoot, {2.5f, 0});
+    Play(3);
+    EXPECT_THAT(volumes(FX_SOUND::FX_BULLET_SHOOT_ENEMY), ElementsAre(testing::FloatEq(0.6f), 0));
+
+    // Each is silenced once it has been counted.
+    std::vector<float> rattle;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const float volume : volumes(FX_SOUND::FX_BULLET_SHOOT_GUN)) rattle.push_back(volume);
+        StopAllFX();
+        RunFrames();
+    }
+    EXPECT_THAT(rattle, testing::AllOf(SizeIs(4), testing::Each(testing::FloatEq(0.2f))));
 }
 
 TEST_F(EnemyAttack, TheTowerShipFiresHalfItsGunsToASide) {
