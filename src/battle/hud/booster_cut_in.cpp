@@ -10,12 +10,12 @@ namespace corvallen {
 void CutIn::Play(int index, int type) {
     constexpr std::string_view kWords[] = {"cutin_booster_text", "cutin_lastattack_text", "cutin_continue_text"};
 
-    GetNode().Get<ClipPlayer>()->Play("BoosterAni");
+    GetNode().Get<ClipPlayer>()->Play(kClip);
     m_CutInTextBackground->Play();
     m_CutInText->Play();
     m_BoosterType = type;
     spImage->SetSprite(fmt::format("cutin_character{}_booster", index));
-    spCutInBgStar->Play("CutInBackgroundFXAnim");
+    spCutInBgStar->Play(kStarClip);
     if (type >= 0 && type < std::ssize(kWords)) m_CutInTextSprite->SetSprite(kWords[type]);
 }
 

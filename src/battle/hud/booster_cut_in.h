@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 namespace corvallen {
@@ -10,6 +12,9 @@ class Sprite;
 /// The cut-in of a booster, made of clips; its own is on the `ClipPlayer` of its node. No battle plays it.
 class CutIn : public Component {
 public:
+    static constexpr std::string_view kClip = "BoosterAni";
+    static constexpr std::string_view kStarClip = "CutInBackgroundFXAnim";
+
     /// Type 0 is the booster, 1 the last attack and 2 the continue; any other keeps the words as they are.
     void Play(int index, int type);
 

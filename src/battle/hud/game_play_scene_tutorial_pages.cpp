@@ -52,6 +52,13 @@ std::vector<TutorialStep> ClosingSteps() {
 
 GamePlaySceneTutorial1::GamePlaySceneTutorial1() : TutorialStepPage(1, CounterSteps()) {}
 
+Routine GamePlaySceneTutorial1::TutorialAction4() {
+    return PlayStep({.title = " 일시정지 설명.",
+                     .message = "아무리 중요한 순간이라도 언제든지 멈추게 할 수 있어. 기억해둬!",
+                     .focus = Focus{{0, 210}, {70, 60}}},
+                    kStepDone);
+}
+
 GamePlaySceneTutorial2::GamePlaySceneTutorial2() : TutorialStepPage(2, ItemSteps()) {}
 
 GamePlaySceneTutorial3::GamePlaySceneTutorial3() : TutorialStepPage(3, ClosingSteps()) {}
@@ -72,7 +79,7 @@ Routine GamePlaySceneTutorial3::ShowSteering() {
     co_await Seconds{0.5f};
     ShowWithClip(*_tutorialFingerSprite, kFingerClip);
     co_await Seconds{1};
-    EndStep(kSteeringStep);
+    EndStep(step, kStepDone);
 }
 
 void GamePlaySceneTutorial3::ResetStep(const TutorialStep& step) {

@@ -9,6 +9,9 @@ namespace corvallen {
 class GamePlaySceneTutorial1 : public TutorialStepPage {
 public:
     GamePlaySceneTutorial1();
+
+    /// Explains the pause button. The tour leaves this step out.
+    Routine TutorialAction4();
 };
 
 /// The fever gauge and the items.

@@ -12,6 +12,7 @@ namespace corvallen {
 class Button;
 class ClipPlayer;
 class Continue_PopupView;
+class CutIn;
 class FeverGauge;
 class GamePlaySceneTutorialView;
 class IndicatorPopupView;
@@ -140,6 +141,7 @@ public:
     CutInFXAnimation_Singijeon* m_CutInFxAnimation_Singijeon = nullptr;
     CutInFXAnimation_ItemShipIncoming* m_CutInFxItemShipIncoming = nullptr;
     TacticCommandAnimation* m_TacticAnimation = nullptr;
+    CutIn* _boosterCutIn = nullptr;
 
     Node* m_StageModeUI = nullptr;
     Node* m_PVPModeUI = nullptr;

@@ -1,5 +1,6 @@
 #include "battle/hud/result_screens.h"
 
+#include "battle/battle_values.h"
 #include "battle/hud/gui_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/render/label.h"
@@ -24,7 +25,6 @@ constexpr int kTextLosses = 249;
 constexpr int kTextPvpReward = 253;
 constexpr int kTextPvpRecord = 254;
 
-constexpr int kDoubleGoldCharacter = 4;
 constexpr float kCountUpSeconds = 1.5f;
 
 struct PvpLook {
@@ -64,7 +64,7 @@ void ResultUI::Init(int shipsDestroyed, int rewardCoin, int rewardGold, int scor
     m_RewardAmountLabel_Gold->SetText(times + GroupedOrZero(rewardGold));
 
     const int character = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
-    ShowMark(*m_DoubleCoinAnimation, character == kDoubleGoldCharacter);
+    ShowMark(*m_DoubleCoinAnimation, character == BattleValues::kDoubleGoldCharacter);
     StartRoutine(CountUp(score, bestScore));
 }
 

@@ -37,8 +37,7 @@ void TutorialStepPage::SetSetTutorialChildView() {
     StartRoutine(TutorialAction(index));
 }
 
-Routine TutorialStepPage::TutorialAction(int index) {
-    const TutorialStep& step = m_Steps[index];
+Routine TutorialStepPage::PlayStep(TutorialStep step, int endState) {
     ResetStep(step);
     co_await Seconds{step.waits.reset};
     if (step.focus) {
@@ -49,7 +48,7 @@ Routine TutorialStepPage::TutorialAction(int index) {
     co_await Seconds{step.waits.balloon};
     ShowMessage(step);
     co_await Seconds{step.waits.text};
-    EndStep(index);
+    EndStep(step, endState);
 }
 
 void TutorialStepPage::ResetStep(const TutorialStep& step) {
@@ -78,15 +77,15 @@ void TutorialStepPage::ShowMessage(const TutorialStep& step) {
     _tutorialMessageBalloonContentsLabel->SetText(step.message);
 }
 
-void TutorialStepPage::EndStep(int index) {
-    if (m_Steps[index].endsWithTouchMark) {
+void TutorialStepPage::EndStep(const TutorialStep& step, int endState) {
+    if (step.endsWithTouchMark) {
         if (_tutorialFocusSptire) {
             StopClip(*_tutorialFocusSptire);
             _tutorialFocusSptire->SetAlpha(1);
         }
         ShowWithClip(*_tutorialTouchSprite, kTouchClip);
     }
-    TutorialChildViewEvent(m_Number, index + 1 < std::ssize(m_Steps) ? kStepDone : kPageDone);
+    TutorialChildViewEvent(m_Number, endState);
 }
 
 }  // namespace corvallen

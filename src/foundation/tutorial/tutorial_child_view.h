@@ -78,20 +78,23 @@ public:
     void SetSetTutorialChildView() override;
 
 protected:
-    virtual Routine TutorialAction(int index);
+    virtual Routine TutorialAction(int index) { return PlayStep(m_Steps[index], EndStateOf(index)); }
+    Routine PlayStep(TutorialStep step, int endState);
     /// Hides all that a step shows, and sets the title.
     virtual void ResetStep(const TutorialStep& step);
     void ShowFocus(const TutorialStep::Focus& focus);
     void ShowBalloon();
     void ShowMessage(const TutorialStep& step);
     /// Calms the frame, shows the touch mark and reports.
-    void EndStep(int index);
+    void EndStep(const TutorialStep& step, int endState);
 
     std::vector<TutorialStep> m_Steps;
     /// Every load plays the first step.
     bool m_Repeats = false;
 
 private:
+    int EndStateOf(int index) const { return index + 1 < std::ssize(m_Steps) ? kStepDone : kPageDone; }
+
     int m_Number;
 };
 

@@ -1,5 +1,6 @@
 #include "battle/hud/banners.h"
 #include "battle/hud/battle_alerts.h"
+#include "battle/hud/booster_cut_in.h"
 #include "battle/hud/gui_manager.h"
 #include "engine/anim/clip_player.h"
 #include "scenes/battle/hud_parts.h"
@@ -80,6 +81,38 @@ void BuildBossWarning(Node& root) {
     warning.m_TextColorAnim = &Fade(words, false);
 }
 
+/// Its parts are hidden except while its own clip plays.
+CutIn& BuildBoosterCutIn(Node& root) {
+    constexpr Vec2 kCaptainAt{-130, 0};
+    constexpr Vec2 kWordsAt{90, 0};
+    constexpr Vec2 kAway{kScreenSize.x, 0};
+    constexpr float kIn = 0.25f;
+    constexpr float kOut = 1.25f;
+    constexpr float kEnd = 1.5f;
+    Node& node = kit::Group(root, "Booster", {0, kCaptainY});
+    Node& parts = kit::Hide(kit::Group(node, "Parts"));
+    Node& band = kit::Picture(parts, "Band", {0, 0}, "cutin_lines").GetNode();
+    Node& star = kit::Panel(parts, "Star", kCaptainAt, {280, 280}, "rays").GetNode();
+
+    auto& cutIn = node.Add<CutIn>();
+    cutIn.spImage = &kit::Picture(parts, "Captain", kCaptainAt);
+    cutIn.m_CutInTextSprite = &kit::Lettering(parts, "Words", kWordsAt);
+    Node& words = cutIn.m_CutInTextSprite->GetNode();
+
+    cutIn.spCutInBgStar = &star.Add<ClipPlayer>();
+    cutIn.spCutInBgStar->AddClip(std::string(CutIn::kStarClip)).Turn(star, {{0, 0}, {kEnd, 90, Ease::Linear}});
+    cutIn.m_CutInTextBackground = &band.Add<ClipPlayer>();
+    cutIn.m_CutInTextBackground->AddClip("Enter").Fade(band, {{0, 0}, {kIn, 1}});
+    cutIn.m_CutInText = &words.Add<ClipPlayer>();
+    cutIn.m_CutInText->AddClip("Enter").Scale(words, {{0, 0}, {2 * kIn, 1, Ease::OutBack}});
+    node.Add<ClipPlayer>()
+        .AddClip(std::string(CutIn::kClip))
+        .Call(0, [&parts] { parts.SetActive(true); })
+        .Move(parts, {{0, -kAway}, {kIn, {0, 0}, Ease::Out}, {kOut, {0, 0}}, {kEnd, kAway, Ease::In}})
+        .Call(kEnd, [&parts] { parts.SetActive(false); });
+    return cutIn;
+}
+
 void BuildEndMessage(Node& root, GUIManager& gui) {
     constexpr Vec2 kPlace{0, 170};
     constexpr Vec2 kAway{kScreenSize.x, 0};
@@ -112,6 +145,7 @@ ReturnToBattleWarningAnimation& BuildReturnWarning(Node& root) {
 void BuildCutIns(Node& root, GUIManager& gui) {
     Node& group = kit::Group(root, "CutIns");
     BuildBossWarning(group);
+    gui._boosterCutIn = &BuildBoosterCutIn(group);
     gui.m_TacticAnimation = &NewsCutIn<TacticCommandAnimation>(group, "Tactic", kTacticY, 0.85f);
     gui.m_CutInFxAnimation_Incoming = &NewsCutIn<CutInFXAnimation_EnemyIncoming>(group, "Wave", kWaveY, 0.8f);
     gui.m_CutInFxItemShipIncoming =

@@ -1,9 +1,11 @@
 #include "battle/hud/banners.h"
 #include "battle/hud/battle_alerts.h"
+#include "battle/hud/booster_cut_in.h"
 #include "battle/hud/fever_gauge.h"
 #include "battle/ships/input/player_controller.h"
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
+#include "foundation/alert/ui_root_alert_view.h"
 #include "hud_fixture.h"
 #include "scenes/battle/hud_layout.h"
 
@@ -171,6 +173,30 @@ TEST_F(HudTest, BossWarningReportsItsEndAndHides) {
     warning.PlayAnim(Listener<int>([&reports](int state) { reports.push_back(state); }));
     Play("wait 2.4\nawait BossWarning 0\ngone BossWarning 0.2");
     EXPECT_THAT(reports, ElementsAre(InGameBossWarningAnimation::kFinished));
+}
+
+TEST_F(HudTest, BoosterCutInHasEveryPictureAndKeepsItsWordsForAnUnknownType) {
+    EnterStage(kPlainStage);
+    CutIn& cutIn = *Hud()._boosterCutIn;
+    const char* words[] = {"cutin_booster_text", "cutin_lastattack_text", "cutin_continue_text", "cutin_continue_text"};
+    for (int type = 0; type < std::ssize(words); ++type) {
+        cutIn.Play(type + 1, type);
+        Play("wait 0.7\nawait Booster/Parts 0");
+        EXPECT_EQ(cutIn.m_CutInTextSprite->SpriteName(), words[type]);
+        EXPECT_GT(cutIn.spImage->NaturalSize().x * cutIn.m_CutInTextSprite->NaturalSize().x, 0);
+        Play("gone Booster/Parts 1");
+    }
+}
+
+TEST_F(HudTest, OnlyALostLoginLeadsFromAPausedBattleToTheTitle) {
+    PlayStage();
+    Hud().PauseModule();
+    Hud()._uiRootAlertView->Event_Delegate_UIRootAlertView_Kakao(0);
+    Play("wait 0.1\nawait PausePanel 0");
+    Hud()._uiRootAlertView->Event_Delegate_UIRootAlertView_Kakao(Constant::KAKAO_RESPONSE_CODE_Error_Common);
+    m_Driver->RunFrame();
+    EXPECT_EQ(Scenes::CurrentName(), Constant::SCENE_Main);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {

@@ -53,5 +53,26 @@ TEST_F(HudTest, MissionRowsShowProgressByKindAndState) {
     }
 }
 
+TEST_F(HudTest, AMissionRowShowsItsRewardAndKeepsItForAnUnknownKind) {
+    EnterStage(kPlainStage);
+    auto& row = Instantiate<MissionGameUIListBoxObject>(BuildRow<MissionGameUIListBoxObject>);
+    const Sprite& picture = *row.m_MissionRewardImage;
+    for (const auto& [kind, amount, sprite, shown] : {std::tuple{2, 1000, "pop_img_crystal1", "1,000"},
+                                                      {1, 2500, "pop_img_gold2", "2,500"},
+                                                      {3, 7, "pop_img_gold2", "2,500"}}) {
+        MissionInfoData mission;
+        mission.IndexNumber = 900;
+        mission.GradeInfo = 1;
+        mission.CompensationType = kind;
+        mission.CompensationNumber = amount;
+        Managers::GameMissionData()->SetMissionInfoData(mission);
+
+        row.DisplayNewMissionListBox(mission.IndexNumber, mission.GradeInfo, "Name", "Explanation");
+        EXPECT_EQ(picture.SpriteName(), sprite);
+        EXPECT_EQ(picture.Size() * 2.0f, picture.NaturalSize());
+        EXPECT_THAT(row.m_MissionRewardLabel->Text(), testing::HasSubstr(shown));
+    }
+}
+
 }  // namespace
 }  // namespace corvallen

@@ -1,4 +1,5 @@
 #include "battle/effects/background_manager.h"
+#include "battle/hud/game_play_scene_tutorial_pages.h"
 #include "battle/hud/game_play_scene_tutorial_view.h"
 #include "battle/hud/game_play_tutorial.h"
 #include "engine/render/camera.h"
@@ -77,6 +78,18 @@ TEST_F(TutorialsTest, ThePagedTourTakesATapForEachFinishedStepAndReportsOnce) {
     }
     EXPECT_THAT(m_Codes, testing::ElementsAre(HudCode::kTutorialDone));
     EXPECT_FALSE(Driver::IsShown("Page3"));
+}
+
+TEST_F(TutorialsTest, TheStepOutsideTheTourPlaysWithoutEndingItsPage) {
+    PlayStage();
+    Hud().LoadGamePlaySceneTutorialView();
+    m_Driver->Wait(2.5f);
+    auto& page = *SceneRoot().GetInChildren<GamePlaySceneTutorial1>();
+    page.TutorialChildViewEvent.Set([this](int, int state) { m_Codes.push_back(state); });
+    page.StartRoutine(page.TutorialAction4());
+    Play("wait 3\nexpect 일시정지");
+    EXPECT_EQ(page._tutorialFocusSptire->Size(), Vec2(70, 60));
+    EXPECT_THAT(m_Codes, testing::ElementsAre(TutorialChildView::kStepDone));
 }
 
 }  // namespace
