@@ -1,4 +1,5 @@
 #include "lobby/tutorial/main_tutorial.h"
+#include "lobby/tutorial/main_tutorial_steps.h"
 #include "support/lobby_test.h"
 
 namespace corvallen {
@@ -68,11 +69,13 @@ TEST_F(FirstRunTourTest, AReplayWithoutTheGoldSailsWithoutAShout) {
     EXPECT_EQ(Player().GameCoin(), ShoutPrice() - 1);
 }
 
-TEST_F(FirstRunTourTest, AFailedStartGivesTheTorpedoBack) {
+TEST_F(FirstRunTourTest, TheStartBlocksTheShopAndAFailureGivesTheTorpedoBack) {
     FirstRun();
     TourToTheChoice();
     m_Script->broken = {NETWORK_SENDMODE_SaveUserData};
-    Play("tap Choice/Start\nwait 1\nawait ItemShop 0");
+    Lobby().m_MainTutorial->m_ItemBuyGameObject->Get<MainTutorial_ItemBuy>()->OnClickGameStartButton();
+    EXPECT_THROW(Play("tap ItemShop/Bar/Start"), DriveError);
+    Play("wait 1\nawait ItemShop 0");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().TorpedoCount, 5);
     EXPECT_FALSE(Lobby().m_MainTutorial->IsRunning());

@@ -8,8 +8,10 @@
 #include "lobby/select/ship_select_ui_object.h"
 #include "lobby/select/sub_ship_gacha.h"
 #include "lobby/select/sub_ship_info_object.h"
+#include "lobby/select/sub_ship_list_views.h"
 #include "lobby/select/sub_ship_scroller.h"
 #include "lobby/select/sub_ship_select_ui.h"
+#include "scenes/kit/kit.h"
 #include "support/lobby_test.h"
 
 namespace corvallen {
@@ -211,11 +213,33 @@ TEST_F(SelectTest, AnEscortAtItsLastLevelCannotBeUpgraded) {
     EXPECT_EQ(Player().GameCoin() + Player().GameJewel(), 2 * kRich);
 }
 
+TEST_F(SelectTest, TheEscortDetailsUpgradeToTheLastLevelAndNoFurther) {
+    Node& root = kit::Hide(kit::Screen(SceneRoot()));
+    auto& popup = root.Add<SubShipUpgradePopup>();
+    for (Label** label : {&popup.m_TitleLabel, &popup.m_ShipNameLabel, &popup.m_LevelLabel, &popup.m_UpgradeCostLabel,
+                          &popup.m_DescriptionLabel, &popup.m_SpecialLabel}) {
+        *label = &kit::Text(root, "Label", {0, 0}, kit::kOnWood);
+    }
+    popup.m_UISprite = &kit::Picture(root, "Picture", {0, 0});
+    popup.m_UpgradeButton = &kit::Group(root, "Upgrade");
+    popup.m_MaxButton = &kit::Group(root, "Max");
+
+    OwnEscort(1, 0, kLastEscortLevel - 1);
+    const Price price = UpgradePrice(1);
+    popup.ShowUI(1);
+    EXPECT_FALSE(popup.m_MaxButton->IsActiveSelf());
+    popup.OnClickUpgradeButton();
+    popup.OnClickUpgradeButton();
+    EXPECT_EQ(popup.m_LevelLabel->PlainText(), "LV.10");
+    EXPECT_TRUE(popup.m_MaxButton->IsActiveSelf());
+    EXPECT_EQ(Player().GameCoin() + Player().GameJewel(), 2 * kRich - price.amount);
+}
+
 TEST_F(SelectTest, TheDrawFollowsItsWeightsAmongEscortsThatCanStillGrow) {
     SubShipGachaData row = Balance().GetSubShipGachaData(1);
     row.GradeList.clear();
     row.GradeRatioList.clear();
-    for (const auto& [grade, weight] : {std::pair{1, 30.f}, {2, 10.f}, {1, 500.f}, {3, 60.f}, {4, 0.f}}) {
+    for (const auto& [grade, weight] : {std::pair{1, 30.f}, {2, 10.f}, {1, 500.f}, {3, 60.f}, {4, 0.f}, {4, 90.f}}) {
         row.GradeList.emplace_back(grade);
         row.GradeRatioList.emplace_back(weight);
     }

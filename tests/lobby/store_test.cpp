@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "lobby/purchase.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_view.h"
 #include "online/store/payment_manager.h"
@@ -111,6 +112,27 @@ TEST_F(StoreTest, TheBackKeyClosesTheAlertThenTheQuestionThenTheStore) {
     Play("key back\ngone Confirmation 0\nawait Store 0\nkey back\ngone Store 0");
     EXPECT_EQ(Alert(), kNoAlert);
     EXPECT_EQ(Player().GameJewel(), 30);
+}
+
+TEST_F(StoreTest, RowsThatTheShippedStoreLacksAreSoldByTheirOwnTypes) {
+    Player().TorpedoCount = 1;
+    Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
+    Store().OnBuyPressed(StoreShelf::Torpedo, 2);
+    Play("wait 0.4\ntap Confirmation/Frame/Ok");
+    EXPECT_EQ(TakeAlert(), VX730_POPUP_PURCHASE_OK);
+    EXPECT_EQ(Player().TorpedoCount, 3);
+    EXPECT_EQ(Player().GameJewel(), 27);
+
+    const auto buyCrystalsForGold = [](float price) {
+        Balance().SetPaymentJewelBuyInfoBalance(1, ValueType::kGold, price, ValueType::kCrystals, 5, 0, 0);
+        Store().OnBuyPressed(StoreShelf::Jewel, 1);
+    };
+    buyCrystalsForGold(1e12f);
+    EXPECT_EQ(Player().GameJewel(), 27);
+    buyCrystalsForGold(400.9f);
+    Play("wait 0.5");
+    EXPECT_EQ(Saved("GameCoin"), 600) << "the fraction is dropped";
+    EXPECT_EQ(Saved("GameJewel"), 32);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "lobby/select/purchase.h"
+#include "lobby/purchase.h"
 
 namespace corvallen {
 

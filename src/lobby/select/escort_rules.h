@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lobby/select/purchase.h"
+#include "lobby/purchase.h"
 
 // What the lobby's screens can do with an escort. Refusals open their alerts; the caller redraws.
 namespace corvallen {

@@ -57,7 +57,7 @@ void ShipSelectUI_UpgradeConfirm_PopUp::ShowPopup(int shipIndex) {
     m_ContentValue_Movement->SetText(GainText(gain.z));
     m_ShipImage->SetSprite(ImageResourceManager::GetMainUIShipImageName(shipIndex));
     m_LevelLabel->SetText(Text(kTextLevelStep, level, level + 1));
-    m_CostIcon->SetSprite(next.ValueType == Price::kGold ? "icon_gold" : "icon_crystal");
+    m_CostIcon->SetSprite(next.ValueType == ValueType::kGold ? "icon_gold" : "icon_crystal");
     m_CostLabel->SetText(GroupedOrZero(next.Cost));
 }
 

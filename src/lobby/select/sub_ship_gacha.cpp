@@ -45,9 +45,10 @@ std::vector<Pool> PoolsOf(const SubShipGachaData& draw) {
     for (std::size_t i = 0; i < std::min(draw.GradeList.size(), draw.GradeRatioList.size()); ++i) {
         const int grade = draw.GradeList[i];
         if (std::ranges::find(pools, grade, &Pool::grade) != pools.end()) continue;
-        Pool pool{grade, draw.GradeRatioList[i], DrawableEscorts(grade)};
-        if (!pool.escorts.empty() && pool.weight > 0) pools.push_back(std::move(pool));
+        pools.push_back({grade, draw.GradeRatioList[i], DrawableEscorts(grade)});
     }
+    // Only now: a grade that is listed twice keeps its first weight, even one of 0.
+    std::erase_if(pools, [](const Pool& pool) { return pool.escorts.empty() || pool.weight <= 0; });
     return pools;
 }
 

@@ -11,8 +11,8 @@
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"
+#include "lobby/purchase.h"
 #include "lobby/shop/game_shop_parts.h"
-#include "lobby/shop/store_shelf.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
@@ -37,10 +37,6 @@ GameUIManager& Lobby() {
 
 bool CostsGold(const GameItemBalance& item) {
     return item.ValueType == ValueType::kGold;
-}
-
-void AlertShortage(const GameItemBalance& item) {
-    Lobby().LoadUIRootAlertView(CostsGold(item) ? VX730_POPUP_RECHARGE_COIN : VX730_POPUP_RECHARGE_JEWEL);
 }
 
 /// The items that are equipped without being owned, and what they cost together.
@@ -122,7 +118,7 @@ void GameShopManager::TapItem(int code) {
     if (CanToggle(item)) {
         Player().ToggleGameItemEquip(code);
     } else {
-        AlertShortage(item);
+        OfferStoreFor(item.ValueType);
     }
     UpdateUI();
 }
@@ -130,18 +126,15 @@ void GameShopManager::TapItem(int code) {
 void GameShopManager::OnClickGameItemBuy() {
     PlayButtonFX();
     const GameItemBalance item = Managers::GameBalanceData()->GetGameItemBalance(_selectItemIndex);
-    if (!CostsGold(item) && item.ValueType != ValueType::kCrystals) return;
-    const bool paid = CostsGold(item) ? Player().SetSpendGold(item.ItemValue) : Player().SetSpendJewel(item.ItemValue);
-    if (!paid) return AlertShortage(item);
+    const bool bought = PayFor({item.ValueType, item.ItemValue}, [this] {
+        Player().SetPurchaseGameItem(_selectItemIndex, 1);
+        DrawButtons();
+    });
+    if (!bought) return;
 
-    PlayFX(FX_SOUND::FX_Button_Purchase);
-    Player().SetPurchaseGameItem(_selectItemIndex, 1);
-    DrawButtons();
     DataStreamManager& stream = *Managers::DataStream();
-    stream.SaveQuietly();
     stream.StartRoutine(stream.Network_SaveLog(kLogPageItemShop, _selectItemIndex));
     if (CostsGold(item)) VX730KLogManager::Instance()->SaveShopItemPurchase(_selectItemIndex, item.ItemValue);
-    Lobby().LoadGameGoldAndGameJewelInfo();
 }
 
 void GameShopManager::StartBattle(Charge charge) {

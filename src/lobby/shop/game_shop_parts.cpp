@@ -19,7 +19,7 @@ int DamageGain(int submarine, int level) {
     const auto damage = [&](int at) {
         return Managers::GameBalanceData()->GetGameSubmarineBulletInfoBalance(submarine, at).BulletDamage.Get();
     };
-    return static_cast<int>(std::ceil(damage(level + 1) - damage(level)));
+    return Truncate(std::ceil(damage(level + 1) - damage(level)));
 }
 
 int EnergyGainPercent(int submarine, int level) {
@@ -27,7 +27,7 @@ int EnergyGainPercent(int submarine, int level) {
         return Managers::GameBalanceData()->GetGameSubmarineEnergyInfoBalance(submarine, at).EnergyAmount.Get();
     };
     if (energy(level) == 0) return 0;
-    return static_cast<int>(std::ceil(energy(level + 1) / energy(level) * 100 - 100));
+    return Truncate(std::ceil(energy(level + 1) / energy(level) * 100 - 100));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "lobby/purchase.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_info_view.h"
 #include "online/analytics/vx730k_log_manager.h"
@@ -130,7 +131,7 @@ void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowInd
 
 void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
     UserDataManager& player = *Managers::UserData();
-    const int price = static_cast<int>(row.PaymentItemValue.Get());
+    const int price = Truncate(row.PaymentItemValue);
     if (row.PaymentItemValueType == ValueType::kCrystals) {
         if (!player.SetSpendJewel(price)) return Alert(VX730_POPUP_RECHARGE_JEWEL);
     } else if (row.PaymentItemValueType != ValueType::kGold || !player.SetSpendGold(price)) {

@@ -12,14 +12,6 @@ enum class StoreShelf { Gold = 1, Jewel, Torpedo };
 /// A shelf's rows are numbered from 1.
 inline constexpr int kRowsPerShelf = 6;
 
-/// What a price is paid in, and what a store row gives.
-namespace ValueType {
-inline constexpr int kGold = 1;
-inline constexpr int kCrystals = 2;
-inline constexpr int kRealMoney = 3;
-inline constexpr int kTorpedoes = 4;
-}  // namespace ValueType
-
 /// All zeros for a row that the balance lacks.
 PaymentBuyInfoBalance StoreRow(StoreShelf shelf, int rowIndex);
 /// The goods with their bonus set apart: "1,000 +100".

@@ -151,10 +151,11 @@ bool MainTitleManager::ShowNext(PopupQueue& queue) {
 
 void MainTitleManager::OnPopupClosed(int popupType, int state) {
     for (PopupQueue* queue : {&m_Notices, &m_Events, &m_CrossPromotions}) {
-        if (queue->Type() == popupType && state == HIDETODAY_Yes_INT) queue->HideCurrentForToday();
+        if (queue->Type() != popupType) continue;
+        if (state == HIDETODAY_Yes_INT) queue->HideCurrentForToday();
+        // The queues before this one have nothing left, and hand on.
+        Process_Main_41_Check_NoticePopup();
     }
-    // The queues before this popup's have nothing left, and hand on.
-    Process_Main_41_Check_NoticePopup();
 }
 
 void MainTitleManager::Process_Main_99_SetUi() {

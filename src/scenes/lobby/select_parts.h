@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/select/purchase.h"
+#include "lobby/purchase.h"
 #include "scenes/kit/kit.h"
 
 // Parts that the three tabs of the main lobby share.

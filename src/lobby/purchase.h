@@ -2,18 +2,23 @@
 
 #include <functional>
 
-// What the selection panels share: paying for something, and their few calls into the lobby around them.
+// What the lobby's panels share: paying for something, and their few calls into the lobby around them.
 namespace corvallen {
 
 class Label;
 class MainUI;
 class Node;
 
+/// What a price is paid in, and what a store row gives.
+namespace ValueType {
+inline constexpr int kGold = 1;
+inline constexpr int kCrystals = 2;
+inline constexpr int kRealMoney = 3;
+inline constexpr int kTorpedoes = 4;
+}  // namespace ValueType
+
 /// A price as a balance row gives it. A missing row has no currency, and so cannot be bought.
 struct Price {
-    static constexpr int kGold = 1;
-    static constexpr int kCrystals = 2;
-
     int currency = 0;
     int amount = 0;
 };
@@ -21,6 +26,8 @@ struct Price {
 /// Takes the price, runs `grant`, saves quietly and refreshes the top bar. A player who is short is offered the store
 /// instead, and nothing changes. True when it was bought.
 bool PayFor(Price price, const std::function<void()>& grant);
+/// Says that the player is short of that currency; OK opens its tab of the store.
+void OfferStoreFor(int currency);
 
 /// One action as a gold and a crystal button, of which the price shows one.
 struct PriceButtons {

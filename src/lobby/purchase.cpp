@@ -1,4 +1,4 @@
-#include "lobby/select/purchase.h"
+#include "lobby/purchase.h"
 
 #include "engine/render/label.h"
 #include "engine/text/numbers.h"
@@ -12,13 +12,13 @@
 namespace corvallen {
 
 bool PayFor(Price price, const std::function<void()>& grant) {
-    const bool inGold = price.currency == Price::kGold;
-    if (!inGold && price.currency != Price::kCrystals) return false;
+    const bool inGold = price.currency == ValueType::kGold;
+    if (!inGold && price.currency != ValueType::kCrystals) return false;
 
     UserDataManager& player = *Managers::UserData();
     const bool paid = inGold ? player.SetSpendGold(price.amount) : player.SetSpendJewel(price.amount);
     if (!paid) {
-        ShowLobbyAlert(inGold ? Constant::VX730_POPUP_RECHARGE_COIN : Constant::VX730_POPUP_RECHARGE_JEWEL);
+        OfferStoreFor(price.currency);
         return false;
     }
     PlayFX(FX_SOUND::FX_Button_Purchase);
@@ -28,9 +28,14 @@ bool PayFor(Price price, const std::function<void()>& grant) {
     return true;
 }
 
+void OfferStoreFor(int currency) {
+    const bool gold = currency == ValueType::kGold;
+    ShowLobbyAlert(gold ? Constant::VX730_POPUP_RECHARGE_COIN : Constant::VX730_POPUP_RECHARGE_JEWEL);
+}
+
 void PriceButtons::Show(bool offered, Price price) const {
-    gold->SetActive(offered && price.currency == Price::kGold);
-    crystals->SetActive(offered && price.currency != Price::kGold);
+    gold->SetActive(offered && price.currency == ValueType::kGold);
+    crystals->SetActive(offered && price.currency != ValueType::kGold);
     const std::string amount = Constant::COLOR_MAIN_SHIP_COST + GroupedOrZero(price.amount);
     goldLabel->SetText(amount);
     crystalsLabel->SetText(amount);
