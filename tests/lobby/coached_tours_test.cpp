@@ -16,11 +16,28 @@ Node& Overlay(Node& root) {
 
 class CoachedToursTest : public LobbyTest {
 protected:
+    template <class Page>
+    static Page& Build() {
+        return Instantiate<Page>([](Node& root) -> Page& { return BuildTutorialPage<Page>(Overlay(root), "Page"); });
+    }
+
+    /// The state in which a step ends that no load starts.
+    template <class Page>
+    int EndStateOf(Routine (Page::*step)()) {
+        Page& page = Build<Page>();
+        int endState = 0;
+        page.TutorialChildViewEvent.Set([&](int, int state) { endState = state; });
+        page.SetActive(true);
+        page.StartRoutine((page.*step)());
+        m_Driver->Wait(kLongestStep);
+        page.GetNode().Destroy();
+        return endState;
+    }
+
     /// The states that a page reports when it is loaded that often.
     template <class Page>
     std::vector<int> StatesOf(int loads) {
-        auto& page =
-            Instantiate<Page>([](Node& root) -> Page& { return BuildTutorialPage<Page>(Overlay(root), "Page"); });
+        Page& page = Build<Page>();
         std::vector<int> states;
         page.TutorialChildViewEvent.Set([&](int, int state) { states.push_back(state); });
         for (int load = 0; load < loads; ++load) {
@@ -36,6 +53,12 @@ TEST_F(CoachedToursTest, TheLobbyPagesPlayTheirStepsOnceAndTheGreetingAgain) {
     EXPECT_THAT(StatesOf<RankingSceneTutorial1>(2), ElementsAre(1, 3, 1, 3));
     EXPECT_THAT(StatesOf<RankingSceneTutorial2>(5), ElementsAre(1, 2, 1, 2, 1, 2, 1, 3, 1));
     EXPECT_THAT(StatesOf<RankingSceneTutorial3>(4), ElementsAre(1, 2, 1, 2, 1, 3, 1));
+}
+
+TEST_F(CoachedToursTest, TheSpareStepsPlayWhenAskedFor) {
+    EXPECT_EQ(EndStateOf(&RankingSceneTutorial2::TutorialAction5), TutorialChildView::kPageDone);
+    EXPECT_EQ(EndStateOf(&RankingSceneTutorial3::TutorialAction1), TutorialChildView::kStepDone);
+    EXPECT_EQ(EndStateOf(&ShopSceneTutorial1::TutorialAction1), TutorialChildView::kStepDone);
 }
 
 TEST_F(CoachedToursTest, TheShopTourIgnoresEarlyTapsAndEndsInTheBattle) {

@@ -5,6 +5,8 @@ namespace {
 
 using Focus = TutorialStep::Focus;
 
+constexpr Vec2 kMenuButtonSize{100, 70};
+
 std::vector<TutorialStep> GreetingSteps() {
     return {
         {.title = "테라벨로스 튜토리얼 시작.",
@@ -58,6 +60,46 @@ RankingSceneTutorial1::RankingSceneTutorial1() : TutorialStepPage(1, GreetingSte
 
 RankingSceneTutorial2::RankingSceneTutorial2() : TutorialStepPage(2, RankingSteps()) {}
 
+Routine RankingSceneTutorial2::TutorialAction5() {
+    return PlayStep({.title = "클랜배틀 설명.",
+                     .message = "[ea2626]클랜 배틀[000000]은\n"
+                                "여러 클랜에 속한 모든 클랜원들의 점수가 합산되어 경쟁을 펼칠 수 있는곳이야.",
+                     .focus = Focus{{-70, 150}, {100, 50}}},
+                    kPageDone);
+}
+
 RankingSceneTutorial3::RankingSceneTutorial3() : TutorialStepPage(3, PreparationSteps()) {}
+
+Routine RankingSceneTutorial3::TutorialAction1() {
+    return PlayStep({.title = "미션 설명.",
+                     .message = "테라벨로스에는 여러가지 다양한 [ea2626]미션[000000]들이 준비되어있어.\n"
+                                "이정도 미션은 껌이겠지?",
+                     .focus = Focus{{92, 145}, kMenuButtonSize},
+                     .waits = {.reset = 0.7f, .focus = 1}},
+                    kStepDone);
+}
+
+Routine RankingSceneTutorial3::TutorialAction2() {
+    return PlayStep({.title = "선물함 설명.",
+                     .message = "[ea2626]선물함[000000]은\n"
+                                "클랜장 또는 클랜친구들에게 온 선물이나 다양한 보상들을 확인하는곳이야.",
+                     .focus = Focus{{205, 145}, kMenuButtonSize}},
+                    kStepDone);
+}
+
+Routine RankingSceneTutorial3::TutorialAction3() {
+    return PlayStep({.title = "친구 초대하기.",
+                     .message = "[ea2626]초대[000000]는\n ....이야.",
+                     .focus = Focus{{250, 145}, kMenuButtonSize}},
+                    kStepDone);
+}
+
+Routine RankingSceneTutorial3::TutorialAction4() {
+    return PlayStep({.title = "설정 설명.",
+                     .message = "사운드가 마음에 든다면 [ea2626]설정[000000]에서 더 키울 수 있어.\n"
+                                "그외에도 여러가지 설정이 있으니 기호에 맞게 정하면 될꺼야.",
+                     .focus = Focus{{314, 145}, kMenuButtonSize}},
+                    kStepDone);
+}
 
 }  // namespace corvallen

@@ -15,12 +15,21 @@ public:
 class RankingSceneTutorial2 : public TutorialStepPage {
 public:
     RankingSceneTutorial2();
+
+    /// The clan battle. No load starts it.
+    Routine TutorialAction5();
 };
 
 /// The submarine, the character and the ready button.
 class RankingSceneTutorial3 : public TutorialStepPage {
 public:
     RankingSceneTutorial3();
+
+    // The menu: missions, presents, invitations and settings. No load starts these.
+    Routine TutorialAction1();
+    Routine TutorialAction2();
+    Routine TutorialAction3();
+    Routine TutorialAction4();
 };
 
 /// The pages' owner. It does not drive them, and has nothing to report yet.

@@ -60,10 +60,27 @@ void ShopSceneTutorialView::OnTourEnd() {
 
 ShopSceneTutorial1::ShopSceneTutorial1() : TutorialStepPage(1, ListSteps()) {}
 
+Routine ShopSceneTutorial1::TutorialAction1() {
+    return PlayStep({.title = "아이템샵 설명.",
+                     .message = "이곳은 [ea2626]아이템샵[000000]이야. 아이템을 구매할 수 있고\n"
+                                "헬퍼피쉬소환, 골드및 크리스탈 충전등 전투에 필요한 모든것이 있지.",
+                     .waits = {.reset = 0.7f}},
+                    kStepDone);
+}
+
 ShopSceneTutorial2::ShopSceneTutorial2() : TutorialStepPage(2, PurchaseSteps()) {}
 
 ShopSceneTutorial3::ShopSceneTutorial3() : TutorialStepPage(3, SupplySteps()) {}
 
 ShopSceneTutorial4::ShopSceneTutorial4() : TutorialStepPage(4, StartSteps()) {}
+
+Routine ShopSceneTutorial4::TutorialAction1() {
+    return PlayStep({.title = "어뢰 설명.",
+                     .message = "게임을 하기 위해서는 [ea2626]어뢰[000000]가 필요해.\n"
+                                "항상 [ea2626]어뢰[000000]를 체크하는거 잊지마~",
+                     .focus = Focus{{-130, 210}, {190, 50}},
+                     .waits = {.focus = 0.5f}},
+                    kStepDone);
+}
 
 }  // namespace corvallen

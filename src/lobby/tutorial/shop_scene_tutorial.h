@@ -20,6 +20,9 @@ private:
 class ShopSceneTutorial1 : public TutorialStepPage {
 public:
     ShopSceneTutorial1();
+
+    /// A word on the shop as a whole. No load starts it.
+    Routine TutorialAction1();
 };
 
 /// An item's description and its buy button.
@@ -38,6 +41,9 @@ public:
 class ShopSceneTutorial4 : public TutorialStepPage {
 public:
     ShopSceneTutorial4();
+
+    /// The torpedoes. No load starts it.
+    Routine TutorialAction1();
 };
 
 }  // namespace corvallen
