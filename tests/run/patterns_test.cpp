@@ -1,3 +1,4 @@
+#include "engine/anim/sprite_animator.h"
 #include "run/qx_distance_manager.h"
 #include "run/run_rig.h"
 
@@ -101,6 +102,19 @@ TEST_F(PatternsTest, ASwitchThatKillsReportsTheHeadSetsEnemiesAndLeavesFeverIdle
     EXPECT_THAT(m_Codes, ElementsAre(111, 112, 113, 114, 115, 121));
     EXPECT_THAT(m_Stages, IsEmpty());
     EXPECT_THAT(TakenNames(), IsEmpty());
+}
+
+TEST_F(PatternsTest, ASetThatWasPutAwayWhilePausedComesBackAnimated) {
+    GamePatternManager& manager = AddPatternManager();
+    manager.patternSetRolling_main->numberOfPatternSet = 1;
+    manager.StartCurrentPatternSetRolling(0);
+    RunFrames(2);
+    const auto& animator = *Scenes::Find<EnemyNormalObject>()->GetNode().Get<SpriteAnimator>();
+    manager.PauseCurrentPatternSetRolling();
+    EXPECT_TRUE(animator.IsPaused());
+    manager.StopCurrentPatternSetRolling(true, DestroyType::kRemove);
+    manager.StartCurrentPatternSetRolling(0);
+    EXPECT_TRUE(animator.IsShown() && !animator.IsPaused());
 }
 
 TEST_F(PatternsTest, TheMagnetSwapsACoinForOneThatChasesItsTarget) {

@@ -68,6 +68,32 @@ TEST_F(SubmarineTest, AStateOverwrittenWithinAFrameIsNeverEntered) {
     EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
+TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShield) {
+    Submarine& submarine = AddSubmarine();
+    submarine.ChangeStateSubmarineShieldEffect(true, false);
+    submarine.ChangeStateSubmarinePowerShotEffect(true);
+    submarine.ChangeStateSubmarineBoosterEffect(true);
+    submarine.ChangeStateSubmarineFeverModeEffect(true);
+    EXPECT_THAT(TakenNames(), ElementsAre(EffectName::kShieldOff));
+    EXPECT_FALSE(submarine._submarineBoosterEffect->IsActiveSelf());
+    EXPECT_TRUE(submarine._submarineLastBoosterEffect->IsActiveSelf());
+
+    submarine.RemoveSubmarineAllEffect();
+    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot);
+    EXPECT_TRUE(submarine._submarineShieldEffect->IsActiveSelf());
+}
+
+TEST_F(SubmarineTest, ItAndItsSubweaponPrepareThePoolsOfTheirBullets) {
+    PoolManager::InitPrefabPools();
+    Instantiate<Node>([](Node& root) -> Node& {
+        rig::BuildSubmarine(root)._submarineBulletObject = rig::BuildBullet;
+        rig::BuildSubweapon(root.AddChild("Subweapon"))._subweaponBulletObject = rig::BuildSubweaponBullet;
+        return root;
+    });
+    EXPECT_TRUE(PoolManager::PoolExists("SubmarineBulletObject"));
+    EXPECT_TRUE(PoolManager::PoolExists("SubweaponBulletObject"));
+}
+
 TEST_F(SubmarineTest, FollowsTheFingersTravelInsideItsBox) {
     Submarine& submarine = AddSubmarine();
     submarine.SetSubmarineStatePlay();
