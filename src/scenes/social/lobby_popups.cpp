@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.h"
 #include "social/inbox/inbox_list.h"
 #include "social/inbox/inbox_popup_view.h"
+#include "social/loading_wheel.h"
 #include "social/rewards/attend_popup_view.h"
 #include "social/rewards/coupon_alerts.h"
 #include "social/settings/setting_popup_view.h"
@@ -125,6 +126,7 @@ InboxPopupView& BuildInbox(Node& parent) {
     kit::Picture(*view.m_EmptyNote, "Icon", {0, 36}, "icon_mail", {72, 72}).SetAlpha(0.55f);
     kit::Caption(*view.m_EmptyNote, "Note", {0, -28}, kit::kNote.Sized(19).Within(340), kTextInboxEmpty);
     view.m_Spinner = &kit::Picture(popup, "Spinner", {0, 10}, "spinner").GetNode();
+    view.m_Spinner->Add<LoadingWheel>();
 
     const auto all = kit::Button(popup, "ReceiveAll", {0, -260}, kit::kBuy.Sized({220, 58}))
                          .OnClick(view, &InboxPopupView::OnClickInboxPopupViewAllReceiveButton);

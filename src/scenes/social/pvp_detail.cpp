@@ -49,7 +49,7 @@ PVPUI_DetailUI& BuildPVPDetail(PVPUI& screen) {
     constexpr float kActionY = -300;
     auto& panel = kit::Hide(kit::Group(screen, "Detail")).Add<PVPUI_DetailUI>();
     BuildPVPTitle(panel, kTextTitle, kPVPSubtitleColour);
-    BuildPVPCloseButton(panel, screen);
+    BuildPVPCloseButton(panel);
     panel.m_OppUI = &BuildSide<PVPUI_Detail_OppUI>(panel, "Opponent", 174, kit::kLacquer, 1);
     panel.m_PlayerUI = &BuildSide<PVPUI_Detail_PlayerUI>(panel, "Player", -118, kit::kIndigo, -1);
     Sprite& versus = kit::Lettering(panel, "Versus", {0, 28}, "text_vs");

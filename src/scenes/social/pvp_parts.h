@@ -5,6 +5,7 @@
 // What the files of the PVP screen's layout share.
 namespace corvallen {
 
+class ClosablePVPPanel;
 class PVPUI;
 class PVPUI_DetailUI;
 class PVPUI_History_UserInfoObject;
@@ -19,7 +20,7 @@ inline constexpr Color kPVPSubtitleColour = Color::Hex(0xc0fdff);
 
 void BuildPVPTitle(kit::Parent panel, int textId, Color colour);
 /// The button beside the title that leads back to the recommended opponents.
-void BuildPVPCloseButton(kit::Parent panel, PVPUI& screen);
+void BuildPVPCloseButton(ClosablePVPPanel& panel);
 PVPUI_DetailUI& BuildPVPDetail(PVPUI& screen);
 Node& BuildLoadingWheel(kit::Parent parent, Vec2 at);
 

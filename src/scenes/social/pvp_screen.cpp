@@ -141,7 +141,7 @@ void BuildRewardPage(PVPUI_Ranking& tab) {
 PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
     using Tab = PVPUI_Ranking;
     auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite, "icon_ranking");
-    BuildPVPCloseButton(tab, screen);
+    BuildPVPCloseButton(tab);
     Node& page = kit::Group(tab, "Places");
     tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton});
     tab.m_FriendRankBlackImage =
@@ -159,14 +159,14 @@ PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
 PVPUI_History& BuildHistoryTab(PVPUI& screen) {
     using Tab = PVPUI_History;
     auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour, "icon_book");
-    BuildPVPCloseButton(tab, screen);
+    BuildPVPCloseButton(tab);
     tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory});
     tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory});
     tab.m_Displayer = &BuildList<PVPUI_History_Displayer>(tab, kBoardCentre, kInsideSize, BuildHistoryRow);
     return tab;
 }
 
-void BuildBar(PVPUI& screen, GameUIManager& lobby) {
+void BuildBar(PVPUI& screen) {
     Sprite& bar = kit::Bar(screen, "Bar", kBottomBarY, kBottomBarHeight);
     const auto place = [](int index) { return Vec2(kit::Spread(index, 5, 94), 5); };
     const auto button = [&](std::string name, int index, std::string_view icon, int textId) {
@@ -185,10 +185,10 @@ void BuildBar(PVPUI& screen, GameUIManager& lobby) {
     screen.m_RankingButton = tabButton("Ranking", 2, "icon_ranking", kTextRankingButton, &PVPUI::OnClickRankButton);
     screen.m_HistoryButton = tabButton("History", 3, "icon_book", kTextHistoryButton, &PVPUI::OnClickHistoryButton);
     screen.m_KakaoInviteButton = &button("Invite", 4, "icon_friends", kTextInviteButton)
-                                      .OnClick(lobby, &GameUIManager::OnClickKakaoInviteButton)
+                                      .OnClick(screen, &PVPUI::OnClickKakaoInviteButton)
                                       .node;
     screen.m_FacebookInviteButton = &button("Invite", 4, "icon_friends", kTextInviteButton)
-                                         .OnClick(lobby, &GameUIManager::OnClickFacebookInviteButton)
+                                         .OnClick(screen, &PVPUI::OnClickFacebookButton)
                                          .node;
 }
 
@@ -200,8 +200,8 @@ void BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
     kit::Plaque(panel, "Title", {0, kTitleY}, board, textId);
 }
 
-void BuildPVPCloseButton(kit::Parent panel, PVPUI& screen) {
-    kit::PictureButton(panel, "Close", {206, kTitleY}, "button_close").OnClick(screen, &PVPUI::OnClickPVPListButton);
+void BuildPVPCloseButton(ClosablePVPPanel& panel) {
+    kit::PictureButton(panel, "Close", {206, kTitleY}, "button_close").OnClick(panel, &ClosablePVPPanel::OnClickCloseButton);
 }
 
 Node& BuildLoadingWheel(kit::Parent parent, Vec2 at) {
@@ -215,7 +215,7 @@ void BuildPVPScreen(const LobbyLayout& lobby) {
     screen.m_PVPRankingUI = &BuildRankingTab(screen);
     screen.m_HistoryUI = &BuildHistoryTab(screen);
     screen.m_DetailUI = &BuildPVPDetail(screen);
-    BuildBar(screen, lobby.root);
+    BuildBar(screen);
     screen.m_DetailUI->m_TouchBlocker = &kit::Hide(kit::Group(screen, "Saving").Add<TouchArea>(kScreenSize));
     lobby.root.m_PVPUI = &screen;
 }

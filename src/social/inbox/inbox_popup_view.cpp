@@ -23,9 +23,6 @@ constexpr int kTextReceiveAll = 82;
 constexpr int kTextReceived = 83;
 constexpr int kTextOk = 147;
 
-constexpr int kFramesPerSpinnerStep = 3;
-constexpr float kSpinnerStep = -24;
-
 }  // namespace
 
 void PresentReceivePopupView::LoadPresentReceivePopupView(int alertType) {
@@ -51,11 +48,6 @@ void InboxPopupView::OnCreate() {
     m_TitleLabel->SetText(COLOR_MAIL_TITLE + Text(kTextTitle));
     m_DescriptionLabel->SetText(COLOR_MAIL_INFO + Text(kTextDescription));
     m_ReceiveAllLabel->SetText(COLOR_MAIL_RECEIVE_ALL + Text(kTextReceiveAll));
-}
-
-void InboxPopupView::OnFrame() {
-    if (++m_LoadingCurFrame % kFramesPerSpinnerStep != 0) return;
-    m_Spinner->SetLocalAngle(m_Spinner->LocalAngle() + kSpinnerStep);
 }
 
 void InboxPopupView::LoadInboxPopupView() {

@@ -63,7 +63,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override { ShowPresentList(); }
-    void OnFrame() override;
 
 private:
     bool IsBusy() const { return m_Cover->IsActiveSelf(); }
@@ -74,8 +73,6 @@ private:
     void OnReceiveAnswer(InboxListCell& cell, int code);
     void OnReceiveAllAnswer(int code);
     bool Grant(Gift gift);
-
-    int m_LoadingCurFrame = 0;
 };
 
 }  // namespace corvallen

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "social/pvp/pvp_panel.h"
 
 namespace corvallen {
 
@@ -46,7 +46,7 @@ public:
 
 /// The last step before a PVP battle against the selected opponent. The fight button pays the cost, and the battle
 /// loads once the server has saved that; a failed save gives the gold back.
-class PVPUI_DetailUI : public Component {
+class PVPUI_DetailUI : public ClosablePVPPanel {
 public:
     PVPUI_Detail_PlayerUI* m_PlayerUI = nullptr;
     PVPUI_Detail_OppUI* m_OppUI = nullptr;

@@ -33,12 +33,12 @@ void PVPUI_History::InitUI(bool attack) {
 
 void PVPUI_History::OnClickAttackHistory() {
     PlayButtonFX();
-    InitUI(true);
+    ShowAttackHistory();
 }
 
 void PVPUI_History::OnClickDefendHistory() {
     PlayButtonFX();
-    InitUI(false);
+    ShowDefendHistory();
 }
 
 }  // namespace corvallen

@@ -2,6 +2,7 @@
 
 #include "social/pvp/lazy_list.h"
 #include "social/pvp/player_rows.h"
+#include "social/pvp/pvp_panel.h"
 #include "social/pvp/recycled_list.h"
 
 namespace corvallen {
@@ -15,7 +16,7 @@ private:
 };
 
 /// The PVP screen's tab of past battles: the player's attacks, and the defences of their saved fleet.
-class PVPUI_History : public Component {
+class PVPUI_History : public ClosablePVPPanel {
 public:
     PVPUI_History_Displayer* m_Displayer = nullptr;
     /// Each darkens the header of its list while the other one is shown.
@@ -23,6 +24,8 @@ public:
     Node* m_DefendBlackObject = nullptr;
 
     void InitUI(bool attack);
+    void ShowAttackHistory() { InitUI(true); }
+    void ShowDefendHistory() { InitUI(false); }
 
     void OnClickAttackHistory();
     void OnClickDefendHistory();

@@ -16,7 +16,7 @@ constexpr std::size_t kShortestSearch = 2;
 
 }  // namespace
 
-void PVPUI_RecommandTapUI::UpdateUI() {
+void PVPUI_RecommandTapUI::InitUI() {
     const std::vector<UserInfoData>& opponents = PVPDataManager::Instance()->m_PVPRecommendInfoList;
     for (std::size_t index = 0; index < m_Rows.size(); ++index) {
         PVPUI_UserInfoObject& row = *m_Rows[index];
@@ -25,6 +25,11 @@ void PVPUI_RecommandTapUI::UpdateUI() {
         row.Init(opponents[index]);
         row.SetAsRecommend();
     }
+}
+
+void PVPUI_RecommandTapUI::SetUserInfo(bool shown) {
+    if (shown) return InitUI();
+    for (PVPUI_UserInfoObject* row : m_Rows) row->SetActive(false);
 }
 
 bool PVPUI_FriendDisplayer::ShowsSearchResults() const {
@@ -93,13 +98,24 @@ void PVPUI_FriendTapUI::OnClickCancleFriendSearch() {
     InitFriendList();
 }
 
+bool PVPUI_FriendTapUI::OnEscapePress() {
+    if (!IsActiveSelf() || !m_SearchFriendMode) return false;
+    InitFriendList();
+    return true;
+}
+
 void PVPUI_PVPList::InitUI(bool showFriend) {
     m_RecommandUI->SetActive(!showFriend);
     m_RecommandTapBlackUI->SetActive(showFriend);
     m_FriendUI->SetActive(showFriend);
     m_FriendTapBlackUI->SetActive(!showFriend);
     if (showFriend) return m_FriendUI->InitFriendList();
-    m_RecommandUI->UpdateUI();
+    m_RecommandUI->InitUI();
+}
+
+void PVPUI_PVPList::HideAll() {
+    m_RecommandUI->RemoveUI();
+    m_FriendUI->RemoveUI();
 }
 
 void PVPUI_PVPList::UpdateUI() {
@@ -109,12 +125,12 @@ void PVPUI_PVPList::UpdateUI() {
 
 void PVPUI_PVPList::OnClickPVPRecommand() {
     PlayButtonFX();
-    InitUI(false);
+    ShowRecommandUI();
 }
 
 void PVPUI_PVPList::OnClickFriend() {
     PlayButtonFX();
-    InitUI(true);
+    ShowFriendUI();
 }
 
 }  // namespace corvallen

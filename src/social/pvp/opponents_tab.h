@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "social/pvp/player_rows.h"
+#include "social/pvp/pvp_panel.h"
 #include "social/pvp/recycled_list.h"
 
 namespace corvallen {
@@ -10,11 +11,14 @@ namespace corvallen {
 class TextInput;
 
 /// The opponents that the server proposes, as many as there are rows for.
-class PVPUI_RecommandTapUI : public Component {
+class PVPUI_RecommandTapUI : public PVPPanel {
 public:
     std::vector<PVPUI_UserInfoObject*> m_Rows;
 
-    void UpdateUI();
+    void InitUI();
+    void UpdateUI() { InitUI(); }
+    /// Hides all rows, or brings back those that have an opponent.
+    void SetUserInfo(bool shown);
 };
 
 /// The rows of the friend list or of the search results.
@@ -29,7 +33,7 @@ private:
 };
 
 /// The friend list, which gives way to the results of a search by nickname.
-class PVPUI_FriendTapUI : public Component {
+class PVPUI_FriendTapUI : public PVPPanel {
 public:
     PVPUI_FriendDisplayer* m_Displayer = nullptr;
     TextInput* m_SearchFriendInput = nullptr;
@@ -43,6 +47,8 @@ public:
 
     void OnSearchFriend();
     void OnClickCancleFriendSearch();
+    /// True when the key has ended a search.
+    bool OnEscapePress();
 
     void OnFrame() override;
 
@@ -57,7 +63,7 @@ private:
 };
 
 /// The PVP screen's first tab. It sends no request when it opens: the lobby has fetched both of its lists.
-class PVPUI_PVPList : public Component {
+class PVPUI_PVPList : public PVPPanel {
 public:
     PVPUI_RecommandTapUI* m_RecommandUI = nullptr;
     PVPUI_FriendTapUI* m_FriendUI = nullptr;
@@ -66,10 +72,14 @@ public:
     Node* m_FriendTapBlackUI = nullptr;
 
     void InitUI(bool showFriend);
+    void ShowRecommandUI() { InitUI(false); }
+    void ShowFriendUI() { InitUI(true); }
+    void HideAll();
     void UpdateUI();
 
     void OnClickPVPRecommand();
     void OnClickFriend();
+    bool OnEscapePress() { return m_FriendUI->OnEscapePress(); }
 };
 
 }  // namespace corvallen

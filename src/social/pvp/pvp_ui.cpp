@@ -77,4 +77,12 @@ void PVPUI::OnClickHistoryButton() {
     ShowHistoryUI(true);
 }
 
+void PVPUI::OnClickKakaoInviteButton() {
+    GameUIManager::Instance()->OnClickKakaoInviteButton();
+}
+
+void PVPUI::OnClickFacebookButton() {
+    GameUIManager::Instance()->OnClickFacebookInviteButton();
+}
+
 }  // namespace corvallen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "social/pvp/pvp_panel.h"
 
 namespace corvallen {
 
@@ -19,7 +19,7 @@ public:
 
 /// The lobby's PVP screen: one of three tabs, or the detail panel before a battle. Every list that it shows lives in
 /// `PVPDataManager`. It never takes the back key.
-class PVPUI : public Component {
+class PVPUI : public PVPPanel {
 public:
     PVPUI_PVPList* m_PVPUI = nullptr;
     PVPUI_Ranking* m_PVPRankingUI = nullptr;
@@ -44,10 +44,11 @@ public:
     void UpdateUI();
 
     void OnClickMainButton();
-    /// Also closes the other tabs and the detail panel.
     void OnClickPVPListButton();
     void OnClickRankButton();
     void OnClickHistoryButton();
+    void OnClickKakaoInviteButton();
+    void OnClickFacebookButton();
 
 private:
     enum class Panel { List, Ranking, History, Detail };

@@ -57,6 +57,10 @@ void PVPUI_Rank_RewardObject::InitUI(const PVPRewardData& tier) {
     m_RewardLabel->SetText(tier.RewardString);
 }
 
+void PVPUI_Rank_RewardDisplayer::InitUI() {
+    InitList(PVPDataManager::Instance()->m_RewardList);
+}
+
 void PVPUI_Ranking::ShowRanking(bool world) {
     m_ShowsWorld = world;
     m_WorldRankBlackImage->SetActive(!world);
@@ -86,7 +90,7 @@ void PVPUI_Ranking::ShowRankUI() {
 void PVPUI_Ranking::ShowRewardUI() {
     m_RankPage->SetActive(false);
     m_RewardPage->SetActive(true);
-    m_RewardDisplayer->InitList(PVPDataManager::Instance()->m_RewardList);
+    m_RewardDisplayer->InitUI();
 }
 
 void PVPUI_Ranking::OnClickWorldRankButton() {

@@ -2,6 +2,7 @@
 
 #include "online/pvp/pvp_records.h"
 #include "social/pvp/lazy_list.h"
+#include "social/pvp/pvp_panel.h"
 #include "social/pvp/recycled_list.h"
 
 namespace corvallen {
@@ -49,13 +50,16 @@ class PVPUI_Rank_RewardDisplayer : public RecycledListOf<PVPUI_Rank_RewardObject
 public:
     using RecycledListOf::RecycledListOf;
 
+    /// Shows the tiers of the last ranking that arrived.
+    void InitUI();
+
 private:
     void Fill(Row& row, const PVPRewardData& tier, int) override { row.InitUI(tier); }
 };
 
 /// The PVP screen's tab with the ranking of everybody or of the player's friends, and a second page with the rewards
 /// for wins. That page stays open until it is closed, also while another tab is shown.
-class PVPUI_Ranking : public Component {
+class PVPUI_Ranking : public ClosablePVPPanel {
 public:
     Node* m_RankPage = nullptr;
     PVPUI_RankingDisplay* m_RankDisplayer = nullptr;

@@ -7,7 +7,8 @@
 namespace corvallen {
 
 /// A list of any length, drawn with a fixed set of rows: entry k always lies on row k mod R. It scrolls by a pointer
-/// that counts in rows. The list is its own touch area, and as high as its view.
+/// that counts in rows; a drag keeps the rows under the finger, at any window size. The list is its own touch area, and
+/// as high as its view.
 class RecycledList : public TouchArea {
 public:
     RecycledList(Vec2 size, float rowHeight) : TouchArea(size), m_UIObjectHeight(rowHeight) {}

@@ -57,6 +57,10 @@ Routine BannerView::Slide(bool open) {
         t += Time::Delta() * kSlidesPerSecond;
         GetNode().SetLocalPosition(glm::mix(from, open ? kOpen : kFolded, Clamp01(t)));
     }
+    Settle(open);
+}
+
+void BannerView::Settle(bool open) {
     _isOpen = open;
     _isTouchControlButton = true;
 }

@@ -36,6 +36,8 @@ public:
 
     void BannerViewOpenAni() { StartSlide(true); }
     void BannerViewCloseAni() { StartSlide(false); }
+    void BannerViewOpenAniDone() { Settle(true); }
+    void BannerViewCloseAniDone() { Settle(false); }
     void OnClickBannerViewControlButton();
     void OnClickBannerViewContentsButton();
 
@@ -45,6 +47,7 @@ private:
     Routine DownloadURLImage(std::string url);
     void StartSlide(bool open);
     Routine Slide(bool open);
+    void Settle(bool open);
     void ClaimReward();
     void OnRewardAnswer(const std::string& extension, int code);
 
