@@ -16,7 +16,7 @@ public:
     int MyWinCount = 0;
     int MyLoseCount = 0;
     std::vector<UserInfoData> m_PVPRecommendInfoList;
-    /// From the start of a friend-list request until one succeeds.
+    /// While a friend-list request is out.
     bool IsLoadingFriendInfoList = false;
     std::vector<UserInfoData> m_FriendInfoList;
     std::vector<UserInfoData> m_FriendSearchInfoList;

@@ -39,6 +39,12 @@ std::string PassDataOn(const Answer& answer, const Json&) {
     return answer.data;
 }
 
+Routine AsLoadingFriends(Routine request) {
+    Store().IsLoadingFriendInfoList = true;
+    co_await request;
+    Store().IsLoadingFriendInfoList = false;
+}
+
 /// In real time, since a battle may be paused while it waits for its result to be stored.
 Routine AfterPause(std::function<void()> action) {
     co_await UnscaledSeconds{kSecondsBetweenTries};
@@ -90,13 +96,12 @@ Routine DataStreamManager::PVP_Request(std::string_view userNickname, int maxSta
 }
 
 Routine DataStreamManager::IEPVP_Request_FriendList(std::string_view userNickname, int maxStage) {
-    Store().IsLoadingFriendInfoList = true;
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
-    return SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
-        Store().IsLoadingFriendInfoList = false;
+    const auto read = [](const Answer& answer, const Json& data) {
         Store().m_FriendInfoList = ReadRows<UserInfoData>(data["FriendsList"]);
         return answer.extend;
-    });
+    };
+    return AsLoadingFriends(SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), read));
 }
 
 Routine DataStreamManager::IEPVP_Request_FriendSearch(std::string_view userNickname, int maxStage,
@@ -135,7 +140,6 @@ Routine DataStreamManager::IEPVP_Request_WorldRank() {
 Routine DataStreamManager::IEPVP_Request_FriendRank() {
     return SendPVP(NETWORK_SENDMODE_PVPFriendRank, "", [](const Answer& answer, const Json& data) {
         TakeRanking(data, Store().m_FriendRankList);
-        for (UserPVPRankInfoData& row : Store().m_FriendRankList) row.Country.clear();
         return answer.extend;
     });
 }

@@ -184,12 +184,10 @@ void BuildBar(PVPUI& screen) {
     screen.m_ListButton = tabButton("Opponents", 1, "icon_battle", kTextListButton, &PVPUI::OnClickPVPListButton);
     screen.m_RankingButton = tabButton("Ranking", 2, "icon_ranking", kTextRankingButton, &PVPUI::OnClickRankButton);
     screen.m_HistoryButton = tabButton("History", 3, "icon_book", kTextHistoryButton, &PVPUI::OnClickHistoryButton);
-    screen.m_KakaoInviteButton = &button("Invite", 4, "icon_friends", kTextInviteButton)
-                                      .OnClick(screen, &PVPUI::OnClickKakaoInviteButton)
-                                      .node;
-    screen.m_FacebookInviteButton = &button("Invite", 4, "icon_friends", kTextInviteButton)
-                                         .OnClick(screen, &PVPUI::OnClickFacebookButton)
-                                         .node;
+    screen.m_KakaoInviteButton =
+        &button("Invite", 4, "icon_friends", kTextInviteButton).OnClick(screen, &PVPUI::OnClickKakaoInviteButton).node;
+    screen.m_FacebookInviteButton =
+        &button("Invite", 4, "icon_friends", kTextInviteButton).OnClick(screen, &PVPUI::OnClickFacebookButton).node;
 }
 
 }  // namespace
@@ -201,7 +199,8 @@ void BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
 }
 
 void BuildPVPCloseButton(ClosablePVPPanel& panel) {
-    kit::PictureButton(panel, "Close", {206, kTitleY}, "button_close").OnClick(panel, &ClosablePVPPanel::OnClickCloseButton);
+    kit::PictureButton(panel, "Close", {206, kTitleY}, "button_close")
+        .OnClick(panel, &ClosablePVPPanel::OnClickCloseButton);
 }
 
 Node& BuildLoadingWheel(kit::Parent parent, Vec2 at) {

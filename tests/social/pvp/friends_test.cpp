@@ -1,4 +1,6 @@
 #include "engine/ui/text_input.h"
+#include "online/requests/data_stream_manager.h"
+#include "social/pvp/opponents_tab.h"
 #include "social/pvp/pvp_screen_test.h"
 
 namespace corvallen {
@@ -89,6 +91,26 @@ TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothi
     Play("tap Search/Cancel\nwait 2");
     ASSERT_EQ(Store().m_FriendSearchInfoList.size(), 1u);
     EXPECT_FALSE(Part(kRow).IsActiveSelf());
+}
+
+TEST_F(FriendsTest, TheSpinnerStopsWhenTheListDoesNotCome) {
+    Play("tap ShowFriends");
+    m_Script->broken = {"FriendsList"};
+    Managers::DataStream()->RetryPVP([] { Managers::DataStream()->PVP_Request_FriendList("Newcomer", 1); }, {});
+    Screen().m_PVPUI->m_FriendUI->OnFrame();
+    EXPECT_TRUE(Driver::IsShown("Friends/Spinner"));
+    Play("wait 3\ngone Friends/Spinner 0");
+}
+
+TEST_F(FriendsTest, TheBackKeyOffersToQuitAndLeavesTheSearchToTheTab) {
+    Play("tap ShowFriends");
+    Search("mizz");
+    Play("key back\nwait 0.1\nawait Row1/AddFriend 0");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_EXIT);
+
+    EXPECT_TRUE(Screen().m_PVPUI->OnEscapePress());
+    EXPECT_FALSE(Part(kRow).IsActiveSelf());
+    EXPECT_FALSE(Screen().m_PVPUI->OnEscapePress());
 }
 
 TEST_F(FriendsTest, ADragFromAButtonScrollsAndTheRowThenActsOnItsNewPlayer) {

@@ -34,6 +34,13 @@ TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
     EXPECT_FALSE(Driver::IsShown("Places/List/Row3"));
 }
 
+TEST_F(StandingsTest, ThePlayerFliesTheSameFlagInBothRankings) {
+    for (const std::string ranking : {"ShowWorld", "ShowFriends"}) {
+        Play("tap Bar/Ranking\ntap Places/" + ranking + "\nwait 0.2");
+        EXPECT_EQ(SpriteAt("RankingTab/Places/List/Row1/Flag"), "flag_us") << ranking;
+    }
+}
+
 TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
     m_Script->data["RankListAll"] = R"({
         "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
