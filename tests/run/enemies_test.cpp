@@ -84,6 +84,30 @@ TEST_F(EnemiesTest, AHitPlaysTheDamageClipAndExactlyNoHealthKills) {
     EXPECT_THAT(m_Codes, ElementsAre(111));
 }
 
+TEST_F(EnemiesTest, OneWithoutAnAnimatorIsHurtOnlyByRealShots) {
+    const EnemyObject& enemy = AddEnemy({0, 0}, [](Node& root) -> EnemyObject& {
+        root.Add<SphereCollider>(0.1f);
+        auto& bare = root.Add<EnemyNormalObject>();
+        bare._enemyObjectType = Enemy2;
+        bare.initEnemyHealth = 2;
+        return bare;
+    });
+    for (const char* tag : {RunTag::kBullet, RunTag::kSubweaponBullet, RunTag::kBlast}) Touch(tag, enemy.Position());
+    Hit(enemy, 1);
+    EXPECT_EQ(enemy.CurrentHealth(), 1);
+    Hit(enemy, 1);
+    EXPECT_THAT(m_Codes, ElementsAre(112));
+}
+
+TEST_F(EnemiesTest, OneWithoutATypeNeitherAnimatesNorLeaves) {
+    const EnemyObject& enemy = AddEnemy({0, 0}, BuildEnemy<EnemyNormalObject, Enemy_None>);
+    Hit(enemy, 1);
+    EXPECT_FALSE(enemy.GetNode().Find("Mark")->IsActiveSelf());
+    Hit(enemy, 100);
+    EXPECT_TRUE(enemy.IsActiveSelf());
+    EXPECT_THAT(m_Codes, IsEmpty());
+}
+
 TEST_F(EnemiesTest, ArmorBurstsIntoASecondPhaseInEachLife) {
     EnemyObject& enemy = AddEnemy({0, 0}, BuildEnemy<EnemyArmorObject>);
     for (std::size_t life = 0; life < 2; ++life) {
@@ -193,7 +217,7 @@ TEST_F(EnemiesTest, TheGaugeFadesInSlidesFadesOutAndHides) {
     gauge.HealthDamage(100, 80, 40);
     const struct {
         float after, alpha, fraction;
-    } timeline[] = {{1, 0.5f, 1}, {1.3f, 1, 0.8f}, {0.75f, 1, 0.6f}, {1, 1, 0.4f}, {2.05f, 0.5f, 0.4f}};
+    } timeline[] = {{1, 0.5f, 0.8f}, {1.3f, 1, 0.8f}, {0.75f, 1, 0.6f}, {1, 1, 0.4f}, {2.05f, 0.5f, 0.4f}};
     for (const auto& moment : timeline) {
         RunSeconds(moment.after);
         EXPECT_NEAR(fill.Alpha(), moment.alpha, 0.04f);
@@ -201,6 +225,10 @@ TEST_F(EnemiesTest, TheGaugeFadesInSlidesFadesOutAndHides) {
     }
     RunSeconds(1.2f);
     EXPECT_FALSE(gauge.IsActiveSelf());
+
+    gauge.HealthDamage(100, 100, 0);
+    RunSeconds(1);
+    EXPECT_EQ(fill.m_Clip.max.x, 1) << "a new life fades in with the last one's wounds";
 }
 
 TEST_F(EnemiesTest, AChangeEndsTheGaugesFadeAndNoMaximumIsAnEmptyBar) {

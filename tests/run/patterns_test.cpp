@@ -37,6 +37,21 @@ TEST_F(PatternsTest, ASetReportsEachLineOnceAsItsBoxCrossesIt) {
     EXPECT_THAT(events, ElementsAre("start 0.5", "end 1.5", "destination 2.5", "out 4.5"));
 }
 
+TEST_F(PatternsTest, ASetPutBackAtItsStartByTheListenerHasNotBegunToShow) {
+    for (float spacing = 1; spacing < 2; spacing += 0.1f) {
+        auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
+        set.SetRelocationPatternObjects(spacing);
+        set.PatternSetMoveSpeed = 1000;
+        set.PatternSetMoveScreenStart.Set([spacing] { ADD_FAILURE() << spacing; });
+        set.PatternSetMoveScreenOut.Set([](PatternObjectSet& left) {
+            left.MovePatternSet(false, PatternMove::Stop);
+            left.ResetPatternObjects(1, 1);
+        });
+        set.MovePatternSet(true, PatternMove::Start);
+        RunFrames();
+    }
+}
+
 TEST_F(PatternsTest, SpacingGrowsFromTheAuthoredPlacesAndAFullWidthSetIsTheScreen) {
     auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
     for (const auto& [speed, width] : {std::pair{3.0f, 1.8f}, {2, 1.4f}, {1, 1}}) {
@@ -88,6 +103,18 @@ TEST_F(PatternsTest, AStopIsNotUndoneByTheStartDelayOrByTheAdvance) {
         EXPECT_FALSE(manager.CheckCurrentPatternSetRollingActiveState());
         EXPECT_THAT(TakenNames(), IsEmpty());
     }
+}
+
+TEST_F(PatternsTest, AGentleStopDuringASecondStartDelayLetsTheMovingHeadLeave) {
+    GamePatternManager& manager = AddCoinPatterns();
+    manager.StartCurrentPatternSetRolling(0);
+    RunSeconds(0.5f);
+    manager.StartCurrentPatternSetRolling(1);
+    manager.StopCurrentPatternSetRolling(false, DestroyType::kRemove);
+    EXPECT_THAT(m_Stages, IsEmpty());
+    RunSeconds(2);
+    EXPECT_THAT(m_Stages, ElementsAre(0));
+    EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
 TEST_F(PatternsTest, ASwitchThatKillsReportsTheHeadSetsEnemiesAndLeavesFeverIdle) {

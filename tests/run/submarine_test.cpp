@@ -150,16 +150,27 @@ TEST_F(SubmarineTest, AHarmfulContactCountsOnlyInPlayAndAgainAfterTheBlink) {
     EXPECT_EQ(submarine.Health(), 200);
 }
 
-TEST_F(SubmarineTest, FeverEndsTheBlinkAtOnce) {
+TEST_F(SubmarineTest, FeverAndGameOverEndTheBlinkAtOnce) {
+    for (const auto set : {&Submarine::SetSubmarineStateFever, &Submarine::SetSubmarineStateGameOver}) {
+        Submarine& submarine = AddSubmarine();
+        const Sprite& hull = submarine._submarineBody->Animator()->GetSprite();
+        submarine.InvincibilityActionStart();
+        RunSeconds(0.15f);
+        EXPECT_EQ(hull.Alpha(), 0);
+        (submarine.*set)();
+        RunSeconds(0.1f);
+        EXPECT_EQ(hull.Alpha(), 1);
+        EXPECT_FALSE(submarine.isInvincible());
+    }
+}
+
+TEST_F(SubmarineTest, AnEarlierBlinkDoesNotCutALaterOneShort) {
     Submarine& submarine = AddSubmarine();
-    const Sprite& hull = submarine._submarineBody->Animator()->GetSprite();
     submarine.InvincibilityActionStart();
-    RunSeconds(0.15f);
-    EXPECT_EQ(hull.Alpha(), 0);
-    submarine.SetSubmarineStateFever();
-    RunSeconds(0.1f);
-    EXPECT_EQ(hull.Alpha(), 1);
-    EXPECT_FALSE(submarine.isInvincible());
+    RunSeconds(1.5f);
+    submarine.InvincibilityActionStart();
+    RunSeconds(1.9f);
+    EXPECT_TRUE(submarine.isInvincible());
 }
 
 TEST_F(SubmarineTest, ChangesIntoTheBoosterShapeAndBack) {
@@ -186,6 +197,23 @@ TEST_F(SubmarineTest, ChangesIntoTheBoosterShapeAndBack) {
     EXPECT_TRUE(submarine._submarineBody->Animator()->IsPlaying("Marine2-1"));
     EXPECT_EQ(collider.m_Size, submarine.m_NormalColliderSize);
     EXPECT_THAT(Taken("SubweaponBulletObject"), SizeIs(1));
+}
+
+TEST_F(SubmarineTest, ABareBodyChangesShapeAtOnceAndStillEndsItsBlink) {
+    auto& submarine = Instantiate<Submarine>([](Node& root) -> Submarine& {
+        Submarine& built = rig::BuildSubmarine(root);
+        built._submarineBody = &root.AddChild("Bare").Add<SubmarineBody>();
+        return built;
+    });
+    submarine.Initialize();
+    submarine.SetSubmarineStateDead();
+    submarine.InvincibilityActionStart();
+    submarine.AnimSprx_SubMarine_NormalToBooster();
+    EXPECT_THAT(submarine, IsAt(-0.5f, 0));
+    submarine.AnimSprx_SubMarine_BoosterToNormal();
+    EXPECT_THAT(submarine, IsAt(-1, 0));
+    RunSeconds(3);
+    EXPECT_FALSE(submarine.isInvincible());
 }
 
 TEST_F(SubmarineTest, APetClosesAShareOfTheGapToItsSocketInEachStep) {

@@ -176,6 +176,23 @@ TEST_F(WeaponsTest, TheLaserBuildsUpBurnsAndHandsTheFiringBack) {
     EXPECT_THAT(Taken(kBullet), Not(IsEmpty()));
 }
 
+TEST_F(WeaponsTest, TheBeamStopsAtItsHitObjectUntilThatIsHidden) {
+    auto& laser = Instantiate<SubmarineSpecialAttackLaserObject>(rig::BuildLaser);
+    laser.Reset(AddSubmarine(), 20, 1);
+    Node& wall = SceneRoot().AddChild("Wall", Vec2(0.9f, 0));
+    laser.m_HitObjectTransform = wall;
+    RunFrames();
+    EXPECT_NEAR(laser.m_DisplaySprite->m_Clip.Size().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(laser.m_Collider->m_Size.x, 1.7f, 1e-4f);
+    EXPECT_THAT(*laser.m_HitEffectSprite, IsAt(0.7f, 0));
+
+    wall.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(laser.m_DisplaySprite->m_Clip.Size().x, 1);
+    EXPECT_NEAR(laser.m_Collider->m_Size.x, 2.8f, 1e-4f);
+    EXPECT_FALSE(laser.m_HitEffectSprite->IsActiveSelf());
+}
+
 TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     Submarine& submarine = AddSubmarine();
     Spawn<QXCameraShake>();

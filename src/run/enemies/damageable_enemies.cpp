@@ -52,7 +52,7 @@ void DamageableEnemy::TakeDamage(float damage) {
 }
 
 void DamageableEnemy::Damaged() {
-    if (!_thisAnimatedSprite) return;
+    if (IsInert() || !_thisAnimatedSprite) return;
     ShowDamageMark(true);
     PlayClip(_thisAnimatedSprite, PhaseClip("damaged"), {*this, &DamageableEnemy::EnemyDamagedCompleteDelegate});
 }

@@ -96,7 +96,6 @@ int EnemyObject::KillCode() const {
 }
 
 std::string EnemyObject::ClipName(std::string_view action) const {
-    if (_enemyObjectType == EnemyObjectType::Enemy_None) return fmt::format("Ani_Enemy_None_{}", action);
     if (_enemyObjectType == EnemyObjectType::Enemy_Mine) return fmt::format("Ani_Enemy_Mine_{}", action);
     return fmt::format("Ani_Enemy{}_{}", static_cast<int>(_enemyObjectType), action);
 }

@@ -61,6 +61,7 @@ protected:
     virtual int KillCode() const;
     virtual const char* DeathEffect() const;
     void EnterState(EnemyState state) override;
+    bool IsInert() const override { return _enemyObjectType == EnemyObjectType::Enemy_None; }
 
     /// The health and gauge of a new life.
     void Revive(float weightLevel);
@@ -76,7 +77,6 @@ protected:
     SpriteAnimator* _thisAnimatedSprite = nullptr;
 
 private:
-    bool IsInert() const override { return _enemyObjectType == EnemyObjectType::Enemy_None; }
     void Die();
 
     HealthGauge* _healthGaugeComponent = nullptr;

@@ -40,6 +40,7 @@ void HealthGauge::Show(float maxHealth, float currentHealth, float change) {
 
 Routine HealthGauge::Cycle(bool fadesIn) {
     if (fadesIn) {
+        SetFill(m_FractionBefore);
         auto fadeIn = FadeBar(State::FadeIn, 0, 1, fadeInSeconds);
         co_await fadeIn;
     }

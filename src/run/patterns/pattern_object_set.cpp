@@ -58,15 +58,19 @@ void PatternObjectSet::SetPatternSetSize() {
 }
 
 void PatternObjectSet::ReadyPatternSetPosition() {
-    const float x = startPositionGap + _patternSetCenterPosition.x + _patternSetSize.x / 2 + _screenSize.x / 2;
+    const float x = EntryLine() + startPositionGap;
     GetNode().SetLocalPosition({x, -_patternSetCenterPosition.y, GetNode().LocalPosition().z});
 }
 
-void PatternObjectSet::SetRelocationPatternObjects(float gameSpeed) {
-    std::vector<Vec3>& authored = _patternObjectListOriginalPosition;
-    if (authored.empty()) {
-        for (const PatternObject* object : _patternObjectList) authored.push_back(object->GetNode().LocalPosition());
+void PatternObjectSet::InitSetPatternObjectListPosition() {
+    for (const PatternObject* object : _patternObjectList) {
+        _patternObjectListOriginalPosition.push_back(object->GetNode().LocalPosition());
     }
+}
+
+void PatternObjectSet::SetRelocationPatternObjects(float gameSpeed) {
+    const std::vector<Vec3>& authored = _patternObjectListOriginalPosition;
+    if (authored.empty()) InitSetPatternObjectListPosition();
     for (std::size_t i = 0; i < authored.size(); ++i) {
         const float spread = (gameSpeed - 1) * kSpreadPerSpeed * (authored[i].x - authored.front().x);
         _patternObjectList[i]->GetNode().SetLocalPosition(authored[i] + kRight * spread);
@@ -107,16 +111,15 @@ void PatternObjectSet::TranslatePatternSet(float moveSpeed) {
 
 void PatternObjectSet::CheckPatternSetState() {
     // Read anew for each line: a listener may have reset this very set for its next use.
-    const auto centre = [this] { return GetNode().LocalPosition().x - _patternSetCenterPosition.x; };
+    const auto entered = [this] { return EntryLine() - GetNode().LocalPosition().x; };
     const auto report = [this](bool isPast, bool& crossed, const Slot<PatternObjectSet&>& event) {
         if (isPast && !std::exchange(crossed, true)) event(*this);
     };
-    const float half = _patternSetSize.x / 2;
-    const float edge = _screenSize.x / 2;
-    report(centre() + half <= -edge, m_Crossed.out, PatternSetMoveScreenOut);
-    report(centre() + half < edge, m_Crossed.end, PatternSetMoveScreenEnd);
-    report(centre() - half < edge, m_Crossed.start, PatternSetMoveScreenStart);
-    report(centre() - half < destinationPosition.x, m_Crossed.destination, PatternSetMoveScreenDestination);
+    report(entered() >= _screenSize.x + _patternSetSize.x, m_Crossed.out, PatternSetMoveScreenOut);
+    report(entered() > _patternSetSize.x, m_Crossed.end, PatternSetMoveScreenEnd);
+    report(entered() > 0, m_Crossed.start, PatternSetMoveScreenStart);
+    report(entered() > _screenSize.x / 2 - destinationPosition.x, m_Crossed.destination,
+           PatternSetMoveScreenDestination);
 }
 
 void CoinPatternSet::OnCreate() {

@@ -65,6 +65,9 @@ private:
         bool out = false, end = false, start = false, destination = false;
     };
 
+    /// The node's x when the box's left edge lies on the screen's right edge.
+    float EntryLine() const { return _patternSetCenterPosition.x + _patternSetSize.x / 2 + _screenSize.x / 2; }
+    void InitSetPatternObjectListPosition();
     void Gather(const Node& node);
     Rect ObjectBounds() const;
     void TellObjects(void (PatternObject::*operation)());

@@ -23,7 +23,7 @@ void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType
     SetActivePatternManager(false);
     if (!immediatelyStop) {
         // A head that has not set out will never leave the screen.
-        if (wasWaiting) End();
+        if (wasWaiting && !m_HeadHasSetOut) End();
         return;
     }
     StoptPatternObjectSet();
@@ -32,20 +32,22 @@ void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType
     ClearPatternObejctSet();
 }
 
-void PatternSetRolling::PausePatternManager() {
+void PatternSetRolling::PausePatternObjectSet() {
     if (!_currentPatternObjectSet) return;
     _currentPatternObjectSet->MovePatternSet(false, PatternMove::Pause);
     _currentPatternObjectSet->PatternSetMoveSpeed = 0;
 }
 
-void PatternSetRolling::ResumePatternManager() {
+void PatternSetRolling::ResumePatternObjectSet() {
     if (!_currentPatternObjectSet) return;
     _currentPatternObjectSet->PatternSetMoveSpeed = PatternObjectSetMoveSpeed;
     _currentPatternObjectSet->MovePatternSet(true, PatternMove::Resume);
 }
 
 void PatternSetRolling::StartPatternObjectSet() {
-    if (_currentPatternObjectSet) _currentPatternObjectSet->MovePatternSet(true, PatternMove::Start);
+    if (!_currentPatternObjectSet) return;
+    m_HeadHasSetOut = true;
+    _currentPatternObjectSet->MovePatternSet(true, PatternMove::Start);
 }
 
 void PatternSetRolling::StoptPatternObjectSet() {
@@ -96,6 +98,7 @@ void PatternSetRolling::TakeHead() {
 
 void PatternSetRolling::ReturnOldestSet() {
     _currentPatternObjectSet = nullptr;
+    m_HeadHasSetOut = false;
     if (_patternObjectSetQueue.empty()) return;
     PatternObjectSet* set = _patternObjectSetQueue.front();
     _patternObjectSetQueue.pop_front();

@@ -37,14 +37,16 @@ public:
     void InitStartPatternManager();
     /// At once, with a `DestroyType` for the head's objects and without a report; or when the head has left the screen.
     void StopPatternManager(bool immediatelyStop, int destroyType);
-    void PausePatternManager();
-    void ResumePatternManager();
+    void PausePatternManager() { PausePatternObjectSet(); }
+    void ResumePatternManager() { ResumePatternObjectSet(); }
     /// An active rolling replaces a set that leaves.
     bool IsPatternManagerActive() const { return _isPatternManagerActive; }
     void SetActivePatternManager(bool isActive) { _isPatternManagerActive = isActive; }
 
     void StartPatternObjectSet();
     void StoptPatternObjectSet();
+    void PausePatternObjectSet();
+    void ResumePatternObjectSet();
     void ChangePatternObjectSetMoveSpeed(float moveSpeed);
     void ChangePatternObjectSetPatternLevel(int patternLevel) { PatternLevel = patternLevel; }
     void ChangePatternObjectSetWeightLevel(float weightLevel) { WeightLevel = weightLevel; }
@@ -82,6 +84,7 @@ private:
     Handle<PatternObjectSet> _currentPatternObjectSet;
     bool _isPatternManagerActive = true;
     RoutineHandle m_StartDelay;
+    bool m_HeadHasSetOut = false;
     /// Tells whether a listener has cleared the queue behind the caller's back.
     int m_Clearings = 0;
 };

@@ -20,8 +20,12 @@ constexpr int kMostFlashSounds = 10;
 }  // namespace
 
 void SubmarineSpecialAttackLaserObject::OnCreate() {
-    m_DisplaySprite->SetActive(false);
+    SetActive(false);
     m_Collider->SetEnabled(false);
+}
+
+void SubmarineSpecialAttackLaserObject::SetActive(bool shown) {
+    m_DisplaySprite->SetActive(shown);
 }
 
 void SubmarineSpecialAttackLaserObject::Reset(Submarine& submarine, float damage, float duration) {
@@ -40,7 +44,7 @@ Routine SubmarineSpecialAttackLaserObject::ProcessSpecialAttack(float delaytime)
     m_TimeRemain = 0;
     co_await Seconds{delaytime};
 
-    m_DisplaySprite->SetActive(true);
+    SetActive(true);
     TellSubmarine(&Submarine::StopFireBullet);
     if (m_AnimatedSprite) m_AnimatedSprite->Restart(kStartClip);
     m_Collider->SetEnabled(false);
@@ -66,7 +70,7 @@ Routine SubmarineSpecialAttackLaserObject::ProcessSpecialAttack(float delaytime)
     }
 
     StopSound();
-    m_DisplaySprite->SetActive(false);
+    SetActive(false);
     TellSubmarine(&Submarine::StartFireBullet);
     TellSubmarine(&Submarine::InvincibilityStop);
     m_IsPlaying = false;

@@ -32,6 +32,7 @@ public:
     using SubmarineSpecialAttackObject::Reset;
     void Reset(Submarine& submarine, float damage, float duration);
     void PlaySpecialAttack(float delaytime) override;
+    void SetActive(bool shown) override;
     /// The beam burns one more frame, and fades.
     void SpecialAttackDone() { m_TimeRemain = m_DurationTime; }
     /// Every second touch flashes.

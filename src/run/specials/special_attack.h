@@ -18,6 +18,8 @@ public:
         m_SpecialAttackDamage = damage;
     }
     virtual void PlaySpecialAttack(float delaytime) { StartRoutine(ProcessSpecialAttack(delaytime)); }
+    /// Shows or hides what the attack draws. Unlike a component's, it spares the node, which runs the attack.
+    virtual void SetActive(bool /*shown*/) {}
     /// The attack has touched that enemy; null when a touch has ended.
     virtual void ApplyGameStagePatternObject(Node* /*hitObject*/) {}
     virtual float GetContiniousDamage(Node& /*object*/, float /*deltatime*/) { return 0; }

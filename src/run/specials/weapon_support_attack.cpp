@@ -26,7 +26,7 @@ void SubmarineSpecialAttackWeaponSupportObject::Reset(Submarine& submarine, floa
 Routine SubmarineSpecialAttackWeaponSupportObject::ProcessSpecialAttack(float delaytime) {
     co_await Seconds{delaytime};
     LineUp();
-    ShowSweep(true);
+    SetActive(true);
     while (true) {
         Advance();
         const bool crossed = HasCrossed();
@@ -34,7 +34,7 @@ Routine SubmarineSpecialAttackWeaponSupportObject::ProcessSpecialAttack(float de
         if (!HideSpentBombs() && crossed) break;
         co_await NextFrame{};
     }
-    ShowSweep(false);
+    SetActive(false);
 }
 
 void SubmarineSpecialAttackWeaponSupportObject::LineUp() {
@@ -85,7 +85,7 @@ bool SubmarineSpecialAttackWeaponSupportObject::HideSpentBombs() {
     return anyBursting;
 }
 
-void SubmarineSpecialAttackWeaponSupportObject::ShowSweep(bool shown) {
+void SubmarineSpecialAttackWeaponSupportObject::SetActive(bool shown) {
     for (const Projectile& projectile : m_Projectiles) projectile.sprite->SetActive(shown);
     for (SpriteAnimator* bomb : _bombanims) bomb->SetActive(shown);
     _Collider->SetActive(shown);

@@ -31,6 +31,7 @@ public:
 
     /// Keeps its own damage.
     void Reset(Submarine& submarine, float damage) override;
+    void SetActive(bool shown) override;
 
 private:
     Routine ProcessSpecialAttack(float delaytime) override;
@@ -40,7 +41,6 @@ private:
     void DropBomb();
     /// False when none is left bursting.
     bool HideSpentBombs();
-    void ShowSweep(bool shown);
 
     std::size_t m_NextBomb = 0;
 };

@@ -44,7 +44,7 @@ constexpr StateLook LookOf(CharacterState state) {
 void Submarine::OnCreate() {
     _submarineBody->OnTriggerEnterEx.Set(*this, &Submarine::OnTriggerEnterEx);
     _submarineBody->OnTriggerStayEx.Set(*this, &Submarine::OnTriggerStayEx);
-    _submarineBody->InvincibilityActionDone.Set(*this, &Submarine::InvincibilityStop);
+    _submarineBody->InvincibilityActionDone.Set(*this, &Submarine::InvincibilityActionDone);
     PoolManager::CreatePrefabPool(_submarineBulletObject, kBulletsAhead);
     PoolManager::CreatePrefabPool(_bulletEffectObject, kHitEffectsAhead);
     GetItemPowerShot = false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/pools/prefab_pool.h"
 #include "foundation/scrambled.h"
@@ -176,6 +177,8 @@ public:
     /// For as long as the hull blinks.
     void InvincibilityActionStart();
     void InvincibilityActionStop() { _submarineBody->InvincibilityActionStop(); }
+    /// Takes the body's report.
+    void InvincibilityActionDone(int state);
     /// Without a blink.
     void InvincibilityStart() { _isInvincibilityAction = true; }
     void InvincibilityStop() { _isInvincibilityAction = false; }
@@ -189,6 +192,10 @@ public:
     void AnimSprx_SubMarine_BoosterToNormal();
     /// Back without the clip. The collider stays wide.
     void AnimSprx_SubMarine_Normal();
+    /// To where it changes shape, to where it boosts, and back to where it was.
+    void MovePosition_Submarine_Change();
+    void MovePosition_Submarine_Booster();
+    void MovePosition_Submarine_Normal();
     void setSubWeapon_Hide();
     void setSubWeapon_Show();
 

@@ -44,6 +44,7 @@ void SubmarineBody::AnimationResume() {
 }
 
 void SubmarineBody::InvincibilityActionStart() {
+    StopAllRoutines();
     StartRoutine(DoFadeInOutAction(kBlinks, kBlinkGap, kBlinkPhase, kBlinkPhase, kBlinkPhase));
 }
 

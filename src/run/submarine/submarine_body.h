@@ -32,11 +32,13 @@ public:
     void AnimationPause();
     void AnimationResume();
 
-    /// Blinks for about two seconds.
+    /// Blinks for about two seconds from now.
     void InvincibilityActionStart();
     void InvincibilityActionStop();
 
     void OnCreate() override;
+    /// Hiding ends the blink, and the submarine must not come back invincible.
+    void OnHide() override { InvincibilityActionStop(); }
     void OnContactEnter(Collider& other) override { OnTriggerEnterEx(other); }
     void OnContactStay(Collider& other) override { OnTriggerStayEx(other); }
 

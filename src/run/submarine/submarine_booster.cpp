@@ -36,22 +36,34 @@ void Submarine::AnimSprx_SubMarine_Normal() {
 }
 
 void Submarine::ChangeShape(std::string_view clip, void (Submarine::*completed)(), Vec3 colliderSize) {
-    SetPosition(m_BoosterPlace + kChangingOffset);
+    MovePosition_Submarine_Change();
     _submarineBody->SetCollider(colliderSize);
     if (!_submarineBody->Animator()) return (this->*completed)();
     PlayClip(_submarineBody->Animator(), clip, {*this, completed});
 }
 
 void Submarine::AnimSprx_DG_SubMarine_Booster() {
-    PlaceWithBody(m_BoosterPlace, kBoosterBodyDepth);
+    MovePosition_Submarine_Booster();
     PlayClip(_submarineBody->Animator(), fmt::format("Marine_Booster_{}", SubmarineNum));
 }
 
 void Submarine::AnimSprx_DG_SubMarine_Normal() {
     setSubWeapon_Show();
-    PlaceWithBody(v3Original, 0);
+    MovePosition_Submarine_Normal();
     PlayClip(_submarineBody->Animator(), fmt::format("Marine{}-1", SubmarineNum));
     boolBoosterWork = false;
+}
+
+void Submarine::MovePosition_Submarine_Change() {
+    SetPosition(m_BoosterPlace + kChangingOffset);
+}
+
+void Submarine::MovePosition_Submarine_Booster() {
+    PlaceWithBody(m_BoosterPlace, kBoosterBodyDepth);
+}
+
+void Submarine::MovePosition_Submarine_Normal() {
+    PlaceWithBody(v3Original, 0);
 }
 
 void Submarine::PlaceWithBody(Vec3 place, float bodyDepth) {

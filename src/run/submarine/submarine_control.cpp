@@ -82,4 +82,8 @@ void Submarine::InvincibilityActionStart() {
     _submarineBody->InvincibilityActionStart();
 }
 
+void Submarine::InvincibilityActionDone(int state) {
+    if (state == SubmarineBody::kBlinkEnded || state == SubmarineBody::kBlinkStopped) InvincibilityStop();
+}
+
 }  // namespace corvallen
