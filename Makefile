@@ -6,7 +6,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test sanitize format check-format packages clean
+.PHONY: play test bench sanitize format check-format packages clean
 
 play: packages
 	$(call build,release,corvallen corvallen-server)
@@ -15,6 +15,12 @@ play: packages
 test: packages
 	$(call build,release,all)
 	ctest --preset release -j $(JOBS)
+
+# On a display of its own and without the GPU, and with the server's files on a real disk.
+bench: packages
+	$(call build,release,corvallen-bench)
+	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' \
+		build/release/bin/corvallen-bench $(ARGS)
 
 sanitize: packages
 	$(call build,sanitize,all)

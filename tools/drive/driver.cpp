@@ -47,7 +47,8 @@ void Driver::Restart() {
     m_Game.reset();
     Surroundings surroundings{.seed = m_Options.seed + m_Starts++,
                               .transport = MakeHttpTransport(HttpPacing::FinishEachFrame),
-                              .openUrl = [this](const std::string& url) { m_OpenedUrls.push_back(url); }};
+                              .openUrl = [this](const std::string& url) { m_OpenedUrls.push_back(url); },
+                              .openSoundDevice = m_Options.openSoundDevice};
     if (m_Options.clock) surroundings.clock = [clock = m_Options.clock] { return clock->Now(); };
     if (m_Options.wrapTransport) surroundings.transport = m_Options.wrapTransport(std::move(surroundings.transport));
     m_Game = std::make_unique<Game>(m_Options.game, std::move(surroundings));
@@ -58,6 +59,7 @@ void Driver::RunFrame() {
     if (Device::IsQuitRequested()) return;
     m_Game->GetEngine().RunFrame();
     if (m_Options.clock) m_Options.clock->Advance(Time::kFrame);
+    if (m_Options.afterFrame) m_Options.afterFrame();
     if (!m_Missing.empty()) throw DriveError(fmt::to_string(fmt::join(std::exchange(m_Missing, {}), "; ")));
 }
 

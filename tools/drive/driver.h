@@ -46,6 +46,9 @@ struct DriverOptions {
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
     /// Puts a transport of the caller's around the real one, at each start of the game.
     std::function<std::unique_ptr<HttpTransport>(std::unique_ptr<HttpTransport>)> wrapTransport;
+    bool openSoundDevice = false;
+    /// For a caller that draws or times the frames.
+    std::function<void()> afterFrame;
 };
 
 /// Plays the real game without a window, as fast as it can, through real pointer and key events. Whatever fails throws

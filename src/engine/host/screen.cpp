@@ -82,6 +82,11 @@ public:
     SdlScreen(std::unique_ptr<Video> video, WindowPointer window, RendererPointer device)
         : m_Video(std::move(video)), m_Window(std::move(window)), m_Device(std::move(device)), m_Renderer(*m_Device) {}
 
+    void Show() override {
+        m_Renderer.DrawScene();
+        SDL_RenderPresent(m_Device.get());
+    }
+
     bool SaveShot(const std::filesystem::path& file) override {
         m_Renderer.DrawScene();
         glm::ivec2 size;
@@ -102,8 +107,7 @@ public:
             engine.RunFrame(seconds);
             input.FollowTextFocus();
             if (Device::KeepsScreenAwake()) SDL_DisableScreenSaver();
-            m_Renderer.DrawScene();
-            SDL_RenderPresent(m_Device.get());
+            Show();
         }
     }
 

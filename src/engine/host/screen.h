@@ -27,6 +27,8 @@ public:
     static std::unique_ptr<Screen> Open(const ScreenOptions& options, std::string& error);
     virtual ~Screen() = default;
 
+    /// Draws the scene as it stands and shows it.
+    virtual void Show() = 0;
     /// Draws the scene as it stands and writes it as a PNG file.
     [[nodiscard]] virtual bool SaveShot(const std::filesystem::path& file) = 0;
     /// Feeds the engine input, runs its frames at 60 Hz and shows them, until the game quits or the window is closed.

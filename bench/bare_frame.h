@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture_cache.h"
+
+namespace corvallen::bench {
+
+/// The least that SDL can be asked to do for a list of quads: their vertices lie ready, in as few calls as their order
+/// allows, and opaque pictures are not blended. Letters come from a grey page.
+class BareFrame {
+public:
+    explicit BareFrame(SDL_Renderer& device);
+
+    void Prepare(const std::vector<DrawList::Quad>& quads);
+    void Draw() const;
+    std::size_t CallCount() const { return m_Calls.size(); }
+
+private:
+    struct State {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        Rect clip;
+
+        bool operator==(const State&) const = default;
+    };
+    struct Call {
+        State state;
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    State StateOf(const DrawList::Quad& quad);
+
+    SDL_Renderer& m_Device;
+    TextureCache m_Textures;
+    TexturePointer m_Letters;
+    std::vector<Call> m_Calls;
+};
+
+}  // namespace corvallen::bench

@@ -1,0 +1,64 @@
+#include <fmt/core.h>
+
+#include "bench/bare_frame.h"
+#include "bench/benches.h"
+#include "bench/crowd.h"
+#include "bench/empty_window.h"
+#include "bench/measure.h"
+#include "engine/render/renderer.h"
+
+namespace corvallen::bench {
+namespace {
+
+constexpr int kSteps = 1000;
+constexpr int kFrames = 300;
+
+double StepMilliseconds(int patches) {
+    Crowd crowd(patches);
+    std::vector<double> steps(kSteps);
+    for (double& step : steps) step = MillisecondsOf([&] { crowd.Run(Time::kFixedStep); });
+    return Median(steps);
+}
+
+}  // namespace
+
+void BattleStep() {
+    const double single = StepMilliseconds(1);
+    Report(fmt::format("{} enemies and {} bullets, undrawn", Crowd::kEnemies, Crowd::kBullets), single, "ms",
+           AtMost(0.5));
+    const double tenfold = StepMilliseconds(10);
+    Report("ten times as many", tenfold, "ms");
+    Report("the one against the other", tenfold / single, "times", AtMost(12));
+}
+
+void BattleFrame() {
+    const EmptyWindow window(kWindowSize.x, kWindowSize.y);
+    SDL_Renderer& device = window.Device();
+    Crowd crowd(1);
+    Renderer renderer(device);
+    BareFrame bare(device);
+
+    // In turns, so that both meet the same picture and the same load on the machine.
+    std::vector<double> ownTimes, bareTimes, ratios;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        ownTimes.push_back(MillisecondsOf([&] {
+            crowd.Run(Time::kFrame);
+            renderer.DrawScene();
+            SDL_RenderPresent(&device);
+        }));
+        bare.Prepare(renderer.LastList().Quads());
+        bareTimes.push_back(MillisecondsOf([&] {
+            bare.Draw();
+            SDL_RenderPresent(&device);
+        }));
+        ratios.push_back(ownTimes.back() / bareTimes.back());
+    }
+    Report(fmt::format("that battle, stepped, drawn and shown at {} x {}", kWindowSize.x, kWindowSize.y),
+           Median(ownTimes), "ms");
+    Report(fmt::format("bare SDL for its {} quads in {} calls", renderer.LastList().Quads().size(), bare.CallCount()),
+           Median(bareTimes), "ms");
+    Report("the one against the other", Median(ratios), "times", AtMost(1.25));
+    Report("frame rate that 95 % of the frames reach", 1000 / Quantile(ownTimes, 0.95), "/s", AtLeast(60));
+}
+
+}  // namespace corvallen::bench
