@@ -6,7 +6,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test bench sanitize format check-format packages clean
+.PHONY: play test bench soak-monkey sanitize format check-format packages clean
 
 play: packages
 	$(call build,release,corvallen corvallen-server)
@@ -21,6 +21,10 @@ bench: packages
 	$(call build,release,corvallen-bench)
 	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' \
 		build/release/bin/corvallen-bench $(ARGS)
+
+soak-monkey: packages
+	$(call build,sanitize,corvallen-drive content)
+	tests/soak/monkey.sh build/sanitize/bin/corvallen-drive
 
 sanitize: packages
 	$(call build,sanitize,all)

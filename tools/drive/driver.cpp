@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "drive/monkey.h"
 #include "drive/sight.h"
 #include "engine/host/screen.h"
 
@@ -14,6 +15,26 @@ using EventType = InputEvent::Type;
 constexpr int kDragFrames = 12;
 /// A finger rests before it lifts, so that a dragged list stays where it was put.
 constexpr float kDragRestSeconds = 0.15f;
+
+class SlowTransport final : public HttpTransport {
+public:
+    explicit SlowTransport(const int& latencyFrames) : m_LatencyFrames(latencyFrames) {}
+
+    void Start(HttpRequest request, std::weak_ptr<HttpProgress> progress) override {
+        m_Real->Start(std::move(request), std::move(progress));
+    }
+
+    void Poll() override {
+        if (++m_FramesWaited < m_LatencyFrames) return;
+        m_FramesWaited = 0;
+        m_Real->Poll();
+    }
+
+private:
+    std::unique_ptr<HttpTransport> m_Real = MakeHttpTransport(HttpPacing::FinishEachFrame);
+    const int& m_LatencyFrames;
+    int m_FramesWaited = 0;
+};
 
 int FramesIn(float seconds) {
     return RoundToInt(seconds / Time::kFrame);
@@ -36,23 +57,35 @@ std::string ReadableList(const std::vector<std::string>& texts) {
 
 Driver::Driver(DriverOptions options)
     : m_Options(std::move(options)),
-      m_Random(m_Options.seed),
       m_Log([this](Log::Level level, std::string_view message) { Hear(level, message); }) {
     Restart();
 }
 
 Driver::~Driver() = default;
 
-void Driver::Restart() {
+void Driver::Restart(double secondsLater) {
     m_Game.reset();
+    if (m_Options.clock) m_Options.clock->Advance(secondsLater);
     Surroundings surroundings{.seed = m_Options.seed + m_Starts++,
-                              .transport = MakeHttpTransport(HttpPacing::FinishEachFrame),
+                              .transport = std::make_unique<SlowTransport>(m_LatencyFrames),
                               .openUrl = [this](const std::string& url) { m_OpenedUrls.push_back(url); },
                               .openSoundDevice = m_Options.openSoundDevice};
     if (m_Options.clock) surroundings.clock = [clock = m_Options.clock] { return clock->Now(); };
     if (m_Options.wrapTransport) surroundings.transport = m_Options.wrapTransport(std::move(surroundings.transport));
     m_Game = std::make_unique<Game>(m_Options.game, std::move(surroundings));
     RunFrame();
+}
+
+void Driver::SwitchProfile(std::string_view name) {
+    const std::filesystem::path profile = m_FirstProfile / "profiles" / name;
+    if (create_directories(profile)) create_directory_symlink("../../server", profile / "server");
+    m_Options.game.dataDir = profile;
+    Restart();
+}
+
+Monkey& Driver::GetMonkey() {
+    if (!m_Monkey) m_Monkey = std::make_unique<Monkey>(*this, m_Options.seed);
+    return *m_Monkey;
 }
 
 void Driver::RunFrame() {

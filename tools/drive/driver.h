@@ -11,12 +11,12 @@
 
 #include "app/game.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/json/json.h"
 
 namespace corvallen {
 
+class Monkey;
 class Screen;
 class TouchArea;
 
@@ -60,8 +60,12 @@ public:
     explicit Driver(DriverOptions options);
     ~Driver();
 
-    /// Ends the game and starts it again on the same profile.
-    void Restart();
+    /// Ends the game and, that much later, starts it again on the same profile.
+    void Restart(double secondsLater = 0);
+    /// Starts the game on the profile of that name, which shares the first one's server.
+    void SwitchProfile(std::string_view name);
+    /// From now on the network moves only once in so many frames.
+    void SetLatency(int frames) { m_LatencyFrames = frames; }
     Game& GetGame() { return *m_Game; }
 
     void RunFrame();
@@ -92,13 +96,14 @@ public:
 
     /// The player's save document as the hosted server holds it.
     Json SavedDocument();
+    /// Its text; nothing before the first login, or when the server is not hosted here.
+    std::optional<std::string> SavedText();
     /// Overwrites these members of that document and restarts the game, which then loads them.
     void Plant(const Json& members);
 
     /// Plays the battle until it is decided, the continue offer shows or the time is up.
     void Pilot(float seconds);
-    /// Seeded random taps, drags and back keys. A quit starts the game again.
-    void Monkey(int actions);
+    Monkey& GetMonkey();
 
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
@@ -106,15 +111,16 @@ private:
     void Hear(Log::Level level, std::string_view message);
     Vec2 Aim(std::string_view name);
     server::GameServer& Server();
-    void MonkeyAction();
 
     DriverOptions m_Options;
-    RandomStream m_Random;
+    const std::filesystem::path m_FirstProfile = m_Options.game.dataDir;
+    int m_LatencyFrames = 0;
     std::vector<std::string> m_Missing;
     std::vector<std::string> m_OpenedUrls;
     Log::Capture m_Log;
     std::unique_ptr<Screen> m_Screen;
     std::unique_ptr<Game> m_Game;
+    std::unique_ptr<Monkey> m_Monkey;
     std::uint32_t m_Starts = 0;
 };
 

@@ -19,6 +19,10 @@ Json Driver::SavedDocument() {
     return Json::ParseOrNull(*document);
 }
 
+std::optional<std::string> Driver::SavedText() {
+    return m_Game->HostedServer() ? Server().StoredDocument(PlayerId()) : std::nullopt;
+}
+
 void Driver::Plant(const Json& members) {
     const Json document = SavedDocument();
     for (const auto& [key, value] : members.Members()) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 
@@ -102,6 +103,12 @@ void Plant(Line& line) {
     line.driver.Plant(members);
 }
 
+void Visited(Line& line) {
+    for (const std::string& place : Split(line.Rest(), ' ')) {
+        if (line.driver.GetMonkey().GetTally().Visits(place) == 0) throw DriveError("the monkey never saw " + place);
+    }
+}
+
 const std::map<std::string_view, void (*)(Line&)> kCommands{
     {"wait", [](Line& line) { line.driver.Wait(line.Number()); }},
     {"await", Await},
@@ -116,7 +123,10 @@ const std::map<std::string_view, void (*)(Line&)> kCommands{
     {"dump", [](Line&) { fmt::print("{}\n", Driver::Dump()); }},
     {"shot", [](Line& line) { line.driver.Shot(line.Rest()); }},
     {"pilot", [](Line& line) { line.driver.Pilot(line.Number()); }},
-    {"monkey", [](Line& line) { line.driver.Monkey(Truncate(line.Number())); }},
+    {"monkey", [](Line& line) { line.driver.GetMonkey().Play(Truncate(line.Number())); }},
+    {"visited", Visited},
+    {"tally", [](Line& line) { fmt::print("{}", line.driver.GetMonkey().GetTally().Report()); }},
+    {"profile", [](Line& line) { line.driver.SwitchProfile(line.Word()); }},
     {"restart", [](Line& line) { line.driver.Restart(); }},
     {"saved", Saved},
     {"plant", Plant},

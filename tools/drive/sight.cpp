@@ -35,6 +35,18 @@ bool EndsWithPath(const Node* node, std::string_view tail) {
     return false;
 }
 
+std::optional<Vec2> FindOpenPoint(const TouchArea& area, const auto& areaAt) {
+    // The centre first; a large area may have buttons of its own lying there.
+    constexpr float kOffsets[] = {0, -0.25f, 0.25f, -0.45f, 0.45f};
+    for (const float y : kOffsets) {
+        for (const float x : kOffsets) {
+            const Vec2 point = Canvas::ToScreen({area.GetNode().LocalToWorld().Apply(area.m_Size * Vec2(x, y)), 0});
+            if (kScreen.Contains(point) && areaAt(point) == &area) return point;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Node*> NodesNamed(std::string_view name) {
@@ -64,22 +76,14 @@ std::vector<std::string> Labels() {
 }
 
 std::optional<Vec2> OpenPoint(const TouchArea& area) {
-    // The centre first; a large area may have buttons of its own lying there.
-    constexpr float kOffsets[] = {0, -0.25f, 0.25f, -0.45f, 0.45f};
-    for (const float y : kOffsets) {
-        for (const float x : kOffsets) {
-            const Vec2 point = Canvas::ToScreen({area.GetNode().LocalToWorld().Apply(area.m_Size * Vec2(x, y)), 0});
-            if (kScreen.Contains(point) && UiEvents::AreaAt(point) == &area) return point;
-        }
-    }
-    return std::nullopt;
+    return FindOpenPoint(area, UiEvents::AreaFinder());
 }
 
 std::vector<TouchArea*> OpenAreas() {
     std::vector<TouchArea*> areas = AllShown<TouchArea>();
-    std::erase_if(areas, [](const TouchArea* area) {
+    std::erase_if(areas, [areaAt = UiEvents::AreaFinder()](const TouchArea* area) {
         const auto* button = dynamic_cast<const Button*>(area);
-        return (button && !button->IsInteractable()) || !OpenPoint(*area);
+        return (button && !button->IsInteractable()) || !FindOpenPoint(*area, areaAt);
     });
     return areas;
 }

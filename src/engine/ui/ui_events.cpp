@@ -69,6 +69,10 @@ TouchArea* UiEvents::AreaAt(Vec2 screenPoint) {
     return AreaStack().At(screenPoint);
 }
 
+std::function<TouchArea*(Vec2)> UiEvents::AreaFinder() {
+    return [stack = AreaStack()](Vec2 screenPoint) { return stack.At(screenPoint); };
+}
+
 void UiEvents::Dispatch() {
     for (int key = 0; key < static_cast<int>(Key::Count); ++key) DispatchKey(Key{key});
     for (const InputEvent& event : Input::Events()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,8 @@ class UiEvents : public Service<UiEvents> {
 public:
     /// The area that a press at this screen point would reach, or null.
     static TouchArea* AreaAt(Vec2 screenPoint);
+    /// The same for many points, at the cost of one. It holds until the scene changes.
+    static std::function<TouchArea*(Vec2)> AreaFinder();
 
     /// The text input that has the focus, or null.
     static TextInput* Focused() { return Current().m_Focused; }
