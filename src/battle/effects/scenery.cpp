@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
+#include "battle/effects/background_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 
@@ -10,6 +13,9 @@ namespace {
 
 constexpr float kSwayRadiansPerSecond = 0.9f;
 constexpr float kFlashSeconds = 0.14f;
+constexpr float kJoltSeconds = 0.28f;
+constexpr Vec2 kJoltRadiansPerSecond{61, 83};
+constexpr float kBurnsBelow = 0.4f;
 
 }  // namespace
 
@@ -26,6 +32,10 @@ void EndlessTiles::OnLateFrame() {
     SetPosition({wholeTiles + shift, Position().z});
 }
 
+void SeaColour::OnShow() {
+    m_Arena->SetBackgroundColor(m_Color);
+}
+
 void DrawnUpright::Shape(Look& look) const {
     const Affine& space = GetNode().LocalToWorld();
     look.shift = Affine{.origin = look.shift.Apply(space.origin)} * space.Inverse();
@@ -33,6 +43,24 @@ void DrawnUpright::Shape(Look& look) const {
 
 void HitFlash::Shape(Look& look) const {
     look.glow += Clamp01(1 - static_cast<float>(Time::Now() - m_FlashTime) / kFlashSeconds);
+}
+
+void Jolt::Strike(float reach) {
+    if (reach < Reach()) return;
+    m_Reach = reach;
+    m_StrikeTime = Time::Now();
+}
+
+float Jolt::Reach() const {
+    return m_Reach * Clamp01(1 - Age() / kJoltSeconds);
+}
+
+void Jolt::Shape(Look& look) const {
+    if (const float reach = Reach(); reach > 0) look.shift.origin += reach * glm::cos(kJoltRadiansPerSecond * Age());
+}
+
+void DeckFire::OnLateFrame() {
+    m_Fire->SetActive(m_HealthShare() < kBurnsBelow);
 }
 
 }  // namespace corvallen

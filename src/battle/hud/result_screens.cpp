@@ -1,6 +1,6 @@
 #include "battle/hud/result_screens.h"
 
-#include "battle/battle_values.h"
+#include "battle/game_manager.h"
 #include "battle/hud/gui_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/render/label.h"
@@ -52,6 +52,9 @@ void ResultScreen::OnClickOkButton() {
 
 void ResultUI::Init(int shipsDestroyed, int rewardCoin, int rewardGold, int score, bool bestScore) {
     SetActive(true);
+    const bool cleared = GameManager::Instance()->GameClearFlag;
+    m_Cleared->SetActive(cleared);
+    m_Failed->SetActive(!cleared);
     m_TitleLabel->SetText(Constant::COLOR_RESULT_TITLE + Text(kTextTitle));
     m_DestroyShipLabel->SetText(Constant::COLOR_RESULT_REWARD + Text(kTextShipsSunk));
     m_RewardLabel->SetText(Constant::COLOR_RESULT_REWARD + Text(kTextReward));

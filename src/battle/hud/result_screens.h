@@ -17,7 +17,7 @@ public:
     GUIManager* m_Hud = nullptr;
 };
 
-/// The result of a stage: ships sunk, rewards, and a score that counts up.
+/// The result of a stage: the outcome, ships sunk, rewards, and a score that counts up.
 class ResultUI : public ResultScreen {
 public:
     /// `rewardCoin` is gold, and `rewardGold` the crystals from gold bars.
@@ -26,6 +26,9 @@ public:
     bool OnEscapePress();
 
     Label* m_TitleLabel = nullptr;
+    /// One of the two is shown.
+    Node* m_Cleared = nullptr;
+    Node* m_Failed = nullptr;
     Label* m_DestroyShipLabel = nullptr;
     Label* m_DestroyShipAmountLabel = nullptr;
     Label* m_RewardLabel = nullptr;

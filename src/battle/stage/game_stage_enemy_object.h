@@ -41,6 +41,7 @@ public:
 
     bool IsItemShip() const { return m_Type == kItemShipType; }
     bool IsSinking() const { return m_Sinking; }
+    float MaxHealth() const { return m_Stats.health; }
     float MaxMoveSpeed() const { return m_Stats.moveSpeed; }
     float MaxMoveForce() const { return m_Stats.moveForce; }
     float RotationMaxSpeed() const { return m_Stats.rotationSpeed; }

@@ -34,7 +34,7 @@ void SmoothMotion::Shape(Look& look) const {
     const Vec3 lag = Lag();
     const Vec2 axis(Rotated(kRight, lag.z));
     const Vec2 position(Position());
-    look.shift = Affine{axis, {-axis.y, axis.x}, position + Vec2(lag)} * Affine{.origin = -position};
+    look.shift = look.shift * Affine{axis, {-axis.y, axis.x}, position + Vec2(lag)} * Affine{.origin = -position};
 }
 
 // Looking after the steps, not in a step hook, makes the order of the hooks that move the node irrelevant.

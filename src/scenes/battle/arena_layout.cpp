@@ -42,6 +42,8 @@ struct Island {
 
 struct DecorationSet {
     std::string name;
+    /// Multiplies the sea's own colour.
+    Color water;
     std::vector<std::string> flotsam;
     /// They leave the fleets' starting lane, along the y axis, open.
     std::vector<Island> islands;
@@ -50,17 +52,17 @@ struct DecorationSet {
 // clang-format off
 std::vector<DecorationSet> DecorationSets() {
     return {
-        {"pine", {"deco_shoal", "deco_kelp", "deco_fish"},
+        {"pine", kWhite, {"deco_shoal", "deco_kelp", "deco_fish"},
          {{kMedium, {-6, 5}}, {kSmall, {5.6f, -3}}, {kLarge, {11, 10}}, {kLarge, {-12, -9}}, {kSmall, {-15, 13}},
           {kMedium, {14, -13}}, {kMedium, {-5, 21}}, {kSmall, {21, 1}}, {kMedium, {-21, 1}}, {kSmall, {3, -21}}}},
-        {"rock", {"deco_shoal", "deco_kelp", "deco_kelp", "deco_fish"},
+        {"rock", Color::Hex(0xd8d0ff), {"deco_shoal", "deco_kelp", "deco_kelp", "deco_fish"},
          {{kMedium, {6, 4}}, {kSmall, {-5.6f, -2}}, {kLarge, {-10, 10}}, {kSmall, {11, 13}}, {kLarge, {12, -8}},
           {kSmall, {-8, -13}}, {kMedium, {-18, -4}}, {kSmall, {19, 5}}, {kMedium, {4, 21}}, {kSmall, {-19, 15}},
           {kMedium, {6, -20}}, {kSmall, {-15, -19}}}},
-        {"autumn", {"deco_leaves", "deco_leaves", "deco_shoal", "deco_fish"},
+        {"autumn", Color::Hex(0xffeccc), {"deco_leaves", "deco_leaves", "deco_shoal", "deco_fish"},
          {{kLarge, {6.6f, -3}}, {kSmall, {-5.6f, 6}}, {kMedium, {-11, -6}}, {kMedium, {9, 12}}, {kLarge, {-14, 14}},
           {kSmall, {17, 4}}, {kSmall, {-20, 2}}, {kMedium, {15, -16}}, {kLarge, {-6, -20}}, {kSmall, {1, 22}}}},
-        {"snow", {"deco_floes", "deco_floes", "deco_floes", "deco_fish"},
+        {"snow", Color::Hex(0xffa8cc), {"deco_floes", "deco_floes", "deco_floes", "deco_fish"},
          {{kLarge, {-6.6f, -1}}, {kSmall, {5.6f, 6}}, {kMedium, {9, -8}}, {kMedium, {-9, 13}}, {kLarge, {15, 12}},
           {kSmall, {-17, 5}}, {kMedium, {-15, -14}}, {kSmall, {19, -3}}, {kSmall, {-3, -20}}, {kMedium, {4, 22}},
           {kSmall, {13, -19}}}},
@@ -114,10 +116,12 @@ void ScatterFlotsam(Node& set, const std::vector<std::string>& sprites, RandomSt
     }
 }
 
-Node& BuildDecorationSet(Node& arena, const DecorationSet& design) {
+Node& BuildDecorationSet(BackgroundManager& background, const DecorationSet& design) {
+    Node& arena = background.GetNode();
     Node& set = arena.AddChild(design.name);
     set.SetActive(false);
     set.Add<BackgroundLandObject>();
+    set.Add<SeaColour>(background, design.water);
     RandomStream chance(arena.Children().size());
     for (const Island& island : design.islands) AddIsland(set, island, chance);
     ScatterFlotsam(set, design.flotsam, chance);
@@ -175,7 +179,7 @@ BackgroundManager& BuildArena(Node& root, Camera& camera) {
     background.ObstacleLineObject = BuildReef;
     background.m_SkyMoverList = {&BuildCloud(arena, camera, {4, 7}), &BuildCloud(arena, camera, {-3, -5})};
     for (const DecorationSet& design : DecorationSets()) {
-        background.m_BackgroundObjectList.push_back(&BuildDecorationSet(arena, design));
+        background.m_BackgroundObjectList.push_back(&BuildDecorationSet(background, design));
     }
     return background;
 }

@@ -1,6 +1,8 @@
 #include "battle/effects/camera_follower.h"
+#include "battle/effects/scenery.h"
 #include "battle/game_manager.h"
 #include "battle/game_player_manager.h"
+#include "battle/ships/flagship/player_ship.h"
 #include "battle/ships/input/player_controller.h"
 #include "scenes/battle/bullet_templates.h"
 #include "scenes/battle/hud_layout.h"
@@ -17,12 +19,26 @@ namespace {
 constexpr Vec2 kPlayerStart{0, -5};
 constexpr Vec2 kOpponentStart{0, 14};
 
-GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower) {
+/// How far a hit on the flagship jolts the whole picture.
+constexpr float kHitJolt = 0.09f;
+
+Template<PlayerShip> JoltingWhenHit(Template<PlayerShip> build, Jolt& picture) {
+    return [build = std::move(build), &picture](Node& root) -> PlayerShip& {
+        PlayerShip& flagship = build(root);
+        flagship.DamagedEvent.Add(picture, [&picture](PlayerShip& ship, float) {
+            if (ship.TeamIndex == kTeamPlayer) picture.Strike(kHitJolt);
+        });
+        return flagship;
+    };
+}
+
+GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower, Jolt& picture) {
     Node& node = root.AddChild("Fleets");
     auto& fleets = node.Add<GamePlayerManager>();
     fleets.SpawnTransform = &node.AddChild("PlayerStart", kPlayerStart);
     fleets.OppSpawnTransform = &node.AddChild("OpponentStart", kOpponentStart);
     fleets.m_PlayerShipObjectList = FlagshipTemplates();
+    for (auto& [type, build] : fleets.m_PlayerShipObjectList) build = JoltingWhenHit(build, picture);
     fleets.m_PlayerSubShipObjectList = EscortTemplates();
     fleets.m_GamePlayCamera = &follower;
     follower.GetNode().SetLocalPosition({kPlayerStart, 0});
@@ -33,6 +49,7 @@ GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower) {
 
 void BuildBattleScene(Node& root) {
     AddSceneServices(root);
+    auto& picture = root.Add<Jolt>();
     BuildPathManager(root);
     const BattleCamera view = BuildBattleCamera(root);
     BackgroundManager& arena = BuildArena(root, view.camera);
@@ -46,7 +63,7 @@ void BuildBattleScene(Node& root) {
     game.m_GamePlayCamera = &view.camera;
     game._cameraShakeScript = &view.shake;
     game.m_BackgroundManager = &arena;
-    game.m_Fleets = &BuildFleets(root, view.follower);
+    game.m_Fleets = &BuildFleets(root, view.follower, picture);
     game.m_GameBulletObjectManager = &BuildBulletManager(root);
     game.m_ShoutEffect = &BuildShout(root);
     game.m_SingijeonEffect = &BuildSingijeon(root, view.camera);

@@ -102,7 +102,9 @@ GamePlayExplosionFX& BuildExplosion(Node& root) {
     throws(Explosion::Explosion1, Burst({"particle_ember"}, 14, {5, 10}, {0.25f, 0.45f}, 0.45f));
     throws(Explosion::Explosion2, Burst({"wreck_plank", "wreck_plank", "wreck_barrel", "wreck_sail", "particle_ember"},
                                         14, {4, 9}, {0.35f, 0.6f}, 0.6f));
-    throws(Explosion::Explosion3, Burst({"particle_splinter"}, 5, {4, 7}, {0.22f, 0.34f}, 0.27f));
+    throws(Explosion::Explosion2, Ring("ripple", 1.5f, 5, 0.55f));
+    throws(Explosion::Explosion3,
+           Burst({"particle_splinter", "particle_splinter", "particle_ember"}, 8, {5, 9}, {0.28f, 0.42f}, 0.27f));
     return effect;
 }
 
@@ -123,7 +125,8 @@ GamePlayFontFX& BuildFloatingText(Node& root) {
     auto& effect = root.Add<GamePlayFontFX>();
     // A ship's own number starts just above its deck.
     effect.m_TextMesh = &root.AddChild("Text", Vec2{0, 0.3f})
-                             .Add<Label>(TextStyle{.size = 0.62f, .outline = 0.04f, .markup = false, .weight = 0.04f});
+                             .Add<Label>(TextStyle{.size = 0.56f, .outline = 0.04f, .markup = false, .weight = 0.04f});
+    effect.m_TextMesh->GetNode().Add<TweenScale>(Vec2{1.5f}, Vec2{1}, Popping(0.18f));
     return effect;
 }
 

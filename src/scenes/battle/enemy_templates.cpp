@@ -22,8 +22,8 @@ namespace {
 constexpr float kUsualLength = 2;
 constexpr float kGaugeGap = 0.2f;
 constexpr float kMarkerGap = 0.5f;
-// A whirlpool grinds off less than this in a step, and would keep the hull lit.
-constexpr float kLeastFlashingDamage = 1;
+/// How far the sinking of a ship of the usual length jolts the whole picture.
+constexpr float kSinkingJolt = 0.12f;
 constexpr Color kMortarRange = Color::Hex(0xff5a48, 0.55f);
 
 struct EnemyDesign {
@@ -57,9 +57,13 @@ void BuildHull(GameStageEnemyObject& enemy, const EnemyDesign& design) {
     enemy.m_ShipAnimation = &hull.Add<ShipAnimation_Enemy_Index_Animation>(enemy.m_Type);
     DressHull(*enemy.m_ShipAnimation, {design.frames, design.hull, true});
 
-    auto& flash = hull.Add<HitFlash>();
-    enemy.DamageEvent.Add(flash, [&flash](GameStageEnemyObject&, float damage) {
-        if (damage >= kLeastFlashingDamage) flash.Flash();
+    const auto showHit = AddDamageLooks(*enemy.m_ShipAnimation, design.hull,
+                                        [&enemy] { return Ratio(enemy.m_Health, enemy.MaxHealth()); });
+    enemy.DamageEvent.Add(enemy, [showHit](GameStageEnemyObject& hit, float damage) {
+        showHit(damage);
+        const bool sankNow = hit.m_Health <= 0 && hit.m_Health + damage > 0;
+        Jolt* picture = hit.GetNode().GetInParents<Jolt>();
+        if (sankNow && picture) picture->Strike(kSinkingJolt * hit.m_BlastSize);
     });
 }
 

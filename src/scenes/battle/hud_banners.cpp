@@ -1,8 +1,10 @@
+#include "battle/game_manager.h"
 #include "battle/hud/banners.h"
 #include "battle/hud/battle_alerts.h"
 #include "battle/hud/booster_cut_in.h"
 #include "battle/hud/gui_manager.h"
 #include "engine/anim/clip_player.h"
+#include "foundation/images/image_resource_manager.h"
 #include "scenes/battle/hud_parts.h"
 
 namespace corvallen {
@@ -23,7 +25,9 @@ Kind& CaptainCutIn(Node& parent, std::string name, std::string_view words) {
     Sprite& band = kit::Picture(node, "Band", {0, 0});
     Sprite& lines = kit::Picture(node, "Lines", {0, 0}, "cutin_lines");
     Sprite& call = kit::Lettering(node, "Words", {105, -25}, words);
-    kit::SlideIn(band, {-120, 0});
+    // The band is no wider than the screen: sliding it would show its cut end.
+    band.GetNode().Add<TweenScale>(Vec2(1, 0.3f), Vec2(1),
+                                   TweenTiming{.duration = 0.25f, .ease = Ease::OutBack, .playOnShow = true});
     kit::Bob(lines, {14, 0}, 0.12f);
     kit::SlideIn(call, {260, 0});
 
@@ -117,11 +121,16 @@ void BuildEndMessage(Node& root, GUIManager& gui) {
     constexpr Vec2 kPlace{0, 170};
     constexpr Vec2 kAway{kScreenSize.x, 0};
     Node& message = kit::Hide(kit::Group(root, "EndMessage", kPlace));
-    kit::Picture(message, "Captain", {-160, -92}, "pvp_info_char1");
-    gui._endImageMessageBalloonLabel = &kit::Balloon(message, "Balloon", {0, 50}, {440, 110}, -160).label;
+    Sprite& captain = kit::Picture(message, "Captain", {-160, -84});
+    gui._endImageMessageBalloonLabel = &kit::Balloon(message, "Balloon", {0, 50}, {440, 96}, -160).label;
 
     auto& clips = message.Add<ClipPlayer>();
     clips.AddClip(std::string(GUIManager::kEndEnterClip))
+        .Call(0,
+              [&captain] {
+                  captain.SetSprite(
+                      ImageResourceManager::GetPVPCharacterImageName(GameManager::Instance()->CharacterNum));
+              })
         .Move(message, {{0, kPlace - kAway}, {0.35f, kPlace, Ease::OutBack}});
     clips.AddClip(std::string(GUIManager::kEndOutClip))
         .Move(message, {{0, kPlace}, {0.2f, kPlace + kAway, Ease::In}})

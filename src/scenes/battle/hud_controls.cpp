@@ -2,7 +2,6 @@
 #include "battle/hud/fever_gauge.h"
 #include "battle/hud/gui_manager.h"
 #include "battle/ships/input/player_controller.h"
-#include "engine/render/camera.h"
 #include "scenes/battle/hud_parts.h"
 
 namespace corvallen::hud {
@@ -10,52 +9,60 @@ namespace {
 
 using Steering = PlayerController_Touch2;
 
-constexpr Vec2 kHelmSize{62, 62};
-constexpr Vec2 kSpecialSize{52, 52};
-constexpr Vec2 kFeverSize{54, 54};
-constexpr Vec2 kFeverRingSize{68, 68};
+constexpr Vec2 kRackSize{248, 70};
+
+/// From a button's centre to its key cap.
+constexpr Vec2 kTurnCap{35, -38};
+constexpr Vec2 kHelmCap{0, -29};
+constexpr Vec2 kTileCap{18, -21};
+constexpr Vec2 kMirrored{-1, 1};
+
+void KeyCap(kit::Parent button, Vec2 at, std::string_view key) {
+    Sprite& cap = kit::Picture(button, "Key", at, "key_cap");
+    const Label& letters = kit::Text(cap, "Label", {0, 1}, kit::kOnPaper.Sized(14).Heavy(), key);
+    cap.SetSize(glm::max(cap.NaturalSize(), Vec2(letters.LocalBounds().Size().x + 8, 0)));
+}
 
 /// A button that acts for as long as it, its arrow key or its letter is held.
-Button& HoldButton(kit::ButtonParts parts, Key arrow, Key letter, std::string_view hint, Steering& steering,
-                   void (Steering::*press)(), void (Steering::*release)()) {
-    parts.WithKey(arrow, hint).WithKey(letter);
+Button& HoldButton(kit::ButtonParts parts, Key arrow, Key letter, Steering& steering, void (Steering::*press)(),
+                   void (Steering::*release)()) {
+    parts.WithKey(arrow).WithKey(letter);
     parts.button.Pressed.Add(steering, press);
     parts.button.Released.Add(steering, release);
     return parts.button;
 }
 
-kit::ButtonParts RoundButton(Node& parent, std::string name, Vec2 at, std::string_view sprite, Vec2 size) {
+kit::ButtonParts TurnButton(Node& parent, std::string name, Vec2 at, std::string_view sprite) {
     const auto parts = kit::PictureButton(parent, std::move(name), at, sprite);
-    parts.face.SetSize(size);
-    parts.button.m_Size = size;
+    parts.face.SetSize(kTurnSize);
+    parts.button.m_Size = kTurnSize;
     return parts;
 }
 
-GUIManager::SpecialButton Special(kit::ButtonParts parts, Key key, std::string_view hint, GameManager& game,
+GUIManager::SpecialButton Special(kit::ButtonParts tile, Key key, std::string_view hint, GameManager& game,
                                   void (GameManager::*action)()) {
-    parts.WithKey(key, hint).OnClick(game, action);
-    return {&parts.button, &parts.face};
+    tile.WithKey(key).OnClick(game, action);
+    KeyCap(tile, kTileCap, hint);
+    return {&tile.button, &tile.face};
 }
 
-/// The button lies dark inside a ring that fills; the full effect lays a lit one over it.
+/// A grey tile that lights up from the bottom as the gauge fills, and shines once it is full.
 FeverGauge& BuildFever(Node& parent, GameManager& game) {
-    const auto parts = RoundButton(parent, "Fever", kFeverAt, "skill_fever", kFeverSize);
-    parts.face.SetColor(kGrey);
-    auto& gauge = parts.node.Add<FeverGauge>();
+    const auto tile = kit::PictureButton(parent, "Fever", kFeverAt, "skill_fever");
+    tile.face.SetColor(kGrey);
+    auto& gauge = tile.node.Add<FeverGauge>();
+    gauge.m_GaugeSprite = &kit::Picture(tile, "Level", {0, 0}, "skill_fever");
+    gauge.m_GaugeSprite->m_Fill = Sprite::Fill::BottomToTop;
 
-    Node& full = kit::Group(parts, "Full");
+    Node& full = kit::Group(tile, "Full");
     kit::Shine(full, "Shine", {0, 0}, 130);
-    kit::Pulse(kit::Panel(full, "Lit", {0, 0}, kFeverSize, "skill_fever"), 1.08f);
-    Sprite& call = kit::Lettering(full, "Call", {0, 48}, "text_fever");
-    call.SetScale(Vec2(0.55f));
+    kit::Pulse(kit::Picture(full, "Lit", {0, 0}, "skill_fever"), 1.14f);
+    Sprite& call = kit::Lettering(full, "Call", {0, 33}, "text_fever");
+    call.SetScale(Vec2(0.42f));
     kit::Bob(call);
     gauge.m_FullEffect = &full;
 
-    kit::Panel(parts, "Track", {0, 0}, kFeverRingSize, "control_ring").SetColor(kit::kNight.WithAlpha(0.6f));
-    gauge.m_GaugeSprite = &kit::Panel(parts, "Ring", {0, 0}, kFeverRingSize, "control_ring");
-    gauge.m_GaugeSprite->m_Fill = Sprite::Fill::Clockwise;
-
-    Special(parts, Key::Digit4, "4", game, &GameManager::ActivateFever);
+    Special(tile, Key::Digit4, "4", game, &GameManager::ActivateFever);
     return gauge;
 }
 
@@ -64,36 +71,39 @@ FeverGauge& BuildFever(Node& parent, GameManager& game) {
 void BuildSteering(Node& root, Steering& steering) {
     Node& controls = kit::Group(root, "Controls");
 
-    HoldButton(kit::PictureButton(controls, "Left", kLeftAt, "control_left"), Key::Left, Key::A, "← / A", steering,
-               &Steering::OnPressLeft, &Steering::OnReleaseLeft)
+    const auto left = TurnButton(controls, "Left", kLeftAt, "control_left");
+    HoldButton(left, Key::Left, Key::A, steering, &Steering::OnPressLeft, &Steering::OnReleaseLeft)
         .Pressed.Add(steering, &Steering::OnTapLeft);
-    HoldButton(kit::PictureButton(controls, "Right", kRightAt, "control_right"), Key::Right, Key::D, "→ / D", steering,
-               &Steering::OnPressRight, &Steering::OnReleaseRight)
-        .Pressed.Add(steering, &Steering::OnTapRight);
-    HoldButton(RoundButton(controls, "Stop", kStopAt, "control_stop", kHelmSize), Key::Down, Key::S, "↓ / S", steering,
-               &Steering::OnPressStop, &Steering::OnReleaseStop);
+    KeyCap(left, kTurnCap * kMirrored, "A");
 
-    const auto formation = RoundButton(controls, "Formation", kFormationAt, "button_round", kHelmSize);
-    kit::Picture(formation, "Icon", {0, 1}, "formation_1", kHelmSize * 0.76f);
-    formation.WithKey(Key::Space, "Space").OnClick(steering, &Steering::OnClickTaticButton);
+    const auto right = TurnButton(controls, "Right", kRightAt, "control_right");
+    HoldButton(right, Key::Right, Key::D, steering, &Steering::OnPressRight, &Steering::OnReleaseRight)
+        .Pressed.Add(steering, &Steering::OnTapRight);
+    KeyCap(right, kTurnCap, "D");
+
+    const auto stop = kit::PictureButton(controls, "Stop", kStopAt, "control_stop");
+    HoldButton(stop, Key::Down, Key::S, steering, &Steering::OnPressStop, &Steering::OnReleaseStop);
+    KeyCap(stop, kHelmCap, "S");
+
+    const auto formation = kit::PictureButton(controls, "Formation", kFormationAt, "control_formation");
+    formation.WithKey(Key::Space).OnClick(steering, &Steering::OnClickTaticButton);
+    KeyCap(formation, kHelmCap, "Space");
 
     Node& oars = kit::Group(controls, "Oars", kOarsAt);
-    steering.m_RowGaugeRightSprite = &kit::Gauge(oars, "Bar", {0, 0}, {84, 18}, "gauge_gold");
-    kit::Picture(oars, "Icon", {0, 20}, "control_row", {28, 28});
+    steering.m_RowGaugeRightSprite = &kit::Gauge(oars, "Bar", {6, 0}, {116, 18}, "gauge_gold");
+    kit::Picture(oars, "Icon", {-56, 1}, "control_row");
 }
 
 // They belong to the stage's group: in a PVP battle they would do nothing.
 void BuildSpecials(GUIManager& gui, GameManager& game) {
     Node& specials = kit::Group(*gui.m_StageModeUI, "Specials");
-    // The off-screen markers run along this row, and must not hide behind it.
-    specials.Add<UiLayer>(-1);
-    gui.m_ShoutButton = Special(RoundButton(specials, "Shout", kShoutAt, "skill_shout", kSpecialSize), Key::Digit1, "1",
-                                game, &GameManager::ShootShout);
-    gui.m_SingijeonButton = Special(RoundButton(specials, "Singijeon", kSingijeonAt, "skill_singijeon", kSpecialSize),
+    kit::Panel(specials, "Rack", kRackAt, kRackSize, "skill_rack");
+    gui.m_ShoutButton = Special(kit::PictureButton(specials, "Shout", kShoutAt, "skill_shout"), Key::Digit1, "1", game,
+                                &GameManager::ShootShout);
+    gui.m_SingijeonButton = Special(kit::PictureButton(specials, "Singijeon", kSingijeonAt, "skill_singijeon"),
                                     Key::Digit2, "2", game, &GameManager::ShootSingijeon);
-    gui.m_InvincibleButton =
-        Special(RoundButton(specials, "Invincible", kInvincibleAt, "skill_invincible", kSpecialSize), Key::Digit3, "3",
-                game, &GameManager::ActivateCharacterInvincibleBuff);
+    gui.m_InvincibleButton = Special(kit::PictureButton(specials, "Invincible", kInvincibleAt, "skill_invincible"),
+                                     Key::Digit3, "3", game, &GameManager::ActivateCharacterInvincibleBuff);
     gui.m_FeverGauge = &BuildFever(specials, game);
 }
 

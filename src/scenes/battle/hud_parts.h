@@ -10,17 +10,23 @@ inline constexpr Vec2 kHealthAt{-92, 398};
 inline constexpr Vec2 kHealthSize{220, 24};
 inline constexpr Vec2 kTargetsAt{106, 398};
 
-// The buttons keep below the lowest fifth's edge, along which the off-screen markers run.
-inline constexpr Vec2 kLeftAt{-178, -356};
-inline constexpr Vec2 kRightAt{178, -356};
-inline constexpr Vec2 kStopAt{-80, -384};
-inline constexpr Vec2 kFormationAt{80, -384};
-inline constexpr Vec2 kOarsAt{0, -396};
+// Each thumb has a turn button with a lesser one at its shoulder, and the specials lie in a rack between them. All keep
+// below the lowest fifth's edge, along which the off-screen markers run.
+inline constexpr Vec2 kTurnSize{104, 104};
+inline constexpr Vec2 kLeftAt{-183, -367};
+inline constexpr Vec2 kRightAt{183, -367};
+inline constexpr Vec2 kStopAt{-123, -304};
+inline constexpr Vec2 kFormationAt{123, -304};
+inline constexpr Vec2 kOarsAt{0, -331};
 
-inline constexpr Vec2 kShoutAt{-92, -312};
-inline constexpr Vec2 kSingijeonAt{-35, -312};
-inline constexpr Vec2 kInvincibleAt{22, -312};
-inline constexpr Vec2 kFeverAt{86, -312};
+inline constexpr Vec2 kRackAt{0, -384};
+constexpr Vec2 RackSeat(int index) {
+    return {kit::Spread(index, 4, 59), kRackAt.y};
+}
+inline constexpr Vec2 kShoutAt = RackSeat(0);
+inline constexpr Vec2 kSingijeonAt = RackSeat(1);
+inline constexpr Vec2 kInvincibleAt = RackSeat(2);
+inline constexpr Vec2 kFeverAt = RackSeat(3);
 
 /// Also makes the two mode groups, which later pieces add to.
 void BuildGauges(Node& root, GUIManager& gui);

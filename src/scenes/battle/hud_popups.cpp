@@ -40,6 +40,23 @@ Label& OkButton(const kit::PopupParts& popup, const kit::Look& look, ResultScree
     return ok.WithKey(Key::Enter).OnClick(screen, &ResultScreen::OnClickOkButton).label;
 }
 
+constexpr Vec2 kOutcomeAt{0, 314};
+
+/// The fleet's banners fly above the word.
+Node& BuildVictory(const kit::PopupParts& popup) {
+    Node& outcome = kit::Group(popup, "Victory", kOutcomeAt);
+    kit::SlideIn(kit::Picture(outcome, "Banners", {0, 76}, "result_banners"), {0, -60});
+    kit::PopIn(kit::Lettering(outcome, "Word", {0, 0}, "result_win"));
+    kit::Sparkles(outcome, "Sparkles", {0, 30}, {200, 80}, 10);
+    return outcome;
+}
+
+Node& BuildDefeat(const kit::PopupParts& popup) {
+    Node& outcome = kit::Group(popup, "Defeat", kOutcomeAt);
+    kit::PopIn(kit::Lettering(outcome, "Word", {0, 0}, "result_lose"));
+    return outcome;
+}
+
 }  // namespace
 
 void BuildPausePanel(Node& root, GUIManager& gui) {
@@ -83,11 +100,12 @@ void BuildContinuePopup(Node& root, GUIManager& gui) {
 }
 
 void BuildResult(Node& root, GUIManager& gui) {
-    const auto popup = kit::Popup(root, "Result", {400, 460}, {.at = {0, -30}});
+    const auto popup = kit::Popup(root, "Result", {400, 460}, {.at = {0, -56}});
     auto& view = kit::Hide(popup.root).Add<ResultUI>();
     gui.m_ResultUI = &view;
 
-    kit::Picture(popup, "Crest", {0, 305}, "result_crest");
+    view.m_Cleared = &BuildVictory(popup);
+    view.m_Failed = &BuildDefeat(popup);
     view.m_TitleLabel = &popup.title;
 
     Sprite& score = kit::Panel(popup, "Score", {0, 128}, {kRowWidth, 104}, kit::kIndigo);
@@ -117,6 +135,8 @@ void BuildPvpResult(Node& root, GUIManager& gui) {
     kit::Picture(popup, "Crest", {0, 275}, "result_crest");
     view.m_BG = &popup.frame;
     view.m_ResultLabel = &popup.title;
+    // The view writes in pure blue or red, which glare on paper.
+    popup.title.GetNode().Add<Tint>().m_Color = kGrey;
     view.m_TitleBG = &kit::Lettering(popup, "Heading", {0, 112});
 
     Sprite& reward = kit::Panel(popup, "Reward", {0, 28}, {kRowWidth, 58}, kit::kSmoke);

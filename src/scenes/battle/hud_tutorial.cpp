@@ -16,6 +16,8 @@ constexpr int kStepCount = 6;
 constexpr float kWorldScale = kScreenSize.y / 20;
 constexpr Vec2 kCardAt{0, 262};
 constexpr Vec2 kCardSize{448, 142};
+constexpr Vec2 kTurnFocus{112, 116};
+constexpr Vec2 kHelmFocus{72, 82};
 /// From a fingertip to the centre of the hand's picture.
 constexpr Vec2 kHandOffset{8, -30};
 
@@ -63,7 +65,7 @@ GamePlayArrowAni& Turn(Node& step, std::string name, Vec2 button, float side) {
     Sprite& ghost = Model(node, onCourse(kGhostAngle), "player_ship_1_0", -side * kGhostAngle);
     ghost.SetAlpha(0.7f);
     turn.m_ShipSprite = {&ghost};
-    Focus(node, button, {118, 126});
+    Focus(node, button, kTurnFocus);
     turn.m_HandTouchSprite = &kit::Picture(node, "Hand", button + kHandOffset + Vec2(-side * 40, 34));
     return turn;
 }
@@ -80,10 +82,10 @@ void Pointer(Node& step, Vec2 at) {
 
 void AddSpeed(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Speed");
-    Focus(step, kLeftAt, {118, 126});
-    Focus(step, kRightAt, {118, 126});
-    Focus(step, kStopAt, {74, 78});
-    Focus(step, kOarsAt + Vec2(0, 12), {92, 62});
+    Focus(step, kLeftAt, kTurnFocus);
+    Focus(step, kRightAt, kTurnFocus);
+    Focus(step, kStopAt, kHelmFocus);
+    Focus(step, kOarsAt - Vec2(2, 0), {154, 44});
 }
 
 void AddGuns(GamePlayTutorial& tutorial) {
@@ -99,7 +101,7 @@ void AddGuns(GamePlayTutorial& tutorial) {
 
 void AddFormation(GamePlayTutorial& tutorial) {
     Node& step = AddStep(tutorial, "Escorts");
-    Focus(step, kFormationAt, {74, 78});
+    Focus(step, kFormationAt, kHelmFocus);
     Pointer(step, kFormationAt + Vec2(0, 72));
 }
 
@@ -110,9 +112,9 @@ void AddSpecials(GamePlayTutorial& tutorial) {
         whirlpool.SetScale({-0.5f, 0.5f});
         kit::Spin(whirlpool, 2);
     }
-    Focus(step, (kShoutAt + kSingijeonAt) / 2.0f, {120, 70});
-    Focus(step, kFeverAt, {76, 78});
-    Pointer(step, kFeverAt + Vec2(0, 72));
+    Focus(step, (kShoutAt + kSingijeonAt) / 2.0f, {128, 72});
+    Focus(step, kFeverAt, {70, 72});
+    Pointer(step, kFeverAt + Vec2(-18, 72));
 }
 
 void AddGoal(GamePlayTutorial& tutorial) {
@@ -142,7 +144,7 @@ GamePlayTutorial& BuildTutorial(Node& root, BackgroundManager& arena) {
     AddSpecials(tutorial);
     AddGoal(tutorial);
     kit::Pulse(
-        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -194}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
+        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -186}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
     return tutorial;
 }
 

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "battle/effects/scenery.h"
 #include "battle/ships/animation/game_play_range_displayer.h"
 #include "battle/ships/animation/ship_animation.h"
 #include "engine/anim/clip_player.h"
 #include "engine/anim/sprite_animator.h"
+#include "scenes/battle/world_parts.h"
 
 namespace corvallen {
 namespace {
@@ -21,6 +23,12 @@ constexpr float kLoopRate = 8;
 constexpr float kHardRowingRate = 14;
 constexpr int kSinkFrames = 8;
 constexpr Color kDrowned = Color::Hex(0x1d4a63, 0);
+
+constexpr float kFireDepth = -0.1f;
+constexpr Color kSoot = Color::Hex(0x3a3440, 0.7f);
+// A whirlpool grinds off less than this in a step, and would keep the hull lit.
+constexpr float kLeastFeltDamage = 1;
+constexpr float kHullJolt = 0.11f;
 
 constexpr float kSideWaveX = 0.55f;
 constexpr float kOarSplashX = 0.74f;
@@ -86,6 +94,30 @@ Node& Dress(ShipAnimation& animation, const HullLook& look, std::vector<SpriteCl
     return water;
 }
 
+/// A flame that stays upright, and smoke that the ship leaves behind.
+Node& AddFire(Node& afloat, Vec2 hull) {
+    Node& fire = afloat.AddChild("Fire", Vec3(0.15f * hull.x, 0.1f * hull.y, kFireDepth));
+    const float size = std::sqrt(hull.x);
+    AddParticles(fire, "Smoke",
+                 {.sprites = {"particle_smoke"},
+                  .rate = 7,
+                  .loop = true,
+                  .playOnShow = true,
+                  .speed = {0.1f, 0.3f},
+                  .life = {0.8f, 1.1f},
+                  .size = {0.45f * size, 0.6f * size},
+                  .endSizeFactor = 2,
+                  .angle = {-180, 180},
+                  .gravity = {0.6f, 1.6f},
+                  .startColor = kSoot,
+                  .endColor = kSoot.WithAlpha(0)});
+    Node& upright = fire.AddChild("Upright");
+    upright.Add<DrawnUpright>();
+    AddLoop(upright, "Flame", "fire", kLoopFrames, kHardRowingRate, {0, 0.2f, 0}).SetScale(Vec2(size));
+    fire.SetActive(false);
+    return fire;
+}
+
 }  // namespace
 
 void DressHull(ShipAnimation& animation, const HullLook& look) {
@@ -109,6 +141,17 @@ void DressFlagship(ShipAnimation_PlayerShip_Index& animation, const HullLook& lo
 
     animation.m_tempshadow = &animation.m_Afloat->AddChild("Shadow");
     animation.m_tempshadow->Add<Sprite>(Atlases::World(), "ship_shadow");
+}
+
+std::function<void(float)> AddDamageLooks(ShipAnimation& animation, Vec2 hull, std::function<float()> healthShare) {
+    animation.m_Afloat->Add<DeckFire>(AddFire(*animation.m_Afloat, hull), std::move(healthShare));
+    auto& flash = animation.GetNode().Add<HitFlash>();
+    auto& jolt = animation.GetNode().Add<Jolt>();
+    return [&flash, &jolt](float damage) {
+        if (damage < kLeastFeltDamage) return;
+        flash.Flash();
+        jolt.Strike(kHullJolt);
+    };
 }
 
 std::vector<Node*> AddMuzzles(Node& ship, std::span<const Muzzle> muzzles) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct Muzzle {
 void DressHull(ShipAnimation& animation, const HullLook& look);
 /// The same, with the clips for turning and the splashes of hard rowing.
 void DressFlagship(ShipAnimation_PlayerShip_Index& animation, const HullLook& look);
+
+/// Lets a dressed hull show its damage: it burns when its share of health is low. Call what it returns with the
+/// damage of each hit, to make the hull flash and reel.
+std::function<void(float)> AddDamageLooks(ShipAnimation& animation, Vec2 hull, std::function<float()> healthShare);
 
 std::vector<Node*> AddMuzzles(Node& ship, std::span<const Muzzle> muzzles);
 

@@ -27,8 +27,9 @@ constexpr float kEscortBarWidth = 0.7f;
 constexpr float kBarClearance = 0.45f;
 constexpr float kBarSpacing = 0.2f;
 constexpr Vec3 kMarkerPlace{0, 1.6f, -15};
+constexpr float kMarkerScale = 1.4f;
 constexpr float kRingDepth = 1.3f;
-constexpr Color kRivalColor = Color::Hex(0xff4f9a, 0.9f);
+constexpr Color kRivalColor = Color::Hex(0xff3d6e);
 constexpr Color kHealColor = Color::Hex(0x8dffa8, 0.55f);
 
 /// Gives the upright anchor of the ship's bars. They hang below the ship, clear of whatever it is heading for.
@@ -41,7 +42,7 @@ Node& AddFittings(FleetShip& ship, const std::string& layer, Vec2 hull, const Mu
 
     ship.m_RivalRing = &ship.m_ShipAnimation->m_Afloat->AddChild("RivalRing", Vec3(0, 0, kRingDepth));
     auto& ring = ship.m_RivalRing->Add<Sprite>(Atlases::World(), "team_ring");
-    ring.SetSize(Vec2(hull.y * 1.4f));
+    ring.SetSize(Vec2(hull.y * 1.5f));
     ring.SetColor(kRivalColor);
 
     Node& anchor = AddUprightAnchor(root);
@@ -51,15 +52,23 @@ Node& AddFittings(FleetShip& ship, const std::string& layer, Vec2 hull, const Mu
     return anchor;
 }
 
+template <class Ship>
+void ShowDamage(Ship& ship, Vec2 hull) {
+    const auto showHit =
+        AddDamageLooks(*ship.m_ShipAnimation, hull, [&ship] { return Ratio(ship.m_CurHealth, ship.MaxHealth()); });
+    ship.DamagedEvent.Add(ship, [showHit](Ship&, float damage) { showHit(damage); });
+}
+
 void BuildFlagship(PlayerShip& ship, Vec2 hull, const Muzzles& muzzles) {
     const int index = static_cast<int>(ship.m_ShipType);
     ship.GetNode().SetName(fmt::format("PlayerShip_{}", index));
     auto& animation = ship.GetNode().AddChild("Sprite").Add<ShipAnimation_PlayerShip_Index>(index);
     DressFlagship(animation, {fmt::format("player_ship_{}", index), hull});
     ship.m_ShipAnimation = &animation;
+    ShowDamage(ship, hull);
 
     ship.m_MarkerObject = &AddFittings(ship, Layers::kPlayer, hull, muzzles, 1).AddChild("Marker", kMarkerPlace);
-    ship.m_MarkerObject->Add<Sprite>(Atlases::World(), "mark_rival");
+    ship.m_MarkerObject->Add<Sprite>(Atlases::World(), "mark_rival").SetScale(Vec2(kMarkerScale));
 }
 
 void BuildEscort(PlayerSubShip& ship, const Muzzles& muzzles) {
@@ -67,6 +76,7 @@ void BuildEscort(PlayerSubShip& ship, const Muzzles& muzzles) {
     ship.GetNode().SetName(fmt::format("PlayerSubShip_{}", index));
     ship.m_ShipAnimation = &ship.GetNode().AddChild("Sprite").Add<ShipAnimation_PlayerSub_Index>(index);
     DressHull(*ship.m_ShipAnimation, {fmt::format("sub_ship_{}", index), kEscortHull});
+    ShowDamage(ship, kEscortHull);
     AddFittings(ship, Layers::kPlayerSub, kEscortHull, muzzles, kEscortBarWidth);
 }
 

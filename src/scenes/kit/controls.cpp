@@ -24,13 +24,8 @@ corvallen::Toggle& MakeToggle(Node& node, std::string_view onSprite, std::string
 
 }  // namespace
 
-ButtonParts ButtonParts::WithKey(Key key, std::string_view hint) const {
+ButtonParts ButtonParts::WithKey(Key key) const {
     button.BindKey(key);
-    if (hint.empty()) return *this;
-
-    Sprite& cap = Picture(node, "Key", {0, 2 - face.Size().y / 2}, "key_cap");
-    const Label& letters = Text(cap, "Label", {0, 1}, kOnPaper.Sized(12), hint);
-    cap.SetSize(glm::max(cap.NaturalSize(), Vec2(letters.LocalBounds().Size().x + 10, 0)));
     return *this;
 }
 

@@ -21,8 +21,8 @@ struct ButtonParts {
         button.OnClick(std::forward<Parts>(parts)...);
         return *this;
     }
-    /// Lets a key press the button. A hint is shown on a key cap at the bottom edge.
-    ButtonParts WithKey(Key key, std::string_view hint = {}) const;
+    /// Lets a key press the button.
+    ButtonParts WithKey(Key key) const;
     /// Puts an icon at the left end and moves the label aside.
     ButtonParts WithIcon(std::string_view sprite) const;
 

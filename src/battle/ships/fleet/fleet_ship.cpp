@@ -4,6 +4,7 @@
 
 #include "battle/effects/game_play_fx_manager.h"
 #include "battle/stage/game_stage_enemy_health_displayer.h"
+#include "engine/render/sprite.h"
 
 namespace corvallen {
 namespace {
@@ -17,6 +18,7 @@ void ShowNumber(char sign, float amount, Color color, Vec3 position) {
 void FleetShip::Launch(float health, int teamIndex) {
     TeamIndex = teamIndex;
     m_RivalRing->SetActive(teamIndex == kTeamOpponent);
+    if (teamIndex == kTeamOpponent) m_HealthGauge->m_HealthSprite->SetSprite("gauge_fill_red");
     SetMaxHealth(health);
     m_CurHealth = MaxHealth();
 }
