@@ -43,7 +43,8 @@ void MainUIShipDisplayer::UpdateUI() {
         const bool locked = slot > player.SubShipEquipAvailableSlotCount;
         const int escort = locked ? 0 : player.GetEquipedSubShipIndex(slot);
         display->UpdateUI(locked, escort != 0, escort);
-        display->SetPosition(m_PlayerShipSprite->Position() + Vec3(formation.ShipPos(slot) * kFormationScale, 0));
+        const Vec3 offset(formation.ShipPos(slot) * kFormationScale, 0);
+        display->GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() + offset);
         display->SetActive(slot <= usableSlots);
     }
 }

@@ -74,4 +74,9 @@ Label& Caption(Parent parent, std::string name, Vec2 at, const TextStyle& style,
     return label;
 }
 
+Label& Inked(Label& label) {
+    label.SetColor(Color::Hex(0xb08078));
+    return label;
+}
+
 }  // namespace corvallen::kit

@@ -52,6 +52,8 @@ TouchArea& Blocker(Parent parent, float darkness = 0.62f);
 Label& Text(Parent parent, std::string name, Vec2 at, const TextStyle& style, std::string_view text = {});
 /// A label that takes its text from the text table whenever it is shown. Not for a label that a view writes to.
 Label& Caption(Parent parent, std::string name, Vec2 at, const TextStyle& style, int textId);
+/// Deepens the pure red or blue of a colour tag to an ink that suits paper.
+Label& Inked(Label& label);
 
 /// The x of one of `count` things in a row that is centred on 0.
 constexpr float Spread(int index, int count, float pitch) {

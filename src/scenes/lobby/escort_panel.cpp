@@ -23,25 +23,25 @@ constexpr int kTextNewEscort = 2308;
 constexpr Color kGradeColours[] = {Color::Hex(0xffffff), Color::Hex(0x7dff9b), Color::Hex(0xe08bff), kit::kGold};
 
 /// The escort on a patch of sea, in the light of its grade and with a star for each grade.
-Sprite& BuildPortrait(SubShipInfoObject& card, Vec2 at, Vec2 size) {
-    Sprite& sea = kit::Panel(card, "Sea", at, size, kit::kSlot);
+void BuildPortrait(SubShipInfoObject& card, Vec2 at, Vec2 size) {
+    Sprite& sea = BuildSeaWindow(card, at, size);
     int grade = 0;
     for (const Color colour : kGradeColours) {
         Node& mark = kit::Group(sea, fmt::format("Grade{}", ++grade));
-        kit::Panel(mark, "Glow", {0, 0}, size * 1.1f, "glow").SetColor(colour);
-        const float pitch = std::min(18.0f, (size.y - 10) / std::size(kGradeColours));
+        kit::Panel(mark, "Glow", {0, 0}, size, "glow").SetColor(colour);
+        const float pitch = std::min(22.0f, size.y / 5);
         for (int star = 0; star < grade; ++star) {
-            kit::Picture(mark, "Star", {15 - size.x / 2, -kit::Spread(star, grade, pitch)}, "star_on", Vec2(pitch + 3));
+            const Vec2 place{pitch - size.x / 2, size.y / 2 - pitch * static_cast<float>(star + 1)};
+            kit::Picture(mark, "Star", place, "star_on", Vec2(pitch + 3));
         }
         card.m_GradeMarkObjectList.push_back(&mark);
     }
     card.m_ShipImage = &kit::Picture(sea, "Picture", {4, 0}, {}, size - Vec2(30, 2));
-    return sea;
 }
 
 Sprite& BuildHeading(SubShipInfoObject& card, float y, Vec2 size) {
     const kit::Style style = kit::kOnWood.Sized(size.y * 0.6f);
-    const float inner = size.x / 2 - 10;
+    const float inner = size.x / 2 - 14;
     Sprite& heading = kit::Panel(card, "Heading", {0, y}, size, "price_tag");
     card.m_ShipNameLabel = &kit::Text(heading, "Name", {-inner, 0}, style.Left().Within(size.x * 0.64f));
     card.m_ShipLevelLabel =
@@ -52,17 +52,20 @@ Sprite& BuildHeading(SubShipInfoObject& card, float y, Vec2 size) {
 SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
     root.Add<SubShipScrollObject>();
     auto& card = root.Add<SubShipInfoObject>();
-    kit::Panel(root, "Card", {0, 0}, {204, 228}, kit::kCard);
-    BuildHeading(card, 93, {186, 27});
-    BuildPortrait(card, {0, 41}, {186, 74});
-    card.m_DescriptionLabel = &kit::Text(root, "Story", {0, -14}, kit::kNote.Sized(12).Wrapped({184, 31}));
-    card.m_SpecialDescriptionLabel = &kit::Text(root, "Special", {0, -43}, kit::kNote.Sized(13).Wrapped({184, 27}));
+    constexpr Vec2 kPortraitPlace{-88, -16};
+    constexpr float kColumnX = 95;
+    kit::Panel(root, "Card", {0, 0}, {kCardWidth, 226}, kit::kCard);
+    BuildHeading(card, 88, {kCardWidth - 20, 30});
+    BuildPortrait(card, kPortraitPlace, {188, 170});
+    kit::Bob(*card.m_ShipImage, {0, 2});
+    card.m_DescriptionLabel = &kit::Text(root, "Story", {kColumnX, 38}, kit::kNote.Wrapped({164, 58}));
+    card.m_SpecialDescriptionLabel = &kit::Inked(kit::Text(root, "Special", {kColumnX, -17}, kit::kNote.Sized(16).Heavy().Wrapped({164, 44})));
 
-    const ActionPlace action{root, {0, -81}, {160, 48}, &carousel};
+    const ActionPlace action{root, {kColumnX, -73}, {166, 56}, &carousel};
     card.m_SelectButton = &action.Button("Equip", kTextEquip, {card, &SubShipInfoObject::OnClickSelect});
     card.m_UpgradeButtons = action.Prices("Upgrade", kTextUpgrade, {card, &SubShipInfoObject::OnClickUpgrade});
     card.m_UpgradeCompleteButton = &action.MaxLevelMarker();
-    card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, {0, 41});
+    card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, kPortraitPlace);
     // Above the alert box that reports the upgrade.
     kit::Lift(*card.m_UpgradeParticleSystem, kit::kAlertDepth + 1);
     return card;
@@ -74,7 +77,7 @@ SubShipInfoObject& BuildDictionaryEntry(Node& root) {
     BuildPortrait(entry, {-120, 0}, {116, 84});
     entry.m_ShipNameLabel = &kit::Text(root, "Name", {-52, 30}, kit::kOnPaper.Heavy().Left().Within(226));
     entry.m_DescriptionLabel = &kit::Text(root, "Story", {-52, 0}, kit::kNote.Sized(13).Left().Wrapped({226, 34}));
-    entry.m_SpecialDescriptionLabel = &kit::Text(root, "Special", {-52, -30}, kit::kNote.Sized(14).Left().Within(226));
+    entry.m_SpecialDescriptionLabel = &kit::Inked(kit::Text(root, "Special", {-52, -30}, kit::kNote.Sized(14).Heavy().Left().Within(226)));
     return entry;
 }
 
@@ -96,7 +99,7 @@ SubShipInfoObject& BuildPrizeCard(kit::Parent parent) {
     BuildPortrait(card, {0, 32}, {280, 150});
     kit::Bob(*card.m_ShipImage);
     card.m_DescriptionLabel = &kit::Text(card, "Story", {0, -75}, kit::kNote.Sized(16).Wrapped({274, 44}));
-    card.m_SpecialDescriptionLabel = &kit::Text(card, "Special", {0, -124}, kit::kOnPaper.Heavy().Wrapped({274, 46}));
+    card.m_SpecialDescriptionLabel = &kit::Inked(kit::Text(card, "Special", {0, -124}, kit::kOnPaper.Heavy().Wrapped({274, 46})));
     return card;
 }
 
@@ -185,7 +188,7 @@ void BuildDrawButtons(SubShipSelectUI& panel) {
 
 SubShipSelectUI& BuildSubShipPanel(kit::Parent sheet, kit::Parent popups) {
     auto& panel = kit::Group(sheet, "EscortPanel").Add<SubShipSelectUI>();
-    panel.m_SubShipScroll = &BuildCarousel(panel, {0, 33}, {kTabPanelSize.x, 228}, 200);
+    panel.m_SubShipScroll = &BuildCarousel(panel, {0, 33}, {kTabPanelSize.x, 228}, kCardPitch);
     TouchArea& carousel = *panel.m_SubShipScroll->GetNode().Get<TouchArea>();
     panel.m_SubShipScollObject = [&carousel](Node & root) -> auto& {
         return BuildCard(root, carousel);

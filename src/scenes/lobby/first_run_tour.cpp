@@ -41,8 +41,8 @@ constexpr float kOverTabs = -190;
 
 constexpr Rect kTabPanel = Rect::Around(kTabPanelCentre, kTabPanelSize);
 // These two are made or moved only when their screens are shown.
-constexpr Rect kUpgradeButton = Rect::Around(kTabPanelCentre + Vec2(78, -104), {140, 60});
-constexpr Rect kFirstStage = Rect::Around({-135, -215}, {84, 84});
+constexpr Rect kUpgradeButton = Rect::Around(kTabPanelCentre + Vec2(104, -102), {152, 60});
+constexpr Rect kFirstStage = Rect::Around(kFirstStagePlace, {76, 76});
 
 /// Where a button lies on the screen.
 Rect AreaOf(const Component& screen, std::string_view path) {
@@ -81,7 +81,7 @@ Node& BuildCaptainStep(MainTutorial& tour) {
 Node& BuildFormationStep(MainTutorial& tour, const MainUI& main) {
     Node& step = AddStep(tour, "Formation");
     TourPage(step, "Fleet")
-        .Spotlight({{-180, 2}, {180, 262}})
+        .Spotlight({{-228, 2}, {228, 300}})
         .Say(kOverTabs, {kTextFormations, kTextTapFlagship})
         .TapOn(AreaOf(main, "Harbour/Fleet/Flagship"), {tour, &MainTutorial::OnTactic});
     return step;
@@ -153,7 +153,7 @@ Node& BuildStageStep(MainTutorial& tour) {
     auto& step = AddStep(tour, "Map").Add<MainTutorial_StageSelect>();
     TourPage(step, "FirstStage")
         .Spotlight(kFirstStage)
-        .Say(20, {kTextTapToSail})
+        .Say(70, {kTextTapToSail})
         .TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
     return step.GetNode();
 }

@@ -1,6 +1,7 @@
 #include "lobby/main_ui.h"
 #include "lobby/main_ui_ship_displayer.h"
 #include "lobby/select/sub_ship_display_ui_object.h"
+#include "scenes/lobby/fleet_zoom.h"
 #include "scenes/lobby/lobby_layout.h"
 
 namespace corvallen {
@@ -12,6 +13,7 @@ constexpr int kEscortSlots = 4;
 
 void BuildFleet(MainUIShipDisplayer& display) {
     Node& fleet = kit::Group(display, "Fleet", kFleetCentre);
+    fleet.Add<FleetZoom>(Vec2(456, 226), Vec2(78, 62), 1.6f);
     kit::Bob(fleet, {0, 2.5f}, 1.8f);
 
     Sprite& flagship = kit::Picture(fleet, "Flagship", {0, 0}, "", {150, 125});
@@ -25,9 +27,33 @@ void BuildFleet(MainUIShipDisplayer& display) {
     }
 }
 
+/// Gulls cross the sky, and crests rise and fade on the water.
+void BuildWeather(MainUI& main) {
+    const ParticleStyle crests{.sprites = {"harbour_crest"},
+                               .burst = 5,
+                               .duration = 1.3f,
+                               .loop = true,
+                               .playOnShow = true,
+                               .worldSpace = false,
+                               .area = {260, 100},
+                               .direction = {90},
+                               .speed = {6, 12},
+                               .life = {2, 4},
+                               .size = {28, 56},
+                               .endSizeFactor = 1.3f,
+                               .fadeIn = 0.4f};
+    kit::Group(main, "Crests", {0, 150}).Add<ParticleSystem>(Atlases::Ui(), crests);
+    kit::Sparkles(main, "Glitter", {0, 160}, {440, 200}, 3);
+
+    const TweenTiming flight{.duration = 26, .repeat = TweenTiming::Repeat::Loop, .playOnShow = true};
+    Node& flock = kit::Group(main, "Flock");
+    flock.Add<TweenPosition>(Vec2(-280, 300), Vec2(280, 350), flight);
+    kit::Bob(kit::Picture(flock, "Gulls", {0, 0}, "harbour_gulls"), {0, 4}, 0.9f);
+}
+
 void BuildFormationPicker(MainUIShipDisplayer& display) {
     constexpr float kArrowX = 112;
-    Sprite& picker = kit::Panel(display, "Formation", {0, 32}, {196, 46}, kit::kSmoke);
+    Sprite& picker = kit::Panel(display, "Formation", {0, 30}, {196, 50}, kit::kIndigo);
     kit::Caption(picker, "Title", {0, 12}, kit::kOnWood.Sized(12).Coloured(Color::Hex(0xc0fdff)), kTextFormation);
     display.m_TacticLabel = &kit::Text(picker, "Name", {0, -7}, kit::kTitleOnWood.Sized(20).Within(170));
     kit::PictureButton(picker, "Previous", {-kArrowX, 0}, "arrow_left")
@@ -38,23 +64,30 @@ void BuildFormationPicker(MainUIShipDisplayer& display) {
 
 }  // namespace
 
+Sprite& BuildSeaWindow(kit::Parent parent, Vec2 at, Vec2 size) {
+    constexpr Vec2 kRim{8, 8};
+    Sprite& frame = kit::Panel(parent, "Sea", at, size, kit::kSlot);
+    kit::Panel(frame, "View", {0, 0}, size - kRim, "sea_view");
+    return frame;
+}
+
 SubShipDisplayUIObject& BuildEscortSlot(kit::Parent parent, std::string name) {
     auto& slot = kit::Group(parent, std::move(name)).Add<SubShipDisplayUIObject>();
     Node& berth = kit::Group(slot, "Empty", {0, -8});
-    kit::Panel(berth, "Water", {0, 0}, {84, 60}, "glow").SetColor(kit::kNight.WithAlpha(0.55f));
-    kit::Blink(kit::Panel(berth, "Ring", {0, 0}, {66, 48}, "ring"), 1.2f);
-    kit::Picture(berth, "Plus", {0, 0}, "button_plus", {24, 24});
+    kit::Panel(berth, "Water", {0, 0}, {70, 50}, "glow").SetColor(kit::kNight.WithAlpha(0.55f));
+    kit::Blink(kit::Panel(berth, "Ring", {0, 0}, {56, 40}, "ring"), 1.2f);
+    kit::Picture(berth, "Plus", {0, 0}, "button_plus", {22, 22});
 
     slot.m_NotEquipedUISprite = &berth;
-    slot.m_LockedUISprite = &kit::Picture(slot, "Lock", {0, -4}, "icon_lock").GetNode();
+    slot.m_LockedUISprite = &kit::Picture(slot, "Lock", {0, -6}, "icon_lock", {28, 28}).GetNode();
     slot.m_ShipSprite = &kit::Picture(slot, "Ship", {0, 0}, "", {78, 66});
     return slot;
 }
 
 void BuildHarbour(MainUI& main) {
-    // The tabs cover the picture's foot; raised, it leaves the fleet open water.
-    kit::Backdrop(main, "bg_lobby").GetNode().SetLocalPosition({0, 26, 0});
-    kit::Sparkles(main, "Glitter", {0, 140}, {440, 220}, 4);
+    Sprite& view = kit::Picture(main, "Backdrop", {0, kBelowTopBar}, "bg_lobby");
+    view.SetPivot({0.5f, 1});
+    BuildWeather(main);
 
     auto& display = kit::Group(main, "Harbour").Add<MainUIShipDisplayer>();
     main.m_MainUIShipDisplayer = &display;

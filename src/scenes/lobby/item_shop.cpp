@@ -15,9 +15,9 @@ constexpr int kTextBuyOne = 2413;
 constexpr int kTextFirstItemName = 40001;
 constexpr int kTextsPerItem = 10;
 
-constexpr Vec2 kCardSize{136, 150};
-constexpr Vec2 kCardPitch{146, 162};
-constexpr float kFirstRowY = 196;
+constexpr Vec2 kCardSize{146, 178};
+constexpr Vec2 kCardPitch{155, 187};
+constexpr float kFirstRowY = 198;
 constexpr int kItemsInFirstRow = 3;
 constexpr int kItemCount = 5;
 
@@ -28,8 +28,8 @@ Vec2 PlaceOfItem(int item) {
 }
 
 Node& BuildState(Node& card, std::string name, const kit::Look& look, int textId) {
-    constexpr Vec2 kSize{112, 34};
-    Sprite& tag = kit::Panel(card, std::move(name), {0, -48}, kSize, look.sprite);
+    constexpr Vec2 kSize{122, 38};
+    Sprite& tag = kit::Panel(card, std::move(name), {0, -59}, kSize, look.sprite);
     kit::Caption(tag, "Label", {0, 2}, look.text.Sized(16).Within(kSize.x - 20), textId);
     return tag.GetNode();
 }
@@ -40,13 +40,13 @@ GameShopItemButtonObject& BuildItem(Node& parent, std::string name, int item, Li
     auto& button = card.Add<GameShopItemButtonObject>();
 
     button.m_SelectedSprite = &kit::Panel(card, "Selected", {0, 0}, kCardSize, "card_selected").GetNode();
-    kit::Picture(card, "Picture", {0, 30}, "shop_img_item" + std::to_string(item));
-    kit::Caption(card, "Name", {0, -18}, kit::kOnPaper.Sized(17).Heavy().Within(116),
+    kit::Picture(card, "Picture", {0, 36}, "shop_img_item" + std::to_string(item), {88, 88});
+    kit::Caption(card, "Name", {0, -24}, kit::kOnPaper.Sized(18).Heavy().Within(124),
                  kTextFirstItemName + item * kTextsPerItem);
     button.m_InActiveSprite = &BuildState(card, "Equip", kit::kPaperButton, kTextEquip);
     button.m_ActiveSprite = &BuildState(card, "Equipped", kit::kBuy, kTextEquipped);
-    kit::PopIn(kit::Picture(*button.m_ActiveSprite, "Check", {-44, 102}, "icon_check", {32, 32}));
-    button._itemNumberLabel = &kit::Badge(card, "Stock", {46, 54}).label;
+    kit::PopIn(kit::Picture(*button.m_ActiveSprite, "Check", {-48, 124}, "icon_check", {32, 32}));
+    button._itemNumberLabel = &kit::Badge(card, "Stock", {50, 66}).label;
     return button;
 }
 
@@ -78,10 +78,10 @@ void BuildDetails(GameShopManager& shop) {
     shop.m_ItemPurchaseValueLabel2 = &crystals.label;
 }
 
-void BuildBottomBar(GameShopManager& shop) {
-    Sprite& bar = kit::Bar(shop, "Bar", kBottomBarY, kBottomBarHeight);
+void BuildActions(GameShopManager& shop) {
+    Sprite& bar = BuildBottomBar(shop, "Bar");
     BuildBackButton(bar, kTextBack).OnClick(shop, &GameShopManager::OnClickExit);
-    const auto start = kit::Button(bar, "Start", {50, 0}, kit::kPrimary.Sized({250, 66}))
+    const auto start = kit::Button(bar, "Start", {72, -2}, kit::kPrimary.Sized({304, 62}))
                            .WithIcon("icon_torpedo")
                            .WithKey(Key::Enter)
                            .OnClick(shop, &GameShopManager::OnClickGameStartButton);
@@ -90,10 +90,6 @@ void BuildBottomBar(GameShopManager& shop) {
 }
 
 }  // namespace
-
-kit::ButtonParts BuildBackButton(kit::Parent bar, int textId) {
-    return kit::Button(bar, "Back", {-164, 0}, kit::kSecondary.Sized({128, 52}), textId).WithIcon("icon_back");
-}
 
 void BuildItemShop(const LobbyLayout& lobby) {
     Node& screen = kit::Hide(kit::Group(lobby.screens, "ItemShop"));
@@ -106,7 +102,7 @@ void BuildItemShop(const LobbyLayout& lobby) {
     kit::Caption(kit::Panel(screen, "Hint", {0, -316}, {kit::kContentWidth, 50}, kit::kSmoke), "Label", {0, 0},
                  kit::kOnWood.Sized(15).Wrapped({432, 42}), kTextHint);
     BuildDetails(shop);
-    BuildBottomBar(shop);
+    BuildActions(shop);
 
     shop._dontTouchPanel = &kit::Hide(kit::Lift(kit::Group(screen, "DontTouch"), kit::kBusyDepth));
     shop._dontTouchPanel->Add<TouchArea>(kScreenSize);

@@ -57,16 +57,37 @@ void BuildTopBar(Node& parent, GameUIManager& root) {
              .node;
 }
 
+Sprite& BuildBottomBar(kit::Parent screen, std::string name) {
+    // Its lower rim lies off the screen, which leaves the captions room.
+    constexpr float kHeight = kBottomBarHeight + 8;
+    Sprite& bar = kit::Bar(screen, std::move(name), kBottomBarY, kHeight);
+    bar.SetPivot({0.5f, 1 - kBottomBarHeight / 2 / kHeight});
+    bar.GetNode().Add<TouchArea>(Vec2(kScreenSize.x, kBottomBarHeight));
+    return bar;
+}
+
+kit::ButtonParts BuildBarButton(kit::Parent bar, std::string name, float x, std::string_view icon, int textId) {
+    const auto parts = kit::MenuButton(bar, std::move(name), {x, 7}, icon, textId, 46);
+    parts.button.m_Size = {64, 62};
+    parts.label.SetStyle(kit::kOnWood.Sized(14).Within(60));
+    parts.label.GetNode().SetLocalPosition({0, -29, 0});
+    return parts;
+}
+
+kit::ButtonParts BuildBackButton(kit::Parent bar, int textId) {
+    return kit::Button(bar, "Back", {-164, -2}, kit::kSecondary.Sized({128, 52}), textId).WithIcon("icon_back");
+}
+
 void BuildMenuBar(MainUI& main) {
-    constexpr float kInner = 138;
-    constexpr float kOuter = 202;
-    Sprite& bar = kit::Bar(main, "Menu", kBottomBarY, kBottomBarHeight);
+    constexpr float kInner = 132;
+    constexpr float kOuter = 200;
+    Sprite& bar = BuildBottomBar(main, "Menu");
     const auto item = [&](std::string name, float x, std::string_view icon, int textId, void (MainUI::*onClick)()) {
-        return &kit::MenuButton(bar, std::move(name), {x, 4}, icon, textId, 54).OnClick(main, onClick).node;
+        return &BuildBarButton(bar, std::move(name), x, icon, textId).OnClick(main, onClick).node;
     };
 
     Node* mail = item("Mail", -kOuter, "icon_mail", kTextMail, &MainUI::OnClickMailButton);
-    const auto mark = kit::Badge(*mail, "New", {19, 17});
+    const auto mark = kit::Badge(*mail, "New", {19, 12});
     mark.label.SetText("!");
     kit::Pulse(mark, 1.2f);
     main.m_NewMessageGameObject = &mark.node;
@@ -76,7 +97,7 @@ void BuildMenuBar(MainUI& main) {
     main.m_FacebookInviteButton = item("Invite", kInner, "icon_friends", kTextInvite, &MainUI::OnClickFacebookButton);
     item("Settings", kOuter, "icon_settings", kTextSettings, &MainUI::OnClickSettingButton);
 
-    kit::Pulse(kit::Button(bar, "Ready", {0, 0}, kit::kPrimary.Sized({196, 66}), kTextReady)
+    kit::Pulse(kit::Button(bar, "Ready", {0, -2}, kit::kPrimary.Sized({184, 62}), kTextReady)
                    .WithIcon("icon_battle")
                    .OnClick(main, &MainUI::OnClickGameReadyButton),
                1.03f);

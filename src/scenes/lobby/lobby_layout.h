@@ -21,7 +21,9 @@ inline constexpr float kBottomBarY = kit::kBottom + kBottomBarHeight / 2;
 inline constexpr Vec2 kTabPanelCentre{0, -197};
 inline constexpr Vec2 kTabPanelSize{460, 300};
 /// Where the flagship lies in the harbour.
-inline constexpr Vec2 kFleetCentre{0, 178};
+inline constexpr Vec2 kFleetCentre{0, 170};
+/// Where stage 1 lies on the unscrolled map: high enough for every stage to clear the bottom bar when the map opens on it.
+inline constexpr Vec2 kFirstStagePlace{-140, -150};
 
 /// The store opens from any screen, from within any popup, and from an alert over the tutorial.
 inline constexpr int kStoreDepth = kit::kTutorialDepth + 5;
@@ -52,9 +54,15 @@ void BuildStageSelect(const LobbyLayout& lobby);
 void BuildItemShop(const LobbyLayout& lobby);
 void BuildCurrencyStore(const LobbyLayout& lobby);
 
+/// The bar at a screen's foot. It keeps touches from what lies beneath.
+Sprite& BuildBottomBar(kit::Parent screen, std::string name);
+/// A round button of a bottom bar, with its caption beneath it.
+kit::ButtonParts BuildBarButton(kit::Parent bar, std::string name, float x, std::string_view icon, int textId);
 /// "Back", at the left end of a screen's bottom bar.
 kit::ButtonParts BuildBackButton(kit::Parent bar, int textId = kit::kNoText);
 
+/// "Sea": a framed view of open water, for ships seen from the side.
+Sprite& BuildSeaWindow(kit::Parent parent, Vec2 at, Vec2 size);
 /// An escort slot that takes no touches.
 SubShipDisplayUIObject& BuildEscortSlot(kit::Parent parent, std::string name);
 

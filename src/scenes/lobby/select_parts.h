@@ -6,6 +6,10 @@
 // Parts that the three tabs of the main lobby share.
 namespace corvallen {
 
+/// A carousel's card fills the sheet but for a glimpse of its neighbours.
+inline constexpr float kCardWidth = 384;
+inline constexpr float kCardPitch = 370;
+
 class ShipSelectShipAttackDisplayer;
 class SubShipScroller;
 

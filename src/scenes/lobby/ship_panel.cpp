@@ -9,25 +9,25 @@
 namespace corvallen {
 namespace {
 
-constexpr Vec2 kCardSize{300, 284};
-constexpr float kCardPitch = 290;
+constexpr Vec2 kCardSize{kCardWidth, 292};
+constexpr float kInnerWidth = kCardWidth - 20;
 
 ShipSelectUI_StatDisplay& BuildStatBar(Node& card, std::string name, float y, std::string_view fill) {
-    auto& bar = kit::Group(card, std::move(name), {-137, y}).Add<ShipSelectUI_StatDisplay>();
-    const kit::Style small = kit::kOnPaper.Sized(13);
-    bar.m_TitleText = &kit::Text(bar, "Title", {0, 0}, small.Left().Within(48));
-    bar.m_GaugeSprite = &kit::Gauge(bar, "Gauge", {87, 0}, {74, 16}, fill);
-    bar.m_ValueLabel = &kit::Text(bar, "Value", {137, 0}, small.Heavy().Within(23));
+    auto& bar = kit::Group(card, std::move(name), {-176, y}).Add<ShipSelectUI_StatDisplay>();
+    const kit::Style small = kit::kOnPaper.Sized(15);
+    bar.m_TitleText = &kit::Text(bar, "Title", {0, 0}, small.Left().Within(56));
+    bar.m_GaugeSprite = &kit::Gauge(bar, "Gauge", {114, 0}, {108, 16}, fill);
+    bar.m_ValueLabel = &kit::Text(bar, "Value", {184, 0}, small.Heavy().Within(28));
     return bar;
 }
 
 void BuildSeascape(ShipSelectUI_Object& card) {
-    constexpr Vec2 kWindowSize{112, 100};
-    Sprite& sea = kit::Panel(card, "Sea", {0, 46}, {280, 112}, kit::kSlot);
-    card.m_PlayerShipImage = &kit::Picture(sea, "Picture", {-58, 2}, {}, {140, 112});
+    constexpr Vec2 kWindowSize{140, 112};
+    Sprite& sea = BuildSeaWindow(card, {0, 44}, {kInnerWidth, 120});
+    card.m_PlayerShipImage = &kit::Picture(sea, "Picture", {-72, 2}, {}, {150, 118});
     kit::Bob(*card.m_PlayerShipImage, {0, 2});
 
-    Node& window = kit::Group(sea, "Attack", {78, 0}).Add<ClipPanel>(kWindowSize).GetNode();
+    Node& window = kit::Group(sea, "Attack", {108, 0}).Add<ClipPanel>(kWindowSize).GetNode();
     window.AddChild("Water").Add<Sprite>(Atlases::World(), "sea_patt_2").SetSize(Vec2(kWindowSize.x * 2));
     card.m_ShipAttackDisplayerList = BuildAttackPreviews(kit::Group(window, "Ships", {0, -8}));
 
@@ -52,18 +52,18 @@ ShipSelectUI_Object& BuildCard(Node& root, TouchArea& carousel) {
     auto& card = root.Add<ShipSelectUI_Object>();
     kit::Panel(root, "Card", {0, 0}, kCardSize, kit::kCard);
 
-    Sprite& heading = kit::Panel(root, "Heading", {0, 119}, {280, 30}, "price_tag");
-    card.m_PlayerShipNameLabel = &kit::Text(heading, "Name", {-128, 0}, kit::kOnWood.Left().Within(196));
-    card.m_PlayerShipLevelLabel = &kit::Text(heading, "Level", {128, 0}, kit::kOnWood.Sized(17).Right());
+    Sprite& heading = kit::Panel(root, "Heading", {0, 122}, {kInnerWidth, 30}, "price_tag");
+    card.m_PlayerShipNameLabel = &kit::Text(heading, "Name", {-168, 0}, kit::kOnWood.Left().Within(260));
+    card.m_PlayerShipLevelLabel = &kit::Text(heading, "Level", {168, 0}, kit::kOnWood.Sized(17).Right());
     BuildSeascape(card);
-    card.m_PlayerShipDescriptionLabel = &kit::Text(root, "Story", {0, -27}, kit::kNote.Sized(13).Wrapped({276, 32}));
-    card.m_PlayerShipSpecialDescriptionLabel = &kit::Text(root, "Special", {0, -53}, kit::kNote.Heavy().Within(276));
+    card.m_PlayerShipDescriptionLabel = &kit::Text(root, "Story", {0, -31}, kit::kNote.Sized(14).Wrapped({356, 28}));
+    card.m_PlayerShipSpecialDescriptionLabel = &kit::Text(root, "Special", {0, -55}, kit::kNote.Sized(16).Heavy().Within(356));
 
-    card.m_AttackStatDisplay = &BuildStatBar(root, "Attack", -80, "gauge_red");
-    card.m_DefendStatDisplay = &BuildStatBar(root, "Defence", -100, "gauge_green");
-    card.m_MovementStatDisplay = &BuildStatBar(root, "Movement", -120, "gauge_blue");
+    card.m_AttackStatDisplay = &BuildStatBar(root, "Attack", -81, "gauge_red");
+    card.m_DefendStatDisplay = &BuildStatBar(root, "Defence", -102, "gauge_green");
+    card.m_MovementStatDisplay = &BuildStatBar(root, "Movement", -123, "gauge_blue");
 
-    const ActionPlace action{root, {78, -102}, {122, 54}, &carousel};
+    const ActionPlace action{root, {104, -102}, {148, 58}, &carousel};
     card.m_BuyShipButtons = action.Prices("Buy", kTextBuy, {card, &ShipSelectUI_Object::OnClickShipBuyButton});
     card.m_SelectShipButton =
         &action.Button("Select", kTextSelect, {card, &ShipSelectUI_Object::OnClickShipSelectButton});
@@ -79,7 +79,7 @@ std::pair<Label*, Label*> BuildGainRow(kit::Parent popup, std::string name, floa
     Sprite& row = kit::ListRow(popup, std::move(name), {0, y}, {320, 44});
     kit::Picture(row, "Icon", {-134, 0}, icon, {32, 32});
     return {&kit::Text(row, "Caption", {-108, 0}, kit::kOnPaper.Left().Within(150)),
-            &kit::Text(row, "Gain", {144, 0}, kit::kOnPaper.Sized(21).Heavy().Right().Within(100))};
+            &kit::Inked(kit::Text(row, "Gain", {144, 0}, kit::kOnPaper.Sized(21).Heavy().Right().Within(100)))};
 }
 
 ShipSelectUI_UpgradeConfirm_PopUp& BuildUpgradePopup(kit::Parent parent) {
@@ -88,7 +88,7 @@ ShipSelectUI_UpgradeConfirm_PopUp& BuildUpgradePopup(kit::Parent parent) {
     auto& view = kit::Hide(popup.root).Add<View>();
     view.m_TitleText = &popup.title;
 
-    Sprite& sea = kit::Panel(popup, "Sea", {0, 134}, {320, 144}, kit::kSlot);
+    Sprite& sea = BuildSeaWindow(popup, {0, 134}, {320, 144});
     view.m_ShipImage = &kit::Picture(sea, "Picture", {0, 6}, {}, {160, 130});
     kit::Sparkles(sea, "Sparkles", {0, 8}, {240, 100});
     view.m_LevelLabel = &kit::Plaque(sea, "Level", {0, -70}, kit::kRibbon).label;

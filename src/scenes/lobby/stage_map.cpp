@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "lobby/game_ui_manager.h"
 #include "lobby/select/stage_buttons.h"
 #include "lobby/select/stage_select_ui.h"
@@ -10,39 +8,62 @@ namespace {
 
 constexpr int kTextHint = 2400;
 
+constexpr Color kHaze = Color::Hex(0x0b3a5c);
+
 constexpr int kPageCount = 3;
 constexpr int kStagesPerPage = StageSelectUI::m_StagePivotObjectCount;
-constexpr int kColumns = 4;
-constexpr float kColumnPitch = 90;
-constexpr float kRowPitch = StageSelectUI::kPageHeight * kColumns / kStagesPerPage;
-/// High enough for every stage to clear the bottom bar when the map opens on it.
-constexpr float kFirstRowY = -215;
-constexpr float kButtonRadius = 32;
+/// The balance ends every run of ten stages with a boss.
+constexpr int kStagesPerBoss = 10;
+constexpr float kStageRadius = 24;
+constexpr float kBossRadius = 34;
 
-/// The route winds upward, to and fro, with a slight swell. Place -1 is the last of the page below.
+/// From the page's first stage, along the fairway of "bg_map".
+constexpr Vec2 kRoute[kStagesPerPage] = {
+    {0, 0},     {65, -17},  {131, -7},  {200, -3},  {267, -12}, {316, 35},  {321, 102}, {287, 160},
+    {223, 186}, {139, 169}, {54, 194},  {-14, 209}, {-41, 271}, {-24, 337}, {28, 379},  {98, 384},
+    {163, 364}, {231, 360}, {292, 387}, {323, 469}, {286, 546}, {220, 566}, {153, 552}, {84, 548},
+    {17, 564},  {-35, 607}, {-40, 676}, {-1, 730},  {64, 743},  {149, 734}, {236, 755}, {300, 774},
+    {321, 841}, {298, 903}, {241, 941}, {171, 943}, {106, 922}, {37, 924},  {-21, 961}, {-41, 1044}};
+/// From each boss's stage to the open water where its ship lies.
+constexpr Vec2 kWarshipPlaces[kStagesPerPage / kStagesPerBoss] = {{-36, 86}, {-100, 6}, {48, 94}, {94, -8}};
+
+bool IsBoss(int place) {
+    return (place + 1) % kStagesPerBoss == 0;
+}
+
+float RadiusOf(int place) {
+    return IsBoss(place) ? kBossRadius : kStageRadius;
+}
+
+/// Place -1 is the last of the page below.
 Vec2 PlaceOnPage(int place) {
-    constexpr float kSwell[kColumns] = {0, 14, -6, 8};
-    const int row = static_cast<int>(std::floor(static_cast<float>(place) / kColumns));
-    const int step = place - row * kColumns;
-    const int column = row % 2 == 0 ? step : kColumns - 1 - step;
-    return {kit::Spread(column, kColumns, kColumnPitch),
-            kFirstRowY + static_cast<float>(row) * kRowPitch + kSwell[step]};
+    if (place < 0) return PlaceOnPage(place + kStagesPerPage) - Vec2(0, StageSelectUI::kPageHeight);
+    return kFirstStagePlace + kRoute[place];
 }
 
 /// Dots from the stage before up to this one, so that the route ends with the last stage.
-void BuildRoute(Node& stage, Vec2 toPrevious) {
-    constexpr float kDotPitch = 13;
-    const float length = glm::length(toPrevious);
-    const int dots = static_cast<int>((length - 2 * kButtonRadius) / kDotPitch);
+void BuildLeg(Node& stage, int place) {
+    constexpr float kDotPitch = 9;
+    const Vec2 toPrevious = PlaceOnPage(place - 1) - PlaceOnPage(place);
+    const float gap = glm::length(toPrevious) - RadiusOf(place) - RadiusOf(place - 1);
+    const int dots = static_cast<int>(gap / kDotPitch);
     for (int i = 0; i < dots; ++i) {
-        kit::Picture(stage, "Dot", toPrevious * (0.5f + kit::Spread(i, dots, kDotPitch) / length), "stage_dot", {9, 9});
+        const float along = RadiusOf(place) + gap / 2 + kit::Spread(i, dots, kDotPitch);
+        kit::Picture(stage, "Dot", glm::normalize(toPrevious) * along, "stage_dot");
     }
+}
+
+Node& BuildClearedMark(Node& face) {
+    Node& mark = kit::Group(face, "Cleared");
+    kit::Picture(mark, "Flag", {12, 28}, "stage_flag");
+    kit::Picture(mark, "Won", {0, 0}, "stage_cleared");
+    return mark;
 }
 
 Node& BuildCurrentMark(Node& face) {
     Node& mark = kit::Group(face, "Current");
     kit::Shine(mark, "Shine", {0, 0}, 124);
-    kit::Picture(mark, "Open", {0, 0}, "stage_open");
+    kit::Pulse(kit::Picture(mark, "Open", {0, 0}, "stage_open", {62, 62}), 1.08f);
     kit::Bob(kit::Picture(mark, "Ship", {0, 50}, "stage_marker"));
     return mark;
 }
@@ -50,13 +71,16 @@ Node& BuildCurrentMark(Node& face) {
 StageSelectUI_Object& BuildStage(Node& page, int place, TouchArea& sea) {
     Node& node = kit::Group(page, "Stage", PlaceOnPage(place));
     auto& stage = node.Add<StageSelectUI_Object>();
-    BuildRoute(node, PlaceOnPage(place - 1) - PlaceOnPage(place));
+    BuildLeg(node, place);
+    if (IsBoss(place)) {
+        kit::Bob(kit::Picture(node, "Warship", kWarshipPlaces[place / kStagesPerBoss], "stage_warship"), {0, 2});
+    }
 
-    Node& face = kit::Picture(node, "Face", {0, 0}, "stage_locked").GetNode();
-    stage.m_ClearSprite = &kit::Picture(face, "Cleared", {0, 0}, "stage_cleared").GetNode();
+    Node& face = kit::Picture(node, "Face", {0, 0}, IsBoss(place) ? "stage_boss" : "stage_locked").GetNode();
+    stage.m_ClearSprite = &BuildClearedMark(face);
     stage.m_CurrentStageSprite = &BuildCurrentMark(face);
-    stage.m_StageNameLabel = &kit::Text(face, "Number", {0, 1}, kit::kNumber.Within(44));
-    node.Add<Button>(Vec2(2 * kButtonRadius + 8)).OnClick(stage, &StageButton::OnClickStage).m_DragTarget = &sea;
+    stage.m_StageNameLabel = &kit::Text(face, "Number", {0, 0}, kit::kNumber.Sized(20).Within(36));
+    node.Add<Button>(Vec2(2 * RadiusOf(place) + 10)).OnClick(stage, &StageButton::OnClickStage).m_DragTarget = &sea;
     return stage;
 }
 
@@ -64,8 +88,10 @@ StageSelectUI_Pivot& BuildPage(StageSelectUI& view, TouchArea& sea) {
     Node& node = kit::Hide(kit::Group(sea, "Page"));
     auto& page = node.Add<StageSelectUI_Pivot>();
     page.m_StageSelectUI = &view;
-    for (int place = 0; place < kStagesPerPage; ++place) {
-        page.m_StageSelectUIObjectList.push_back(&BuildStage(node, place, sea));
+    // From the top down, so that the marks that stand on a stage are drawn over the next one.
+    page.m_StageSelectUIObjectList.resize(kStagesPerPage);
+    for (int place = kStagesPerPage - 1; place >= 0; --place) {
+        page.m_StageSelectUIObjectList[place] = &BuildStage(node, place, sea);
     }
     return page;
 }
@@ -91,12 +117,13 @@ void BuildStageSelect(const LobbyLayout& lobby) {
     TouchArea& sea = BuildSea(view);
     for (int i = 0; i < kPageCount; ++i) view.m_StageSelectUI_PivotList.push_back(&BuildPage(view, sea));
 
-    view.m_TitleLabel = &kit::Plaque(view, "Title", {0, kBelowTopBar - 30}, kit::kLacquerPlaque).label;
-    view.m_PivotSlider = &kit::Gauge(view, "Progress", {kit::kRightEdge - 16, 0}, {220, 16}, "gauge_gold");
+    kit::Panel(view, "Haze", {0, kBelowTopBar - 55}, {kScreenSize.x, 110}, "fade").SetColor(kHaze);
+    view.m_TitleLabel = &kit::Plaque(view, "Title", {0, kBelowTopBar - 30}, kit::kLacquerPlaque.Sized({260, 50})).label;
+    view.m_PivotSlider = &kit::Gauge(view, "Progress", {kit::kRightEdge - 11, 0}, {180, 12}, "gauge_gold");
+    view.m_PivotSlider->GetNode().Parent()->Get<Sprite>()->SetAlpha(0.45f);
     view.m_PivotSlider->GetNode().Parent()->SetLocalAngle(90);
 
-    Sprite& bar = kit::Bar(view, "Bar", kBottomBarY, kBottomBarHeight);
-    bar.GetNode().Add<TouchArea>(bar.Size());
+    Sprite& bar = BuildBottomBar(view, "Bar");
     view.m_BackLabel = &BuildBackButton(bar).OnClick(view, &StageSelectUI::OnClickBackButton).label;
     kit::Caption(bar, "Hint", {66, 0}, kit::kOnWood.Sized(16).Wrapped({300, 52}), kTextHint);
 }

@@ -1,4 +1,5 @@
 #include "lobby/select/sub_ship_display_ui_object.h"
+#include "scenes/lobby/fleet_zoom.h"
 #include "scenes/lobby/lobby_layout.h"
 #include "scenes/social/pvp_parts.h"
 #include "social/pvp/detail_panel.h"
@@ -14,12 +15,13 @@ constexpr int kTextFight = 2557;
 constexpr int kEscortSlots = 4;
 
 void BuildFleet(PVPUI_Detail_Side& side, float x) {
-    Sprite& sea = kit::Panel(side, "Sea", {x, 0}, {300, 244}, kit::kSlot);
+    Sprite& sea = BuildSeaWindow(side, {x, 0}, {300, 244});
     side.m_TacticLabel = &kit::Text(sea, "Formation", {-140, 106}, kit::kOnWood.Sized(15).Left().Within(110));
     // The ships are seen from the side, so they need more room across.
     side.m_WorldUnit = {580, 480};
 
-    Node& fleet = kit::Group(sea, "Fleet");
+    Node& fleet = kit::Group(sea, "Fleet", {0, -16});
+    fleet.Add<FleetZoom>(Vec2(288, 196), Vec2(52, 46), 1.8f);
     kit::Bob(fleet, {0, 2}, 1.8f);
     side.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {104, 88});
     for (int slot = 1; slot <= kEscortSlots; ++slot) {

@@ -1,3 +1,4 @@
+#include "scenes/lobby/lobby_layout.h"
 #include "scenes/social/pvp_parts.h"
 #include "social/pvp/player_rows.h"
 #include "social/pvp/ranking_tab.h"
@@ -58,7 +59,7 @@ Row& BuildPlayerRow(kit::Parent list, std::string name) {
 PVPUI_UserInfoObject& BuildOpponentCard(kit::Parent parent, std::string name, Vec2 at) {
     Sprite& board = kit::Panel(parent, std::move(name), at, kOpponentCardSize, kit::kIndigo);
     auto& card = board.GetNode().Add<PVPUI_UserInfoObject>();
-    Sprite& sea = kit::Panel(card, "Sea", {-119, 0}, {170, 160}, kit::kSlot);
+    Sprite& sea = BuildSeaWindow(card, {-119, 0}, {170, 160});
     card.m_ShipSprite = &kit::Picture(sea, "Ship", {0, 8}, "", {152, 128});
     kit::Bob(*card.m_ShipSprite);
     card.m_ShipLevelLabel = &kit::Text(sea, "Level", {0, -62}, kit::kNumber.Sized(20).Within(150));

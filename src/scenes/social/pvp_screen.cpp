@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "lobby/game_ui_manager.h"
 #include "scenes/social/pvp_layout.h"
@@ -30,6 +32,8 @@ constexpr int kTextRankingButton = 2552;
 constexpr int kTextHistoryButton = 2553;
 constexpr int kTextInviteButton = 2554;
 constexpr int kTextBackToRanking = 2558;
+constexpr int kTextNoBattles = 2570;
+constexpr int kTextNoFriends = 2571;
 
 constexpr Color kRecommendedColour = Color::Hex(0xf8c751);
 constexpr Color kRewardsColour = Color::Hex(0x7c3500);
@@ -51,13 +55,32 @@ constexpr Vec2 kListBelowStrip = kBoardCentre - Vec2(0, kStripHeight / 2);
 constexpr Vec2 kListAboveStrip = kBoardCentre + Vec2(0, kStripHeight / 2);
 constexpr Vec2 kStripButtonSize{240, 46};
 
-/// A hidden tab with its title and board. The emblem shows where no row covers it.
+/// Shows a note while its list has no row to show.
+class EmptyListNote : public Component {
+public:
+    explicit EmptyListNote(Node& note) : m_Note(note) {}
+
+    void OnLateFrame() override {
+        m_Note.SetActive(std::ranges::none_of(GetNode().Children(), [](const auto& row) { return row->IsActiveSelf(); }));
+    }
+
+private:
+    Node& m_Note;
+};
+
+void AddEmptyNote(const Component& list, std::string_view icon, int textId) {
+    Node& note = kit::Hide(kit::Group(*list.GetNode().Parent(), "Empty", kBoardCentre));
+    kit::Picture(note, "Icon", {0, 130}, icon, {72, 72});
+    kit::Caption(note, "Note", {0, 56}, kit::kOnWood.Wrapped({380, 56}), textId);
+    list.GetNode().Add<EmptyListNote>(note);
+}
+
+/// A hidden tab with its title and board.
 template <class Tab>
-Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour, std::string_view emblem) {
+Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour) {
     auto& tab = kit::Hide(kit::Group(screen, std::move(name))).Add<Tab>();
     BuildPVPTitle(tab, titleId, titleColour);
-    Sprite& board = kit::Panel(tab, "Board", kBoardCentre, kInsideSize + Vec2(20, 18), kit::kSmoke);
-    kit::Picture(board, "Emblem", {0, 0}, emblem, {96, 96}).SetAlpha(0.22f);
+    kit::Panel(tab, "Board", kBoardCentre, kInsideSize + Vec2(20, 18), kit::kSmoke);
     return tab;
 }
 
@@ -68,7 +91,7 @@ Node& BuildHeader(kit::Parent parent, std::string name, int place, int textId, L
     const auto header = kit::Tab(parent, std::move(name), at, kHeaderSize, true, textId).OnClick(std::move(onClick));
     header.label.SetStyle(kit::Style{header.label.Style()}.Coloured(colour));
     Sprite& cover = kit::Panel(header, "Cover", {0, 0}, kHeaderSize, "main_tap_selected");
-    cover.SetColor(kit::kNight.WithAlpha(0.55f));
+    cover.SetColor(kit::kNight.WithAlpha(0.42f));
     return cover.GetNode();
 }
 
@@ -109,13 +132,14 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
                                           .OnClick(panel, &Friends::OnClickCancleFriendSearch));
 
     panel.m_Displayer = &BuildList<PVPUI_FriendDisplayer>(panel, kListBelowStrip, kListSize, BuildFriendRow);
+    AddEmptyNote(*panel.m_Displayer, "icon_friends", kTextNoFriends);
     panel.m_LoadingSprite = &BuildLoadingWheel(panel, kBoardCentre);
     return panel;
 }
 
 PVPUI_PVPList& BuildListTab(PVPUI& screen) {
     using Tab = PVPUI_PVPList;
-    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite, "icon_friends");
+    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite);
     tab.m_RecommandTapBlackUI =
         &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended, {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour);
     tab.m_FriendTapBlackUI = &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend});
@@ -140,7 +164,7 @@ void BuildRewardPage(PVPUI_Ranking& tab) {
 
 PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
     using Tab = PVPUI_Ranking;
-    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite, "icon_ranking");
+    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite);
     BuildPVPCloseButton(tab);
     Node& page = kit::Group(tab, "Places");
     tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton});
@@ -158,23 +182,24 @@ PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
 
 PVPUI_History& BuildHistoryTab(PVPUI& screen) {
     using Tab = PVPUI_History;
-    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour, "icon_book");
+    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour);
     BuildPVPCloseButton(tab);
     tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory});
     tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory});
     tab.m_Displayer = &BuildList<PVPUI_History_Displayer>(tab, kBoardCentre, kInsideSize, BuildHistoryRow);
+    AddEmptyNote(*tab.m_Displayer, "icon_book", kTextNoBattles);
     return tab;
 }
 
 void BuildBar(PVPUI& screen) {
-    Sprite& bar = kit::Bar(screen, "Bar", kBottomBarY, kBottomBarHeight);
-    const auto place = [](int index) { return Vec2(kit::Spread(index, 5, 94), 5); };
+    Sprite& bar = BuildBottomBar(screen, "Bar");
+    const auto place = [](int index) { return kit::Spread(index, 5, 94); };
     const auto button = [&](std::string name, int index, std::string_view icon, int textId) {
-        return kit::MenuButton(bar, std::move(name), place(index), icon, textId, 60);
+        return BuildBarButton(bar, std::move(name), place(index), icon, textId);
     };
     const auto tabButton = [&](std::string name, int index, std::string_view icon, int textId,
                                void (PVPUI::*onClick)()) {
-        Sprite& frame = kit::Panel(bar, name + "Frame", {place(index).x, 0}, {90, 72}, "main_tap_selected");
+        Sprite& frame = kit::Panel(bar, name + "Frame", {place(index), -2}, {90, 76}, "main_tap_selected");
         auto& tab = button(std::move(name), index, icon, textId).OnClick(screen, onClick).node.Add<PVPUI_Menu_Button>();
         tab.m_SelectedFrameSprite = &frame.GetNode();
         return &tab;

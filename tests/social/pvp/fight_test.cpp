@@ -51,7 +51,7 @@ TEST_F(FightTest, EachFleetStandsInItsFormationAtItsOwnSpread) {
         for (int slot = 1; slot <= 4; ++slot) {
             SCOPED_TRACE(fmt::format("{} {}", side, slot));
             const Node& escort = Part(fmt::format("{}Slot{}", fleet, slot));
-            const Vec2 offset = Vec2(escort.Position() - Part(fleet + "Flagship").Position()) /
+            const Vec2 offset = Vec2(escort.LocalPosition() - Part(fleet + "Flagship").LocalPosition()) /
                                 Screen().m_DetailUI->m_OppUI->m_WorldUnit;
             EXPECT_LT(glm::distance(offset, Balance().GetSubShipTactic(tactic).ShipPos(slot) * spread / 10.0f), 1e-4f);
             EXPECT_EQ(escort.IsActiveSelf(), shown[slot - 1]);
