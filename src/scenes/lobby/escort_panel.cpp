@@ -195,7 +195,7 @@ SubShipSelectUI& BuildSubShipPanel(kit::Parent sheet, kit::Parent popups) {
     };
 
     BuildDrawButtons(panel);
-    kit::MenuButton(panel, "Dictionary", {190, -113}, "icon_book", kTextDictionary, 56)
+    kit::MenuButton(panel, "Dictionary", {190, -110}, "icon_book", kTextDictionary, 52)
         .OnClick(panel, &SubShipSelectUI::OnClickDictionaryClick);
     panel.m_SubShipDictionary = &BuildDictionary(popups);
     panel.m_GachaAnimation = &BuildDrawResult(popups);

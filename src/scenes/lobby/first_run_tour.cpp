@@ -40,7 +40,8 @@ constexpr float kOverHarbour = 130;
 constexpr float kOverTabs = -190;
 
 constexpr Rect kTabPanel = Rect::Around(kTabPanelCentre, kTabPanelSize);
-// These two are made or moved only when their screens are shown.
+// These are made, moved or zoomed only when their screens are shown.
+constexpr Rect kFlagship = Rect::Around(kFleetCentre, {200, 170});
 constexpr Rect kUpgradeButton = Rect::Around(kTabPanelCentre + Vec2(104, -102), {152, 60});
 constexpr Rect kFirstStage = Rect::Around(kFirstStagePlace, {76, 76});
 
@@ -78,12 +79,12 @@ Node& BuildCaptainStep(MainTutorial& tour) {
     return step;
 }
 
-Node& BuildFormationStep(MainTutorial& tour, const MainUI& main) {
+Node& BuildFormationStep(MainTutorial& tour) {
     Node& step = AddStep(tour, "Formation");
     TourPage(step, "Fleet")
         .Spotlight({{-228, 2}, {228, 300}})
         .Say(kOverTabs, {kTextFormations, kTextTapFlagship})
-        .TapOn(AreaOf(main, "Harbour/Fleet/Flagship"), {tour, &MainTutorial::OnTactic});
+        .TapOn(kFlagship, {tour, &MainTutorial::OnTactic});
     return step;
 }
 
@@ -195,7 +196,7 @@ void BuildFirstRunTour(Node& parent, GameUIManager& root) {
     const MainUI& main = *root.m_MainUI;
     tour.m_StartTutorialGameObject = &BuildGreeting(tour);
     tour.m_CharacterGameObject = &BuildCaptainStep(tour);
-    tour.m_TacticGameObject = &BuildFormationStep(tour, main);
+    tour.m_TacticGameObject = &BuildFormationStep(tour);
     tour.m_ShipGameObject = &BuildShipStep(tour, main);
     tour.m_SubShipGameObject = &BuildEscortStep(tour, main);
     tour.m_ReadyGameObject = &BuildReadyStep(tour, main);

@@ -33,7 +33,7 @@ void BuildSeascape(ShipSelectUI_Object& card) {
 
     Sprite& shade = kit::Panel(sea, "Lock", {0, 0}, sea.Size(), kit::kSmoke);
     shade.SetAlpha(0.7f);
-    kit::Picture(shade, "Icon", {0, 0}, "icon_lock", {52, 52});
+    kit::Picture(shade, "Icon", {36, 0}, "icon_lock", {52, 52});
     card.m_PlayerShipLockedSprite = &shade.GetNode();
 }
 

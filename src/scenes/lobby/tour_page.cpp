@@ -62,7 +62,8 @@ Node& TourPage::TapAnywhere(Listener<> next) {
     Node& node = AddNext(m_Node, Rect::Around({0, 0}, kScreenSize), std::move(next)).GetNode();
     node.Get<Button>()->m_PressedScale = 1;
     Sprite& hint = kit::Panel(node, "Hint", {134, m_BoxY - kBoxSize.y / 2 - 2}, {150, 28}, "price_tag");
-    kit::Blink(kit::Caption(hint, "Label", {0, 0}, kit::kOnWood.Sized(14).Within(130), kTextTapToGoOn));
+    kit::Caption(hint, "Label", {0, 0}, kit::kOnWood.Sized(14).Within(130), kTextTapToGoOn);
+    kit::Pulse(hint);
     return node;
 }
 
