@@ -49,12 +49,13 @@ void BuildAbilities(CharacterSelectUI& panel) {
 
     Sprite& slots = kit::Panel(column, "Slots", {0, 37}, {kWidth, 42}, kit::kInset);
     panel.m_SubshipAvailableTitleLabel = &kit::Text(slots, "Title", {-kInner, 0}, heading.Left().Within(110));
-    panel.m_SubshipAvailableCountLabel = &kit::Inked(kit::Text(slots, "Count", {kInner, 0}, heading.Right().Within(66)));
+    panel.m_SubshipAvailableCountLabel =
+        &kit::Inked(kit::Text(slots, "Count", {kInner, 0}, heading.Right().Within(66)));
 
     Sprite& formations = kit::Panel(column, "Formations", {0, -34}, {kWidth, 92}, kit::kInset);
     panel.m_TacticTitleLabel = &kit::Text(formations, "Title", {-kInner, 29}, heading.Left().Within(2 * kInner));
-    panel.m_TacticNameLabel =
-        &kit::Inked(kit::Text(formations, "Names", {-kInner, 15}, kit::kNote.Sized(16).Left().Top().Wrapped({2 * kInner, 56})));
+    panel.m_TacticNameLabel = &kit::Inked(
+        kit::Text(formations, "Names", {-kInner, 15}, kit::kNote.Sized(16).Left().Top().Wrapped({2 * kInner, 56})));
 }
 
 }  // namespace

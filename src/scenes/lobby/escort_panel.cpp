@@ -59,7 +59,8 @@ SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
     BuildPortrait(card, kPortraitPlace, {188, 170});
     kit::Bob(*card.m_ShipImage, {0, 2});
     card.m_DescriptionLabel = &kit::Text(root, "Story", {kColumnX, 38}, kit::kNote.Wrapped({164, 58}));
-    card.m_SpecialDescriptionLabel = &kit::Inked(kit::Text(root, "Special", {kColumnX, -17}, kit::kNote.Sized(16).Heavy().Wrapped({164, 44})));
+    card.m_SpecialDescriptionLabel =
+        &kit::Inked(kit::Text(root, "Special", {kColumnX, -17}, kit::kNote.Sized(16).Heavy().Wrapped({164, 44})));
 
     const ActionPlace action{root, {kColumnX, -73}, {166, 56}, &carousel};
     card.m_SelectButton = &action.Button("Equip", kTextEquip, {card, &SubShipInfoObject::OnClickSelect});
@@ -77,7 +78,8 @@ SubShipInfoObject& BuildDictionaryEntry(Node& root) {
     BuildPortrait(entry, {-120, 0}, {116, 84});
     entry.m_ShipNameLabel = &kit::Text(root, "Name", {-52, 30}, kit::kOnPaper.Heavy().Left().Within(226));
     entry.m_DescriptionLabel = &kit::Text(root, "Story", {-52, 0}, kit::kNote.Sized(13).Left().Wrapped({226, 34}));
-    entry.m_SpecialDescriptionLabel = &kit::Inked(kit::Text(root, "Special", {-52, -30}, kit::kNote.Sized(14).Heavy().Left().Within(226)));
+    entry.m_SpecialDescriptionLabel =
+        &kit::Inked(kit::Text(root, "Special", {-52, -30}, kit::kNote.Sized(14).Heavy().Left().Within(226)));
     return entry;
 }
 
@@ -99,7 +101,8 @@ SubShipInfoObject& BuildPrizeCard(kit::Parent parent) {
     BuildPortrait(card, {0, 32}, {280, 150});
     kit::Bob(*card.m_ShipImage);
     card.m_DescriptionLabel = &kit::Text(card, "Story", {0, -75}, kit::kNote.Sized(16).Wrapped({274, 44}));
-    card.m_SpecialDescriptionLabel = &kit::Inked(kit::Text(card, "Special", {0, -124}, kit::kOnPaper.Heavy().Wrapped({274, 46})));
+    card.m_SpecialDescriptionLabel =
+        &kit::Inked(kit::Text(card, "Special", {0, -124}, kit::kOnPaper.Heavy().Wrapped({274, 46})));
     return card;
 }
 

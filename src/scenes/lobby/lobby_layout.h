@@ -22,7 +22,8 @@ inline constexpr Vec2 kTabPanelCentre{0, -197};
 inline constexpr Vec2 kTabPanelSize{460, 300};
 /// Where the flagship lies in the harbour.
 inline constexpr Vec2 kFleetCentre{0, 170};
-/// Where stage 1 lies on the unscrolled map: high enough for every stage to clear the bottom bar when the map opens on it.
+/// Where stage 1 lies on the unscrolled map: high enough for every stage to clear the bottom bar when the map opens on
+/// it.
 inline constexpr Vec2 kFirstStagePlace{-140, -150};
 
 /// The store opens from any screen, from within any popup, and from an alert over the tutorial.

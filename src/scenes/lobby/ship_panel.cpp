@@ -57,7 +57,8 @@ ShipSelectUI_Object& BuildCard(Node& root, TouchArea& carousel) {
     card.m_PlayerShipLevelLabel = &kit::Text(heading, "Level", {168, 0}, kit::kOnWood.Sized(17).Right());
     BuildSeascape(card);
     card.m_PlayerShipDescriptionLabel = &kit::Text(root, "Story", {0, -31}, kit::kNote.Sized(14).Wrapped({356, 28}));
-    card.m_PlayerShipSpecialDescriptionLabel = &kit::Text(root, "Special", {0, -55}, kit::kNote.Sized(16).Heavy().Within(356));
+    card.m_PlayerShipSpecialDescriptionLabel =
+        &kit::Text(root, "Special", {0, -55}, kit::kNote.Sized(16).Heavy().Within(356));
 
     card.m_AttackStatDisplay = &BuildStatBar(root, "Attack", -81, "gauge_red");
     card.m_DefendStatDisplay = &BuildStatBar(root, "Defence", -102, "gauge_green");

@@ -61,7 +61,8 @@ public:
     explicit EmptyListNote(Node& note) : m_Note(note) {}
 
     void OnLateFrame() override {
-        m_Note.SetActive(std::ranges::none_of(GetNode().Children(), [](const auto& row) { return row->IsActiveSelf(); }));
+        m_Note.SetActive(
+            std::ranges::none_of(GetNode().Children(), [](const auto& row) { return row->IsActiveSelf(); }));
     }
 
 private:

@@ -48,7 +48,8 @@ void PVPUI_Detail_Side::ShowFormation(int flagship, int tactic, float spread) {
     for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
         display->Init(++slot);
         const Vec2 offset = formation.ShipPos(slot) / kFormationUnitsPerWorldUnit * spread;
-        display->GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() + Vec3(offset * m_WorldUnit, 0));
+        display->GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() +
+                                            Vec3(offset * m_WorldUnit, 0));
     }
 }
 
