@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "battle/game_manager.h"
+#include "battle/ships/flagship/player_ship.h"
 #include "battle/stage/game_stage_manager.h"
 #include "bench/benches.h"
 #include "bench/empty_window.h"
@@ -23,27 +25,26 @@ constexpr int kStages[] = {10, 20, 30, 40, 5};
 constexpr int kBattles = 50;
 /// By then every pool and cache has seen each stage twice.
 constexpr int kSettledAfter = 10;
-constexpr int kPilotSeconds = 12;
+constexpr int kPilotSeconds = 6;
 /// Drawing every frame would take an hour, and would load no more.
 constexpr int kFramesPerDraw = 60;
 
-double EmptyWindowMegabytes() {
+/// Of an empty window, and of one that shows a sprite.
+std::pair<double, double> BareWindowMegabytes() {
     const std::string command = fmt::format("'{}' {} {}", CORVALLEN_EMPTY_WINDOW, kWindowSize.x, kWindowSize.y);
     const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-    double megabytes = 0;
-    if (!output || std::fscanf(output.get(), "%lf", &megabytes) != 1) throw std::runtime_error("no empty window");
-    return megabytes;
+    double empty = 0, withSprite = 0;
+    if (!output || std::fscanf(output.get(), "%lf %lf", &empty, &withSprite) != 2)
+        throw std::runtime_error("the empty window did not open");
+    return {empty, withSprite};
 }
 
 /// Fights for a while, then sinks the other waves as they come, and leaves by the result screen.
 void WinStage(Player& player, int stage) {
     player.EnterStage(stage);
-    for (int second = 0; second < kPilotSeconds; ++second) {
-        Player::Repair();
-        player->Pilot(1);
-    }
-    for (GameStageManager& enemies = *GameStageManager::Instance(); !enemies.StageIsDone(); player->Wait(1)) {
-        Player::Repair();
+    player->Pilot(kPilotSeconds);
+    for (GameStageManager& enemies = *GameStageManager::Instance(); !enemies.StageIsDone(); player->Pilot(1)) {
+        if (!GameManager::Instance()->m_Player->IsAlive()) throw DriveError("the flagship has sunk");
         for (GameStageEnemyObject* enemy : enemies.m_ActiveEnemyList) enemy->DoDamage(enemy->m_Health);
     }
     player->Await("Result/Frame/Ok");
@@ -60,18 +61,20 @@ void Push(SDL_Event event) {
 }  // namespace
 
 void Memory() {
-    const double empty = EmptyWindowMegabytes();
+    double empty = 0, withSprite = 0;
+    std::tie(empty, withSprite) = BareWindowMegabytes();
     const auto screen = OpenScreen();
     std::map<std::string, double> mostByScene;
     double latest = 0;
-    const auto drawNowAndThen = [&] {
+    const auto afterFrame = [&] {
+        Player::Repair();
         if (Time::FrameCount() % kFramesPerDraw != 0) return;
         screen->Show();
         latest = Megabytes("VmRSS:") - empty;
         double& most = mostByScene[Scenes::CurrentName()];
         most = std::max(most, latest);
     };
-    Player player({.openSoundDevice = true, .afterFrame = drawNowAndThen});
+    Player player({.openSoundDevice = true, .afterFrame = afterFrame});
     player.BecomeVeteran();
 
     double settled = 0;
@@ -80,6 +83,7 @@ void Memory() {
         if (battle == kSettledAfter) settled = latest;
     }
     Report("an empty SDL window", empty, "MB");
+    Report("above that: bare SDL with one small sprite", withSprite - empty, "MB");
     Report("above that: the title", mostByScene.at(Constant::SCENE_Main), "MB", kBudget);
     Report("above that: the lobby", mostByScene.at(Constant::SCENE_Ranking), "MB", kBudget);
     Report("above that: a battle", mostByScene.at(Constant::SCENE_GameMain), "MB", kBudget);

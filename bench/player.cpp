@@ -15,6 +15,7 @@ namespace {
 /// The one who commands four escorts.
 constexpr int kCaptain = 4;
 constexpr int kFlagship = 6;
+constexpr float kUnsinkable = 1e6f;
 constexpr int kEscorts[] = {2, 5, 8, 11};
 
 DriverOptions OnProfile(DriverOptions options, const TempDir& profile) {
@@ -60,7 +61,8 @@ void Player::EnterStage(int stage) {
 }
 
 void Player::Repair() {
-    const auto repair = [](FleetShip& ship) { ship.m_CurHealth = ship.MaxHealth(); };
+    if (Scenes::CurrentName() != Constant::SCENE_GameMain || !GameManager::Instance()->IsPlayTicking()) return;
+    const auto repair = [](FleetShip& ship) { ship.m_CurHealth = kUnsinkable; };
     repair(*GameManager::Instance()->m_Player);
     for (PlayerSubShip* escort : GamePlayerManager::Instance()->m_SubShipList) repair(*escort);
 }

@@ -16,7 +16,7 @@ public:
     void BecomeVeteran();
     /// Returns when the count-down is over.
     void EnterStage(int stage);
-    /// Makes the fleet whole again.
+    /// In a battle, gives the fleet more health than one frame can take.
     static void Repair();
 
     Driver* operator->() { return &m_Driver; }

@@ -29,9 +29,11 @@ public:
 
     void Print() const {
         for (const Load& load : m_Loads) {
-            const bool first = &load == &m_Loads.front();
-            Report(load.scene + (first ? ", with the start of the game and its server" : ""), load.building, "ms",
-                   AtMost(100));
+            if (&load == &m_Loads.front()) {
+                Report(load.scene + ", with the start of the game and its server", load.building, "ms");
+            } else {
+                Report(load.scene, load.building, "ms", AtMost(100));
+            }
             Report("  drawn for the first time", load.drawing, "ms");
         }
     }

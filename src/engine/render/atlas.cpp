@@ -1,13 +1,27 @@
 #include "engine/render/atlas.h"
 
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/render/picture.h"
 #include "engine/storage/files.h"
 
 namespace corvallen {
+namespace {
 
-std::shared_ptr<Atlas> Atlas::FromBytes(std::string_view bytes) {
+Picture::Source SourceOf(std::string png, std::string_view atlasBytes, const std::filesystem::path& origin) {
+    if (origin.empty()) return [png = std::move(png)] { return png; };
+    return [origin, start = atlasBytes.find(png), size = png.size()] {
+        std::string bytes(size, '\0');
+        std::ifstream(origin, std::ios::binary).seekg(start).read(bytes.data(), std::ssize(bytes));
+        return bytes;
+    };
+}
+
+}  // namespace
+
+std::shared_ptr<Atlas> Atlas::FromBytes(std::string_view bytes, const std::filesystem::path& origin) {
     auto file = AtlasFile::Parse(bytes);
     if (!file) return nullptr;
 
@@ -23,7 +37,7 @@ std::shared_ptr<Atlas> Atlas::FromBytes(std::string_view bytes) {
             const Vec2 corner(frame->x, frame->y);
             parts.push_back({corner, corner + Vec2(frame->width, frame->height)});
         }
-        const auto picture = std::make_shared<Picture>(std::move(page.png), size, parts);
+        const auto picture = std::make_shared<Picture>(SourceOf(std::move(page.png), bytes, origin), size, parts);
         for (int part = 0; const auto* frame : framesOfPage[index]) {
             const Rect uv{parts[part].min / size, parts[part].max / size};
             atlas->m_Frames[frame->name] = {picture, uv, frame->size, frame->pivot, frame->border, part++};
@@ -52,7 +66,7 @@ Atlas& Atlases::Get(std::string_view name) {
     if (const auto known = atlases.find(name); known != atlases.end()) return *known->second;
 
     const auto path = Device::Info().contentDir / "atlases" / (std::string(name) + ".atlas");
-    auto atlas = Atlas::FromBytes(ReadFile(path).value_or(""));
+    auto atlas = Atlas::FromBytes(ReadFile(path).value_or(""), path);
     if (!atlas) {
         Log::Error("cannot read the atlas {}", path.string());
         atlas = std::make_shared<Atlas>();

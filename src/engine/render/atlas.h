@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -29,8 +30,9 @@ struct SpriteFrame {
 /// A collection of sprites by name. A name is only ever a key here, never a path.
 class Atlas {
 public:
-    /// Null when the bytes are not a sound atlas.
-    static std::shared_ptr<Atlas> FromBytes(std::string_view bytes);
+    /// Null when the bytes are not a sound atlas. Given the file that holds them, it keeps no copy of the pages and
+    /// reads each from there when it is drawn.
+    static std::shared_ptr<Atlas> FromBytes(std::string_view bytes, const std::filesystem::path& origin = {});
 
     /// Null for an unknown name. The frame lives until the replacement changes.
     const SpriteFrame* Find(std::string_view name) const;

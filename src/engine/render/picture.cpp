@@ -40,7 +40,8 @@ Vec2 ClaimedSize(std::string_view bytes) {
 std::shared_ptr<Picture> Picture::FromBytes(std::string bytes) {
     const Vec2 size = ClaimedSize(bytes);
     if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide) return nullptr;
-    return std::make_shared<Picture>(std::move(bytes), size, std::vector{Rect{{0, 0}, size}});
+    return std::make_shared<Picture>([bytes = std::move(bytes)] { return bytes; }, size,
+                                     std::vector{Rect{{0, 0}, size}});
 }
 
 void PictureView::Draw(DrawList& list) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,17 +15,20 @@ public:
     /// Null unless the bytes are a PNG or JPEG image of a reasonable size.
     static std::shared_ptr<Picture> FromBytes(std::string bytes);
 
+    /// Gives the encoded bytes, each time that they are decoded.
+    using Source = std::function<std::string()>;
+
     /// `parts` are the pixel rectangles that are drawn from it.
-    Picture(std::string bytes, Vec2 size, std::vector<Rect> parts)
-        : m_Bytes(std::move(bytes)), m_Size(size), m_Parts(std::move(parts)) {}
+    Picture(Source source, Vec2 size, std::vector<Rect> parts)
+        : m_Source(std::move(source)), m_Size(size), m_Parts(std::move(parts)) {}
 
     /// In pixels.
     Vec2 Size() const { return m_Size; }
-    const std::string& Bytes() const { return m_Bytes; }
+    std::string Bytes() const { return m_Source(); }
     const std::vector<Rect>& Parts() const { return m_Parts; }
 
 private:
-    std::string m_Bytes;
+    Source m_Source;
     Vec2 m_Size;
     std::vector<Rect> m_Parts;
 };

@@ -4,6 +4,7 @@
 #include "battle/ships/ai/game_path_manager2.h"
 #include "engine/contacts/collider.h"
 #include "engine/core/random.h"
+#include "engine/render/draw_list.h"
 #include "foundation/constant.h"
 #include "scenes/battle/stage_layout.h"
 #include "scenes/battle/world_parts.h"
@@ -168,6 +169,20 @@ SkyMover& BuildCloud(Node& arena, Camera& camera, Vec2 place) {
     return cloud;
 }
 
+/// The shade along the arena's edge. It is left out while the whole view lies in its clear middle, where it would cost
+/// as much to draw as the sea.
+class RegionRim : public Sprite {
+public:
+    RegionRim() : Sprite(Atlases::World(), "region_circle") {}
+
+    void Draw(DrawList& list) const override {
+        constexpr float kClearShare = 0.9f;
+        const Rect view = list.VisibleBounds();
+        const Vec2 farthest = glm::max(glm::abs(view.min), glm::abs(view.max));
+        if (glm::length(farthest) > kClearShare * LocalBounds().max.x) Sprite::Draw(list);
+    }
+};
+
 }  // namespace
 
 BackgroundManager& BuildArena(Node& root, Camera& camera) {
@@ -175,7 +190,7 @@ BackgroundManager& BuildArena(Node& root, Camera& camera) {
     auto& background = arena.Add<BackgroundManager>();
     background.m_BackgroundSprite = &AddWater(arena, "sea_patt", kSeaDepth, camera, {0.06f, -0.04f}, {0.1f, 0.06f});
     AddWater(arena, "sea_glint", kGlintDepth, camera, {-0.2f, -0.12f}, {-0.16f, 0.08f});
-    background.m_RegionCircle = &AddWorldSprite(arena, "Region", "region_circle", {0, 0, kGlintDepth});
+    background.m_RegionCircle = &arena.AddChild("Region", Vec3(0, 0, kGlintDepth)).Add<RegionRim>();
     background.ObstacleLineObject = BuildReef;
     background.m_SkyMoverList = {&BuildCloud(arena, camera, {4, 7}), &BuildCloud(arena, camera, {-3, -5})};
     for (const DecorationSet& design : DecorationSets()) {
