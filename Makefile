@@ -1,12 +1,13 @@
 # A thin front on the CMake presets.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test bench soak-monkey sanitize format check-format packages clean
+.PHONY: play test bench soak soak-faults soak-kill soak-fuzz soak-monkey sanitize format check-format packages clean
 
 play: packages
 	$(call build,release,corvallen corvallen-server)
@@ -21,6 +22,23 @@ bench: packages
 	$(call build,release,corvallen-bench)
 	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' \
 		build/release/bin/corvallen-bench $(ARGS)
+
+# The long trials: see docs/soak.md.
+soak: soak-faults soak-kill soak-fuzz soak-monkey
+
+soak-faults: packages
+	$(call build,release,fault_tests)
+	build/release/test-bin/fault_tests --gtest_filter='RequestFaultsSoak.*'
+
+soak-kill: packages
+	$(call build,release,fault_tests)
+	build/release/test-bin/fault_tests --gtest_filter=Kills.Soak
+
+soak-fuzz: packages
+	@tools/install_packages.sh tests/soak/packages.txt
+	$(call build,release,content)
+	$(call build,fuzz,corvallen-fuzz)
+	tests/soak/fuzz.sh build/release/content $(FUZZ_SECONDS)
 
 soak-monkey: packages
 	$(call build,sanitize,corvallen-drive content)

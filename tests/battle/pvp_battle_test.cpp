@@ -7,26 +7,6 @@ namespace {
 
 using enum GameState;
 
-/// Fails every report of a battle's result, and counts them.
-class ResultsGetLost : public HttpTransport {
-public:
-    ResultsGetLost(std::unique_ptr<HttpTransport> real, int& lost) : m_Real(std::move(real)), m_Lost(lost) {}
-
-    void Start(HttpRequest request, std::weak_ptr<HttpProgress> progress) override {
-        const Form::value_type report{"mode", Constant::NETWORK_SENDMODE_PVPSaveResult};
-        if (std::ranges::count(request.form, report) > 0) {
-            ++m_Lost;
-            request.url = "http://127.0.0.1:1/";
-        }
-        m_Real->Start(std::move(request), std::move(progress));
-    }
-    void Poll() override { m_Real->Poll(); }
-
-private:
-    std::unique_ptr<HttpTransport> m_Real;
-    int& m_Lost;
-};
-
 class PvpBattle : public BattleTest {
 protected:
     static constexpr int kReward = 450;
@@ -144,16 +124,14 @@ TEST_F(PvpBattle, AnUnknownFlagshipOrLevelIsNotFought) {
 }
 
 TEST_F(PvpBattle, AResultThatGetsLostThreeTimesStillSavesTheReward) {
-    int lost = 0;
-    Start({.wrapTransport = [&](auto real) { return std::make_unique<ResultsGetLost>(std::move(real), lost); }});
-    LogIn();
+    m_Network.Break(Constant::NETWORK_SENDMODE_PVPSaveResult);
     const int gold = Player().GameCoin();
     EnterPvp(Rival({}));
     AwaitPlay();
     Sink(Opponent());
 
     Play("await AlertBox\n wait 0.5\n tap Ok\n await PvpResult");
-    EXPECT_EQ(lost, 3);
+    EXPECT_EQ(m_Network.TimesSent(Constant::NETWORK_SENDMODE_PVPSaveResult), 3);
     EXPECT_EQ(SavedGold(), gold + kReward);
 }
 

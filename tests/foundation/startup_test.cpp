@@ -8,7 +8,6 @@
 #include "foundation/download/qvn_file_save_loader.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
-#include "foundation/tampering.h"
 #include "foundation/text/text_manager.h"
 #include "support/game_test.h"
 
@@ -23,13 +22,9 @@ constexpr const char* kFails = "await NetworkError\nexpect DOWNLOAD FAILED\nwait
 
 class StartupTest : public GameTest {
 protected:
-    void TearDown() override { m_Driver.reset(); }
-
     void Launch(std::string language = "en") {
-        m_Network.urls.clear();
-        Start({.game = {.language = std::move(language)}, .wrapTransport = [this](auto real) {
-                   return std::make_unique<TamperedTransport>(m_Network, std::move(real));
-               }});
+        m_Network.sent.clear();
+        Start({.game = {.language = std::move(language)}});
     }
 
     /// Starts the game, and names the content files that it fetches on its way to the intro.
@@ -37,7 +32,7 @@ protected:
         Launch(std::move(language));
         Play("await Intro");
         std::vector<std::string> files;
-        for (const fs::path url : m_Network.urls) {
+        for (const fs::path url : m_Network.Urls()) {
             if (url.parent_path().filename() == "res2" && url.extension() != ".vx730") files.push_back(url.filename());
         }
         return files;
@@ -51,8 +46,6 @@ protected:
         change(config.ConfigDataList.back().FileList);
         m_Network.Answer(".vx730", WriteRecord(config));
     }
-
-    Tampering m_Network;
 };
 
 TEST_F(StartupTest, EachLanguageIsDownloadedOnce) {
@@ -149,7 +142,7 @@ TEST_F(StartupTest, AHostileConfigurationIsNeitherFollowedNorKept) {
         ServeNewer([&](auto& files) { files[0].*attack.first = attack.second; });
         Launch();
         Play(kFails);
-        EXPECT_THAT(m_Network.urls.back(), testing::EndsWith(".vx730"));
+        EXPECT_THAT(m_Network.Urls().back(), testing::EndsWith(".vx730"));
     }
     EXPECT_TRUE(fs::is_empty(outside.Path()));
 
@@ -163,15 +156,15 @@ TEST_F(StartupTest, DiscoveryNamesTheServerButOnlyByAHost) {
         m_Network.Answer("geoip.php", answer);
         Launch();
         Play(kFails);
-        EXPECT_EQ(m_Network.urls.size(), 1u) << answer;
+        EXPECT_EQ(m_Network.Urls().size(), 1u) << answer;
     }
     m_Network.Answer("geoip.php", "Game-2.example:8080");
     m_Network.Break(".vx730");
     Launch();
     Play(kFails);
-    EXPECT_THAT(m_Network.urls, ElementsAre(Constant::URL_Discovery + "?deviceid=" + UrlEncode(Device::UniqueId()) +
-                                                "&ostype=2&service=VX730&mtype=2&os=pc&language=2&model=22",
-                                            "http://Game-2.example:8080/vx730/res2/config_132.vx730"));
+    EXPECT_THAT(m_Network.Urls(), ElementsAre(Constant::URL_Discovery + "?deviceid=" + UrlEncode(Device::UniqueId()) +
+                                                  "&ostype=2&service=VX730&mtype=2&os=pc&language=2&model=22",
+                                              "http://Game-2.example:8080/vx730/res2/config_132.vx730"));
 }
 
 TEST_F(StartupTest, ASlowDownloadShowsItsGauge) {
@@ -194,7 +187,7 @@ TEST_F(StartupTest, OnlyAnIntroThatHasBeenSeenCanBeSkipped) {
 
 TEST_F(StartupTest, RemotePicturesAreFetchedOnceAndOnlyFromTheWeb) {
     Downloads();
-    m_Network.urls.clear();
+    m_Network.sent.clear();
     const auto view = [] { return &SceneRoot().AddChild("View").Add<PictureView>(Vec2(10)); };
     PictureView *gone = view(), *first = view(), *second = view(), *refused = view();
     const std::string picture = Constant::ServerAddress("pictures/notice.png");
@@ -207,7 +200,7 @@ TEST_F(StartupTest, RemotePicturesAreFetchedOnceAndOnlyFromTheWeb) {
     gone->GetNode().Destroy();
     m_Driver->Wait(0.5f);
 
-    EXPECT_THAT(m_Network.urls, ElementsAre(text, picture));
+    EXPECT_THAT(m_Network.Urls(), ElementsAre(text, picture));
     EXPECT_TRUE(first->m_Picture);
     EXPECT_EQ(second->m_Picture, first->m_Picture);
     EXPECT_FALSE(refused->m_Picture);

@@ -72,7 +72,7 @@ TEST_F(FirstRunTourTest, AReplayWithoutTheGoldSailsWithoutAShout) {
 TEST_F(FirstRunTourTest, TheStartBlocksTheShopAndAFailureGivesTheTorpedoBack) {
     FirstRun();
     TourToTheChoice();
-    m_Script->broken = {NETWORK_SENDMODE_SaveUserData};
+    m_Network.Break(NETWORK_SENDMODE_SaveUserData);
     Lobby().m_MainTutorial->m_ItemBuyGameObject->Get<MainTutorial_ItemBuy>()->OnClickGameStartButton();
     EXPECT_THROW(Play("tap ItemShop/Bar/Start"), DriveError);
     Play("wait 1\nawait ItemShop 0");

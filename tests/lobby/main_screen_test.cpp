@@ -111,7 +111,7 @@ TEST_F(MainScreenTest, ASlotCostsCrystalsAndAFailedSaveIsNotPassedOffAsSuccess) 
     EXPECT_EQ(Player().SubShipEquipAvailableSlotCount, 1);
 
     Player().SetGameJewel(price);
-    m_Script->broken = {NETWORK_SENDMODE_SaveUserData};
+    m_Network.Break(NETWORK_SENDMODE_SaveUserData);
     Play("key back\ntap Fleet/Slot2");
     Accept();
     Play("wait 0.2\ngone Slot2/Lock 0");

@@ -16,30 +16,30 @@ std::string Rival(std::string_view nickname, int ship = 3, int secondsAgo = 0) {
 class PvpEntryTest : public LobbyTest {
 protected:
     void ArriveTo(FixedText mode, std::string_view list, const std::vector<std::string>& players) {
-        m_Script->data[mode] = fmt::format(R"({{"{}": [{}]}})", list, fmt::join(players, ","));
+        m_Network.Sign(mode, fmt::format(R"({{"{}": [{}]}})", list, fmt::join(players, ",")));
         EnterLobby();
     }
 };
 
 TEST_F(PvpEntryTest, TheListsAreTriedThreeTimesAndFetchedOncePerVisit) {
-    m_Script->broken = {NETWORK_SENDMODE_PVPFriendList};
+    m_Network.Break(NETWORK_SENDMODE_PVPFriendList);
     Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Pvp\nwait 10");
-    EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPFriendList), 3);
+    EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPFriendList), 3);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
-    m_Script->broken.clear();
+    m_Network.Mend();
     Play("tap AlertBox/Frame/Ok\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 1");
     Lobby().SwitchToGameMainUI();
     Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 0");
-    EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPRecommendList), 2);
+    EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPRecommendList), 2);
 }
 
 TEST_F(PvpEntryTest, AfterAPvpBattleTheScreenOpensAtOnceEvenWithoutANetwork) {
     Player().SelectedGameType = VX730_GAMEMODE_PVP;
-    m_Script->broken = {NETWORK_SENDMODE_PVPRecommendList};
+    m_Network.Break(NETWORK_SENDMODE_PVPRecommendList);
     EnterLobby();
     Play("await PvpScreen 0\nwait 10");
-    EXPECT_EQ(m_Script->TimesSent(NETWORK_SENDMODE_PVPRecommendList), 3);
+    EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPRecommendList), 3);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 }
 
@@ -60,7 +60,7 @@ TEST_F(PvpEntryTest, AnAttackersNameAndFleetAreNotTrusted) {
     ArriveTo(NETWORK_SENDMODE_PVPPopup, "BattleLast", {Rival("[ff0000]Red", 99)});
     Play("expect [ff0000]Red");
 
-    m_Script->data[NETWORK_SENDMODE_PVPFriendAddPopup] = R"({"PopUpList": [)" + Rival("Admirer") + "]}";
+    m_Network.Sign(NETWORK_SENDMODE_PVPFriendAddPopup, R"({"PopUpList": [)" + Rival("Admirer") + "]}");
     Play("key back\nawait FriendSuggestion 1\nkey back\ngone FriendSuggestion 1\nawait MainScreen 0");
 }
 
@@ -68,14 +68,14 @@ TEST_F(PvpEntryTest, SuggestionsComeInTurnAndAFriendIsAnnouncedOnlyOnceAdded) {
     ArriveTo(NETWORK_SENDMODE_PVPFriendAddPopup, "PopUpList", {Rival("First"), Rival("Second"), Rival("Third")});
     const std::string add = "tap FriendSuggestion/Frame/Ok\nwait 0.4\n";
 
-    m_Script->broken = {NETWORK_SENDMODE_PVPFriendAdd};
+    m_Network.Break(NETWORK_SENDMODE_PVPFriendAdd);
     Play(add + "await AlertBox 5\nwait 0.3");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
-    m_Script->broken.clear();
+    m_Network.Mend();
 
     Play("tap AlertBox/Frame/Ok\n" + add + "expect First is now your friend\ntap AlertBox/Frame/Ok");
     Play("expect Second\ntap FriendSuggestion/Frame/Close\nexpect Third\nawait MainScreen 0");
-    m_Script->data[NETWORK_SENDMODE_PVPFriendAdd] = "{}";
+    m_Network.Sign(NETWORK_SENDMODE_PVPFriendAdd, "{}");
     Play(add + "expect Third is now your friend\nawait Friends/Search 1");
 }
 

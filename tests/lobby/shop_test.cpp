@@ -2,7 +2,7 @@
 #include "lobby/select/stage_select_ui.h"
 #include "lobby/shop/game_shop_manager.h"
 #include "lobby/shop/game_shop_parts.h"
-#include "tampered_lobby_test.h"
+#include "support/lobby_test.h"
 
 namespace corvallen {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(StageMapTest, TheBalanceLocksAStageThatThePlayerHasOpened) {
 }
 
 // The Shout costs 200 gold, the Singijeon 400, the two boosts 300 each and the revival 3 crystals.
-class ItemShopTest : public TamperedLobbyTest {
+class ItemShopTest : public LobbyTest {
 protected:
     void OpenShop(int gold, int crystals) {
         Player().SetGameCoin(gold);
@@ -100,7 +100,6 @@ TEST_F(ItemShopTest, TheStartChargesEquippedItemsEvenAfterAPurchaseInTheStore) {
 }
 
 TEST_F(ItemShopTest, AFailedStartReturnsTheTorpedoAndASecondChargesNothingTwice) {
-    Restart();
     OpenShop(500, 0);
     m_Network.Break(URL_RELEASE_UserData);
     Play("tap Items/Shout\ntap ItemShop/Bar/Start\nawait AlertBox 1");
@@ -108,7 +107,7 @@ TEST_F(ItemShopTest, AFailedStartReturnsTheTorpedoAndASecondChargesNothingTwice)
     EXPECT_EQ(Player().TorpedoCount, 5);
     EXPECT_THAT(Player().PurchaseList, testing::ElementsAre(VX730_ITEM_SHOUT));
 
-    m_Network.answers.clear();
+    m_Network.Mend();
     Play("include steps/accept_alert.road\ntap ItemShop/Bar/Start\nawait GameMainLoadingScene 1");
     EXPECT_EQ(Saved("GameCoin"), 300);
     EXPECT_EQ(Saved("TorpedoCount"), 4);

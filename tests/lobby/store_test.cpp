@@ -5,7 +5,7 @@
 #include "lobby/shop/payment_popup_view.h"
 #include "online/store/payment_manager.h"
 #include "platform/platform_services.h"
-#include "tampered_lobby_test.h"
+#include "support/lobby_test.h"
 
 namespace corvallen {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using namespace Constant;
 
 // A new player has 30 crystals; the first three packs hold 10, 33 and 60.
-class StoreTest : public TamperedLobbyTest {
+class StoreTest : public LobbyTest {
 protected:
     void OpenCrystals() { Play("tap TopBar/Crystals\nwait 0.4"); }
     static PaymentPopupView& Store() { return *Lobby()._paymentPopupView; }
@@ -38,9 +38,8 @@ TEST(StoreGoodsTest, TheBonusIsSetApart) {
 }
 
 TEST_F(StoreTest, AnInterruptedPurchaseIsCreditedOnceAfterARestart) {
-    Restart();
     OpenCrystals();
-    m_Network.Break("/");
+    m_Network.Break();
     Play("tap CrystalShelf/Row2");
     EXPECT_EQ(TakeAlert(), VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
     EXPECT_EQ(Player().GameJewel(), 30);

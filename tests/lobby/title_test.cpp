@@ -9,7 +9,6 @@
 #include "online/player/user_data_manager.h"
 #include "social/title_popups/event_popup_view.h"
 #include "support/game_test.h"
-#include "support/staged_network.h"
 
 namespace corvallen {
 namespace {
@@ -18,10 +17,8 @@ using namespace Constant;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class TitleTest : protected StagedNetwork, public GameTest {
+class TitleTest : public GameTest {
 protected:
-    TitleTest() { Start(Options()); }
-
     static MainTitleManager& Title() { return *MainTitleManager::Instance(); }
 
     /// Leaves a player who has agreed and has a nickname, at the splash.
@@ -36,7 +33,7 @@ protected:
     /// Starts the game, and answers its request for the connection data with these members besides the version.
     void Connect(const std::string& members, const std::string& version = "1.8.4") {
         Play("restart\nawait Intro");
-        Sign("connect.php", fmt::format(R"({{"CurrentVersion":"{}",{}}})", version, members));
+        m_Network.Sign("connect.php", fmt::format(R"({{"CurrentVersion":"{}",{}}})", version, members));
         Play("await Main\nwait 1");
     }
 
@@ -71,7 +68,7 @@ TEST_F(TitleTest, ThePlayersDataIsNotReadBeforeBothTermsAreAccepted) {
             wait 0.4
             tap Privacy/Agree
             wait 1)");
-    EXPECT_EQ(Requests("user_data.php"), 0);
+    EXPECT_EQ(m_Network.TimesSent("user_data.php"), 0);
     Play("tap Service/Agree\nawait Nickname 1\nrestart\nawait Nickname");
 }
 
@@ -82,18 +79,18 @@ TEST_F(TitleTest, AFailedRequestStopsTheChainWithItsAlert) {
         EXPECT_EQ(Title().m_AlertView->AlertType(), alert);
         Title().OnClickGoTerabelosButton();
         Play("tap AlertBox/Frame/Ok\nwait 2\ngone Start 0\ngone Indicator 0\nawait Main 0");
-        answers.clear();
+        m_Network.Mend();
         Play("restart");
     };
     for (const char* path : {"connect.php", "popup_info.php", "config_data.php", "user_data.php"}) {
         SCOPED_TRACE(path);
-        Break(path);
+        m_Network.Break(path);
         expectStop(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     }
     for (const char* data : {"[1, 2", R"({"DownloadURL":""})"}) {
         SCOPED_TRACE(data);
         Play("await Intro");
-        Sign("connect.php", data);
+        m_Network.Sign("connect.php", data);
         expectStop(VX730_POPUP_MESSAGE_INCORRECTDATA);
     }
 }
@@ -101,7 +98,7 @@ TEST_F(TitleTest, AFailedRequestStopsTheChainWithItsAlert) {
 TEST_F(TitleTest, ARefusedPermissionSendsNothingAndTheBackKeyStillQuits) {
     PlatformServices::Current().Native.PermissionAnswer = "DENY";
     Play("await Main\nwait 2\ngone Agreement 0\ngone AlertBox 0");
-    EXPECT_EQ(Requests(".php") - Requests("geoip.php"), 0);
+    EXPECT_EQ(m_Network.TimesSent(".php") - m_Network.TimesSent("geoip.php"), 0);
 
     Play("key back\nawait AlertBox 0.1");
     Title().m_AlertView->OnClickPaymentPopupAlertViewOkButton();
@@ -175,7 +172,7 @@ TEST_F(TitleTest, APictureLeadsToTheWebOrTheStoreAndNowhereElse) {
         Play("gone Picture/Busy 0\ntap EventPopup/Frame/Picture\ntap EventPopup/Frame/Close\nwait 0.6");
     }
     EXPECT_THAT(m_Driver->OpenedUrls(), ElementsAre("https://example.org/news"));
-    EXPECT_EQ(Requests("file:"), 0);
+    EXPECT_EQ(m_Network.TimesSent("file:"), 0);
 
     EXPECT_EQ(Managers::Torpedo()->GetTorpedoCount(), 1);
     Play("tap EventPopup/Frame/Picture\nawait Ranking 1");
@@ -194,14 +191,14 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
     EXPECT_EQ(height(), 515);
 
     Play("tap Banner/Fold\nwait 0.4");
-    Break("banner_touch.php");
+    m_Network.Break("banner_touch.php");
     Play("tap Banner/Picture\nwait 0.4\ngone Indicator 0\ngone UI/Message 0");
     EXPECT_THAT(m_Driver->OpenedUrls(), IsEmpty());
 
     UserDataStruct paid = Managers::UserData()->GetUserDataStruct();
     paid.GameCoin = 7777;
-    Sign("banner_touch.php", paid.ToJson(),
-         R"(,"Reward":{"SpecialReward_flag":true,"SpecialRewardMessage":"For you"})");
+    m_Network.Sign("banner_touch.php", paid.ToJson(),
+                   R"(,"Reward":{"SpecialReward_flag":true,"SpecialRewardMessage":"For you"})");
     Play("tap Banner/Fold\nwait 0.4\ntap Banner/Picture\nwait 0.4\nexpect For you");
     Play("key back\ngone UI/Message 0.1\ngone AlertBox 0");
     EXPECT_EQ(Managers::UserData()->GameCoin(), 7777);
@@ -212,10 +209,10 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
 TEST_F(TitleTest, ASecondVisitReadsNothingAndTheStoryLeadsToTheLobby) {
     Enrol();
     Play("include steps/login.road");
-    const long reads = Requests("connect.php");
+    const int reads = m_Network.TimesSent("connect.php");
     Scenes::Load(SCENE_Main);
     Play("await Start 0.2");
-    EXPECT_EQ(Requests("connect.php"), reads);
+    EXPECT_EQ(m_Network.TimesSent("connect.php"), reads);
 
     Scenes::Load(SCENE_Explain);
     Play("wait 9.8\nawait ExplainScene 0\ngone Korean 0");

@@ -14,27 +14,9 @@
 #include "online/requests/data_stream_manager.h"
 #include "platform/platform_services.h"
 #include "server/game_server.h"
+#include "support/test_network.h"
 
 namespace corvallen {
-
-/// What passes between the game and the server, and the ways in which a test may spoil it.
-struct Wire {
-    std::vector<HttpRequest> sent;
-    /// No request reaches the server.
-    bool down = false;
-    /// Answers wait.
-    bool held = false;
-    /// Sees every answer of the real server first.
-    std::function<void(HttpProgress&)> tamper;
-
-    std::vector<HttpRequest> SentAs(std::string_view mode) const;
-    /// Answers every request with this text.
-    void AnswerWith(std::string body);
-};
-
-std::string FieldOf(const HttpRequest& request, std::string_view name);
-/// An answer of the game server that says yes and is properly signed.
-std::string Envelope(const std::string& data, const std::string& extend);
 
 /// The hub, without any screen, logged in to the real server over loopback.
 class OnlineTest : public testing::Test {
@@ -79,7 +61,7 @@ protected:
     std::atomic<double> m_Now = 1'800'000'000;
     /// How far the device's clock is ahead of the server's.
     double m_DeviceClockError = 0;
-    Wire m_Wire;
+    TestNetwork m_Network;
     /// The last text that came with a code.
     std::string m_Heard;
     server::GameServer m_Server;

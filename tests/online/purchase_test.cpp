@@ -45,7 +45,7 @@ TEST_F(PurchaseTest, AProductCanBeBoughtAgainAndAgain) {
     Buy("vx730_gold_10");
     EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_10", "vx730_gold_10"));
     EXPECT_THAT(m_Platform->Store.PendingPurchases(), IsEmpty());
-    EXPECT_THAT(FieldOf(m_Wire.SentAs("SaveChargeData").back(), "body"),
+    EXPECT_THAT(FieldOf(m_Network.Sent("SaveChargeData").back(), "body"),
                 MatchesRegex(R"(\{"PackageName":"[^"]+","OrderId":"[^"]+","ProductId":"vx730_gold_10",)"
                              R"("DeveloperPayload":null,"Type":null,"PurchaseToken":"[^"]+","Signature":"[^"]+",)"
                              R"("OriginalJson":".+"\})"));
@@ -53,9 +53,9 @@ TEST_F(PurchaseTest, AProductCanBeBoughtAgainAndAgain) {
 
 TEST_F(PurchaseTest, PurchasesInterruptedBeforeTheirCreditAreCreditedExactlyOnceAfterARestart) {
     OpenStore();
-    m_Wire.down = true;
+    m_Network.Break();
     Buy("vx730_gold_30");
-    m_Wire = {.held = true};  // The server takes this one, but its answer never comes.
+    m_Network = {.held = true};  // The server takes this one, but its answer never comes.
     Buy("vx730_gold_500");
     EXPECT_THAT(m_Errors, ElementsAre(NetworkUnstable));
 
@@ -71,13 +71,14 @@ TEST_F(PurchaseTest, PurchasesInterruptedBeforeTheirCreditAreCreditedExactlyOnce
 }
 
 TEST_F(PurchaseTest, APurchaseWhoseSaveFailedCountsExactlyOnceAfterARestart) {
-    const std::pair<const char*, Wire> failures[] = {{"the save is lost", {.down = true}},
-                                                     {"only its answer is lost", {.held = true}}};
-    for (const auto& [what, wire] : failures) {
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"the save is lost", [this] { m_Network.Break(); }},
+        {"only its answer is lost", [this] { m_Network.held = true; }}};
+    for (const auto& [what, fail] : failures) {
         SCOPED_TRACE(what);
         const int before = User().GameJewel();
         OpenStore();
-        m_AfterCredit = [this, broken = wire] { m_Wire = broken; };
+        m_AfterCredit = fail;
         Buy("vx730_gold_10");
 
         LogIn();
@@ -93,12 +94,12 @@ TEST_F(PurchaseTest, APurchaseWhoseSaveFailedCountsExactlyOnceAfterARestart) {
 TEST_F(PurchaseTest, AnOlderSaveDoesNotConfirmAPurchase) {
     OpenStore();
     Payment().PurchaseProduct("vx730_gold_10");
-    m_Wire.held = true;
+    m_Network.held = true;
     Settle();
     Stream().SaveQuietly();
     Settle();
-    m_AfterCredit = [this] { m_Wire.down = true; };
-    m_Wire.held = false;
+    m_AfterCredit = [this] { m_Network.Break(); };
+    m_Network.held = false;
     Settle();
     EXPECT_THAT(m_Credited, SizeIs(1));
     EXPECT_THAT(m_Platform->Store.PendingPurchases(), SizeIs(1));
@@ -107,12 +108,12 @@ TEST_F(PurchaseTest, AnOlderSaveDoesNotConfirmAPurchase) {
 TEST_F(PurchaseTest, AnUnsavedCreditIsNotGivenAgainAndIsSavedBeforeTheProductIsSoldAgain) {
     const int before = User().GameJewel();
     OpenStore();
-    m_AfterCredit = [this] { m_Wire.down = true; };
+    m_AfterCredit = [this] { m_Network.Break(); };
     Buy("vx730_gold_10");
     Buy("vx730_gold_10");
     EXPECT_THAT(m_Errors, ElementsAre(NetworkUnstable));
 
-    m_Wire.down = false;
+    m_Network.Mend();
     OpenStore();
     Settle();
     EXPECT_EQ(User().GameJewel(), before + kPack);
@@ -123,13 +124,13 @@ TEST_F(PurchaseTest, AnUnsavedCreditIsNotGivenAgainAndIsSavedBeforeTheProductIsS
 
 TEST_F(PurchaseTest, AskingAgainCompletesThePendingPurchaseWithoutPayingTwice) {
     OpenStore();
-    m_Wire.AnswerWith(R"({"result":true,"data":"{}","check":"forged"})");
+    m_Network.Answer("", R"({"result":true,"data":"{}","check":"forged"})");
     Buy("vx730_gold_50");
     EXPECT_THAT(m_Errors, ElementsAre(DataIsUncorrect));
-    m_Wire.tamper = {};
+    m_Network.Mend();
     Buy("vx730_gold_50");
     EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_50"));
-    const auto receipts = m_Wire.SentAs("SaveChargeData");
+    const auto receipts = m_Network.Sent("SaveChargeData");
     EXPECT_EQ(FieldOf(receipts.at(0), "body"), FieldOf(receipts.at(1), "body"));
 }
 
@@ -139,7 +140,7 @@ TEST_F(PurchaseTest, APurchaseThatCannotSucceedSaysWhy) {
     m_Platform->Store.Refusal = PurchaseFailureReason::UserCancelled;
     Buy("vx730_gold_10");
     m_Platform->Store.Purchased({"vx730_gold_10", "1", R"({"Payload":"{\"json\":\"{}\",\"signature\":\"forged\"}"})"});
-    EXPECT_THAT(m_Wire.SentAs("SaveChargeData"), IsEmpty());
+    EXPECT_THAT(m_Network.Sent("SaveChargeData"), IsEmpty());
     Start();
     OpenStore();
     Buy("vx730_gold_10");
@@ -179,7 +180,7 @@ TEST_F(PurchaseTest, TheOneStoreBridgePassesEveryOutcomeOn) {
     };
     EXPECT_EQ(pay("0910000001"), "0910000001");
     EXPECT_EQ(pay("unknown"), "3");
-    m_Wire.down = true;
+    m_Network.Break();
     EXPECT_EQ(pay("0910000001"), "1");
     m_Platform->HasActivity = false;
     bridge.Initiate();

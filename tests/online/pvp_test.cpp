@@ -81,12 +81,12 @@ TEST_F(PVPTest, AFriendIsListedOnceAndOnlyWhenTheServerHasAgreed) {
     };
     const UserInfoData other = Search("Friend");
 
-    m_Wire.down = true;
+    m_Network.Break();
     EXPECT_EQ(add(), 101);
     EXPECT_EQ(announced, 0);
     EXPECT_FALSE(Store().IsInFriendList(other.UserIndex));
 
-    m_Wire.down = false;
+    m_Network.Mend();
     EXPECT_EQ(add(), 1);
     EXPECT_EQ(announced, 1);
     EXPECT_THAT(Store().m_FriendSearchInfoList, IsEmpty());
@@ -113,12 +113,12 @@ TEST_F(PVPTest, EachAnswerGoesToTheListenerOfItsOwnRequest) {
 
 TEST_F(PVPTest, OddEntriesAreReadLenientlyAndABrokenAnswerLeavesTheListAlone) {
     const auto recommend = [] { Stream().PVP_Request_Recommend("Player", 1); };
-    m_Wire.AnswerWith(Envelope(R"({"Recommend":[{"pvp_user_index":"12","sec_under_repair":60,
+    m_Network.Answer("", Envelope(R"({"Recommend":[{"pvp_user_index":"12","sec_under_repair":60,
         "armed_data":{"SubShipIndexList":[1,2,3,4,5,6],"SubShipLeveList":[9,"x"]}}]})",
-                               ""));
+                                  ""));
     ASSERT_EQ(Ask(recommend), 1);
     for (const char* data : {"", "[", "7"}) {
-        m_Wire.AnswerWith(Envelope(data, ""));
+        m_Network.Answer("", Envelope(data, ""));
         EXPECT_EQ(Ask(recommend), 143) << data;
     }
     const UserInfoData& opponent = Store().m_PVPRecommendInfoList.at(0);
@@ -131,28 +131,28 @@ TEST_F(PVPTest, OddEntriesAreReadLenientlyAndABrokenAnswerLeavesTheListAlone) {
 TEST_F(PVPTest, ARequestGetsThreeTriesASecondApartButNoneAfterASequenceError) {
     std::vector<int> codes;
     const auto ask = [&] {
-        m_Wire.sent.clear();
+        m_Network.sent.clear();
         Stream().RetryPVP([] { Stream().PVP_Request_WorldRank(); },
                           {Store(), [&](int code, const std::string&) { codes.push_back(code); }});
     };
     Time::SetScale(0);
-    m_Wire.down = true;
+    m_Network.Break();
     ask();
     RunSeconds(1.9f);
-    EXPECT_THAT(m_Wire.sent, SizeIs(2));
+    EXPECT_THAT(m_Network.sent, SizeIs(2));
     RunSeconds(5);
-    EXPECT_THAT(m_Wire.sent, SizeIs(3));
+    EXPECT_THAT(m_Network.sent, SizeIs(3));
 
     ask();
     RunSeconds(0.5f);
-    m_Wire.down = false;
+    m_Network.Mend();
     RunSeconds(5);
-    EXPECT_THAT(m_Wire.sent, SizeIs(2));
+    EXPECT_THAT(m_Network.sent, SizeIs(2));
 
-    m_Wire.AnswerWith(R"({"result":false,"error_msg":"UPDATE_SEQUENCE_ERROR"})");
+    m_Network.Answer("", R"({"result":false,"error_msg":"UPDATE_SEQUENCE_ERROR"})");
     ask();
     RunSeconds(5);
-    EXPECT_THAT(m_Wire.sent, SizeIs(1));
+    EXPECT_THAT(m_Network.sent, SizeIs(1));
     EXPECT_THAT(codes, ElementsAre(101, 1, 145));
 }
 
@@ -169,12 +169,12 @@ TEST_F(PVPTest, TheWorldRankingShowsTheUploadedTotalsAndSurvivesABadRead) {
         return CodeOf(ranking.GetWorldRankingEvent, [&] { ranking.GetWorldRanking(User().UserID); });
     };
     ASSERT_EQ(CodeOf(ranking.SaveWorldRankingEvent, [&] { ranking.SaveWorldRanking(); }), 1);
-    EXPECT_THAT(FieldOf(m_Wire.sent.back(), "body"),
+    EXPECT_THAT(FieldOf(m_Network.sent.back(), "body"),
                 EndsWith(R"(", "score":12000, "season_score":3, "last_season_score":0, "best_score":0, )"
                          R"("nickname":"Ranker", "profile_image_url":"", "public_data":"1", "ProfileBlock_flag":0})"));
     ASSERT_EQ(read(), 1);
 
-    m_Wire.AnswerWith("<html>");
+    m_Network.Answer("", "<html>");
     EXPECT_EQ(read(), 101);
     ASSERT_GT(ranking.m_WorldRankingData.size(), 1u);
     EXPECT_EQ(ranking.m_WorldRankingData[0].UserScore, 12000);

@@ -37,7 +37,7 @@ TEST_F(RequestTest, ASaveIsFramedAndSignedAsTheServerExpects) {
     Stream().Save({}, true);
     Settle();
 
-    const HttpRequest save = m_Wire.sent.back();
+    const HttpRequest save = m_Network.sent.back();
     const std::string extend =
         R"({"ProfileBlock_flag":"False","attendanceComplete":"Y","ZorvCouponAction":"False","PurchaseList": [1001,2001]})";
     const std::string id = Md5Hex(Device::UniqueId());
@@ -65,14 +65,14 @@ TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
     };
     User().AddPurchaseList(4000);
     for (const auto& [answer, code] : cases) {
-        m_Wire.AnswerWith(answer);
+        m_Network.Answer("", answer);
         EXPECT_EQ(Save(), code) << answer;
     }
-    m_Wire = {.down = true};
+    m_Network.Break();
     EXPECT_EQ(Save(), 101);
     EXPECT_THAT(User().PurchaseList, ElementsAre(4000));
 
-    m_Wire = {};
+    m_Network = {};
     EXPECT_EQ(Save(), 1) << "the gap in the sequence is no obstacle";
     EXPECT_THAT(User().PurchaseList, IsEmpty());
     --User().UpdateSequence;
@@ -85,7 +85,7 @@ TEST_F(RequestTest, TheTimeWindowIsThirtySecondsEitherWayOfTheSyncedClock) {
     EXPECT_EQ(User().GetSyncServerTime(), ServerNow());
 
     for (const auto& [offset, code] : {std::pair{30, 1}, {-30, 1}, {31, 131}, {-31, 131}}) {
-        m_Wire.tamper = [offset](HttpProgress& answer) {
+        m_Network.tamper = [offset](const HttpRequest&, HttpProgress& answer) {
             answer.body = Envelope("", Extension(User().GetSyncServerTime() + offset));
         };
         EXPECT_EQ(Save(), code) << offset;
@@ -102,7 +102,7 @@ TEST_F(RequestTest, AReadThatFailsInstallsNothing) {
         {Envelope(rich, R"({"ServerTime":5})"), 143},
     };
     for (const auto& [answer, code] : cases) {
-        m_Wire.AnswerWith(answer);
+        m_Network.Answer("", answer);
         EXPECT_EQ(ReadUserData(), code) << answer;
         EXPECT_EQ(User().GameCoin(), 1000);
         EXPECT_EQ(User().GetSyncServerTime(), ServerNow());
@@ -117,12 +117,12 @@ TEST_F(RequestTest, TheConnectionDataAndTheBalanceHaveChecksOfTheirOwn) {
         return CodeOf(Stream().Event_Delegate_DataStreamManager_ReadBalanceData, Stream().Network_ReadBalanceData());
     };
     EXPECT_EQ(connect(), 1);
-    EXPECT_THAT(FieldOf(m_Wire.sent.back(), "body"), StartsWith(R"({"ClientTime":"2027-)"));
+    EXPECT_THAT(FieldOf(m_Network.sent.back(), "body"), StartsWith(R"({"ClientTime":"2027-)"));
 
-    m_Wire.AnswerWith(Envelope("", ""));
+    m_Network.Answer("", Envelope("", ""));
     EXPECT_EQ(connect(), 144);
     EXPECT_EQ(balance(), 144);
-    m_Wire.AnswerWith(Envelope("{}", "{}"));
+    m_Network.Answer("", Envelope("{}", "{}"));
     EXPECT_EQ(balance(), 111) << "its checksum covers the data alone";
 }
 
@@ -134,7 +134,7 @@ TEST_F(RequestTest, AHubWithoutItsStoresIsReported) {
         return root;
     });
     auto& stream = *hub.Get<DataStreamManager>();
-    m_Wire.AnswerWith(Envelope("{}", ""));
+    m_Network.Answer("", Envelope("{}", ""));
     EXPECT_EQ(ReadUserData(), 121);
     EXPECT_EQ(CodeOf(stream.Event_Delegate_DataStreamManager_ReadBalanceData, stream.Network_ReadBalanceData()), 122);
 }
@@ -148,19 +148,19 @@ TEST_F(RequestTest, SavesGoOutOneAtATimeAndEachReportsItsOwnPurchasesToItsOwnLis
             [&heard, name](int code, const std::string&) { heard.push_back(fmt::format("{} {}", name, code)); });
         Stream().Network_SaveUserData_Input_1(User().GetUserDataStruct());
     };
-    m_Wire.held = true;
+    m_Network.held = true;
     save("first", 4000);
     Settle();
     save("second", 4000);
     save("third", 4001);
     Settle();
-    EXPECT_THAT(m_Wire.SentAs("SaveUserData"), SizeIs(1));
+    EXPECT_THAT(m_Network.Sent("SaveUserData"), SizeIs(1));
 
-    m_Wire.held = false;
+    m_Network.held = false;
     Settle();
     EXPECT_THAT(heard, ElementsAre("first 1", "second 1", "third 1"));
     std::string reported;
-    for (const HttpRequest& request : m_Wire.SentAs("SaveUserData")) {
+    for (const HttpRequest& request : m_Network.Sent("SaveUserData")) {
         reported += Json::ParseOrNull(FieldOf(request, "extend"))["PurchaseList"].Dump();
     }
     EXPECT_EQ(reported, "[4000][4000,4001][]");
@@ -176,10 +176,10 @@ TEST_F(RequestTest, AnAttendanceRewardWhoseSaveFailedIsNotOfferedAgainOnceALater
                     .empty();
     };
     ASSERT_TRUE(offered());
-    m_Wire.down = true;
+    m_Network.Break();
     Stream().Save({}, true);
     Settle();
-    m_Wire.down = false;
+    m_Network.Mend();
     ASSERT_EQ(Save(), 1);
     EXPECT_FALSE(offered());
 }
@@ -224,7 +224,7 @@ TEST_F(RequestTest, TheServerUnderstandsEveryOtherRequest) {
 
     // These report nothing, so their answers are read off the wire.
     std::vector<HttpProgress> answers;
-    m_Wire.tamper = [&](HttpProgress& answer) { answers.push_back(answer); };
+    m_Network.tamper = [&](const HttpRequest&, HttpProgress& answer) { answers.push_back(answer); };
     s.StartRoutine(s.Network_SaveLog(4, 4000));
     s.StartRoutine(s.Network_SaveToken());
     s.StartRoutine(s.IEPush("{}"));
@@ -239,13 +239,13 @@ TEST_F(RequestTest, NoValueCanAddMembersOrParametersOfItsOwn) {
     Stream().StartRoutine(Stream().Network_ReadUserDataExp(R"(7,"Admin":true)"));
     Managers::SetDeviceToken("a&mode=SetPushOnOff");
     Stream().StartRoutine(Stream().Network_SaveToken());
-    m_Wire.sent.clear();
+    m_Network.sent.clear();
     Settle();
-    ASSERT_THAT(m_Wire.sent, SizeIs(3));
-    EXPECT_EQ(FieldOf(m_Wire.sent[0], "body"), R"({"ExperienceIndex":7})");
-    EXPECT_EQ(FieldOf(m_Wire.sent[1], "body"), R"({"ExperienceIndex":"7,\"Admin\":true"})");
-    EXPECT_THAT(m_Wire.sent[2].url, EndsWith("token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" +
-                                             Stream().Header().Deviceid + "&token=a%26mode%3DSetPushOnOff"));
+    ASSERT_THAT(m_Network.sent, SizeIs(3));
+    EXPECT_EQ(FieldOf(m_Network.sent[0], "body"), R"({"ExperienceIndex":7})");
+    EXPECT_EQ(FieldOf(m_Network.sent[1], "body"), R"({"ExperienceIndex":"7,\"Admin\":true"})");
+    EXPECT_THAT(m_Network.sent[2].url, EndsWith("token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" +
+                                                Stream().Header().Deviceid + "&token=a%26mode%3DSetPushOnOff"));
 }
 
 TEST_F(RequestTest, ANicknameIsFreeOnlyWhenTheServiceSaysSo) {
@@ -258,12 +258,12 @@ TEST_F(RequestTest, ANicknameIsFreeOnlyWhenTheServiceSaysSo) {
         return heard;
     };
     EXPECT_EQ(check("거북선"), "1/0");
-    EXPECT_EQ(FieldOf(m_Wire.sent.back(), "body"),
+    EXPECT_EQ(FieldOf(m_Network.sent.back(), "body"),
               R"({"user_id":")" + User().UserID + R"(", "nickname":"\uAC70\uBD81\uC120"})");
     LogIn("second");
     EXPECT_EQ(check("거북선"), "1/1");
     for (const char* answer : {"{}", R"({"status":"ok"})", "<html>"}) {
-        m_Wire.AnswerWith(answer);
+        m_Network.Answer("", answer);
         EXPECT_EQ(check("Other"), "144/2") << answer;
     }
 }

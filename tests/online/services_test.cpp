@@ -27,27 +27,27 @@ TEST_F(AnalyticsTest, RecordsOutliveAFailedUploadAndARestart) {
                     R"({{"TAG":"SHOP_CHARACTER_PURCHASE","TIME":{0},"CHARACTER_INDEX":3}},)"
                     R"({{"TAG":"FRIEND_INVITE","TIME":{0},"Success":true,"INVITED_FRIEND":4}}])",
                     ServerNow());
-    m_Wire.down = true;
+    m_Network.Break();
     Analytics().SendToServer();
     Settle();
 
     LogIn();
     Analytics().SendToServer();
     Settle();
-    EXPECT_EQ(FieldOf(m_Wire.sent.back(), "body"), records);
+    EXPECT_EQ(FieldOf(m_Network.sent.back(), "body"), records);
     LogIn();
     EXPECT_EQ(Queue(), "[]");
 }
 
 TEST_F(AnalyticsTest, ARecordMadeDuringAnUploadWaitsForTheNext) {
-    m_Wire = {.held = true};
+    m_Network = {.held = true};
     Analytics().SaveLogin();
     Analytics().SendToServer();
     Analytics().SaveGameStart();
     Analytics().SendToServer();
-    m_Wire.held = false;
+    m_Network.held = false;
     Settle();
-    EXPECT_THAT(m_Wire.sent, SizeIs(1));
+    EXPECT_THAT(m_Network.sent, SizeIs(1));
     EXPECT_THAT(Queue(), AllOf(HasSubstr("GAME_START"), Not(HasSubstr("LOGIN"))));
 }
 

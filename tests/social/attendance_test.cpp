@@ -44,7 +44,7 @@ TEST_F(AttendanceTest, AFailedSaveKeepsTheRewardAndTheArrivalGoesOn) {
     Player().TutorialFlagV119 = false;
     Arrive(Offer("0", "5001"));
     EXPECT_FALSE(Lobby().m_MainTutorial->IsRunning());
-    Break("user_data.php");
+    m_Network.Break("user_data.php");
     Play("key back\ngone Attendance 1");
     EXPECT_EQ(Player().GameJewel(), 33);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);

@@ -20,7 +20,7 @@ protected:
                 fmt::format(R"({{"msg_seq":"{}","msg_title":"Gift","item_code":"{}","item_count":"{}"}})",
                             messages.size(), gift.code, gift.count));
         }
-        Sign("message.php", fmt::format("[{}]", fmt::join(messages, ",")));
+        m_Network.Sign("message.php", fmt::format("[{}]", fmt::join(messages, ",")));
         Play("tap Menu/Mail\nwait 0.4");
     }
 };
@@ -57,27 +57,27 @@ TEST_F(InboxTest, AGiftThatCannotBeGrantedIsNotAnnounced) {
 
 TEST_F(InboxTest, NothingElseHappensWhileARequestIsOut) {
     Open({{5000, 70}, {5001, 4}});
-    answers["message.php"] = {};
+    m_Network.answers["message.php"] = {};
     Play("tap Message1/Receive");
-    const long sent = Requests("message.php");
+    const int sent = m_Network.TimesSent("message.php");
     EXPECT_THROW(Play("tap Message2/Receive"), DriveError);
     EXPECT_THROW(Play("tap Inbox/Frame/Close"), DriveError);
     Inbox().OnClickInboxPopupViewAllReceiveButton();
     Play("key back\nwait 0.2\nawait Inbox 0\ngone AlertBox 0");
-    EXPECT_EQ(Requests("message.php"), sent);
+    EXPECT_EQ(m_Network.TimesSent("message.php"), sent);
 }
 
 TEST_F(InboxTest, AFailureGrantsNothingAndAListThatDidNotComeCannotBeReceived) {
     Open({{5000, 70}});
-    Break("message.php");
+    m_Network.Break("message.php");
     Play("tap Message1/Receive\nwait 0.2\ntap Inbox/Frame/ReceiveAll\nwait 0.2\ngone Received 0");
     EXPECT_EQ(Player().GameCoin(), 1000);
     EXPECT_EQ(Rows().size(), 1u);
 
     Play("key back\ntap Menu/Mail\nwait 0.4\ngone Inbox/Frame/Spinner 0");
-    const long sent = Requests("message.php");
+    const int sent = m_Network.TimesSent("message.php");
     Inbox().OnClickInboxPopupViewAllReceiveButton();
-    EXPECT_EQ(Requests("message.php"), sent);
+    EXPECT_EQ(m_Network.TimesSent("message.php"), sent);
 }
 
 TEST_F(InboxTest, ALongListScrollsToItsLastGift) {

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "support/lobby_test.h"
-#include "support/staged_network.h"
 
 namespace corvallen {
 
-/// The lobby, on a network that the test can answer for.
-class SocialTest : protected StagedNetwork, public LobbyTest {
+/// The lobby, for its popups.
+class SocialTest : public LobbyTest {
 protected:
-    SocialTest() {
-        Start(Options());
-        LogIn();
-        Player().TutorialFlagV119 = true;
-        EnterLobby();
-    }
-
     static Node& Popups() { return *SceneRoot().Find("UI/Popups"); }
 };
 

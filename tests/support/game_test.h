@@ -9,10 +9,11 @@
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/storage/temp_dir.h"
+#include "support/test_network.h"
 
 namespace corvallen {
 
-/// The whole game on an empty profile, with its hosted server, at the splash. Link `corvallen_driver`.
+/// The whole game on an empty profile, with its hosted server, at the splash. Link `corvallen_game_test`.
 class GameTest : public testing::Test {
 protected:
     GameTest() { Start(); }
@@ -22,6 +23,7 @@ protected:
         m_Driver.reset();
         if (options.game.dataDir.empty()) options.game.dataDir = m_Profile.Path();
         options.clock = m_Clock;
+        options.wrapTransport = [this](auto real) { return m_Network.Around(std::move(real)); };
         m_Driver.emplace(std::move(options));
     }
 
@@ -37,6 +39,7 @@ protected:
 
     TempDir m_Profile;
     std::shared_ptr<VirtualClock> m_Clock = std::make_shared<VirtualClock>();
+    TestNetwork m_Network;
     std::optional<Driver> m_Driver;
 };
 

@@ -10,7 +10,6 @@
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 #include "support/game_test.h"
-#include "support/scripted_server.h"
 
 namespace corvallen {
 
@@ -20,13 +19,20 @@ class LobbyTest : public GameTest {
 protected:
     static constexpr int kNoAlert = -1;
 
-    LobbyTest() {
-        Start({.wrapTransport = [script = m_Script](std::unique_ptr<HttpTransport> real) {
-            return std::make_unique<ScriptedTransport>(script, std::move(real));
-        }});
+    LobbyTest() { Arrive(); }
+
+    /// From the splash to the quiet lobby.
+    void Arrive() {
         LogIn();
         Player().TutorialFlagV119 = true;
         EnterLobby();
+    }
+
+    /// Starts the game again on the same profile, with the network whole.
+    void Restart() {
+        m_Network = {};
+        Start();
+        Arrive();
     }
 
     /// Logs in at the title, and forgoes the day's reward. Call it again after `Start`.
@@ -55,7 +61,7 @@ protected:
         return box.IsActiveSelf() ? box.AlertType() : kNoAlert;
     }
 
-    const std::shared_ptr<ServerScript> m_Script = std::make_shared<ServerScript>();
+    int Saved(std::string_view member) { return m_Driver->SavedDocument()[member].AsInt(); }
 };
 
 }  // namespace corvallen

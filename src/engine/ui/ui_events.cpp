@@ -1,7 +1,6 @@
 #include "engine/ui/ui_events.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
@@ -21,10 +20,11 @@ public:
     AreaStack() {
         VisualOrder order;
         order.Collect();
-        for (const auto& entry : order.Entries() | std::views::reverse) {
+        for (const auto& entry : order.Entries()) {
             auto* area = dynamic_cast<TouchArea*>(entry.visual);
             if (area && (entry.inUi || Camera::Main())) m_Layers.push_back({area, order.LookOf(entry)});
         }
+        std::ranges::reverse(m_Layers);
     }
 
     TouchArea* At(Vec2 screenPoint) const {

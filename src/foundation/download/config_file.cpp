@@ -1,7 +1,6 @@
 #include "foundation/download/config_file.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/storage/files.h"
 
@@ -23,8 +22,8 @@ std::optional<ConfigFile> ConfigFile::Parse(std::string_view text) {
 }
 
 const std::vector<FileDataStruct>* ConfigFile::FilesFor(std::string_view os, std::string_view language) const {
-    for (const ConfigDataStruct& list : ConfigDataList | std::views::reverse) {
-        if (list.OS == os && list.Country == language) return &list.FileList;
+    for (auto list = ConfigDataList.rbegin(); list != ConfigDataList.rend(); ++list) {
+        if (list->OS == os && list->Country == language) return &list->FileList;
     }
     return nullptr;
 }

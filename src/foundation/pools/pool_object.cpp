@@ -1,7 +1,5 @@
 #include "foundation/pools/pool_object.h"
 
-#include <ranges>
-
 #include "engine/render/drawable.h"
 #include "foundation/pools/pool_manager.h"
 
@@ -38,8 +36,8 @@ void PoolObject::Show() {
     for (Drawable* drawable : RendererCache) {
         if (drawable) drawable->SetEnabled(true);
     }
-    for (Node* node : GameObjectCache | std::views::reverse) {
-        if (node) node->SetActive(true);
+    for (auto node = GameObjectCache.rbegin(); node != GameObjectCache.rend(); ++node) {
+        if (*node) (*node)->SetActive(true);
     }
 }
 

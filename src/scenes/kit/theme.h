@@ -31,6 +31,16 @@ inline constexpr Color kNight = Color::Hex(0x10202e);
 
 /// A text style that is varied by chaining: `kOnPaper.Sized(16).Left().Within(200)`.
 struct Style : TextStyle {
+private:
+    // First, because clang 14 cannot evaluate it from the members above it.
+    template <class T>
+    constexpr Style With(T TextStyle::*member, T value) const {
+        Style changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr Style Sized(float height) const { return With(&TextStyle::size, height); }
     constexpr Style Coloured(Color colour) const { return With(&TextStyle::color, colour); }
     constexpr Style Outlined(float width) const { return With(&TextStyle::outline, width); }
@@ -45,14 +55,6 @@ struct Style : TextStyle {
     constexpr Style Wrapped(Vec2 area) const { return With(&TextStyle::box, area).With(&TextStyle::wrap, true); }
     /// For what players type: brackets are not colour tags.
     constexpr Style Verbatim() const { return With(&TextStyle::markup, false); }
-
-private:
-    template <class T>
-    constexpr Style With(T TextStyle::*member, T value) const {
-        Style changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 // Dark styles are for paper and brass, and for texts with a dark colour tag.

@@ -1,6 +1,5 @@
 #include "battle/hud/result_screens.h"
 #include "engine/anim/tween.h"
-#include "engine/http/http.h"
 #include "engine/storage/prefs.h"
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/text/text_manager.h"
@@ -9,53 +8,21 @@
 namespace corvallen {
 namespace {
 
-/// While it is cut, requests hang; they fail when it is mended.
-struct Line {
-    bool cut = false;
-    std::vector<std::weak_ptr<HttpProgress>> hanging;
-};
-
-class BreakableTransport final : public HttpTransport {
-public:
-    BreakableTransport(std::unique_ptr<HttpTransport> real, std::shared_ptr<Line> line)
-        : m_Real(std::move(real)), m_Line(std::move(line)) {}
-
-    void Start(HttpRequest request, std::weak_ptr<HttpProgress> progress) override {
-        if (m_Line->cut) return m_Line->hanging.push_back(progress);
-        m_Real->Start(std::move(request), progress);
-    }
-
-    void Poll() override {
-        m_Real->Poll();
-        if (m_Line->cut) return;
-        for (const auto& request : std::exchange(m_Line->hanging, {})) {
-            if (const auto progress = request.lock()) *progress = {.done = true, .error = "cut"};
-        }
-    }
-
-private:
-    std::unique_ptr<HttpTransport> m_Real;
-    std::shared_ptr<Line> m_Line;
-};
-
 class ResultsTest : public HudTest {
 protected:
-    ResultsTest() {
-        Start({.wrapTransport = [line = m_Line](std::unique_ptr<HttpTransport> real) {
-            return std::make_unique<BreakableTransport>(std::move(real), line);
-        }});
-        LogIn();
+    /// Requests hang from now on, and fail when `PlayOffline` ends.
+    void CutLine() {
+        m_Network.Break();
+        m_Network.held = true;
     }
 
     /// The requests that the lines of the script send fail.
     void PlayOffline(const std::string& script) {
-        m_Line->cut = true;
+        CutLine();
         Play(script + "\nwait 0.2");
-        m_Line->cut = false;
+        m_Network = {};
         m_Driver->Wait(0.2f);
     }
-
-    std::shared_ptr<Line> m_Line = std::make_shared<Line>();
 };
 
 TEST_F(ResultsTest, ScoreCountsUpBeforeTheNewBestIsMarked) {
@@ -72,7 +39,7 @@ TEST_F(ResultsTest, ScoreCountsUpBeforeTheNewBestIsMarked) {
 
 TEST_F(ResultsTest, AFailedSaveStillShowsTheResult) {
     EnterStage(kPlainStage);
-    m_Line->cut = true;
+    CutLine();
     Hud().LoadResultGameUI(0, 10, 0, 0, false);
     PlayOffline("wait 0.2\ngone Result 0");
     Play("await Result 0\nwait 1.6\ngone AlertBox 0\ngone NewBest 0\ngone Doubled 0");
@@ -111,7 +78,7 @@ TEST_F(ResultsTest, ATrialDataSetIsNeverSavedOnTheWayToTheShop) {
     Prefs::SetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT, Constant::INT_True);
     Player().SetGameCoin(999'999);
 
-    m_Line->cut = true;
+    CutLine();
     Hud().OnClickGoShopButton();
     PlayOffline("");
     Hud().OnClickGoShopButton();

@@ -16,13 +16,13 @@ TEST_F(FightTest, TheCostIsChargedOnceAndOnlyForABattleThatStarts) {
     Play("key back\nwait 0.1");
 
     Player().SetGameCoin(2 * cost);
-    m_Script->broken = {"SaveUserData"};
+    m_Network.Break("SaveUserData");
     Play("tap Detail/Fight\nwait 0.2");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().GameCoin(), 2 * cost);
     EXPECT_EQ(Lobby()._displayGameGoldLabel->PlainText(), std::to_string(2 * cost));
 
-    m_Script->broken.clear();
+    m_Network.Mend();
     for (int press = 0; press < 2; ++press) Screen().m_DetailUI->OnClickFightButton();
     EXPECT_THAT([&] { m_Driver->Tap("Bar/Home"); }, testing::ThrowsMessage<DriveError>(testing::HasSubstr("covered")));
     Play(fmt::format("await GameMain\nsaved GameCoin {}", cost));

@@ -38,23 +38,24 @@ TEST_F(FriendsTest, AFleetUnderRepairCannotBeFoughtUnlessItIsRecommended) {
 }
 
 TEST_F(FriendsTest, AFriendIsAnnouncedOnlyOnceTheServerHasAgreed) {
-    m_Script->broken = {"AddFriends", "RemoveFriends"};
+    m_Network.Break("AddFriends");
+    m_Network.Break("RemoveFriends");
     Play("tap Opponent1/AddFriend\nwait 0.2");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(SpriteAt(kCard + "/AddFriend"), "pvp_list_add");
 
-    m_Script->broken.erase("AddFriends");
+    m_Network.answers.erase("AddFriends");
     for (int press = 0; press < 2; ++press) Part(kCard + "/AddFriend").Get<Button>()->Clicked();
     EXPECT_EQ(SpriteAt(kCard + "/AddFriend"), "pvp_list_add_2");
     EXPECT_EQ(Alert(), kNoAlert);
     Play("wait 0.2\nexpect " + TextAt(kCard + "/Nickname") + " is now your friend");
     Dismiss(VX730_POPUP_PVP_FRIENDADD_SUCCESS);
     Play("tap Opponent1/AddFriend\nwait 0.2");
-    EXPECT_EQ(m_Script->TimesSent("AddFriends"), 2);
+    EXPECT_EQ(m_Network.TimesSent("AddFriends"), 2);
 
     Play("tap ShowFriends\ntap Row1/RemoveFriend\nwait 0.2");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
-    m_Script->broken.clear();
+    m_Network.Mend();
     Play("tap Row1/RemoveFriend\nwait 0.2");
     Dismiss(VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS);
     EXPECT_FALSE(Part(kRow).IsActiveSelf());
@@ -66,7 +67,7 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
 
     Search("가");
     Dismiss(VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
-    EXPECT_EQ(m_Script->TimesSent("SearchFriends"), 0);
+    EXPECT_EQ(m_Network.TimesSent("SearchFriends"), 0);
 
     Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nwait 0.2\nawait Row1/AddFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Mizzen");
@@ -79,15 +80,15 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
 }
 
 TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothing) {
-    m_Script->broken = {"SearchFriends"};
+    m_Network.Break("SearchFriends");
     Play("tap ShowFriends");
     Search("mizz");
     Play("wait 10");
-    EXPECT_EQ(m_Script->TimesSent("SearchFriends"), 3);
+    EXPECT_EQ(m_Network.TimesSent("SearchFriends"), 3);
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
     Search("mizz");
-    m_Script->broken.clear();
+    m_Network.Mend();
     Play("tap Search/Cancel\nwait 2");
     ASSERT_EQ(Store().m_FriendSearchInfoList.size(), 1u);
     EXPECT_FALSE(Part(kRow).IsActiveSelf());
@@ -95,7 +96,7 @@ TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothi
 
 TEST_F(FriendsTest, TheSpinnerStopsWhenTheListDoesNotCome) {
     Play("tap ShowFriends");
-    m_Script->broken = {"FriendsList"};
+    m_Network.Break("FriendsList");
     Managers::DataStream()->RetryPVP([] { Managers::DataStream()->PVP_Request_FriendList("Newcomer", 1); }, {});
     Screen().m_PVPUI->m_FriendUI->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Friends/Spinner"));
@@ -131,7 +132,7 @@ TEST_F(FriendsTest, AnotherPlayersTextsAndNumbersCanDoNoHarm) {
     odd.CharacterIndex = odd.ShipIndex = odd.TacticIndex = 99;
     odd.SetSubShipIndexList({99, -1, 1, 1, 1, 1});
     Store().m_PVPRecommendInfoList = {odd};
-    m_Script->data["AddFriends"] = "{}";
+    m_Network.Sign("AddFriends", "{}");
 
     // The driver fails on a missing sprite or text.
     Play("tap Bar/Opponents\ntap Opponent1/AddFriend\nwait 0.2\nexpect ff0000]A＆enterB is now your friend");

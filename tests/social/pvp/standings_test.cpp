@@ -9,7 +9,7 @@ namespace {
 using StandingsTest = PvpScreenTest;
 
 TEST_F(StandingsTest, ARankingIsFetchedOnceButAgainAfterAFailure) {
-    m_Script->broken = {"RankListAll"};
+    m_Network.Break("RankListAll");
     Screen().ShowRankingUI();
     Screen().m_PVPRankingUI->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
@@ -17,9 +17,9 @@ TEST_F(StandingsTest, ARankingIsFetchedOnceButAgainAfterAFailure) {
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
     EXPECT_FALSE(Driver::IsShown("Places/List/Row1"));
 
-    m_Script->broken.clear();
+    m_Network.Mend();
     Play("tap ShowWorld\nwait 0.2\nawait Places/List/Row7 0.1\ntap Bar/History\ntap Bar/Ranking\nwait 0.2");
-    EXPECT_EQ(m_Script->TimesSent("RankListAll"), 2);
+    EXPECT_EQ(m_Network.TimesSent("RankListAll"), 2);
 }
 
 TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
@@ -42,10 +42,10 @@ TEST_F(StandingsTest, ThePlayerFliesTheSameFlagInBothRankings) {
 }
 
 TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
-    m_Script->data["RankListAll"] = R"({
+    m_Network.Sign("RankListAll", R"({
         "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
         "TopRank": [{"rank": 3}, {"rank": 999}, {"rank": 0}],
-        "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})";
+        "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})");
     Play("tap Bar/Ranking\nwait 0.2");
     const std::string row = "RankingTab/Places/List/Row";
     EXPECT_EQ(SpriteAt(row + "1"), "pvp_rank_myranking_list_bg");
@@ -63,13 +63,13 @@ TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
 }
 
 TEST_F(StandingsTest, TheLogTellsOfEachBattleAndLeadsToRevenge) {
-    m_Script->data["AddFriends"] = "{}";
-    m_Script->data["BattleHistory"] = R"({"BattleList": [
+    m_Network.Sign("AddFriends", "{}");
+    m_Network.Sign("BattleHistory", R"({"BattleList": [
         {"pvp_user_index": 7, "nickname": "Seven", "Win": false, "psec": 90061},
         {"pvp_user_index": 8, "nickname": "Eight", "Win": true, "sec_under_repair": 7200},
-        {"pvp_user_index": 7, "nickname": "Seven", "Win": true}]})";
+        {"pvp_user_index": 7, "nickname": "Seven", "Win": true}]})");
     Play("tap Bar/History\nwait 0.2\ntap ShowDefences\nwait 0.2\ntap ShowAttacks\nexpect 02:01");
-    EXPECT_EQ(m_Script->TimesSent("BattleHistory"), 2);
+    EXPECT_EQ(m_Network.TimesSent("BattleHistory"), 2);
     const std::string row = "HistoryTab/List/Row";
     EXPECT_EQ(TextAt(row + "1/When"), "01d 01h 01m ago");
     EXPECT_EQ(TextAt(row + "1/Result"), "Lost");
@@ -111,8 +111,7 @@ TEST_F(WorldRankingTest, EachOpeningUploadsTheScoreAndAFailedOneKeepsThePage) {
     EXPECT_EQ(ShownRows().at(0)->m_ScoreLabel->PlainText(), "9,000,000");
     EXPECT_EQ(ShownRows().at(0)->m_RankSprite->SpriteName(), "rank_medal_1");
 
-    // The ranking service's requests have no mode.
-    m_Script->broken = {""};
+    m_Network.Break("get_ranking.php");
     Play("tap WorldRankingPopup/Frame/Close\ntap Menu/WorldRanking\nwait 0.5\nexpect 9,000,000");
     EXPECT_FALSE(Driver::IsShown("WorldRankingPopup/Frame/Spinner"));
 }
