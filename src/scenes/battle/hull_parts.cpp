@@ -25,7 +25,7 @@ constexpr int kSinkFrames = 8;
 constexpr Color kDrowned = Color::Hex(0x1d4a63, 0);
 
 constexpr float kFireDepth = -0.1f;
-constexpr Color kSoot = Color::Hex(0x3a3440, 0.7f);
+constexpr Color kSoot = Color::Hex(0x3a3440, 0.9f);
 // A whirlpool grinds off less than this in a step, and would keep the hull lit.
 constexpr float kLeastFeltDamage = 1;
 constexpr float kHullJolt = 0.11f;
@@ -100,12 +100,12 @@ Node& AddFire(Node& afloat, Vec2 hull) {
     const float size = std::sqrt(hull.x);
     AddParticles(fire, "Smoke",
                  {.sprites = {"particle_smoke"},
-                  .rate = 7,
+                  .rate = 14,
                   .loop = true,
                   .playOnShow = true,
                   .speed = {0.1f, 0.3f},
-                  .life = {0.8f, 1.1f},
-                  .size = {0.45f * size, 0.6f * size},
+                  .life = {0.7f, 0.9f},
+                  .size = {0.6f * size, 0.8f * size},
                   .endSizeFactor = 2,
                   .angle = {-180, 180},
                   .gravity = {0.6f, 1.6f},
