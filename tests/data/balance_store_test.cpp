@@ -55,7 +55,7 @@ void ExpectContained(const Json& expected, const Json& actual, const std::string
 TEST_F(BalanceStore, TheBuiltDocumentSurvivesParseInstallAndRebuild) {
     Install(Built("KR"));
     ExpectContained(*Json::Parse(Built("KR")), *Json::Parse(m_Store->GetGameBalanceDataStruct().ToJson()), "");
-    EXPECT_EQ(m_Missions->GetMissionMessage(701, "Ko"), "전투 3회 출전");
+    EXPECT_EQ(m_Missions->GetMissionMessage(701, "Ko"), "전투에 3회 출전");
 
     Install(Built("ENG"));
     EXPECT_EQ(m_Missions->GetMissionMessage(701, "Ko"), "Fight 3 battles");
