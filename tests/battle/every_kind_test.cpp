@@ -12,6 +12,8 @@ constexpr int kEscortKinds = 12;
 constexpr int kEnemyKinds = 16;
 constexpr int kEnemyKindsInABattle = kEnemyKinds / kFlagshipKinds;
 constexpr int kStage = 2;
+constexpr int kLevel = 10;
+constexpr float kVolleysToSink = 25;
 
 /// The parameter is the flagship. Between them the battles hold all escorts and all enemies.
 class EveryKind : public BattleTest, public testing::WithParamInterface<int> {
@@ -28,12 +30,13 @@ protected:
         for (const StageEnemyData& row : Balance()._stageEnemyDataList) kinds.emplace(row.EnemyType, row);
         ASSERT_EQ(kinds.size(), kEnemyKinds);
 
+        const float volley = Balance().GetShipStatInfo(GetParam(), kLevel).BulletDamage;
         StageWaveData wave;
         wave.Index = 1'000'000;
         auto kind = std::next(kinds.begin(), (GetParam() - 1) * kEnemyKindsInABattle);
         for (int i = 0; i < kEnemyKindsInABattle; ++i, ++kind) {
             StageEnemyData& record = kind->second;
-            record.Health = 1000;
+            record.Health = Truncate(kVolleysToSink * volley);
             Balance().SetStageEnemyData(record);
             wave.EnemyIndexList.push_back(record.Index);
         }
@@ -46,7 +49,7 @@ protected:
 };
 
 TEST_P(EveryKind, FightsAStageToAWin) {
-    SetFleet({.ship = GetParam(), .level = 10, .escorts = Escorts(), .character = 4});
+    SetFleet({.ship = GetParam(), .level = kLevel, .escorts = Escorts(), .character = 4});
     SendKinds();
     EnterStage(kStage);
     ASSERT_EQ(Fleets().m_SubShipList.size(), 4u);

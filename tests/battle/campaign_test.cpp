@@ -1,0 +1,73 @@
+// What content/balance promises of the campaign, measured by the pilot.
+#include <algorithm>
+#include <set>
+
+#include "support/battle_test.h"
+
+namespace corvallen {
+namespace {
+
+constexpr int kLastStage = 60;
+
+class Campaign : public BattleTest {
+protected:
+    struct Outcome {
+        GameState end;
+        double seconds;
+    };
+
+    Outcome Fight(int stage, const Fleet& fleet, std::uint32_t seed) {
+        DriverOptions options;
+        options.seed = seed;
+        Start(options);
+        LogIn();
+        SetFleet(fleet);
+        EnterStage(stage);
+        AwaitPlay();
+        const double start = Time::UnscaledNow();
+        m_Driver->Pilot(240);
+        return {Battle().GetGameState(), Time::UnscaledNow() - start};
+    }
+
+    int CountEndings(GameState end, int stage, const Fleet& fleet, std::uint32_t seeds) {
+        int count = 0;
+        for (std::uint32_t seed = 1; seed <= seeds; ++seed) count += Fight(stage, fleet, seed).end == end;
+        return count;
+    }
+};
+
+TEST_F(Campaign, TheStartingShipWinsStageOneInOneToTwoMinutes) {
+    int goodWins = 0;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        const auto [end, seconds] = Fight(1, {}, seed);
+        goodWins += end == GameState::GameClear && seconds >= 60 && seconds <= 120;
+    }
+    EXPECT_GE(goodWins, 9);
+}
+
+TEST_F(Campaign, TheStartingFleetIsSunkOnStageTwenty) {
+    EXPECT_EQ(CountEndings(GameState::GamePlayerDead, 20, {.escorts = {1}}, 3), 3);
+}
+
+TEST_F(Campaign, AFullyUpgradedFleetWinsTheLastStage) {
+    const Fleet best{.ship = 8, .level = 20, .escorts = {9, 10, 11, 12}, .escortLevel = 10, .character = 4};
+    EXPECT_EQ(CountEndings(GameState::GameClear, kLastStage, best, 3), 3);
+}
+
+TEST_F(Campaign, NoStageBringsMoreThanOneNewEnemyKind) {
+    std::set<int> met;
+    for (int number = 1; number <= kLastStage; ++number) {
+        const StageData stage = Balance().GetStageData(number);
+        std::vector<int> enemies = stage.SpawnShipIndexList;
+        for (const int wave : stage.WaveIndexList) {
+            std::ranges::copy(Balance().GetStageWaveData(wave).EnemyIndexList, std::back_inserter(enemies));
+        }
+        const std::size_t known = met.size();
+        for (const int enemy : enemies) met.insert(Balance().GetStageEnemyData(enemy).EnemyType);
+        EXPECT_LE(met.size(), known + 1) << "stage " << number;
+    }
+    EXPECT_EQ(met.size(), 15u);
+}
+
+}  // namespace
+}  // namespace corvallen
