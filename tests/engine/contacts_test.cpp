@@ -77,6 +77,14 @@ TEST_F(ContactsTest, AReusedNodeEntersAfreshAndADestroyedOneIsForgotten) {
     EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(ContactsTest, ABulletThatDestroysItselfStillHits) {
+    Toucher& bullet = Place("bullet", {0, 0, 0});
+    Place("a", {1, 0, 0});
+    bullet.m_OnEnter = [&] { bullet.GetNode().Destroy(); };
+    EXPECT_THAT(Step(), ElementsAre("bullet>a", "a>bullet"));
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
 TEST_F(ContactsTest, ShapesFollowTurnScaleDepthAndLayers) {
     Node& hull = Place<BoxCollider2D>("hull", {0, 0, 0}, Vec2{1, 4}).GetNode();
     Place("shot", {2.5f, 0, 0}, 0.1f);

@@ -39,10 +39,6 @@ NodeClip& NodeClip::Scale(Node& node, std::vector<Keyframe<float>> keys) {
     return AddTrack(node, std::move(keys), [](Node& target, float scale) { target.SetLocalScale(scale); });
 }
 
-NodeClip& NodeClip::Stretch(Node& node, std::vector<Keyframe<Vec2>> keys) {
-    return AddTrack(node, std::move(keys), property::Scale);
-}
-
 NodeClip& NodeClip::Turn(Node& node, std::vector<Keyframe<float>> keys) {
     return AddTrack(node, std::move(keys), property::Angle);
 }
@@ -85,10 +81,6 @@ void ClipPlayer::Play() {
     if (!m_Clips.empty()) Play(m_Clips.front().Name());
 }
 
-bool ClipPlayer::HasClip(std::string_view clip) const {
-    return std::ranges::find(m_Clips, clip, &NodeClip::Name) != m_Clips.end();
-}
-
 void ClipPlayer::OnShow() {
     if (m_PlayOnShow && !IsPlaying()) Play();
 }
@@ -96,7 +88,7 @@ void ClipPlayer::OnShow() {
 void ClipPlayer::OnAnimate() {
     if (!m_Clip) return;
     const NodeClip& clip = *m_Clip;
-    m_Time += m_UnscaledTime ? Time::UnscaledDelta() : Time::Delta();
+    m_Time += Time::Delta();
     for (const auto& track : clip.m_Tracks) track(m_Time);
     if (!RunCues(clip, m_Time) || m_Time < clip.Length()) return;
 

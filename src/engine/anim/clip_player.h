@@ -21,15 +21,15 @@ struct Keyframe {
 
 /// Keyframed changes to nodes. It lasts until its last key or call.
 ///
-///     player.AddClip("Enter").Move(balloon, {{0, {0, -600}}, {0.4f, {0, 0}, Ease::OutBack}}).Fade(veil, {{0, 0}, {1,
-///     1}});
+///     player.AddClip("Enter")
+///         .Move(balloon, {{0, {0, -600}}, {0.4f, {0, 0}, Ease::OutBack}})
+///         .Fade(veil, {{0, 0}, {1, 1}});
 class NodeClip {
 public:
     explicit NodeClip(std::string name) : m_Name(std::move(name)) {}
 
     NodeClip& Move(Node& node, std::vector<Keyframe<Vec2>> keys);
     NodeClip& Scale(Node& node, std::vector<Keyframe<float>> keys);
-    NodeClip& Stretch(Node& node, std::vector<Keyframe<Vec2>> keys);
     NodeClip& Turn(Node& node, std::vector<Keyframe<float>> keys);
     NodeClip& Fade(Node& node, std::vector<Keyframe<float>> keys);
     NodeClip& Colour(Node& node, std::vector<Keyframe<Color>> keys);
@@ -69,12 +69,10 @@ public:
     void Stop() { m_Clip = nullptr; }
     bool IsPlaying() const { return m_Clip != nullptr; }
     bool IsPlaying(std::string_view clip) const { return m_Clip && m_Clip->Name() == clip; }
-    bool HasClip(std::string_view clip) const;
 
     /// A clip that does not loop has ended; it gets the clip's name.
     Slot<const std::string&> Completed;
     bool m_PlayOnShow = false;
-    bool m_UnscaledTime = false;
 
     void OnShow() override;
     void OnHide() override { Stop(); }

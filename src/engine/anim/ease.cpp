@@ -13,7 +13,6 @@ float Eased(Ease ease, float progress) {
         case Ease::Out: return 1 - left * left;
         case Ease::InOut: return progress * progress * (3 - 2 * progress);
         case Ease::OutBack: return 1 + left * left * (kOvershoot - (kOvershoot + 1) * left);
-        case Ease::Step: return progress < 1 ? 0 : 1;
     }
     return progress;
 }

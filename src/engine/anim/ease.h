@@ -9,8 +9,6 @@ enum class Ease {
     InOut,
     /// Overshoots a little and settles.
     OutBack,
-    /// Holds the start value until the end.
-    Step,
 };
 
 /// Maps progress from 0 to 1 onto the curve.

@@ -41,10 +41,6 @@ bool SpriteAnimator::IsPlaying(std::string_view clip) const {
     return m_Playing && m_Clip->name == clip;
 }
 
-bool SpriteAnimator::HasClip(std::string_view clip) const {
-    return std::ranges::find(m_Clips, clip, &SpriteClip::name) != m_Clips.end();
-}
-
 void SpriteAnimator::OnShow() {
     if (m_PlayOnShow) Restart();
 }
@@ -54,7 +50,7 @@ void SpriteAnimator::OnAnimate() {
     const SpriteClip& clip = *m_Clip;
     const int count = static_cast<int>(clip.frames.size());
     const int shown = Truncate(m_Time * clip.framesPerSecond);
-    m_Time += Time::Delta() * m_Speed;
+    m_Time += Time::Delta();
     if (clip.loop) m_Time = std::fmod(m_Time, count / clip.framesPerSecond);
 
     const int frame = Truncate(m_Time * clip.framesPerSecond);

@@ -35,14 +35,12 @@ public:
     bool IsPaused() const { return m_Paused; }
     bool IsPlaying() const { return m_Playing; }
     bool IsPlaying(std::string_view clip) const;
-    bool HasClip(std::string_view clip) const;
     Sprite& GetSprite() const { return *m_Sprite; }
 
     /// A clip that does not loop has ended; it gets the clip's name.
     Slot<const std::string&> Completed;
     /// Restarts the default clip at each showing.
     bool m_PlayOnShow = false;
-    float m_Speed = 1;
 
     void OnShow() override;
     void OnAnimate() override;

@@ -45,7 +45,6 @@ void Tween::OnAnimate() {
 
     m_Playing = !finished;
     OnUpdate(Eased(m_Timing.ease, m_Progress), finished);
-    if (finished) Finished();
 }
 
 namespace property {

@@ -32,7 +32,6 @@ public:
     bool IsPlaying() const { return m_Playing; }
 
     TweenTiming m_Timing;
-    Slot<> Finished;
 
     void OnShow() override;
     void OnAnimate() override;
@@ -74,7 +73,6 @@ void Alpha(Node& node, float alpha);
 using TweenPosition = PropertyTween<Vec2, property::Position>;
 using TweenScale = PropertyTween<Vec2, property::Scale>;
 using TweenAngle = PropertyTween<float, property::Angle>;
-using TweenColor = PropertyTween<Color, property::Colour>;
 using TweenAlpha = PropertyTween<float, property::Alpha>;
 
 }  // namespace corvallen

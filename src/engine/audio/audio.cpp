@@ -58,19 +58,14 @@ void AudioSource::SetClip(const AudioClip* clip) {
 
 void AudioSource::SetVolume(float volume) {
     m_Volume = volume;
-    if (const auto& mixer = Audio::Current().m_Mixer) mixer->SetVolume(*this, AudibleVolume());
-}
-
-void AudioSource::SetMute(bool mute) {
-    m_Mute = mute;
-    SetVolume(m_Volume);
+    if (const auto& mixer = Audio::Current().m_Mixer) mixer->SetVolume(*this, m_Volume);
 }
 
 void AudioSource::Play() {
     if (!m_Clip || !IsActiveInHierarchy()) return;
     m_State = State::Playing;
     m_StartedAt = Time::UnscaledNow();
-    if (const auto& mixer = Audio::Current().m_Mixer) mixer->Play(*this, AudibleVolume());
+    if (const auto& mixer = Audio::Current().m_Mixer) mixer->Play(*this, m_Volume);
 }
 
 void AudioSource::Stop() {

@@ -50,8 +50,6 @@ public:
     void SetClip(const AudioClip* clip);
     float Volume() const { return m_Volume; }
     void SetVolume(float volume);
-    void SetMute(bool mute);
-    bool IsMuted() const { return m_Mute; }
 
     /// From the start; nothing without a clip.
     void Play();
@@ -74,14 +72,11 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    float AudibleVolume() const { return m_Mute ? 0 : m_Volume; }
-
     const AudioClip* m_Clip = nullptr;
     State m_State = State::Stopped;
     double m_StartedAt = 0;
     double m_PausedAt = 0;
     float m_Volume = 1;
-    bool m_Mute = false;
 };
 
 }  // namespace corvallen

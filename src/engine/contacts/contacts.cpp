@@ -49,20 +49,14 @@ void Contacts::Step() {
     const auto holds = [](const std::vector<Pair>& pairs, const Pair& pair) {
         return std::ranges::binary_search(pairs, pair.Key(), {}, &Pair::Key);
     };
-    // The second side hears of a contact even if the first has just removed itself, as a bullet does: what a contact
-    // does must not depend on which of the two was shown first.
-    const auto tellBoth = [](const Pair& pair, void (Component::*hook)(Collider&)) {
-        Tell(pair.first, pair.second, hook);
-        Tell(pair.second, pair.first, hook);
-    };
 
     for (const Pair& pair : before) {
-        if (!holds(found, pair)) tellBoth(pair, &Component::OnContactExit);
+        if (!holds(found, pair)) TellBoth(pair, &Component::OnContactExit);
     }
     for (Pair& pair : found) {
         const bool entered = holds(before, pair);
         const bool touching = pair.first.IsCurrent() && pair.second.IsCurrent();
-        if (touching) tellBoth(pair, entered ? &Component::OnContactStay : &Component::OnContactEnter);
+        if (touching) TellBoth(pair, entered ? &Component::OnContactStay : &Component::OnContactEnter);
         if (touching || entered) m_Pairs.push_back(std::move(pair));
     }
 }
@@ -102,15 +96,21 @@ std::vector<Contacts::Pair> Contacts::FindPairs() {
     return pairs;
 }
 
-void Contacts::Tell(const Party& own, const Party& other, void (Component::*hook)(Collider&)) {
+// The second side hears of a contact even if the first has just hidden or destroyed itself, as a bullet does: what a
+// contact does must not depend on which of the two was shown first.
+void Contacts::TellBoth(const Pair& pair, void (Component::*hook)(Collider&)) {
     // A destroyed collider's memory lasts until the end of the frame, but not until the exit in a later step.
-    if (!own.collider || !other.collider) return;
-    Collider& collider = *own.collider;
-    Collider& partner = *other.collider;
-    const auto& components = collider.GetNode().Components();
-    for (std::size_t i = 0; i < components.size() && collider.m_Showing == own.showing; ++i) {
-        if (components[i]->IsShown()) (components[i].get()->*hook)(partner);
-    }
+    Collider* first = pair.first.collider;
+    Collider* second = pair.second.collider;
+    if (!first || !second) return;
+    const auto tell = [hook](Collider& own, std::uint64_t showing, Collider& partner) {
+        const auto& components = own.GetNode().Components();
+        for (std::size_t i = 0; i < components.size() && own.m_Showing == showing; ++i) {
+            if (components[i]->IsShown()) (components[i].get()->*hook)(partner);
+        }
+    };
+    tell(*first, pair.first.showing, *second);
+    tell(*second, pair.second.showing, *first);
 }
 
 }  // namespace corvallen

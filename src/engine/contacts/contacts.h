@@ -46,7 +46,7 @@ private:
     int LayerIndex(std::string_view layer);
     void PlaceBodies();
     std::vector<Pair> FindPairs();
-    static void Tell(const Party& own, const Party& other, void (Component::*hook)(Collider&));
+    static void TellBoth(const Pair& pair, void (Component::*hook)(Collider&));
 
     /// In the order of showing; the next two are made from it in each step.
     std::vector<Body> m_Bodies;

@@ -84,13 +84,9 @@ public:
     /// Takes what a `Listener` is made from.
     template <class... Parts>
     void Add(Parts&&... parts) {
-        auto listeners = CopyIf([](const Entry&) { return true; });
+        auto listeners = CopyOfLiving();
         listeners->emplace_back(std::forward<Parts>(parts)...);
         m_Listeners = std::move(listeners);
-    }
-    /// Takes out every listener of that owner.
-    void Remove(const Watched& owner) {
-        m_Listeners = CopyIf([&](const Entry& listener) { return !listener.BelongsTo(owner); });
     }
     void Clear() { m_Listeners.reset(); }
 
@@ -103,11 +99,11 @@ public:
 private:
     using Entry = Listener<Args...>;
 
-    std::shared_ptr<std::vector<Entry>> CopyIf(auto keep) const {
+    std::shared_ptr<std::vector<Entry>> CopyOfLiving() const {
         auto copy = std::make_shared<std::vector<Entry>>();
         if (!m_Listeners) return copy;
         for (const Entry& listener : *m_Listeners) {
-            if (listener && keep(listener)) copy->push_back(listener);
+            if (listener) copy->push_back(listener);
         }
         return copy;
     }

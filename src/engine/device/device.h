@@ -49,9 +49,8 @@ public:
 
     /// Opens http, https and mailto addresses; false for any other.
     static bool OpenUrl(std::string_view url);
-    /// A desktop has no motor, so this only counts.
-    static void Vibrate() { ++Current().m_Vibrations; }
-    static int VibrationCount() { return Current().m_Vibrations; }
+    /// A desktop has no motor, so nothing happens.
+    static void Vibrate() {}
     static void KeepScreenAwake() { Current().m_KeepsScreenAwake = true; }
     static bool KeepsScreenAwake() { return Current().m_KeepsScreenAwake; }
 
@@ -61,7 +60,6 @@ public:
 
 private:
     DeviceInfo m_Info;
-    int m_Vibrations = 0;
     bool m_KeepsScreenAwake = false;
     bool m_QuitRequested = false;
 };

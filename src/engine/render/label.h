@@ -12,7 +12,7 @@ struct TextLayout;
 
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
-enum class Font { Regular, Bold, Title };
+enum class Font { Bold, Title };
 
 struct TextStyle {
     /// The height of the letters, in the node's units.

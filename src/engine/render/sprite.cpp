@@ -87,11 +87,6 @@ void Sprite::SetSpriteIfKnown(std::string_view name) {
     m_FrameRevision.reset();
 }
 
-void Sprite::SetAtlas(Atlas& atlas) {
-    m_Atlas = &atlas;
-    m_FrameRevision.reset();
-}
-
 const SpriteFrame* Sprite::Frame() const {
     if (m_FrameRevision != m_Atlas->Revision()) {
         m_FrameRevision = m_Atlas->Revision();
@@ -165,8 +160,8 @@ void Sprite::Draw(DrawList& list) const {
 
     Strips columns(shown.min.x, shown.max.x), rows(shown.min.y, shown.max.y);
     if (m_Tiled) {
-        columns.Tile(box.min.x + m_TileOffset.x, frame->size.x);
-        rows.Tile(box.min.y + m_TileOffset.y, frame->size.y);
+        columns.Tile(box.min.x, frame->size.x);
+        rows.Tile(box.min.y, frame->size.y);
     } else {
         const auto rim = m_Size && !m_KeepsProportions ? frame->border : AtlasFile::Border{};
         columns.Slice(box.min.x, size.x, frame->size.x, rim.left, rim.right);

@@ -22,8 +22,6 @@ public:
     /// For names from outside, such as another player's: an unknown one draws nothing and is no fault.
     void SetSpriteIfKnown(std::string_view name);
     const std::string& SpriteName() const { return m_Name; }
-    Atlas& GetAtlas() const { return *m_Atlas; }
-    void SetAtlas(Atlas& atlas);
 
     Vec2 Size() const;
     Vec2 NaturalSize() const;
@@ -46,9 +44,8 @@ public:
     /// Shows only this part, in fractions of the size from the bottom left.
     Rect m_Clip{{0, 0}, {1, 1}};
 
-    /// Repeats the picture at its natural size over the sprite's size, shifted by the offset.
+    /// Repeats the picture at its natural size over the sprite's size.
     bool m_Tiled = false;
-    Vec2 m_TileOffset{0};
 
     /// Includes `Scale`.
     Rect LocalBounds() const override;

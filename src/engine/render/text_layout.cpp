@@ -102,7 +102,7 @@ private:
         const Vec2 corner(-leftShare * extent.x, (topShare - 1) * extent.y);
 
         TextLayout layout{
-            .size = size, .lineCount = static_cast<int>(text.lines.size()), .bounds = {corner, corner + extent}};
+            .size = size, .bounds = {corner, corner + extent}};
         float baseline = layout.bounds.max.y - kBaseline * size;
         for (const Line& line : text.lines) {
             const auto penAt = [&](std::size_t i) {

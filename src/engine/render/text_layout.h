@@ -20,7 +20,6 @@ struct TextLayout {
     std::vector<Placed> letters;
     /// The style's size, or less where the text had to shrink.
     float size = 0;
-    int lineCount = 0;
     Rect bounds;
     /// The pen behind the last letter.
     Vec2 end{0};

@@ -71,7 +71,6 @@ void Scenes::EndFrame() {
 
 void Scenes::Enter(const SceneLayout& layout) {
     m_Scene->Destroy();
-    Unloaded();
     auto scene = std::make_unique<Node>(layout.name);
     m_Scene = scene.get();
     layout.build(*scene);

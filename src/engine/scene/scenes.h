@@ -47,9 +47,6 @@ public:
         return nullptr;
     }
 
-    /// The old scene has gone and the new one is not built yet.
-    Signal<> Unloaded;
-
     HookLists& Hooks() { return *m_Hooks; }
     RoutineScheduler& Routines() { return *m_Routines; }
     /// Calls a hook on every shown component.

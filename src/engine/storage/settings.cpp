@@ -2,7 +2,6 @@
 
 #include "engine/json/json.h"
 #include "engine/storage/files.h"
-#include "engine/text/numbers.h"
 
 namespace corvallen {
 
@@ -17,10 +16,6 @@ std::optional<Settings> Settings::Load(const std::filesystem::path& file) {
 std::string Settings::Text(std::string_view key, std::string_view fallback) const {
     const auto found = m_Values.find(key);
     return found == m_Values.end() ? std::string(fallback) : found->second;
-}
-
-int Settings::Int(std::string_view key, int fallback) const {
-    return ParseInt(Text(key)).value_or(fallback);
 }
 
 bool Settings::Flag(std::string_view key, bool fallback) const {

@@ -15,7 +15,6 @@ public:
     static std::optional<Settings> Load(const std::filesystem::path& file);
 
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
-    int Int(std::string_view key, int fallback = 0) const;
     bool Flag(std::string_view key, bool fallback = false) const;
 
     /// Overrides a value for this run, as an option on the command line does.

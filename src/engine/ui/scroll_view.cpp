@@ -119,9 +119,7 @@ float ScrollView::Overshoot() const {
 }
 
 void Grid::Reposition() {
-    std::vector<Node*> children = ActiveChildren(GetNode());
-    if (m_SortByName) std::ranges::stable_sort(children, {}, &Node::Name);
-    for (int index = 0; Node * child : children) {
+    for (int index = 0; Node * child : ActiveChildren(GetNode())) {
         const Vec2 cell(index % m_Columns, -(index / m_Columns));
         child->SetLocalPosition({cell * m_Cell, child->LocalPosition().z});
         ++index;

@@ -51,7 +51,6 @@ public:
 
     Vec2 m_Cell;
     int m_Columns;
-    bool m_SortByName = false;
 
     void OnFirstFrame() override { Reposition(); }
 };
