@@ -13,8 +13,7 @@ namespace {
 
 constexpr std::string_view kFolder = "/usr/share/fonts/truetype/nanum/";
 /// In the order of `Font`, then the one with the most letters.
-constexpr std::array kFiles{"NanumSquareRoundB.ttf", "NanumMyeongjoBold.ttf",
-                            "NanumGothicBold.ttf"};
+constexpr std::array kFiles{"NanumSquareRoundB.ttf", "NanumMyeongjoBold.ttf", "NanumGothicBold.ttf"};
 constexpr int kFallback = kFiles.size() - 1;
 /// Metrics come in whole pixels, so they are taken at a size where that does not matter.
 constexpr float kMeasuringSize = 1000;

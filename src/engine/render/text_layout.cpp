@@ -101,8 +101,7 @@ private:
         const Vec2 extent = text.extent * size;
         const Vec2 corner(-leftShare * extent.x, (topShare - 1) * extent.y);
 
-        TextLayout layout{
-            .size = size, .bounds = {corner, corner + extent}};
+        TextLayout layout{.size = size, .bounds = {corner, corner + extent}};
         float baseline = layout.bounds.max.y - kBaseline * size;
         for (const Line& line : text.lines) {
             const auto penAt = [&](std::size_t i) {

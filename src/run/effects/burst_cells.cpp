@@ -76,6 +76,11 @@ EffectCell::Shades SubmarineEtcEffectExplosionCellSpriteObject::Tints() const {
 
 BubbleCell::BubbleCell() : EffectCell(Flying(Travel::Drift)) {}
 
+void GatherCell::FreeInColor(Color color) {
+    m_ImageColor = color;
+    InitCellSpriteObject();
+}
+
 SubmarineEtcEffectGatherBaseSpriteObject::SubmarineEtcEffectGatherBaseSpriteObject()
     : GatherCell({.scaling = Scaling{.from = 3, .to = 0, .accelerates = true, .atReset = 1}, .end = End::Scaled}) {}
 

@@ -2,7 +2,8 @@
 
 #include "run/effects/effect_cell.h"
 
-// The cells that one-shot effects are made of.
+// The cells that one-shot effects are made of. An owner that knows the kind may free and reset a cell by the kind's own
+// names.
 namespace corvallen {
 
 /// A flash does not move: its clip starts at once, and hides it.
@@ -24,11 +25,15 @@ private:
 class BulletEffectExplosionBaseSpriteObject : public FlashCell {
 public:
     BulletEffectExplosionBaseSpriteObject();
+    void InitBulletEffectExplosionBaseSpriteObject() { InitCellSpriteObject(); }
+    void ResetBulletEffectExplosionBaseSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 };
 
 class EnemyEffectExplosionBaseSpriteObject : public FlashCell {
 public:
     EnemyEffectExplosionBaseSpriteObject();
+    void InitEnemyEffectExplosionBaseSpriteObject() { InitCellSpriteObject(); }
+    void ResetEnemyEffectExplosionBaseSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 };
 
 /// Spins and grows to three times its size.
@@ -38,6 +43,8 @@ public:
     CellColorType _cellColorType = CellColorType::White;
 
     BulletEffectExplosionSplashSpriteObject();
+    void InitBulletEffectExplosionBaseSpriteObject() { InitCellSpriteObject(); }
+    void ResetBulletEffectExplosionBaseSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 
 private:
     Shades Tints() const override;
@@ -50,6 +57,8 @@ public:
     CellColorType _cellColorType = CellColorType::White;
 
     EnemyEffectExplosionSplashSpriteObject();
+    void InitEnemyEffectExplosionSplashSpriteObject() { InitCellSpriteObject(); }
+    void ResetEnemyEffectExplosionSplashSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 
 private:
     Shades Tints() const override;
@@ -62,6 +71,8 @@ public:
     CellColorType _cellColorType = CellColorType::White;
 
     BulletEffectExplosionCellSpriteObject();
+    void InitBulletEffectExplosionCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetBulletEffectExplosionCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 
 private:
     Shades Tints() const override;
@@ -74,6 +85,8 @@ public:
     CellColorType _cellColorType = CellColorType::White;
 
     EnemyEffectExplosionCellSpriteObject();
+    void InitEnemyEffectExplosionCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetEnemyEffectExplosionCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 
 private:
     Shades Tints() const override;
@@ -94,10 +107,20 @@ private:
 };
 
 class SubweaponEffectExplosionCellSpriteObject : public DebrisCell {
+public:
+    void InitSubweaponEffectExplosionCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetSubweaponEffectExplosionCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
+
+private:
     Shades Tints() const override;
 };
 
 class SubmarineEtcEffectExplosionCellSpriteObject : public DebrisCell {
+public:
+    void InitSubmarineEtcEffectExplosionCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetSubmarineEtcEffectExplosionCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
+
+private:
     Shades Tints() const override;
 };
 
@@ -107,25 +130,39 @@ protected:
     BubbleCell();
 };
 
-class SubmarineEtcEffectBubbleCellSpriteObject : public BubbleCell {};
-class EnemyEffectBubbleCellSpriteObject : public BubbleCell {};
+class SubmarineEtcEffectBubbleCellSpriteObject : public BubbleCell {
+public:
+    void InitSubmarineEtcEffectBubbleCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetSubmarineEtcEffectBubbleCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
+};
+
+class EnemyEffectBubbleCellSpriteObject : public BubbleCell {
+public:
+    void InitEnemyEffectExplosionCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetEnemyEffectExplosionCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
+};
 
 /// A part of the gathering effect, which gives it its colour.
 class GatherCell : public EffectCell {
 public:
-    Color m_ImageColor = kWhite;
+    /// Hides it; its next launches have that colour.
+    void FreeInColor(Color color);
 
 protected:
     using EffectCell::EffectCell;
 
 private:
     Shades Tints() const override { return {&m_ImageColor, 1}; }
+
+    Color m_ImageColor = kWhite;
 };
 
 /// Shrinks from three times its size to nothing, ever faster.
 class SubmarineEtcEffectGatherBaseSpriteObject : public GatherCell {
 public:
     SubmarineEtcEffectGatherBaseSpriteObject();
+    void InitSubmarineEtcEffectGatherBaseSpriteObject(Color color) { FreeInColor(color); }
+    void ResetSubmarineEtcEffectGatherBaseSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 };
 
 /// Shrinks while it is drawn in to the point that it was launched from.
@@ -135,6 +172,8 @@ public:
     float _moveMaxSpeed = 0;
 
     SubmarineEtcEffectGatherCellSpriteObject();
+    void InitSubmarineEtcEffectGatherCellSpriteObject(Color color) { FreeInColor(color); }
+    void ResetSubmarineEtcEffectGatherCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 
 private:
     float DrawSpeed() const override;

@@ -10,10 +10,7 @@ constexpr float kGatherBaseInterval = 0.3f;
 constexpr Vec3 kGatherFollowOffset{0, 0, -2};
 
 void FreeInColor(const CellList& gatherCells, Color color) {
-    for (EffectCell* cell : gatherCells) {
-        static_cast<GatherCell*>(cell)->m_ImageColor = color;
-        cell->InitCellSpriteObject();
-    }
+    for (EffectCell* cell : gatherCells) static_cast<GatherCell*>(cell)->FreeInColor(color);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // The kinds of one-shot effect.
 namespace corvallen {
 
+class EnemyObject;
+
 /// A burst of one kind of cell.
 template <class Cell>
 class CellBurst : public OneShotEffect {
@@ -84,6 +86,7 @@ public:
     using OneShotEffect::ResetEffectObject;
     void ResetEffectObject(Vec3 createPosition, float bulletExplosionDamage);
     float CrashActionAndReturnDamage() const { return _bulletExplosionDamage; }
+    float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) const { return _bulletExplosionDamage; }
 
 private:
     float _bulletExplosionDamage = 0;

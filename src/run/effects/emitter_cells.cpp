@@ -14,49 +14,54 @@ using End = CellMotion::End;
 }  // namespace
 
 SubmarineMagnetEffectCellSpriteObject::SubmarineMagnetEffectCellSpriteObject()
-    : EffectCell({.scaling = Scaling{1, 0}, .spin = 10, .end = End::Scaled}) {}
+    : SubmarineCell({.scaling = Scaling{1, 0}, .spin = 10, .end = End::Scaled}) {}
 
 EffectCell::Shades SubmarineMagnetEffectCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kPlainGreen, kPlainYellow});
 }
 
 SubmarineDoubleScoreEffectCellSpriteObject::SubmarineDoubleScoreEffectCellSpriteObject()
-    : EffectCell({.scaling = Scaling{0, 1}, .spin = 7, .end = End::Scaled}) {}
+    : SubmarineCell({.scaling = Scaling{0, 1}, .spin = 7, .end = End::Scaled}) {}
 
 EffectCell::Shades SubmarineDoubleScoreEffectCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kMints, kPlainYellow});
 }
 
 SubmarineBoosterEffectCellSpriteObject::SubmarineBoosterEffectCellSpriteObject()
-    : EffectCell({.scatters = true, .travel = Travel::Drift, .end = End::ArrivedInX}) {}
+    : SubmarineCell({.scatters = true, .travel = Travel::Drift, .end = End::ArrivedInX}) {}
 
 EffectCell::Shades SubmarineBoosterEffectCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kKeep});
 }
 
 SubmarineFeverModeEffectCellSpriteObject::SubmarineFeverModeEffectCellSpriteObject()
-    : EffectCell({.scatters = true, .travel = Travel::Drift, .spin = 10, .end = End::Arrived}) {}
+    : SubmarineCell({.scatters = true, .travel = Travel::Drift, .spin = 10, .end = End::Arrived}) {}
 
 EffectCell::Shades SubmarineFeverModeEffectCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kConfetti});
 }
 
 SubmarinePowerShotEffectCellSpriteObject::SubmarinePowerShotEffectCellSpriteObject()
-    : EffectCell({.scatters = true, .end = End::TimeUp}) {}
+    : SubmarineCell({.scatters = true, .end = End::TimeUp}) {}
 
 EffectCell::Shades SubmarinePowerShotEffectCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kKeep});
 }
 
 SubmarineDeadReadyEffectCellSpriteObject::SubmarineDeadReadyEffectCellSpriteObject()
-    : EffectCell({.scatters = true, .clip = Clip::Hide}) {}
+    : SubmarineCell({.scatters = true, .clip = Clip::Hide}) {}
 
 EffectCell::Shades SubmarineDeadReadyEffectCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kPlainBlue});
 }
 
 SubmarineDrivingEffectBubbleCellSpriteObject::SubmarineDrivingEffectBubbleCellSpriteObject()
-    : EffectCell({.scatters = true, .clip = Clip::Gone, .travel = Travel::Drift, .end = End::Arrived}) {}
+    : SubmarineCell({.scatters = true, .clip = Clip::Gone, .travel = Travel::Drift, .end = End::Arrived}) {}
+
+void SubmarineDrivingEffectBubbleCellSpriteObject::StartMoveAcation(float currentGameSpeed) {
+    SetMoveSpeed(currentGameSpeed);
+    StartMoveAcation();
+}
 
 EffectCell::Shades SubmarineDrivingEffectBubbleCellSpriteObject::Tints() const {
     return For(_cellColorType, {kPlainWhite, kPlainWhite});

@@ -5,8 +5,18 @@
 // The cells that emitters launch.
 namespace corvallen {
 
+/// A cell of one of the submarine's emitters.
+class SubmarineCell : public EffectCell {
+public:
+    void InitSubmarineCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetSubmarineCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
+
+protected:
+    using EffectCell::EffectCell;
+};
+
 /// Spins and shrinks away.
-class SubmarineMagnetEffectCellSpriteObject : public EffectCell {
+class SubmarineMagnetEffectCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, Green, Yellow };
     CellColorType _cellColorType = CellColorType::White;
@@ -18,7 +28,7 @@ private:
 };
 
 /// Spins and grows, and vanishes at full size.
-class SubmarineDoubleScoreEffectCellSpriteObject : public EffectCell {
+class SubmarineDoubleScoreEffectCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, Green, Yellow };
     CellColorType _cellColorType = CellColorType::White;
@@ -30,7 +40,7 @@ private:
 };
 
 /// A streak that is left behind. It ends as soon as it has no way left to go in x.
-class SubmarineBoosterEffectCellSpriteObject : public EffectCell {
+class SubmarineBoosterEffectCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, RandomColor };
     CellColorType _cellColorType = CellColorType::White;
@@ -44,7 +54,7 @@ private:
 };
 
 /// Spinning confetti that is left behind.
-class SubmarineFeverModeEffectCellSpriteObject : public EffectCell {
+class SubmarineFeverModeEffectCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, RandomColor };
     CellColorType _cellColorType = CellColorType::White;
@@ -56,7 +66,7 @@ private:
 };
 
 /// Rides along with its emitter for a moment.
-class SubmarinePowerShotEffectCellSpriteObject : public EffectCell {
+class SubmarinePowerShotEffectCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, RandomColor };
     CellColorType _cellColorType = CellColorType::White;
@@ -68,7 +78,7 @@ private:
 };
 
 /// Rides along with its emitter until its clip ends.
-class SubmarineDeadReadyEffectCellSpriteObject : public EffectCell {
+class SubmarineDeadReadyEffectCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, Blue };
     CellColorType _cellColorType = CellColorType::White;
@@ -80,12 +90,15 @@ private:
 };
 
 /// A bubble of the wake: it ends at its target or with its clip, whichever comes first.
-class SubmarineDrivingEffectBubbleCellSpriteObject : public EffectCell {
+class SubmarineDrivingEffectBubbleCellSpriteObject : public SubmarineCell {
 public:
     enum class CellColorType { White, RandomColor };
     CellColorType _cellColorType = CellColorType::White;
 
     SubmarineDrivingEffectBubbleCellSpriteObject();
+    void SetMoveSpeed(float speed) { _moveSpeed = speed; }
+    using SubmarineCell::StartMoveAcation;
+    void StartMoveAcation(float currentGameSpeed);
 
 private:
     Shades Tints() const override;
@@ -95,6 +108,8 @@ private:
 class CommonEffectObjectTwinkleCellSpriteObject : public EffectCell {
 public:
     CommonEffectObjectTwinkleCellSpriteObject();
+    void InitCommonEffectCellSpriteObject() { InitCellSpriteObject(); }
+    void ResetCommonEffectCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 };
 
 }  // namespace corvallen

@@ -2,6 +2,7 @@
 
 #include "engine/contacts/collider.h"
 #include "run/effects/default_clip.h"
+#include "run/effects/emitter_cells.h"
 #include "run/effects/random_picks.h"
 
 namespace corvallen {
@@ -55,8 +56,9 @@ void SubmarineDrivingEffect::ChangeEffectPerSpeed(float gameSpeed) {
 }
 
 void SubmarineDrivingEffect::Launch(EffectCell& cell) {
-    cell._moveSpeed = _currentGameSpeed;
-    CellEmitter::Launch(cell);
+    auto& bubble = dynamic_cast<SubmarineDrivingEffectBubbleCellSpriteObject&>(cell);
+    bubble.ResetSubmarineCellSpriteObject(Position());
+    bubble.StartMoveAcation(_currentGameSpeed);
 }
 
 void CommonEffectObjectTwinkle::ResetEffectObject(Vec3 createPosition, Vec2 baseObjectSpriteSize) {

@@ -69,12 +69,16 @@ void BossWarningSpriteObject::BossWarningAction(int warningCnt, float warningDel
 Routine BossWarningSpriteObject::DoBossWarningAction(int warningCnt, float warningDelaySec, float fadeInSec,
                                                      float delaySec, float fadeOutSec) {
     for (int shown = 0; shown < warningCnt; ++shown) {
-        auto warning = PulseAlpha(_thisSprite, 0, 1, fadeInSec, delaySec, fadeOutSec);
+        auto warning = BossWarningModule(fadeInSec, delaySec, fadeOutSec);
         co_await warning;
         co_await Seconds{warningDelaySec};
     }
     SpriteObjectStateDelegate(*this, 0);
     DestroySpriteObject(kReturnToPool);
+}
+
+Routine BossWarningSpriteObject::BossWarningModule(float fadeInSec, float delaySec, float fadeOutSec) {
+    return PulseAlpha(_thisSprite, 0, 1, fadeInSec, delaySec, fadeOutSec);
 }
 
 }  // namespace corvallen

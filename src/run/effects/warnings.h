@@ -38,6 +38,7 @@ public:
 private:
     Routine DoBossWarningAction(int warningCnt, float warningDelaySec, float fadeInSec, float delaySec,
                                 float fadeOutSec);
+    Routine BossWarningModule(float fadeInSec, float delaySec, float fadeOutSec);
 };
 
 }  // namespace corvallen

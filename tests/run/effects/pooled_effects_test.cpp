@@ -136,6 +136,25 @@ TEST_F(PooledEffectsTest, ItemEffectsHandThemselvesBack) {
     EXPECT_NEAR(FramesUntilHidden(boom.GetNode()), 31, 1);
 }
 
+TEST_F(PooledEffectsTest, TheBrakeEndsWithItsParticlesAndTheFeverStarsWhenTheyAreTold) {
+    Node& rider = SceneRoot().AddChild("Rider");
+    auto& stars = SpawnOwn<FeverBgStarEffectObject>([](auto& e) { AddParticles(e.GetNode()); });
+    auto& brake = SpawnOwn<ItemUseBrakeEffectObject>([](auto& e) { AddParticles(e.GetNode()).m_Style.loop = false; });
+    stars.GetNode().SetParent(&rider);
+    brake.GetNode().SetParent(&rider);
+    stars.ResetEffectObject(kUp);
+    brake.ResetEffectObject(kLeft);
+    EXPECT_EQ(stars.Position(), kUp);
+    EXPECT_EQ(brake.Position(), kLeft);
+    EXPECT_NEAR(FramesUntilHidden(brake.GetNode()), 62, 1);
+
+    stars.DestroyEffectObject(1);
+    EXPECT_EQ(FramesUntilHidden(stars.GetNode()), -1);
+    stars.DestroyEffectObject(0);
+    EXPECT_FALSE(stars.ThisPoolObject()->IsSpawned() || brake.ThisPoolObject()->IsSpawned());
+    EXPECT_TRUE(rider.Children().empty());
+}
+
 TEST_F(PooledEffectsTest, AStableDropItemKeepsItsHeightAndItsClipFollowsThePause) {
     auto& item = SpawnOwn<DropAnimationItemObject_MoveStable>([](DropAnimationItemObject_MoveStable& made) {
         made._dropItemType = DropItemType::Energy;

@@ -23,6 +23,7 @@ void QXParallaxManager::OnCreate() {
     }
     if (feverChangeBg) feverChangeBgSprite = &Instantiate(feverChangeBg);
     ShowFade(false);
+    if (stageChangeBg) Instantiate(stageChangeBg).SetActive(false);
 }
 
 QXParallaxManager::Mode QXParallaxManager::CurrentParallaxStageLayerMode() const {

@@ -20,6 +20,8 @@ public:
     Template<QXParallaxStageLayer> parallaxStageLayerFever;
     /// What fades in and out over a switch.
     Template<Sprite> feverChangeBg;
+    /// A spare fade: it is cloned, and stays hidden.
+    Template<Sprite> stageChangeBg;
 
     /// A switch has ended: ("StartFeverMode", 1) or ("StartMainMode", 2).
     Slot<const std::string&, int> ParallaxManagerEvent;
