@@ -15,9 +15,8 @@
 namespace corvallen {
 namespace {
 
-/// UI units for one unit of a formation's offsets. The harbour shows ships from the side, so they need more room
-/// across.
-constexpr Vec2 kFormationScale{60, 35};
+/// UI units for one unit of a formation's offsets, which is a tenth of a world unit.
+constexpr float kFormationScale = 42.7f;
 
 }  // namespace
 

@@ -12,16 +12,16 @@ constexpr int kTextFormation = 227;
 constexpr int kEscortSlots = 4;
 
 void BuildFleet(MainUIShipDisplayer& display) {
-    Node& fleet = kit::Group(display, "Fleet", kFleetCentre);
-    fleet.Add<FleetZoom>(Vec2(456, 226), Vec2(78, 62), 1.6f);
-    kit::Bob(fleet, {0, 2.5f}, 1.8f);
+    Node& fleet = kit::Group(display, "Fleet");
+    fleet.Add<FleetZoom>(Rect::Around(kFleetCentre, {460, 236}), 2.2f);
 
-    Sprite& flagship = kit::Picture(fleet, "Flagship", {0, 0}, "", {150, 125});
-    flagship.GetNode().Add<Button>(Vec2(110, 110)).OnClick(display, &MainUIShipDisplayer::OnClickShipImage);
+    Sprite& flagship = kit::Picture(fleet, "Flagship", {0, 0}, "", {108, 90});
+    flagship.GetNode().Add<Button>(Vec2(84, 80)).OnClick(display, &MainUIShipDisplayer::OnClickShipImage);
     display.m_PlayerShipSprite = &flagship;
 
     for (int slot = 1; slot <= kEscortSlots; ++slot) {
         SubShipDisplayUIObject& escort = BuildEscortSlot(fleet, "Slot" + std::to_string(slot));
+        escort.GetNode().SetLocalScale(0.72f);
         escort.GetNode().Add<Button>(Vec2(60, 56)).OnClick(escort, &SubShipDisplayUIObject::OnClickShip);
         display.m_SubShipUIDisplayObject.push_back(&escort);
     }

@@ -17,16 +17,14 @@ constexpr int kEscortSlots = 4;
 void BuildFleet(PVPUI_Detail_Side& side, float x) {
     Sprite& sea = BuildSeaWindow(side, {x, 0}, {300, 244});
     side.m_TacticLabel = &kit::Text(sea, "Formation", {-140, 106}, kit::kOnWood.Sized(15).Left().Within(110));
-    // The ships are seen from the side, so they need more room across.
-    side.m_WorldUnit = {580, 480};
+    side.m_WorldUnit = Vec2(kit::kTop);
 
-    Node& fleet = kit::Group(sea, "Fleet", {0, -16});
-    fleet.Add<FleetZoom>(Vec2(288, 196), Vec2(52, 46), 1.8f);
-    kit::Bob(fleet, {0, 2}, 1.8f);
-    side.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {104, 88});
+    Node& fleet = kit::Group(sea, "Fleet");
+    fleet.Add<FleetZoom>(Rect::Around({0, -16}, {284, 192}), 2.4f);
+    side.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {76, 64});
     for (int slot = 1; slot <= kEscortSlots; ++slot) {
         SubShipDisplayUIObject& escort = BuildEscortSlot(fleet, "Slot" + std::to_string(slot));
-        escort.GetNode().SetLocalScale(0.68f);
+        escort.GetNode().SetLocalScale(0.5f);
         side.m_SubShipUIDisplayObject.push_back(&escort);
     }
 }
