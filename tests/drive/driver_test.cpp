@@ -39,6 +39,9 @@ TEST_F(DriverTest, ARoadTapsWhatAPlayerCouldAndNamesTheLineThatFails) {
     ExpectFailure("tap ire", "no shown button");
     ExpectFailure("await Blocker 0.1", "did not show");
     ExpectFailure("fly away", "no such command");
+    ExpectFailure("expect Missed |", "an empty text");
+    Device::Quit();
+    ExpectFailure("tap Fire", "has quit");
 }
 
 TEST_F(DriverTest, MissingContentFailsTheRun) {

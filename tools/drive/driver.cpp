@@ -200,6 +200,8 @@ void Driver::Hear(Log::Level level, std::string_view message) {
 }
 
 Vec2 Driver::Aim(std::string_view name) {
+    // Its last screen is still there, but no frame runs any more.
+    if (Device::IsQuitRequested()) throw DriveError("the game has quit");
     std::vector<Node*> nodes = sight::NodesNamed(name);
     std::erase_if(nodes, [](const Node* node) { return !node->Get<TouchArea>(); });
     if (nodes.empty()) throw DriveError(fmt::format("no shown button is called {}", name));

@@ -242,12 +242,12 @@ bool IsOver(const GameManager& game) {
 
 void Driver::Pilot(float seconds) {
     if (Scenes::CurrentName() == Constant::SCENE_GameMainLoadingScene) Await(Constant::SCENE_GameMain);
-    GameManager* game = GameManager::Instance();
+    const Handle<GameManager> game = GameManager::Instance();
     if (!game) throw DriveError("there is no battle");
 
     Helmsman helmsman(*this, *game);
     const double end = Time::UnscaledNow() + seconds;
-    while (Time::UnscaledNow() < end && !IsOver(*game)) helmsman.Move();
+    while (Time::UnscaledNow() < end && game && !IsOver(*game) && !Device::IsQuitRequested()) helmsman.Move();
 }
 
 }  // namespace corvallen

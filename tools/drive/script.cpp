@@ -86,6 +86,7 @@ void Drag(Line& line) {
 
 void Expect(Line& line) {
     const auto texts = Split(line.Rest(), '|');
+    if (std::ranges::count(texts, "", Trim) > 0) throw DriveError("an empty text would match any label");
     if (std::ranges::none_of(texts, [](const std::string& text) { return Driver::Shows(Trim(text)); })) {
         throw DriveError("no label shows that");
     }
