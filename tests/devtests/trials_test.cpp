@@ -1,67 +1,44 @@
+#include "devtests/trials_test.h"
+
 #include "devtests/file_trials.h"
 #include "devtests/game_trials.h"
 #include "devtests/language_trials.h"
 #include "devtests/motion_trials.h"
 #include "devtests/service_trials.h"
-#include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "devtests/widget_trials.h"
 #include "engine/render/label.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/text_input.h"
+#include "foundation/download/ip_getter.h"
 #include "foundation/download/qvn_file_save_loader.h"
-#include "support/engine_test.h"
+#include "platform/platform_services.h"
 
 namespace corvallen {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-using Type = InputEvent::Type;
-
-/// Answers every request with a text that is no bundle.
-class EchoTransport : public HttpTransport {
-    void Start(HttpRequest, std::weak_ptr<HttpProgress> progress) override { m_Open.push_back(progress); }
-    void Poll() override {
-        for (const auto& open : std::exchange(m_Open, {})) {
-            if (const auto progress = open.lock()) *progress = {.done = true, .body = "answer"};
-        }
-    }
-
-    std::vector<std::weak_ptr<HttpProgress>> m_Open;
-};
-
-class TrialsTest : public EngineTest {
-protected:
-    TrialsTest() { Restart({}, std::make_unique<EchoTransport>()); }
-
-    void Press(Key key) {
-        Input::Post({.type = Type::KeyDown, .key = key});
-        Input::Post({.type = Type::KeyUp, .key = key});
-        RunFrames(5);
-    }
-    void Tap(const Component& owner, const std::string& widget) {
-        const Vec2 point = Canvas::ToScreen(owner.GetNode().Find("DebugGui/" + widget)->Position());
-        Input::Post({.type = Type::PointerDown, .point = point});
-        Input::Post({.type = Type::PointerUp, .point = point});
-        RunFrames(5);
-    }
-    void Write(std::string text) {
-        Input::Post({.type = Type::Text, .text = std::move(text)});
-        RunFrames();
-    }
-
-    std::vector<std::string> m_Log;
-    Log::Capture m_Capture{[this](Log::Level, std::string_view line) { m_Log.emplace_back(line); }};
-};
+using testing::StartsWith;
 
 template <class T>
 void Place(Node& node) {
     node.Add<T>();
 }
 
+void PlaceInput(Node& node) {
+    node.SetActive(false);
+    auto& input = node.Add<TextInput>(Vec2(100), node.Add<Label>());
+    node.Add<scripttest>().m_Input = &input;
+    node.SetActive(true);
+    input.SetValue("typed");
+    input.Focus();
+}
+
 TEST_F(TrialsTest, EachLogsItsFinding) {
     const struct {
         void (*place)(Node&);
         Key key;
-        std::vector<std::string> lines;
+        std::vector<testing::Matcher<std::string>> lines;
     } trials[] = {
         {Place<ActionTest>, Key::Z, {"Wtf...HI"}},
         {Place<asdasdsa>, Key::Z, {"0 08 20 00 "}},
@@ -73,13 +50,20 @@ TEST_F(TrialsTest, EachLogsItsFinding) {
         {Place<jsontest>, Key::D, {R"(tojson: {"items":[1,2,3,4,5]} root: [1,2,3,4,5]})"}},
         {Place<jsontest>, Key::A, {"hi: [1,23,4,5,6]"}},
         {Place<jsontest>, Key::S, {R"(BODY: {"user":dumb,"HUHU":2})"}},
+        {[](Node& node) { node.Add<jsontest>().TimeSecond = 93'780; }, Key::T, {"D: 01 H: 02 M: 03"}},
+        {Place<mathlooptest>, Key::Space, {StartsWith("Time SPEND: ")}},
+        {Place<gcmtest>, Key::T, {StartsWith("2027-01-1"), "1970-01-01 00:00:00", testing::EndsWith("000")}},
+        {[](Node& node) { node.Add<labeltest>().m_Label = &node.Add<Label>(); }, Key::Z, {"M_BALBE: 25"}},
+        {PlaceInput, Key::Enter, {"SUBMIT: typed"}},
+        {Place<keyboardtest>, Key::Space, {}},
+        {Place<smoothmovetriggertest>, Key::Up, {}},
     };
     for (const auto& trial : trials) {
         m_Log.clear();
         Node& node = SceneRoot().AddChild("Trial");
         trial.place(node);
         Press(trial.key);
-        EXPECT_EQ(m_Log, trial.lines);
+        EXPECT_THAT(m_Log, testing::ElementsAreArray(trial.lines));
         node.Destroy();
     }
     EXPECT_EQ(jsontest::Parse(), 3);
@@ -107,6 +91,30 @@ TEST_F(TrialsTest, TheReaderSkipsWhatItCannotRead) {
     EXPECT_EQ(reader.m_Text->Text(), "\nindex: 1 data: one\nindex: 3 data: three");
     reader.ParseXMLFile("<Row><Data>7</Data><Data>배 ship</Data></Row>");
     EXPECT_THAT(reader.m_Text->Text(), testing::EndsWith("index: 7 string: ? ship converted: ? ship"));
+}
+
+TEST_F(TrialsTest, TheReaderAsksForTheCountryAndReportsAMissingFile) {
+    Spawn<QVNFileSaveLoader>();
+    auto& reader = Spawn<TXTReader>();
+    reader.m_Text = &Spawn<Label>();
+    reader.m_CallStatic = [](std::string_view, std::string_view method) { return std::string(method); };
+    RunFrames(2);
+    Tap(reader, "Load");
+    EXPECT_THAT(reader.m_Text->Text(), StartsWith("\nen\ngetUserCountry\n"));
+    EXPECT_THAT(reader.m_Text->Text(), testing::ContainsRegex("loading failed path: .*/CSVTest.csv$"));
+}
+
+TEST_F(TrialsTest, TheAdIsShownAndTheServerDiscovered) {
+    const PlatformServices services{Settings{}};
+    auto& ad = Spawn<TestInterstitialAd>();
+    auto& discovery = Spawn<IPGetter>();
+    Spawn<IPGetterTestScript>().m_IPGetter = &discovery;
+    RunFrames(2);
+    Tap(ad, "Interstitial Ad");
+    EXPECT_EQ(services.Offerwall.UserName, "tester");
+    EXPECT_EQ(services.Offerwall.InterstitialsShown, 1);
+    Press(Key::R);
+    EXPECT_EQ(discovery.ServerIP(), "http://answer/");
 }
 
 TEST_F(TrialsTest, HalfTypedNumbersKeepTheirLastGoodValue) {

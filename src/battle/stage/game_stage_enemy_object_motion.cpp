@@ -37,7 +37,7 @@ float Wrapped(float degrees) {
 
 void GameStageEnemyObject::ProcessAI(float dt) {
     AITimer += dt;
-    if (AITimer <= kFirstTargetDelay) return;
+    if (AITimer <= kFirstTargetDelay || !m_PlayerShip) return;
 
     const Vec3 position = Position();
     m_TargetTransform = &m_PlayerShip->GetNode();
