@@ -89,6 +89,28 @@ void CheckNotNegative(std::string_view what, int amount) {
     if (amount < 0) throw DriveError(fmt::format("the player has {} {}", amount, what));
 }
 
+/// Of ships or captains.
+void CheckOneIsChosen(std::string_view what, const auto& records) {
+    const auto chosen = std::ranges::count_if(records, [](const auto& record) -> bool { return record.IsSelect; });
+    if (!records.empty() && chosen != 1) throw DriveError(fmt::format("{} {} are chosen", chosen, what));
+    for (const auto& record : records) {
+        if (record.IsSelect && !record.IsPurchase) throw DriveError(fmt::format("one of the {} is not owned", what));
+    }
+}
+
+void CheckFleet(const PlayerProgress& progress) {
+    CheckOneIsChosen("flagships", progress.m_UserShipDataList);
+    CheckOneIsChosen("captains", progress._characterList);
+    std::set<int> slots;
+    for (const UserSubShipData& escort : progress.m_UserSubShipDataList) {
+        if (escort.IsSelect == 0) continue;
+        if (!escort.IsPurchase || escort.IsSelect > progress.SubShipEquipAvailableSlotCount ||
+            !slots.insert(escort.IsSelect).second) {
+            throw DriveError(fmt::format("escort {} has no right to its slot", escort.IndexNumber.Get()));
+        }
+    }
+}
+
 void CheckBelongings(const PlayerProgress& progress, int gold, int crystals) {
     CheckNotNegative("gold", gold);
     CheckNotNegative("crystals", crystals);
@@ -221,6 +243,7 @@ void Monkey::Check() {
     }
     const auto* alert = Scenes::Find<UIRootAlertView>();
     if (alert && std::ranges::count(kFailureAlerts, alert->AlertType()) > 0) throw DriveError("a request failed");
+    if (Scenes::CurrentName() == SCENE_Ranking && Time::Scale() != 1) throw DriveError("the lobby's time stands still");
     CheckWayOut();
     if (m_Actions % kSaveCheckPeriod == 0) CheckSave();
     if (m_Actions % kDrawPeriod == 0) m_Picture.Build(kScreenSize);
@@ -238,6 +261,7 @@ void Monkey::CheckSave() {
     const auto document = UserDataStruct::FromJson(*text);
     if (!document) throw DriveError(fmt::format("the save document does not load: {}", *text));
     CheckBelongings(*document, document->GameCoin, document->GameJewel);
+    CheckFleet(*document);
 }
 
 Vec2 Monkey::AnyPoint() {
