@@ -1,10 +1,18 @@
 #include "server/inbox.h"
 
 namespace corvallen::server {
+namespace {
+
+// The values of `listed`, besides 0 for a message that never was. A gift that has come back is new again, but the
+// client may still show its row and would grant it with all the others.
+constexpr int kSeen = 1;
+constexpr int kCameBack = 2;
+
+}  // namespace
 
 Reply GetMessageList(Call& call) {
     const Language language = call.request.language;
-    call.db.Run("UPDATE messages SET listed = TRUE WHERE player = ? AND NOT listed", call.player);
+    call.db.Run("UPDATE messages SET listed = ? WHERE player = ? AND listed <> ?", kSeen, call.player, kSeen);
     Json list = Json::array();
     Rows rows = call.db.Query("SELECT * FROM messages WHERE player = ? AND NOT opened ORDER BY id DESC", call.player);
     while (rows.Next()) {
@@ -41,12 +49,12 @@ void DropOpenedGifts(Call& call) {
 }
 
 void RestoreUnsavedGifts(Call& call) {
-    call.db.Run("UPDATE messages SET opened = FALSE, listed = FALSE WHERE player = ? AND opened", call.player);
+    call.db.Run("UPDATE messages SET opened = FALSE, listed = ? WHERE player = ? AND opened", kCameBack, call.player);
 }
 
 Json MessageCounts(Call& call) {
     Rows rows = call.db.Query(
-        "SELECT count(*) AS held, sum(NOT listed) AS unseen FROM messages WHERE player = ? AND NOT opened",
+        "SELECT count(*) AS held, sum(listed <> ?) AS unseen FROM messages WHERE player = ? AND NOT opened", kSeen,
         call.player);
     rows.Next();
     return {{"MessageCount", rows.Int("held")}, {"MessageNewCount", rows.Int("unseen")}};

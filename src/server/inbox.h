@@ -5,7 +5,8 @@
 namespace corvallen::server {
 
 // The client grants an opened gift itself and then saves. So a gift is only hidden when it is opened: the next save
-// ends it, and a login before that brings it back, since the document then read does not hold it.
+// ends it, and a login before that brings it back, since the document then read does not hold it. A client that
+// has missed the answer to an open reads the document for the same effect.
 
 Reply GetMessageList(Call& call);
 Reply OpenMessage(Call& call);

@@ -126,6 +126,8 @@ public:
     Slot<Text, int> Event_Delegate_DataStreamManager_ReadBattleData;
 
     Routine Network_GetMessageList();
+    /// These two take their turn among the saves and, once begun, outlive the caller. It must grant the gifts and
+    /// save as soon as it hears OK. After a failure the gifts stay in the inbox, even if the server did open them.
     Routine Network_OpenMessage(std::string_view sequence);
     Routine Network_OpenAllMessage();
     Routine Network_SendMessageInfo(std::string_view receiverId, std::string_view senderNickname);
@@ -212,6 +214,10 @@ private:
     void QueueSave(const UserDataStruct& document, bool attendance, bool coupon, Listener<int, Text> done);
     Routine SaveInTurn(RoutineHandle previous, UserDataStruct document, bool attendance, bool coupon,
                        Listener<int, Text> done);
+    Routine OpenGifts(Request request, Slot<int>& report);
+    Routine OpenInTurn(RoutineHandle previous, Request request, Slot<int>& report);
+    /// Has the server put back what a failed open may have taken. `outcome` must outlive the routine.
+    Routine UndoFailedOpen(Answer& outcome);
     /// Without a reader the answer needs no data.
     Routine SendPVP(std::string_view mode, std::string body, PVPReader read = {});
     void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft);
@@ -224,7 +230,11 @@ private:
     MsgHeader msgHeader;
     std::string m_ClientTime;
     std::string msgBuffer;
+    /// The end of the queue of saves and opens.
     RoutineHandle m_LastSave;
+    bool m_SaveFailed = false;
+    /// An open has failed, and may have reached the server all the same.
+    bool m_OpenInDoubt = false;
     /// The reward is in the document from then on, so every save must say so until one gets through.
     bool m_AttendanceUnreported = false;
 };

@@ -40,7 +40,12 @@ auto ReportData(Slot<const std::string&, int>& slot) {
 }  // namespace
 
 Routine DataStreamManager::Network_GetMessageList() {
-    return Exchange(Question(NETWORK_SENDMODE_GetMessageList), [this](const Answer& received) {
+    if (m_OpenInDoubt) {
+        Answer ignored;
+        auto undo = UndoFailedOpen(ignored);
+        co_await undo;
+    }
+    auto exchange = Exchange(Question(NETWORK_SENDMODE_GetMessageList), [this](const Answer& received) {
         Answer answer = AcceptServerTime(received, {"MessageCount"});
         if (answer.Ok()) {
             Managers::UserData()->SetMessageCount(answer.extend);
@@ -48,16 +53,53 @@ Routine DataStreamManager::Network_GetMessageList() {
         }
         Event_Delegate_DataStreamManager_GetMessageList(answer.data, answer.code);
     });
+    co_await exchange;
 }
 
 Routine DataStreamManager::Network_OpenMessage(std::string_view sequence) {
-    return Exchange(Command(NETWORK_SENDMODE_OpenMessage, {{"msg_seq", sequence}}),
-                    ReportCode(Event_Delegate_DataStreamManager_OpenMessage));
+    return OpenGifts(Command(NETWORK_SENDMODE_OpenMessage, {{"msg_seq", sequence}}),
+                     Event_Delegate_DataStreamManager_OpenMessage);
 }
 
 Routine DataStreamManager::Network_OpenAllMessage() {
-    return Exchange(Command(NETWORK_SENDMODE_OpenAllMessage),
-                    ReportCode(Event_Delegate_DataStreamManager_OpenAllMessage));
+    return OpenGifts(Command(NETWORK_SENDMODE_OpenAllMessage), Event_Delegate_DataStreamManager_OpenAllMessage);
+}
+
+// Undoing an open puts back every gift that no save has ended. So no open may go out while a granted gift is unsaved.
+Routine DataStreamManager::OpenGifts(Request request, Slot<int>& report) {
+    const RoutineHandle previous = m_LastSave;
+    if (previous.IsRunning()) co_await previous;
+    if (m_SaveFailed) SaveQuietly();
+    const RoutineHandle open = m_LastSave = StartRoutine(OpenInTurn(m_LastSave, std::move(request), report));
+    co_await open;
+}
+
+Routine DataStreamManager::OpenInTurn(RoutineHandle previous, Request request, Slot<int>& report) {
+    if (previous.IsRunning()) co_await previous;
+
+    Answer answer;
+    if (m_SaveFailed) {
+        answer.code = NETWORK_RESULTCODE_Error_Network;
+    } else if (m_OpenInDoubt) {
+        auto undo = UndoFailedOpen(answer);
+        co_await undo;
+    }
+    if (answer.Ok()) {
+        auto exchange =
+            Exchange(std::move(request), [&answer](const Answer& received) { answer = AcceptServerTime(received); });
+        co_await exchange;
+        m_OpenInDoubt = !answer.Ok();
+    }
+    report(answer.code);
+}
+
+// The server does this whenever the document is read. The document itself is not wanted: ours may be newer.
+Routine DataStreamManager::UndoFailedOpen(Answer& outcome) {
+    return Exchange(Question(NETWORK_SENDMODE_ReadUserData, {}, URL_RELEASE_UserData),
+                    [this, &outcome](const Answer& answer) {
+                        outcome.code = answer.code;
+                        if (answer.Ok()) m_OpenInDoubt = false;
+                    });
 }
 
 Routine DataStreamManager::Network_SendMessageInfo(std::string_view receiverId, std::string_view senderNickname) {

@@ -60,15 +60,22 @@ Routine DataStreamManager::SaveInTurn(RoutineHandle previous, UserDataStruct doc
     attendance = m_AttendanceUnreported |= attendance;
 
     Answer answer;
-    auto exchange = Exchange({.url = Constant::ServerAddress(Constant::URL_RELEASE_UserData),
-                              .mode = Constant::NETWORK_SENDMODE_SaveUserData,
-                              .body = document.ToJson(),
-                              .extend = SaveExtension(user, attendance, coupon),
-                              .sequenced = true},
-                             [&answer](const Answer& received) { answer = received; });
-    co_await exchange;
+    if (m_OpenInDoubt) {
+        auto undo = UndoFailedOpen(answer);
+        co_await undo;
+    }
+    if (answer.Ok()) {
+        auto exchange = Exchange({.url = Constant::ServerAddress(Constant::URL_RELEASE_UserData),
+                                  .mode = Constant::NETWORK_SENDMODE_SaveUserData,
+                                  .body = document.ToJson(),
+                                  .extend = SaveExtension(user, attendance, coupon),
+                                  .sequenced = true},
+                                 [&answer](const Answer& received) { answer = received; });
+        co_await exchange;
+    }
 
     answer = AcceptServerTime(answer, {"MessageCount", "MessageNewCount"});
+    m_SaveFailed = !answer.Ok();
     if (answer.Ok()) {
         for (const int code : carried) user.RemovePurchaseList(code);
         m_AttendanceUnreported = false;
