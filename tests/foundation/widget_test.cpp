@@ -1,5 +1,8 @@
+#include "engine/anim/sprite_animator.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "foundation/startup/scene_switcher.h"
 #include "foundation/widgets/qx_sprite_extend.h"
 #include "foundation/widgets/screen_edges.h"
 #include "foundation/widgets/small_behaviours.h"
@@ -71,6 +74,40 @@ TEST_F(WidgetTest, AnEffectDestroysItselfInTime) {
     EXPECT_TRUE(effect);
     RunSeconds(0.1f);
     EXPECT_FALSE(effect);
+}
+
+TEST_F(WidgetTest, OnlyASquatScreenGetsTheWiderDesign) {
+    for (const auto& [screen, width] : {std::pair{Vec2(1080, 1920), 480.f}, {{1536, 2048}, 638.f}}) {
+        auto& adjuster = Spawn<UIRootAdjustManager>();
+        adjuster.root = &adjuster.GetNode();
+        adjuster.m_ScreenSize = screen;
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(kScreenSize.x / adjuster.root->LocalScale().x, width);
+    }
+}
+
+TEST_F(WidgetTest, EachPressOfPPlaysTheExplosionOnce) {
+    auto& player = Spawn<ExplosionTestPlayer>();
+    player.m_Explosion = &Spawn<SpriteAnimator>(Spawn<Sprite>(Atlases::Ui()),
+                                                std::vector<SpriteClip>{{"Blast", {"sparkle", "sparkle"}}});
+    int played = 0;
+    player.m_Explosion->Completed.Set([&](const std::string&) { ++played; });
+    for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp, InputEvent::Type::KeyDown}) {
+        Input::Post({.type = type, .key = Key::P});
+        RunSeconds(1);
+    }
+    EXPECT_EQ(played, 2);
+}
+
+TEST_F(WidgetTest, TheSwitcherLoadsScenesByTheirPosition) {
+    const auto empty = [](Node&) {};
+    Restart({{"Zero", empty}, {"One", empty}, {"Two", empty}});
+    for (const auto& [load, name] :
+         {std::pair{&SceneSwitcher::LoadScene2, "Two"}, {&SceneSwitcher::LoadScene1, "One"}}) {
+        (Spawn<SceneSwitcher>().*load)();
+        RunFrames();
+        EXPECT_EQ(Scenes::CurrentName(), name);
+    }
 }
 
 }  // namespace

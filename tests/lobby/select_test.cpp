@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/render/label.h"
+#include "lobby/select/character_card_parts.h"
 #include "lobby/select/character_select_ui.h"
 #include "lobby/select/escort_rules.h"
 #include "lobby/select/ship_select_ui.h"
@@ -288,6 +289,46 @@ TEST_F(SelectTest, TheBackKeyClosesOneThingAtATime) {
     Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n key back\n gone ShipUpgrade 0\n await ShipPanel 0");
     EXPECT_EQ(Alert(), kNoAlert);
     EXPECT_EQ(Player().GameCoin(), kRich);
+}
+
+TEST_F(SelectTest, AnEscortsListRowEquipsBeyondTheCaptainsSlots) {
+    Node& root = kit::Screen(SceneRoot());
+    auto& row = root.Add<SubShipUIObject>();
+    for (Label** label : {&row.m_NameLabel, &row.m_SelectLabel, &row.m_SelectedLabel}) {
+        *label = &kit::Text(root, "Label", {0, 0}, kit::kOnWood);
+    }
+    row.m_ShipSprite = &kit::Picture(root, "Picture", {0, 0});
+    row.m_SelectButton = &kit::Group(root, "Select");
+    row.m_SelectedButton = &kit::Group(root, "Selected");
+    row.Init(*MainScreen().m_SubShipSelectUI);
+
+    Player().SubShipEquipAvailableSlotCount = Balance().SubShipEquipAvailableMaxCount;
+    for (int escort = 1; escort <= 2; ++escort) {
+        OwnEscort(escort);
+        row.UpdateUI(escort);
+        EXPECT_TRUE(row.m_SelectButton->IsActiveSelf() && !row.m_SelectedButton->IsActiveSelf());
+        row.OnClickSelectButton();
+        row.UpdateUI(escort);
+        EXPECT_TRUE(!row.m_SelectButton->IsActiveSelf() && row.m_SelectedButton->IsActiveSelf());
+        EXPECT_EQ(Player().GetUserSubShipData(escort).IsSelect, escort);
+    }
+    EXPECT_EQ(Alert(), kNoAlert);
+}
+
+TEST_F(SelectTest, TheMarksOfACaptainsCardFollowItFromAnyParent) {
+    Node& list = kit::Group(kit::Screen(SceneRoot()), "List", {5, 7});
+    auto& card = list.AddChild("Card", Vec2(100, 200)).Add<CharacterCardButtonObject>();
+    card._characterCardNameLabel = &kit::Text(card.GetNode(), "Name", {0, 0}, kit::kOnWood);
+    card.SetICharacterCardNameLabel("Yi");
+    EXPECT_EQ(card._characterCardNameLabel->PlainText(), "Yi");
+
+    auto& frame = list.AddChild("Frame").Add<CharacterCardSelectorSpriteObject>();
+    auto& tick = list.AddChild("Tick").Add<CharacterCardSelectedIconSpriteObject>();
+    frame.SetCharacterChardSelectorSpritePosition(card.Position());
+    tick.SetCharacterCardSelectedIconSpritePosition(card.Position());
+    EXPECT_EQ(frame.Position(), card.Position());
+    constexpr float kWorldUnit = 427;
+    EXPECT_LT(glm::distance(tick.Position(), card.Position() + Vec3(0.16f, -0.3f, 0) * kWorldUnit), 0.01f);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
+#include "engine/anim/tween.h"
 #include "engine/render/label.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/select/stage_buttons.h"
 #include "lobby/select/stage_select_ui.h"
 #include "lobby/shop/game_shop_manager.h"
 #include "lobby/shop/game_shop_parts.h"
+#include "lobby/shop/payment_dialogs.h"
+#include "scenes/kit/kit.h"
 #include "support/lobby_test.h"
 
 namespace corvallen {
@@ -126,6 +132,93 @@ TEST_F(ItemShopTest, AStartWithoutATorpedoOrOutOfSequenceDoesNotSail) {
     Play("key back\ntap ItemShop/Bar/Start\nawait AlertBox 1");
     EXPECT_EQ(Alert(), VX730_POPUP_ERROR_USERSEQUENCE_ERROR);
     EXPECT_EQ(Player().TorpedoCount, 1);
+}
+
+TEST_F(StageMapTest, AListOfStagesShowsTheirStatesAndScrollsToTheHighestPlayable) {
+    Player().SetUserStageDataClear(1);
+    Player().SetUserStageData(NewStage(8, true));
+    OpenMap();
+    StageSelectUI& map = *Lobby().m_StageSelectUI;
+    map.m_ScrollView = &ScrollView::Build(map.GetNode(), "List", {0, 0}, {200, 120});
+    for (int stage = 1; stage <= 12; ++stage) {
+        Node& root = kit::Group(map.m_ScrollView->Content(), "Row", {0, -60 * stage});
+        auto& row = root.Add<StageSelectUIObject>();
+        row.m_StageNameLabel = &kit::Text(root, "Name", {0, 0}, kit::kOnWood);
+        for (Sprite** sprite : {&row.m_StageBackgroundSprite, &row.m_LockedSprite, &row.m_ClearSprite}) {
+            *sprite = &kit::Picture(root, "Picture", {0, 0});
+        }
+        row.InitUI(map, Balance().GetStageData(stage));
+        EXPECT_EQ(row.m_ClearSprite->IsActiveSelf(), stage == 1) << stage;
+        EXPECT_EQ(row.m_LockedSprite->IsActiveSelf(), stage > 2 && stage != 8) << stage;
+        map.m_StageSelectUIObjectList.push_back(&row);
+    }
+
+    map.SmartPositioner();
+    m_Driver->Wait(0.5f);
+    StageSelectUIObject& highest = *map.m_StageSelectUIObjectList[7];
+    EXPECT_NEAR(highest.Position().y, map.m_ScrollView->Position().y, 60);
+    highest.OnClickStage();
+    Play("await ItemShop 0");
+    EXPECT_EQ(Player().SelectedStageIndex, 8);
+}
+
+/// Parts of the shop and the store that no layout holds.
+class SpareShopPartTest : public LobbyTest {
+protected:
+    template <class T>
+    T& Part() {
+        return m_Screen.AddChild("Part").Add<T>();
+    }
+    static Label* LabelOn(Component& part) { return &kit::Text(part.GetNode(), "Text", {0, 0}, kit::kOnWood); }
+    static Tween* GrowthOf(Component& part) { return &part.GetNode().Add<TweenScale>(Vec2(0), Vec2(1), TweenTiming{}); }
+
+    Node& m_Screen = kit::Screen(SceneRoot());
+};
+
+TEST_F(SpareShopPartTest, TheLevelUpPopupRoundsAGainUpAndGoesAfterTwoSeconds) {
+    constexpr int kSubmarine = 9;
+    for (const auto& [level, damage, energy] : {std::tuple{1, 2.f, 80.f}, {2, 4.25f, 90.f}}) {
+        Balance().SetGameSubmarineBulletInfoBalance(kSubmarine, level, 0, 0, 0, false, 0, 0, damage, 0, 0);
+        Balance().SetGameSubmarineEnergyInfoBalance(kSubmarine, level, 0, 0, 0, false, energy, 0);
+    }
+    auto& popup = Part<GameShopLevelUpAnimation>();
+    popup.m_TextLabel = LabelOn(popup);
+    popup.m_ScaleAnim = GrowthOf(popup);
+    for (const auto& [type, gain] : {std::pair{popup.kBullet, "+3"}, {popup.kEnergy, "+13%"}, {0, "+13%"}}) {
+        popup.PlayAnim(type, kSubmarine, 1);
+        m_Driver->Wait(1.9f);
+        EXPECT_THAT(popup.m_TextLabel->PlainText(), testing::EndsWith(gain));
+        EXPECT_TRUE(popup.IsActiveSelf());
+        m_Driver->Wait(0.2f);
+        EXPECT_FALSE(popup.IsActiveSelf());
+    }
+}
+
+TEST_F(SpareShopPartTest, TheSelectorJumpsWithOrWithoutATween) {
+    auto& selector = Part<ItemButtonSelectorSpriteObject>();
+    selector.SetItemButtonSelectorSpritePosition(kUp);
+    EXPECT_EQ(selector.Position(), kUp);
+    selector.m_Tweener = GrowthOf(selector);
+    selector.SetItemButtonSelectorSpritePosition(kRight);
+    EXPECT_TRUE(selector.m_Tweener->IsPlaying());
+}
+
+TEST_F(SpareShopPartTest, TheOneButtonBoxAndTheTorpedoEffectReportTheirEnds) {
+    std::vector<int> heard;
+    auto& box = Part<PaymentPopupChocolateAlertView>();
+    box._paymentPopupChocolateAlertViewMessageLabel = LabelOn(box);
+    box.PaymentPopupChocolateAlertViewEvent.Set([&](auto&, int state) { heard.push_back(state); });
+    box.InitLoadPaymentPopupChocolateAlertView();
+    box.LoadPaymentPopupChocolateAlertView("Three chocolates");
+    Play("expect Three chocolates");
+    box.OnClickPaymentPopupChocolateAlertViewOkButton();
+    EXPECT_FALSE(box.IsActiveSelf());
+
+    auto& effect = Part<ConsumeTorpedoEffectSprite>();
+    effect.AnimationDone();
+    effect.ConsumeTorpedoEffectSpriteEvent.Set([&] { heard.push_back(0); });
+    effect.AnimationDone();
+    EXPECT_THAT(heard, testing::ElementsAre(100, 0));
 }
 
 }  // namespace

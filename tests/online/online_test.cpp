@@ -11,6 +11,7 @@ OnlineTest::OnlineTest()
       m_Server({.dataDir = m_Folder.Path() / "server",
                 .contentDir = InstallDir() / "content",
                 .checksumKey = m_Settings.Text("checksum_key"),
+                .allowMakeBalanceData = true,
                 .now = [this] { return static_cast<std::int64_t>(m_Now); }}) {
     LogIn();
 }
@@ -22,6 +23,7 @@ void OnlineTest::Start(const std::string& profile) {
     m_Platform.emplace(m_Settings);
     m_Engine.emplace(EngineSetup{.device = {.dataDir = m_Folder.Path() / profile,
                                             .contentDir = InstallDir() / "content",
+                                            .platform = m_DevicePlatform,
                                             .clock = [this] { return m_Now + m_DeviceClockError; }},
                                  .scenes = {{"Hub", [](Node& root) { BuildHub(root); }}},
                                  .transport = m_Network.Around(MakeHttpTransport(HttpPacing::FinishEachFrame))});

@@ -61,6 +61,8 @@ protected:
     std::atomic<double> m_Now = 1'800'000'000;
     /// How far the device's clock is ahead of the server's.
     double m_DeviceClockError = 0;
+    /// Counts from the next start.
+    Platform m_DevicePlatform = Platform::Android;
     TestNetwork m_Network;
     /// The last text that came with a code.
     std::string m_Heard;

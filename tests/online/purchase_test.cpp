@@ -188,5 +188,17 @@ TEST_F(PurchaseTest, TheOneStoreBridgePassesEveryOutcomeOn) {
     EXPECT_EQ(heard, "4");
 }
 
+TEST_F(PurchaseTest, AnIPhoneSendsTheListOfWhatItsReceiptProves) {
+    m_DevicePlatform = Platform::IOS;
+    LogIn();
+    OpenStore();
+    Buy("vx730_gold_10");
+    EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_10"));
+    EXPECT_THAT(FieldOf(m_Network.Sent("SaveChargeData").at(0), "body"),
+                MatchesRegex(R"(\{"Base64EncodedTransactionReceipt":".+","hasSubscription":0,)"
+                             R"("inAppPurchaseReceipts":\[\{"productID":"vx730_gold_10","transactionID":"[^"]+",)"
+                             R"("purchaseDate":"2027-01-15T08:00:..Z"\}\]\})"));
+}
+
 }  // namespace
 }  // namespace corvallen

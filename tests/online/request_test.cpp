@@ -1,3 +1,4 @@
+#include "data/game_balance_data_manager.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/strings.h"
 #include "online/json_fields.h"
@@ -276,6 +277,103 @@ TEST(DeviceIdentityTest, EachBehaviourFallsBackInItsOwnOrder) {
     EXPECT_EQ(generateDeviceUniqueIdentifier(refusing, false), Md5Hex("android"));
     EXPECT_EQ(generateDeviceUniqueIdentifier(blank, false), Md5Hex("aabb"));
     EXPECT_EQ(generateDeviceUniqueIdentifier({}, true), Md5Hex(std::string(32, '0')));
+}
+
+/// Does as the inbox does, with two gifts that are each worth a crystal.
+class GiftTest : public OnlineTest {
+protected:
+    void NewPlayer(const std::string& profile) {
+        LogIn(profile);
+        Stream().StartRoutine(Stream().SendTstoreValidateReceipt(
+            fmt::format(R"({{"ProductId":"vx730_gold_10","OrderId":"{}"}})", profile)));
+        Settle();
+        User().SetGameJewel(0);
+        Do("save");
+        Do("list");
+    }
+
+    /// "one" and "all" open gifts. After "!" no request arrives; after "?" the answers to the mode named are lost.
+    void Do(const std::string& step) {
+        const std::string action = step.substr(0, step.find_first_of("!?"));
+        m_Network.Mend();
+        if (step.ends_with('!')) m_Network.Break();
+        m_Network.tamper = [step](const HttpRequest& request, HttpProgress& answer) {
+            if (step.ends_with('?' + FieldOf(request, "mode"))) answer = {.done = true, .error = "lost"};
+        };
+
+        DataStreamManager& s = Stream();
+        if (action == "save") Save();
+        if (action == "list") {
+            CodeOf(s.Event_Delegate_DataStreamManager_GetMessageList, s.Network_GetMessageList());
+            m_Rows = Json::ParseOrNull(m_Heard).Items();
+        }
+        if (action == "one") OpenOne();
+        if (action == "all") {
+            Open(s.Event_Delegate_DataStreamManager_OpenAllMessage, s.Network_OpenAllMessage(), std::ssize(m_Rows));
+        }
+    }
+
+    void OpenOne() {
+        Open(Stream().Event_Delegate_DataStreamManager_OpenMessage,
+             Stream().Network_OpenMessage(m_Rows.back()["msg_seq"].AsText()), 1);
+    }
+
+private:
+    std::vector<Json> m_Rows;
+
+    void Open(Slot<int>& answered, Routine request, int count) {
+        answered.Set([=, this](int code) {
+            if (code != Constant::NETWORK_RESULTCODE_OK) return;
+            User().SetGainJewel(count);
+            m_Rows.erase(m_Rows.end() - count, m_Rows.end());
+            Stream().SaveQuietly();
+        });
+        Stream().StartRoutine(std::move(request));
+        Settle();
+    }
+};
+
+TEST_F(GiftTest, WhateverIsLostAGiftEndsUpEitherSavedOrInTheInbox) {
+    const std::pair<std::vector<std::string>, int> stories[] = {
+        {{"one?OpenMessage", "save"}, 0},           {{"all?OpenAllMessage", "save!", "save?ReadUserData", "save"}, 0},
+        {{"one?OpenMessage", "save", "all"}, 2},    {{"all?OpenAllMessage", "one"}, 1},
+        {{"all?OpenAllMessage", "list", "all"}, 2}, {{"one?SaveUserData", "one?OpenMessage", "save"}, 1},
+    };
+    for (int number = 0; const auto& [steps, saved] : stories) {
+        SCOPED_TRACE(PrintToString(steps));
+        const std::string profile = std::to_string(++number);
+        NewPlayer(profile);
+        for (const std::string& step : steps) Do(step);
+        LogIn(profile);
+        EXPECT_EQ(User().GameJewel(), saved);
+        EXPECT_EQ(User().InboxMessageCount, 2 - saved);
+    }
+}
+
+TEST_F(GiftTest, UndoingAnOpenNeverBringsBackAGiftThatWasGranted) {
+    NewPlayer("first");
+    // The line goes down between the open's answer and the save.
+    m_Network.tamper = [this](const HttpRequest&, HttpProgress&) { m_Network.Break(); };
+    OpenOne();
+    Do("one?OpenMessage");
+    Do("save");
+    LogIn();
+    EXPECT_EQ(User().GameJewel(), 1);
+    EXPECT_EQ(User().InboxMessageCount, 1);
+}
+
+TEST_F(RequestTest, TheDevelopersUploadsComeBackAtTheNextLogin) {
+    Managers::GameBalanceData()->ShowAdmobAmount = 77;
+    EXPECT_EQ(
+        CodeOf(Stream().Event_Delegate_DataStreamManager_MakeBalanceData, [] { Stream().testcodeinitbalancedata(); }),
+        1);
+    EXPECT_EQ(CodeOf(Stream().Event_Delegate_DataStreamManager_SaveUserData, [] { Stream().testcodeinituserdata(); }),
+              1);
+    const std::string uploaded = Managers::GameBalanceData()->GetGameBalanceDataStruct().ToJson();
+    LogIn();
+    EXPECT_EQ(Managers::GameBalanceData()->ShowAdmobAmount, 77);
+    EXPECT_TRUE(Managers::GameBalanceData()->GetGameBalanceDataStruct().ToJson() == uploaded);
+    EXPECT_EQ(User().GameCoin(), 1'000'000);
 }
 
 }  // namespace

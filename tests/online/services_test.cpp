@@ -1,12 +1,16 @@
 #include "data/game_balance_data_manager.h"
+#include "engine/core/log.h"
+#include "engine/render/label.h"
 #include "engine/storage/prefs.h"
 #include "online/analytics/log_manager.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/bridges/invitation_links.h"
+#include "online/bridges/kakao_login.h"
 #include "online/bridges/native_helper.h"
 #include "online/bridges/tapjoy_manager.h"
 #include "online/bridges/vx730_admob_manager.h"
 #include "online/online_test.h"
+#include "scenes/kit/kit.h"
 
 namespace corvallen {
 namespace {
@@ -117,6 +121,45 @@ TEST_F(BridgeTest, InvitationsReachTheirServicesOrReportThatTheyCannot) {
                 Optional(FieldsAre(m_Platform->Referrer.InstallReferrer, "button", "text", "image", 356, 300)));
     m_Platform->HasActivity = false;
     EXPECT_FALSE(link.InitLink("image", "text", "button"));
+}
+
+TEST_F(BridgeTest, AKakaoProfileHasNoIdWithoutAHashedOne) {
+    KakaoMyInfo& me = *KakaoMyInfo::Instance();
+    EXPECT_EQ(me.status, -1);
+    me.set(R"({"status":3,"nickname":"Yi","user_id":88012345678901234,"hashed_talk_user_id":"h","country_iso":"KR",)"
+           R"("profile_image_url":"face.png","message_blocked":true})");
+    EXPECT_EQ(me.status, 3);
+    EXPECT_THAT(me.myInfo, FieldsAre("Yi", "88012345678901234", "KR", "face.png", true));
+    for (const char* profile : {R"({"user_id":"7","hashed_talk_user_id":""})", "{"}) {
+        me.set(profile);
+        EXPECT_EQ(me.status, 0);
+        EXPECT_THAT(me.myInfo, FieldsAre("", "NA", "", "", false));
+    }
+}
+
+TEST_F(BridgeTest, TheKakaoPanelKeepsItsStateForAStepWithoutAText) {
+    auto& panel = SceneRoot().AddChild("Panel").Add<KakaoLogInPanel>();
+    panel._KakaoStateLabel = &kit::Text(panel.GetNode(), "State", {0, 0}, kit::kOnWood);
+    using enum eKakaoActionType;
+    const std::tuple<eKakaoActionType, const char*, bool> steps[] = {
+        {None, "", false}, {Logout, "", false}, {LocalUser, "로그인 중...", true}, {Logout, "", true}};
+    for (const auto& [step, text, shown] : steps) {
+        panel.SetLogInText(step);
+        EXPECT_EQ(panel._KakaoStateLabel->PlainText(), text);
+        EXPECT_EQ(panel.IsActiveSelf(), shown);
+    }
+}
+
+TEST_F(BridgeTest, TheLuckyTrialsSharesOfTheGradesMakeAWhole) {
+    std::string report;
+    const Log::Capture capture([&](Log::Level, std::string_view line) { report += line; });
+    Stream().StartRoutine(Stream().LuckyTestCode());
+    RunSeconds(2.5f);
+    float sum = 0;
+    for (auto at = report.find(" GRADE"); at != std::string::npos; at = report.find(" GRADE", at + 1)) {
+        sum += std::stof(report.substr(report.find(':', at) + 1));
+    }
+    EXPECT_NEAR(sum, 100, 0.01f) << report;
 }
 
 }  // namespace

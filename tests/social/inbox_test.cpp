@@ -87,5 +87,17 @@ TEST_F(InboxTest, ALongListScrollsToItsLastGift) {
     EXPECT_EQ(Player().GameCoin(), 1001);
 }
 
+TEST_F(InboxTest, AGiftWhoseAnswerWasLostOutlastsASave) {
+    m_Network.tamper = [](const HttpRequest& request, HttpProgress& answer) {
+        if (FieldOf(request, "mode") == "OpenMessage") answer = {.done = true, .error = "lost"};
+    };
+    Play("tap Menu/Mail\nwait 0.4\ntap Message1/Receive\nwait 0.2\ngone Received 0\nkey back");
+    Managers::DataStream()->SaveQuietly();
+    Play(
+        "wait 0.4\ntap Menu/Mail\nwait 0.4\ntap Inbox/Frame/ReceiveAll\nawait Received 1\nwait 0.2\nsaved GameCoin "
+        "1500");
+    EXPECT_EQ(Player().InboxMessageCount, 0);
+}
+
 }  // namespace
 }  // namespace corvallen

@@ -6,8 +6,10 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/button.h"
 #include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/pools/pool_manager.h"
 #include "hud_fixture.h"
 #include "scenes/battle/hud_layout.h"
+#include "support/engine_test.h"
 
 namespace corvallen {
 namespace {
@@ -209,6 +211,39 @@ TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {
     m_Driver->Wait(2);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(alert.IsShown());
+}
+
+using SpareAlertTest = EngineTest;
+
+TEST_F(SpareAlertTest, TheFeverAlertLeavesItsRiderForThePool) {
+    PoolManager::CreatePrefabPool(
+        [](Node& root) {
+            root.SetName("Fever");
+            root.Add<FeverTimeAlertObject>();
+        },
+        1, true, 1);
+    auto& alert = *PoolManager::Spawn<FeverTimeAlertObject>("Fever");
+    Node& ship = SceneRoot().AddChild("Ship", kUp);
+    alert.GetNode().SetParent(&ship);
+    alert.ResetEffectObject(kRight);
+    EXPECT_EQ(alert.Position(), kRight);
+    alert.DestroyEffectObject(1);
+    EXPECT_FALSE(PoolManager::Spawn("Fever"));
+    alert.DestroyEffectObject(FeverTimeAlertObject::kReturnToPool);
+    EXPECT_TRUE(ship.Children().empty());
+    EXPECT_EQ(PoolManager::Spawn("Fever"), &alert.GetNode());
+}
+
+TEST_F(SpareAlertTest, TheTimeWarningPlaysForAsLongAsItSlides) {
+    auto& warning = Spawn<InGameDeadByTimeWarning>();
+    warning.m_PositionAnim = &warning.GetNode().Add<TweenPosition>(Vec2(0), Vec2(9, 0), TweenTiming{});
+    EXPECT_FALSE(warning.IsPlaying());
+    warning.PlayAnim();
+    RunSeconds(0.9f);
+    EXPECT_TRUE(warning.IsPlaying());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(warning.IsPlaying());
+    EXPECT_EQ(warning.Position().x, 9);
 }
 
 }  // namespace

@@ -120,5 +120,14 @@ TEST_F(PathGrid, TheNextPointIsTwoStepsOnOrTheStart) {
     EXPECT_EQ(m_Grid.LastestPath, nullptr);
 }
 
+TEST_F(PathGrid, AShorterWayToATriedCellIsHandedOnToThoseBeyondIt) {
+    const auto cell = [&](int x, int y) { return m_Grid.ConvertIndexToPos(x, y); };
+    for (const Vec3 rock : {cell(13, 6), cell(10, 5), cell(14, 9), cell(14, 10)}) m_Grid.SetObstacle(rock, 2);
+    const auto* goal = m_Grid.GetPath(cell(17, 6), cell(3, 6));
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(cell(goal->x, goal->y), cell(17, 6));
+    EXPECT_EQ(goal->degree, 19) << "the way out of the bay counts 21 steps when it is first found";
+}
+
 }  // namespace
 }  // namespace corvallen

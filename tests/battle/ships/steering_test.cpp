@@ -70,5 +70,33 @@ TEST_F(Steering, WithAButtonForEachOarOnlyThatOarIsRowed) {
     EXPECT_FLOAT_EQ(Flagship().RowGaugeRight, right + Balance().GamePlayTapAmount);
 }
 
+TEST_F(Steering, ThePadAppearsUnderTheFingerAndItsKnobStaysWithinReach) {
+    auto& pad = SceneRoot().AddChild("Pad").Add<PlayerController_Pad>();
+    pad.m_PadPivot = &pad.GetNode().AddChild("Pivot");
+    pad.m_PadSprite = &pad.m_PadPivot->AddChild("Knob").Add<Sprite>(Atlases::Ui());
+    pad.Init(Flagship());
+    const auto point = [&](Vec2 place) {
+        Input::Post({.type = InputEvent::Type::PointerMove, .point = place});
+        m_Driver->RunFrame();
+    };
+
+    const Vec2 start = kScreenSize / 2.f + Vec2(10, 20);
+    point(start);
+    pad.OnPressMoveScreen();
+    EXPECT_EQ(pad.m_PadPivot->Position(), Vec3(10, 20, 0));
+    const std::tuple<Vec2, Vec3, Vec3> drags[] = {
+        {{0, 0}, kZero, kZero}, {{32, 0}, {32, 0, 0}, -kRight}, {{0, -128}, {0, -50, 0}, kUp}};
+    for (const auto& [drag, knob, heading] : drags) {
+        point(start + drag);
+        EXPECT_TRUE(pad.m_PadPivot->IsActiveSelf());
+        EXPECT_EQ(pad.m_PadSprite->GetNode().LocalPosition(), knob);
+        EXPECT_EQ(Flagship().m_HeadDirection, heading);
+    }
+    pad.OnReleaseMoveScreen();
+    m_Driver->RunFrame();
+    EXPECT_FALSE(pad.m_PadPivot->IsActiveSelf());
+    EXPECT_EQ(Flagship().m_HeadDirection, kZero);
+}
+
 }  // namespace
 }  // namespace corvallen
