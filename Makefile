@@ -18,9 +18,10 @@ test: packages
 	ctest --preset release -j $(JOBS)
 
 # On a display of its own and without the GPU, and with the server's files on a real disk.
+# Without -noreset the X server would turn the next window away while it resets after the last.
 bench: packages
 	$(call build,release,corvallen-bench)
-	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' \
+	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24 -noreset' \
 		build/release/bin/corvallen-bench $(ARGS)
 
 # The long trials: see docs/soak.md.
