@@ -11,8 +11,8 @@ namespace corvallen {
 namespace {
 
 const std::map<GameState, std::string> kTurns{
-    {GameState::GameFeverMode, "Fever"}, {GameState::GamePlayerRevive, "Revival"}, {GameState::GameClear, "StageWon"},
-    {GameState::GameOver, "StageLost"},  {GameState::PVP_CLEAR, "PvpWon"},         {GameState::PVP_DEAD, "PvpLost"},
+    {GameState::GamePlayerRevive, "Revival"}, {GameState::GameClear, "StageWon"}, {GameState::GameOver, "StageLost"},
+    {GameState::PVP_CLEAR, "PvpWon"},         {GameState::PVP_DEAD, "PvpLost"},
 };
 
 /// The rows of a list and the stages of the map count as one button.
