@@ -1,5 +1,6 @@
 // Every flagship, escort and enemy kind in a real fight.
 #include <map>
+#include <set>
 
 #include "battle/ships/escort/player_sub_ship.h"
 #include "support/battle_test.h"
@@ -14,6 +15,36 @@ constexpr int kEnemyKindsInABattle = kEnemyKinds / kFlagshipKinds;
 constexpr int kStage = 2;
 constexpr int kLevel = 10;
 constexpr float kVolleysToSink = 25;
+
+/// Notes the kinds of the escorts that have fought: spent their special or, for the rammer, come alongside an enemy.
+class EscortWatch : public Component {
+public:
+    std::set<int> m_Fought;
+
+    void OnLateFrame() override {
+        const auto& escorts = GamePlayerManager::Instance()->m_SubShipList;
+        m_Gauges.resize(escorts.size(), 0);
+        for (std::size_t i = 0; i < escorts.size(); ++i) {
+            const PlayerSubShip& escort = *escorts[i];
+            if (escort.m_AttackTimer < m_Gauges[i] || Rams(escort))
+                m_Fought.insert(static_cast<int>(escort.m_ShipType));
+            m_Gauges[i] = escort.m_AttackTimer;
+        }
+    }
+
+private:
+    static constexpr float kAlongside = 1.5f;
+
+    static bool Rams(const PlayerSubShip& escort) {
+        if (escort.m_ShipType != GamePlayerSubShipType::BODY_CRASH || !escort.IsAlive()) return false;
+        return std::ranges::any_of(escort.m_TargetList, [&](const Node* target) {
+            return target && target->IsActiveInHierarchy() &&
+                   PlaneDistance(target->Position(), escort.Position()) < kAlongside;
+        });
+    }
+
+    std::vector<float> m_Gauges;
+};
 
 /// The parameter is the flagship. Between them the battles hold all escorts and all enemies.
 class EveryKind : public BattleTest, public testing::WithParamInterface<int> {
@@ -58,8 +89,10 @@ TEST_P(EveryKind, FightsAStageToAWin) {
     int enemyShots = 0;
     Stage().EnemyShootEvent.Add([&] { ++enemyShots; });
 
+    const EscortWatch& watch = SceneRoot().AddChild("Watch").Add<EscortWatch>();
     m_Driver->Pilot(180);
     EXPECT_EQ(Battle().GetGameState(), GameState::GameClear);
+    EXPECT_THAT(watch.m_Fought, testing::UnorderedElementsAreArray(Escorts()));
     EXPECT_GT(volleys, 0);
     EXPECT_GT(enemyShots, 0);
 }
