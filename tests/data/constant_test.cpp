@@ -31,5 +31,20 @@ TEST(Constant, OneServerStandsInForEveryHostAndEachLoadStartsAfresh) {
     EXPECT_EQ(URL_RELEASE_PushInfo, "http://develop/vx730/push.php");
 }
 
+TEST(Constant, TheKeysAreSettings) {
+    const std::string checksumKey = CHECKSUM_Key, scrambleKey = DefalutAppName;
+    Settings settings;
+    settings.Set("checksum_key", "abcdefghijklm");
+    settings.Set("scramble_key", "Zyxwvutsrqponmlk");
+    Load(settings);
+    EXPECT_EQ(CHECKSUM_Key, "abcdefghijklm");
+    EXPECT_EQ(DefalutAppName, "Zyxwvutsrqponmlk");
+
+    // Values that other tests scrambled before must still read back.
+    settings.Set("checksum_key", checksumKey);
+    settings.Set("scramble_key", scrambleKey);
+    Load(settings);
+}
+
 }  // namespace
 }  // namespace corvallen
