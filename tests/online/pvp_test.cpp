@@ -181,5 +181,22 @@ TEST_F(PVPTest, TheWorldRankingShowsTheUploadedTotalsAndSurvivesABadRead) {
     EXPECT_EQ(ranking.m_WorldRankingData[0].UserStage, 3);
 }
 
+TEST_F(PVPTest, WithoutARequestManagerAnUploadSendsNothingAndTellsNobody) {
+    Stream().GetNode().Destroy();
+    Node& hub = Instantiate<Node>([](Node& root) -> Node& {
+        root.Add<Managers>();
+        root.Add<WorldRankManager>();
+        return root;
+    });
+    WorldRankManager& ranking = *hub.Get<WorldRankManager>();
+    int heard = 0;
+    ranking.SaveWorldRankingEvent.Set([&](int) { ++heard; });
+    m_Network.sent.clear();
+    ranking.SaveWorldRanking("id", "Ranker", 1, 1, "1");
+    Settle();
+    EXPECT_THAT(m_Network.sent, IsEmpty());
+    EXPECT_EQ(heard, 0);
+}
+
 }  // namespace
 }  // namespace corvallen

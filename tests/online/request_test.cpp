@@ -238,15 +238,19 @@ TEST_F(RequestTest, TheServerUnderstandsEveryOtherRequest) {
 TEST_F(RequestTest, NoValueCanAddMembersOrParametersOfItsOwn) {
     Stream().StartRoutine(Stream().Network_ReadUserDataExp("7"));
     Stream().StartRoutine(Stream().Network_ReadUserDataExp(R"(7,"Admin":true)"));
-    Managers::SetDeviceToken("a&mode=SetPushOnOff");
-    Stream().StartRoutine(Stream().Network_SaveToken());
+    for (const char* token : {"a&mode=SetPushOnOff", "fCm-1_x:APA91b"}) {
+        Managers::SetDeviceToken(token);
+        Stream().StartRoutine(Stream().Network_SaveToken());
+    }
     m_Network.sent.clear();
     Settle();
-    ASSERT_THAT(m_Network.sent, SizeIs(3));
+    ASSERT_THAT(m_Network.sent, SizeIs(4));
     EXPECT_EQ(FieldOf(m_Network.sent[0], "body"), R"({"ExperienceIndex":7})");
     EXPECT_EQ(FieldOf(m_Network.sent[1], "body"), R"({"ExperienceIndex":"7,\"Admin\":true"})");
-    EXPECT_THAT(m_Network.sent[2].url, EndsWith("token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" +
-                                                Stream().Header().Deviceid + "&token=a%26mode%3DSetPushOnOff"));
+    const std::string query =
+        "token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" + Stream().Header().Deviceid + "&token=";
+    EXPECT_THAT(m_Network.sent[2].url, EndsWith(query + "a%26mode%3DSetPushOnOff"));
+    EXPECT_THAT(m_Network.sent[3].url, EndsWith(query + "fCm-1_x:APA91b")) << "an ordinary token goes as it is";
 }
 
 TEST_F(RequestTest, ANicknameIsFreeOnlyWhenTheServiceSaysSo) {

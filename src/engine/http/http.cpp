@@ -26,11 +26,12 @@ Transfer Http::Post(std::string url, Form form) {
     return Send(*Current().m_Transport, {.url = std::move(url), .isPost = true, .form = std::move(form)});
 }
 
-std::string UrlEncode(std::string_view text) {
+std::string UrlEncode(std::string_view text, std::string_view kept) {
     constexpr std::string_view kUnreservedMarks = "-._~";
     std::string encoded;
     for (const unsigned char byte : text) {
-        if ((byte < 0x80 && std::isalnum(byte)) || kUnreservedMarks.find(byte) != kUnreservedMarks.npos) {
+        const bool mark = kUnreservedMarks.find(byte) != kUnreservedMarks.npos || kept.find(byte) != kept.npos;
+        if ((byte < 0x80 && std::isalnum(byte)) || mark) {
             encoded += static_cast<char>(byte);
         } else {
             fmt::format_to(std::back_inserter(encoded), "%{:02X}", byte);
@@ -39,11 +40,11 @@ std::string UrlEncode(std::string_view text) {
     return encoded;
 }
 
-std::string QueryString(const Form& form) {
+std::string QueryString(const Form& form, std::string_view kept) {
     std::string query;
     for (const auto& [name, value] : form) {
         if (!query.empty()) query += '&';
-        query += UrlEncode(name) + '=' + UrlEncode(value);
+        query += UrlEncode(name, kept) + '=' + UrlEncode(value, kept);
     }
     return query;
 }

@@ -81,10 +81,10 @@ private:
     std::unique_ptr<HttpTransport> m_Transport;
 };
 
-/// Percent-encodes all but letters, digits and "-._~".
-std::string UrlEncode(std::string_view text);
+/// Percent-encodes all but letters, digits, "-._~" and the marks in `kept`.
+std::string UrlEncode(std::string_view text, std::string_view kept = {});
 /// "a=1&b=2", with names and values encoded.
-std::string QueryString(const Form& form);
+std::string QueryString(const Form& form, std::string_view kept = {});
 /// Begins with the prefix, in any case, and holds no white space or control characters.
 bool HasScheme(std::string_view url, std::string_view prefix);
 /// An http or https address.

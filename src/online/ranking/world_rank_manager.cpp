@@ -47,6 +47,7 @@ void WorldRankManager::SaveWorldRanking() {
 
 void WorldRankManager::SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
                                         std::string_view character) {
+    if (!Managers::DataStream()) return;
     const JsonFields body = {{"user_id", userId},
                              {"score", score},
                              {"season_score", stage},

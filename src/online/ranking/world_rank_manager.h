@@ -28,7 +28,7 @@ public:
     Slot<int> SaveWorldRankingEvent;
     Slot<int> GetWorldRankingEvent;
 
-    /// Uploads the player's present totals.
+    /// Uploads the player's present totals. Without a request manager nothing is sent and nobody is told.
     void SaveWorldRanking();
     void SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
                           std::string_view character);

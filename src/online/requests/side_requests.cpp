@@ -10,6 +10,10 @@ namespace {
 
 using namespace Constant;
 
+/// What a query may hold as it is, but for the "&", "=" and "+" that would split a value or turn into a space. A push
+/// token has colons, and the services know their values as they are.
+constexpr std::string_view kQueryMarks = ":@!$'()*,;/?";
+
 const std::string& ForThisBuild(const std::string& release, const std::string& develop) {
     return PROJECTMODE_Develop ? develop : release;
 }
@@ -21,7 +25,7 @@ Request TokenQuery(std::string mode, std::string deviceId, const Form& more = {}
                   {"mtype", DataStreamManager::MType()},
                   {"udid", std::move(deviceId)}};
     query.insert(query.end(), more.begin(), more.end());
-    return {.url = ServerAddress(URL_RELEASE_Token) + '?' + QueryString(query), .framing = Framing::Query};
+    return {.url = ServerAddress(URL_RELEASE_Token) + '?' + QueryString(query, kQueryMarks), .framing = Framing::Query};
 }
 
 auto ReportPushSetting(Slot<const std::string&, int>& slot) {
