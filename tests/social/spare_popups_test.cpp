@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "scenes/title/title_popups.h"
 #include "social/inbox/friend_message_panel.h"
+#include "social/rewards/coupon_alerts.h"
 #include "social/rewards/experience_popup_view.h"
 #include "social/rewards/lucky_present_popup_view.h"
 #include "social/rewards/mission_views.h"
@@ -109,6 +110,26 @@ TEST_F(SparePopupsTest, ATrialNeedsNoListenerAndDecliningForgetsIt) {
     Play("wait 0.4\ntap Trial/Frame/Decline");
     EXPECT_EQ(Player().ExperienceIndex, 0);
     EXPECT_EQ(Prefs::GetInt(PREFKEY_ExperiencePopup_Mode_INT), INT_False);
+}
+
+TEST_F(SparePopupsTest, TheCouponAndRewardNoticesCloseAndReportOnlyToAListener) {
+    Lobby().ShowLuckyCouponAlert();
+    Play("wait 0.4\ntap LuckyCoupon/Frame/Ok\ngone LuckyCoupon 0");
+    int couponCode = 0;
+    Lobby().m_LuckyCouponAlertView->Delegate_LuckyCouponAlertView.Set([&](int code) { couponCode = code; });
+    Lobby().ShowLuckyCouponAlert();
+    Play("wait 0.4\ntap LuckyCoupon/Frame/Ok\ngone LuckyCoupon 0");
+    EXPECT_EQ(couponCode, NETWORK_RESULTCODE_OK);
+
+    BuildPartnerCoupon(Popups()).ShowPopupView();
+    Play("wait 0.4\ntap PartnerCoupon/Frame/Close\ngone PartnerCoupon 0");
+
+    RewardChocolateAlertView& message = BuildRewardMessage(Popups());
+    int reports = 0;
+    message.RewardChocolateAlertViewDelegate.Set([&](RewardChocolateAlertView&) { ++reports; });
+    message.LoadRewardChocolateAlertView("Ten chocolates for you");
+    Play("wait 0.4\nexpect Ten chocolates for you\ntap RewardMessage/Frame/Ok\ngone RewardMessage 0");
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {

@@ -1,5 +1,6 @@
 #include "engine/ui/text_input.h"
 #include "online/requests/data_stream_manager.h"
+#include "platform/platform_services.h"
 #include "social/pvp/opponents_tab.h"
 #include "social/pvp/pvp_screen_test.h"
 
@@ -101,6 +102,18 @@ TEST_F(FriendsTest, TheSpinnerStopsWhenTheListDoesNotCome) {
     Screen().m_PVPUI->m_FriendUI->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Friends/Spinner"));
     Play("wait 3\ngone Friends/Spinner 0");
+}
+
+TEST_F(FriendsTest, FriendsAreInvitedThroughTheServiceOfTheLanguage) {
+    Play("tap Bar/Invite\nwait 0.5");
+    EXPECT_TRUE(PlatformServices::Current().Social.LastSent);
+    EXPECT_FALSE(PlatformServices::Current().Link.LastSent);
+
+    Managers::LanguageCode = "KR";
+    Lobby().SwitchToPVPUI();
+    Play("tap Bar/Invite");
+    ASSERT_TRUE(PlatformServices::Current().Link.LastSent);
+    EXPECT_THAT(PlatformServices::Current().Link.LastSent->text, testing::HasSubstr(Player().UserNickName));
 }
 
 TEST_F(FriendsTest, TheBackKeyOffersToQuitAndLeavesTheSearchToTheTab) {
