@@ -38,6 +38,20 @@ TEST_F(HubTest, TheOneStoreMarketGetsItsBridge) {
     EXPECT_EQ(Constant::CurrentPlatform, Constant::PC_Platform::OneStore);
 }
 
+TEST_F(HubTest, TheSocialLoginsClientIsASettingThatShipsEmpty) {
+    Play("await Quenlith");
+    EXPECT_EQ(Constant::KAKAO_CLIENT_ID, "");
+    EXPECT_EQ(Constant::KAKAO_CLIENT_SECRET, "");
+
+    const auto settings = m_Profile.Path() / "settings.json";
+    ASSERT_TRUE(
+        WriteFile(settings, R"({"checksum_key":"key","kakao_client_id":"12345","kakao_client_secret":"c2Vj"})"));
+    Start({.game = {.settingsFile = settings}});
+    Play("await Quenlith");
+    EXPECT_EQ(Constant::KAKAO_CLIENT_ID, "12345");
+    EXPECT_EQ(Constant::KAKAO_CLIENT_SECRET, "c2Vj");
+}
+
 TEST_F(HubTest, SoundsFollowThePlayersSetting) {
     Play("await Quenlith");
     EXPECT_EQ(PlayFX(FX_SOUND::FX_Explosion, false, 0.5f)->Source().Volume(), 0.5f);

@@ -20,6 +20,8 @@ namespace {
 
 using namespace Constant;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class SelectTest : public LobbyTest {
 protected:
@@ -269,7 +271,11 @@ TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
     EXPECT_TRUE(Player().GetUserSubShipData(7).IsPurchase);
     EXPECT_EQ(Player().GetUserSubShipData(7).Level, 1);
 
-    Play("tap NormalDraw\n wait 1.2\n await Prize/LevelUp 0\n gone Prize/New 0\n tap DrawResult/Ok");
+    // Deployed, so that its own card offers an upgrade: the prize offers none, having no panel to act on.
+    OwnEscort(7, 1);
+    Play("tap NormalDraw\n wait 1.2\n await Prize/LevelUp 0\n gone Prize/New 0");
+    EXPECT_THAT(Driver::Dump(), Not(HasSubstr("Upgrade")));
+    Play("tap DrawResult/Ok\n await Escort7/UpgradeGold 0");
     EXPECT_EQ(Player().GetUserSubShipData(7).Level, 2);
     const auto saved = UserDataStruct::FromJson(m_Driver->SavedDocument().Dump());
     ASSERT_TRUE(saved);
