@@ -8,6 +8,7 @@ namespace corvallen {
 namespace {
 
 constexpr int kLastStage = 60;
+constexpr int kSeeds = 10;
 
 class Campaign : public BattleTest {
 protected:
@@ -29,29 +30,29 @@ protected:
         return {Battle().GetGameState(), Time::UnscaledNow() - start};
     }
 
-    int CountEndings(GameState end, int stage, const Fleet& fleet, std::uint32_t seeds) {
+    int CountEndings(GameState end, int stage, const Fleet& fleet, int seeds) {
         int count = 0;
-        for (std::uint32_t seed = 1; seed <= seeds; ++seed) count += Fight(stage, fleet, seed).end == end;
+        for (int seed = 1; seed <= seeds; ++seed) count += Fight(stage, fleet, seed).end == end;
         return count;
     }
 };
 
 TEST_F(Campaign, TheStartingShipWinsStageOneInOneToTwoMinutes) {
     int goodWins = 0;
-    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
         const auto [end, seconds] = Fight(1, {}, seed);
         goodWins += end == GameState::GameClear && seconds >= 60 && seconds <= 120;
     }
-    EXPECT_GE(goodWins, 9);
+    EXPECT_GE(goodWins, kSeeds - 1);
 }
 
 TEST_F(Campaign, TheStartingFleetIsSunkOnStageTwenty) {
-    EXPECT_EQ(CountEndings(GameState::GamePlayerDead, 20, {.escorts = {1}}, 3), 3);
+    EXPECT_EQ(CountEndings(GameState::GamePlayerDead, 20, {.escorts = {1}}, kSeeds), kSeeds);
 }
 
 TEST_F(Campaign, AFullyUpgradedFleetWinsTheLastStage) {
     const Fleet best{.ship = 8, .level = 20, .escorts = {9, 10, 11, 12}, .escortLevel = 10, .character = 4};
-    EXPECT_EQ(CountEndings(GameState::GameClear, kLastStage, best, 3), 3);
+    EXPECT_EQ(CountEndings(GameState::GameClear, kLastStage, best, kSeeds), kSeeds);
 }
 
 TEST_F(Campaign, NoStageBringsMoreThanOneNewEnemyKind) {
