@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 
+#include "scenes/battle/enemy_templates.h"
 #include "support/battle_test.h"
 
 namespace corvallen {
@@ -28,6 +29,18 @@ protected:
         const double start = Time::UnscaledNow();
         m_Driver->Pilot(240);
         return {Battle().GetGameState(), Time::UnscaledNow() - start};
+    }
+
+    /// Of the roamers and of every wave.
+    static std::set<int> EnemyKinds(int number) {
+        const StageData stage = Balance().GetStageData(number);
+        std::vector<int> enemies = stage.SpawnShipIndexList;
+        for (const int wave : stage.WaveIndexList) {
+            std::ranges::copy(Balance().GetStageWaveData(wave).EnemyIndexList, std::back_inserter(enemies));
+        }
+        std::set<int> kinds;
+        for (const int enemy : enemies) kinds.insert(Balance().GetStageEnemyData(enemy).EnemyType);
+        return kinds;
     }
 
     int CountEndings(GameState end, int stage, const Fleet& fleet, int seeds) {
@@ -58,16 +71,21 @@ TEST_F(Campaign, AFullyUpgradedFleetWinsTheLastStage) {
 TEST_F(Campaign, NoStageBringsMoreThanOneNewEnemyKind) {
     std::set<int> met;
     for (int number = 1; number <= kLastStage; ++number) {
-        const StageData stage = Balance().GetStageData(number);
-        std::vector<int> enemies = stage.SpawnShipIndexList;
-        for (const int wave : stage.WaveIndexList) {
-            std::ranges::copy(Balance().GetStageWaveData(wave).EnemyIndexList, std::back_inserter(enemies));
-        }
         const std::size_t known = met.size();
-        for (const int enemy : enemies) met.insert(Balance().GetStageEnemyData(enemy).EnemyType);
+        met.merge(EnemyKinds(number));
         EXPECT_LE(met.size(), known + 1) << "stage " << number;
     }
     EXPECT_EQ(met.size(), 15u);
+}
+
+TEST_F(Campaign, EveryTenthStageAndNoOtherHasABoss) {
+    constexpr int kBosses[] = {static_cast<int>(EnemyKind::Boss), static_cast<int>(EnemyKind::Boss2),
+                               static_cast<int>(EnemyKind::Boss3)};
+    for (int number = 1; number <= kLastStage; ++number) {
+        const std::set<int> kinds = EnemyKinds(number);
+        const bool boss = std::ranges::any_of(kBosses, [&](int kind) { return kinds.contains(kind); });
+        EXPECT_EQ(boss, number % 10 == 0) << "stage " << number;
+    }
 }
 
 }  // namespace
