@@ -72,6 +72,7 @@ TEST_F(BalanceFaults, StopTheBuildWithFileAndLine) {
         {"characters.txt", "1", "Formations", "1 9", "characters.txt:2: .* is not defined"},
         {"settings.txt", "FeverModeMaxGauge", "Value", "0", "settings.txt:[0-9]+: .* at least 1"},
         {"settings.txt", "HealthItemIncreaseRatio", "Value", "0.2", "settings.txt:[0-9]+: .* at least 1"},
+        {"settings.txt", "TorpedoMaxValue", "Value", "6", "settings.txt:[0-9]+: .* at most 5"},
         {"settings.txt", "PVPPlayCost", "Value", "5.0", "settings.txt:[0-9]+: .* not a whole number"},
         {"settings.txt", "PVPPlayCost", "Setting", "PvpPlayCost", "settings.txt:[0-9]+: .* is unknown"},
         {"missions.txt", "702", "Grade", "1", "missions.txt: a new player needs"},
