@@ -80,6 +80,14 @@ TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
     EXPECT_EQ(Save(), 145) << "from the real server";
 }
 
+TEST_F(RequestTest, ASequenceAtItsEndStaysThereAndIsRefused) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    User().UpdateSequence = kLast - 1;
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(Save(), 145) << "no sequence lies above the last";
+    EXPECT_EQ(User().UpdateSequence, kLast) << "it must not wrap round";
+}
+
 TEST_F(RequestTest, TheTimeWindowIsThirtySecondsEitherWayOfTheSyncedClock) {
     m_DeviceClockError = -86'400;
     LogIn();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "online/player/player_records.h"
+#include "online/player/saturating.h"
 
 namespace corvallen {
 
@@ -24,6 +25,9 @@ struct PlayerProgress {
     Scrambled<int> ExperienceIndex;
     Scrambled<int> UserProfileBlock;
     Scrambled<int> UpdateSequence;  // The server refuses a save unless this has grown.
+
+    /// That of the next save. It stops at the greatest int, which the server then refuses, rather than wrap round.
+    int NextUpdateSequence() const { return SaturatingAdd(UpdateSequence, 1); }
 
     std::vector<AchievementData> _achievementDataList;
     std::vector<UserShipData> m_UserShipDataList;

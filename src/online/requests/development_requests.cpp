@@ -28,7 +28,7 @@ std::string Shares(std::string_view label, const std::map<int, int>& tally) {
 void DataStreamManager::testcodeinituserdata() {
     UserDataManager& user = *Managers::UserData();
     user.MakeUserData();
-    ++user.UpdateSequence;
+    user.UpdateSequence = user.NextUpdateSequence();
     Network_SaveUserData_Input_1(user.GetUserDataStruct());
 }
 

@@ -17,7 +17,7 @@ std::string SaveExtension(const UserDataManager& user, bool attendance, bool cou
 
 void DataStreamManager::Save(Listener<int> done, bool attendanceComplete) {
     UserDataManager& user = *Managers::UserData();
-    ++user.UpdateSequence;
+    user.UpdateSequence = user.NextUpdateSequence();
     QueueSave(user.GetUserDataStruct(), attendanceComplete, false, {*this, [done](int code, Text) { done(code); }});
 }
 

@@ -102,7 +102,7 @@ void PaymentManager::ProcessPurchase(const Purchase& purchase) {
 void PaymentManager::OnReceiptAccepted(const Purchase& purchase, int /*state*/) {
     m_BeingChecked.erase(purchase.transactionId);
     if (!PaymentManagerPurchaseOkEvent) return;
-    UnsavedCredits::Add(purchase.transactionId, Managers::UserData()->UpdateSequence + 1);
+    UnsavedCredits::Add(purchase.transactionId, Managers::UserData()->NextUpdateSequence());
     PaymentManagerPurchaseOkEvent(purchase);
 }
 
