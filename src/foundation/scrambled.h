@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,14 +29,34 @@ public:
     operator T() const { return Get(); }
 
     Scrambled& operator=(T value);
-    Scrambled& operator+=(T amount) { return *this = Get() + amount; }
-    Scrambled& operator-=(T amount) { return *this = Get() - amount; }
+    /// An integer stops at its least or greatest value rather than overflowing: a save document may hold either.
+    Scrambled& operator+=(T amount) { return *this = Sum(Get(), amount); }
+    Scrambled& operator-=(T amount) { return *this = Difference(Get(), amount); }
     Scrambled& operator++() { return *this += 1; }
     Scrambled& operator--() { return *this -= 1; }
     void operator++(int) { ++*this; }
     void operator--(int) { --*this; }
 
 private:
+    static T Sum(T left, T right) {
+        if constexpr (std::is_integral_v<T>) {
+            T sum{};
+            if (!__builtin_add_overflow(left, right, &sum)) return sum;
+            return right > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        } else {
+            return left + right;
+        }
+    }
+    static T Difference(T left, T right) {
+        if constexpr (std::is_integral_v<T>) {
+            T difference{};
+            if (!__builtin_sub_overflow(left, right, &difference)) return difference;
+            return right < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        } else {
+            return left - right;
+        }
+    }
+
     // Room for "False", for "-1.234568e-38" and "-2147483648", or for the least 64-bit integer.
     static constexpr std::size_t kLongestText = std::is_same_v<T, bool> ? 6 : sizeof(T) == 4 ? 14 : 20;
 

@@ -78,6 +78,25 @@ TEST(Scrambled, ReadsItsFallbackOnlyUntilAssignedAndThenHidesTheValue) {
     EXPECT_EQ(memory.find(std::to_string(gold.Get())), memory.npos);
 }
 
+TEST(Scrambled, AnIntegerStopsAtItsEndsInsteadOfOverflowing) {
+    Scrambled<int> count;
+    count = INT_MAX;
+    ++count;
+    EXPECT_EQ(count, INT_MAX);
+    count -= INT_MIN;
+    EXPECT_EQ(count, INT_MAX);
+    count = INT_MIN;
+    count -= 1;
+    EXPECT_EQ(count, INT_MIN);
+    count += INT_MAX;
+    EXPECT_EQ(count, -1);
+
+    Scrambled<std::int64_t> time;
+    time = INT64_MAX;
+    time += 1;
+    EXPECT_EQ(time, INT64_MAX);
+}
+
 TEST(FixedText, JoinsAndComparesByContent) {
     const std::string main = "Main";
     EXPECT_TRUE(Constant::SCENE_Main == main && Constant::SCENE_Main == main.c_str());
