@@ -1,3 +1,7 @@
+#include <thread>
+
+#include <httplib.h>
+
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
@@ -7,6 +11,35 @@ namespace {
 
 namespace fs = std::filesystem;
 using DeviceTest = EngineTest;
+
+/// A web server on loopback: "/fine" answers, "/refused" fails with a status, "/echo" returns the posted form.
+class WebServer {
+public:
+    WebServer() {
+        m_Server.Get("/fine", [](const auto&, httplib::Response& answer) { answer.set_content("fine", "text/plain"); });
+        m_Server.Get("/refused", [](const auto&, httplib::Response& answer) {
+            answer.status = 503;
+            answer.set_content("come back later", "text/plain");
+        });
+        m_Server.Post("/echo", [](const httplib::Request& request, httplib::Response& answer) {
+            answer.set_content(request.body, "text/plain");
+        });
+        // A bound socket already listens, so a request that comes before the thread is ready waits for it.
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+    }
+    ~WebServer() {
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", m_Port, path); }
+
+private:
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+};
 
 TEST_F(DeviceTest, AProfileKeepsItsSettingsAndItsPrivateId) {
     const std::string id = Device::UniqueId();
@@ -44,6 +77,23 @@ TEST_F(DeviceTest, HttpAnswersLaterAndReadsNoLocalFile) {
     RunFrames();
     EXPECT_TRUE(transfer.IsDone() && transfer.Failed());
     EXPECT_EQ(QueryString({{"b", "x y&"}, {"a", "거"}}), "b=x%20y%26&a=%EA%B1%B0");
+}
+
+TEST_F(DeviceTest, HttpPostsTheFormInOrderAndAnErrorStatusFails) {
+    const WebServer server;
+    const Transfer fine = Http::Get(server.Url("/fine"));
+    const Transfer posted = Http::Post(server.Url("/echo"), {{"mode", "Save"}, {"head", "{}"}, {"check", "a b"}});
+    const Transfer refused = Http::Get(server.Url("/refused"));
+    const Transfer absent = Http::Get(server.Url("/absent"));
+    RunFrames();
+    EXPECT_TRUE(fine.IsDone() && !fine.Failed());
+    EXPECT_EQ(fine.Body(), "fine");
+    EXPECT_EQ(fine.Progress(), 1);
+    EXPECT_EQ(posted.Body(), "mode=Save&head=%7B%7D&check=a%20b");
+    for (const Transfer* failed : {&refused, &absent}) {
+        EXPECT_TRUE(failed->IsDone() && failed->Failed());
+        EXPECT_EQ(failed->Body(), "");
+    }
 }
 
 }  // namespace
