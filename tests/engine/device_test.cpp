@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
@@ -94,6 +95,30 @@ TEST_F(DeviceTest, HttpPostsTheFormInOrderAndAnErrorStatusFails) {
         EXPECT_TRUE(failed->IsDone() && failed->Failed());
         EXPECT_EQ(failed->Body(), "");
     }
+}
+
+TEST(RandomTest, WholeNumbersStopBeforeTheEndAndTheSameSeedRepeats) {
+    RandomStream random(3);
+    std::map<int, int> drawn;
+    for (int i = 0; i < 1000; ++i) {
+        ++drawn[random.Range(-2, 3)];
+        const float real = random.Range(1.0f, 2.0f);
+        ASSERT_TRUE(real >= 1 && real <= 2) << real;
+    }
+    using testing::Key;
+    EXPECT_THAT(drawn, testing::ElementsAre(Key(-2), Key(-1), Key(0), Key(1), Key(2)));
+    EXPECT_EQ(std::tuple(random.Range(5, 5), random.Range(5, 4), random.Range(3.0f, 3.0f)), std::tuple(5, 5, 3.0f));
+    EXPECT_LT(random.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
+
+    const auto draws = [](std::uint64_t seed) {
+        RandomStream stream(seed);
+        std::vector<int> numbers(20);
+        for (int& number : numbers) number = stream.Range(0, 1000);
+        return numbers;
+    };
+    EXPECT_EQ(draws(3), draws(3));
+    EXPECT_NE(draws(3), draws(4));
 }
 
 }  // namespace
