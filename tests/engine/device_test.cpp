@@ -1,3 +1,8 @@
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
@@ -7,6 +12,35 @@ namespace {
 
 namespace fs = std::filesystem;
 using DeviceTest = EngineTest;
+
+/// A web server on loopback: "/fine" answers, "/refused" fails with a status, "/echo" returns the posted form.
+class WebServer {
+public:
+    WebServer() {
+        m_Server.Get("/fine", [](const auto&, httplib::Response& answer) { answer.set_content("fine", "text/plain"); });
+        m_Server.Get("/refused", [](const auto&, httplib::Response& answer) {
+            answer.status = 503;
+            answer.set_content("come back later", "text/plain");
+        });
+        m_Server.Post("/echo", [](const httplib::Request& request, httplib::Response& answer) {
+            answer.set_content(request.body, "text/plain");
+        });
+        // A bound socket already listens, so a request that comes before the thread is ready waits for it.
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+    }
+    ~WebServer() {
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", m_Port, path); }
+
+private:
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+};
 
 TEST_F(DeviceTest, AProfileKeepsItsSettingsAndItsPrivateId) {
     const std::string id = Device::UniqueId();
@@ -44,6 +78,47 @@ TEST_F(DeviceTest, HttpAnswersLaterAndReadsNoLocalFile) {
     RunFrames();
     EXPECT_TRUE(transfer.IsDone() && transfer.Failed());
     EXPECT_EQ(QueryString({{"b", "x y&"}, {"a", "거"}}), "b=x%20y%26&a=%EA%B1%B0");
+}
+
+TEST_F(DeviceTest, HttpPostsTheFormInOrderAndAnErrorStatusFails) {
+    const WebServer server;
+    const Transfer fine = Http::Get(server.Url("/fine"));
+    const Transfer posted = Http::Post(server.Url("/echo"), {{"mode", "Save"}, {"head", "{}"}, {"check", "a b"}});
+    const Transfer refused = Http::Get(server.Url("/refused"));
+    const Transfer absent = Http::Get(server.Url("/absent"));
+    RunFrames();
+    EXPECT_TRUE(fine.IsDone() && !fine.Failed());
+    EXPECT_EQ(fine.Body(), "fine");
+    EXPECT_EQ(fine.Progress(), 1);
+    EXPECT_EQ(posted.Body(), "mode=Save&head=%7B%7D&check=a%20b");
+    for (const Transfer* failed : {&refused, &absent}) {
+        EXPECT_TRUE(failed->IsDone() && failed->Failed());
+        EXPECT_EQ(failed->Body(), "");
+    }
+}
+
+TEST(RandomTest, WholeNumbersStopBeforeTheEndAndTheSameSeedRepeats) {
+    RandomStream random(3);
+    std::map<int, int> drawn;
+    for (int i = 0; i < 1000; ++i) {
+        ++drawn[random.Range(-2, 3)];
+        const float real = random.Range(1.0f, 2.0f);
+        ASSERT_TRUE(real >= 1 && real <= 2) << real;
+    }
+    using testing::Key;
+    EXPECT_THAT(drawn, testing::ElementsAre(Key(-2), Key(-1), Key(0), Key(1), Key(2)));
+    EXPECT_EQ(std::tuple(random.Range(5, 5), random.Range(5, 4), random.Range(3.0f, 3.0f)), std::tuple(5, 5, 3.0f));
+    EXPECT_LT(random.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
+
+    const auto draws = [](std::uint64_t seed) {
+        RandomStream stream(seed);
+        std::vector<int> numbers(20);
+        for (int& number : numbers) number = stream.Range(0, 1000);
+        return numbers;
+    };
+    EXPECT_EQ(draws(3), draws(3));
+    EXPECT_NE(draws(3), draws(4));
 }
 
 }  // namespace

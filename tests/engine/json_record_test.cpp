@@ -30,8 +30,8 @@ TEST(JsonRecordTest, WritesMembersInOrderAndReadsThemBack) {
     EXPECT_EQ(WriteRecord(ReadRecord<Ship>(text).value()), text);
 }
 
-TEST(JsonRecordTest, SkipsUnknownKeysAndLeavesAbsentOnes) {
-    const auto ship = ReadRecord<Ship>(R"({"name":[{}],"Speed":"1.5","Name":null,"m_Guns":null})");
+TEST(JsonRecordTest, SkipsUnknownKeysLeavesAbsentOnesAndLetsTheLastValueWin) {
+    const auto ship = ReadRecord<Ship>(R"({"name":[{}],"Speed":7,"Speed":"1.5","Name":null,"m_Guns":null})");
     ASSERT_TRUE(ship);
     EXPECT_EQ(ship->Speed, 1.5f);
     EXPECT_EQ(ship->MainGun.Range, 3);
@@ -42,6 +42,7 @@ TEST(JsonRecordTest, AValueOfTheWrongKindFailsTheWholeRead) {
              "", "[]", "null", R"({"Name":"x")", R"({"Name":1})", R"({"Speed":true})", R"({"Speed":null})",
              R"({"Speed":1e60})", R"({"IsOwned":1})", R"({"MainGun":null})", R"({"m_Guns":[null]})",
              R"({"MainGun":{"Range":5.0}})", R"({"MainGun":{"Range":"5"}})", R"({"MainGun":{"Range":2147483648}})",
+             R"({"Speed":true,"Speed":1})",
              R"({"deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}) {
         EXPECT_FALSE(ReadRecord<Ship>(text)) << text.substr(0, 60);
     }

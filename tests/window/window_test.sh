@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a window, waits for the title, and closes it. Run it under an X server.
+# Starts the real game in a window on damaged stored settings, waits for the title, minimises and restores it, and
+# closes it. Run it under an X server.
 set -euo pipefail
 game=$1
 profile=$(mktemp -d)
@@ -14,9 +15,10 @@ refuses() {
 refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$game"
 refuses "$game" --settings "$profile/absent.json"
 
+printf '{"GoIntro": ' >"$profile/prefs.json"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$profile" --size 240x427 &
 pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Corvallen$'
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvallen$' | head -1)
 
 # The title stores the server's connection data as its first act.
 at_title() { grep -qs GetConData "$profile/prefs.json"; }
@@ -26,6 +28,24 @@ for _ in $(seq 600); do
     sleep 0.2
 done
 at_title
+[ -f "$profile/prefs.json.damaged" ]
+
+# Each pause stores the analytics queue, so the key tells whether one has happened. The focus going to the desktop and
+# coming back is no pause; minimising, which a window manager does by unmapping the window, is.
+paused() { grep -qs VX730LOGDATA "$profile/prefs.json"; }
+xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '')"
+xdotool windowfocus --sync "$window"
+sleep 1
+if paused; then echo "gaining the focus paused the game"; exit 1; fi
+xdotool windowunmap --sync "$window"
+for _ in $(seq 100); do
+    paused && break
+    sleep 0.1
+done
+paused
+xdotool windowmap --sync "$window"
+sleep 1
+kill -0 $pid
 
 # SDL turns this signal into the event that closing the window sends.
 kill -TERM $pid

@@ -25,7 +25,7 @@
 
 // The strict mapper. A member is an integer, float, flag, text, optional text (null when absent), list, record, or a
 // wrapper of one of these. A key that names no member is skipped, an absent key leaves its member alone, and a value of
-// the wrong kind fails the whole read.
+// the wrong kind fails the whole read, even one that a later value of the same key would replace.
 namespace corvallen::record {
 
 /// Takes the first name off a comma-separated list.
@@ -86,8 +86,11 @@ bool Read(const Json& json, std::vector<T>& list) {
 template <Record T>
 bool Read(const Json& json, T& value) {
     bool ok = json.IsObject();
+    // A key that comes twice is read twice, in the text's order: the later value wins, and either can fail the read.
     auto visit = [&](std::string_view key, auto& member) {
-        if (const Json* found = json.Find(key); ok && found) ok = Read(*found, member);
+        for (const auto& [name, found] : json.Members()) {
+            if (ok && name == key) ok = Read(found, member);
+        }
     };
     value.Members(visit);
     return ok;
