@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/render/label.h"
@@ -214,6 +215,16 @@ TEST_F(SelectTest, AnEscortAtItsLastLevelCannotBeUpgraded) {
     Play("tap Tabs/Escorts\n await Escort1/MaxLevel 0\n gone Escort1/UpgradeGold 0\n gone Escort1/UpgradeCrystals 0");
     EXPECT_FALSE(UpgradeEscort(1));
     EXPECT_EQ(Player().GameCoin() + Player().GameJewel(), 2 * kRich);
+}
+
+TEST_F(SelectTest, ALevelBeyondAnyRecordOffersNoUpgrade) {
+    constexpr int kAbsurd = std::numeric_limits<int>::max();
+    UserShipData ship = Player().GetUserShipData(1);
+    ship.Level = kAbsurd;
+    Player().SetUserShipData(ship);
+    OwnEscort(1, 1, kAbsurd);
+    Play("tap Tabs/Flagship\n await Ship1/MaxLevel 0\n tap Tabs/Escorts\n await Escort1/MaxLevel 0");
+    EXPECT_FALSE(UpgradeEscort(1));
 }
 
 TEST_F(SelectTest, TheEscortDetailsUpgradeToTheLastLevelAndNoFurther) {

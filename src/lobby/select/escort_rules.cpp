@@ -6,6 +6,7 @@
 #include "foundation/constant.h"
 #include "foundation/managers.h"
 #include "lobby/select/sub_ship_display_ui_object.h"
+#include "online/player/saturating.h"
 #include "online/player/user_data_manager.h"
 
 namespace corvallen {
@@ -13,7 +14,7 @@ namespace {
 
 SubShipStatInfo NextLevelOf(int escort) {
     const int level = Managers::UserData()->GetUserSubShipData(escort).Level;
-    return Managers::GameBalanceData()->GetSubShipStatInfo(escort, level + 1);
+    return Managers::GameBalanceData()->GetSubShipStatInfo(escort, SaturatingAdd(level, 1));
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ Price UpgradePrice(int escort) {
 bool UpgradeEscort(int escort) {
     const bool upgraded = PayFor(UpgradePrice(escort), [escort] {
         UserSubShipData record = Managers::UserData()->GetUserSubShipData(escort);
-        record.Level = record.Level + 1;
+        ++record.Level;
         Managers::UserData()->SetUserSubShipData(record);
     });
     if (upgraded) ShowLobbyAlert(Constant::VX730_POPUP_PURCHASE_OK);

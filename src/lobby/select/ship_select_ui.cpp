@@ -14,6 +14,7 @@
 #include "lobby/main_ui.h"
 #include "lobby/select/ship_select_ui_object.h"
 #include "lobby/select/sub_ship_scroller.h"
+#include "online/player/saturating.h"
 #include "online/player/user_data_manager.h"
 
 namespace corvallen {
@@ -50,13 +51,13 @@ void ShipSelectUI_UpgradeConfirm_PopUp::ShowPopup(int shipIndex) {
     SetActive(true);
 
     const int level = Managers::UserData()->GetUserShipData(shipIndex).Level;
-    const ShipStatInfo next = Managers::GameBalanceData()->GetShipStatInfo(shipIndex, level + 1);
+    const ShipStatInfo next = Managers::GameBalanceData()->GetShipStatInfo(shipIndex, SaturatingAdd(level, 1));
     const Vec3 gain = GradesOf(next) - GradesOf(Managers::GameBalanceData()->GetShipStatInfo(shipIndex, level));
     m_ContentValue_Attack->SetText(GainText(gain.x));
     m_ContentValue_Defend->SetText(GainText(gain.y));
     m_ContentValue_Movement->SetText(GainText(gain.z));
     m_ShipImage->SetSprite(ImageResourceManager::GetMainUIShipImageName(shipIndex));
-    m_LevelLabel->SetText(Text(kTextLevelStep, level, level + 1));
+    m_LevelLabel->SetText(Text(kTextLevelStep, level, SaturatingAdd(level, 1)));
     m_CostIcon->SetSprite(next.ValueType == ValueType::kGold ? "icon_gold" : "icon_crystal");
     m_CostLabel->SetText(GroupedOrZero(next.Cost));
 }
@@ -64,9 +65,9 @@ void ShipSelectUI_UpgradeConfirm_PopUp::ShowPopup(int shipIndex) {
 void ShipSelectUI_UpgradeConfirm_PopUp::OnClickOk() {
     PlayButtonFX();
     UserShipData ship = Managers::UserData()->GetUserShipData(m_ShipIndex);
-    const ShipStatInfo next = Managers::GameBalanceData()->GetShipStatInfo(m_ShipIndex, ship.Level + 1);
+    const ShipStatInfo next = Managers::GameBalanceData()->GetShipStatInfo(m_ShipIndex, SaturatingAdd(ship.Level, 1));
     const bool upgraded = PayFor({next.ValueType, next.Cost}, [&] {
-        ship.Level = ship.Level + 1;
+        ++ship.Level;
         Managers::UserData()->SetSelectedUserShipData(ship);
     });
     HidePopup();

@@ -13,6 +13,7 @@
 #include "lobby/select/ship_attack_preview.h"
 #include "lobby/select/ship_select_ui.h"
 #include "online/analytics/vx730k_log_manager.h"
+#include "online/player/saturating.h"
 #include "online/player/user_data_manager.h"
 
 namespace corvallen {
@@ -81,7 +82,7 @@ void ShipSelectUI_Object::UpdateUI() {
 }
 
 void ShipSelectUI_Object::ShowActions(const UserShipData& ship, const ShipStatInfo& stats) {
-    const ShipStatInfo next = StatsAt(m_CurShipIndex, ship.Level + 1);
+    const ShipStatInfo next = StatsAt(m_CurShipIndex, SaturatingAdd(ship.Level, 1));
     const bool owned = ship.IsPurchase;
     const bool sails = owned && ship.IsSelect;
     const bool hasNextLevel = next.ShipIndex != 0;

@@ -69,7 +69,7 @@ const Pool& PickByWeight(const std::vector<Pool>& pools) {
 bool GiveEscort(int escort) {
     UserSubShipData record = Managers::UserData()->GetUserSubShipData(escort);
     const bool owned = record.IsPurchase;
-    if (owned) record.Level = record.Level + 1;
+    if (owned) ++record.Level;
     record.IsPurchase = true;
     Managers::UserData()->SetUserSubShipData(record);
     return owned;

@@ -7,6 +7,7 @@
 #include "engine/render/label.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "online/player/saturating.h"
 
 namespace corvallen {
 namespace {
@@ -19,7 +20,7 @@ int DamageGain(int submarine, int level) {
     const auto damage = [&](int at) {
         return Managers::GameBalanceData()->GetGameSubmarineBulletInfoBalance(submarine, at).BulletDamage.Get();
     };
-    return Truncate(std::ceil(damage(level + 1) - damage(level)));
+    return Truncate(std::ceil(damage(SaturatingAdd(level, 1)) - damage(level)));
 }
 
 int EnergyGainPercent(int submarine, int level) {
@@ -27,7 +28,7 @@ int EnergyGainPercent(int submarine, int level) {
         return Managers::GameBalanceData()->GetGameSubmarineEnergyInfoBalance(submarine, at).EnergyAmount.Get();
     };
     if (energy(level) == 0) return 0;
-    return Truncate(std::ceil(energy(level + 1) / energy(level) * 100 - 100));
+    return Truncate(std::ceil(energy(SaturatingAdd(level, 1)) / energy(level) * 100 - 100));
 }
 
 }  // namespace
