@@ -56,9 +56,6 @@ TEST_F(DrawingTest, AShotShowsOrderBlendingClippingAndTheLetterbox) {
     AddBox(m_Ui, {0, 200, 0}, {40, 40}, kRed.WithAlpha(0.4f));
     AddBox(m_Ui, {0, 100, 0}, {40, 40}, kRed).m_Blend = Drawable::Blend::Add;
     AddBox(m_Ui, kZero, {200, 40}).GetNode().Add<ClipPanel>(Vec2(100, 100));
-    Sprite& pie = AddBox(m_Ui, {0, -100, 0}, {80, 80});
-    pie.m_Fill = Sprite::Fill::Clockwise;
-    pie.SetFillAmount(0.25f);
     m_Ui.AddChild("Text", Vec2(0, -300))
         .Add<Label>(TextStyle{.size = 150, .outline = 12, .outlineColor = kRed}, "[00ff00]I");
 
@@ -70,10 +67,9 @@ TEST_F(DrawingTest, AShotShowsOrderBlendingClippingAndTheLetterbox) {
     EXPECT_FALSE(screen->SaveShot(m_Profile.Path() / "absent" / "shot.png"));
     const SurfacePointer shot(IMG_Load(file.c_str()));
     const std::pair<glm::ivec2, std::uint32_t> expected[] = {
-        {{0, 300}, 0x00ff00},  {{-30, 300}, 0xff0000}, {{30, 300}, 0xffffff},  {{230, 0}, 0xffffff},
-        {{250, 0}, 0x000000},  {{0, 200}, 0x660099},   {{0, 100}, 0xff00ff},   {{45, 0}, 0xffffff},
-        {{55, 0}, 0x0000ff},   {{20, -80}, 0xffffff},  {{-20, -80}, 0x0000ff}, {{20, -120}, 0x0000ff},
-        {{0, -300}, 0x00ff00}, {{14, -300}, 0xff0000}, {{-14, -300}, 0xff0000}};
+        {{0, 300}, 0x00ff00}, {{-30, 300}, 0xff0000}, {{30, 300}, 0xffffff},  {{230, 0}, 0xffffff},
+        {{250, 0}, 0x000000}, {{0, 200}, 0x660099},   {{0, 100}, 0xff00ff},   {{45, 0}, 0xffffff},
+        {{55, 0}, 0x0000ff},  {{0, -300}, 0x00ff00},  {{14, -300}, 0xff0000}, {{-14, -300}, 0xff0000}};
     for (const auto& [at, rgb] : expected) {
         const auto* pixel =
             static_cast<Uint8*>(shot->pixels) + (427 - at.y) * shot->pitch + (300 + at.x) * shot->format->BytesPerPixel;

@@ -36,10 +36,6 @@ void ParticleSystem::Pause() {
     m_Paused = m_Emitting || !m_Particles.empty();
 }
 
-void ParticleSystem::Clear() {
-    m_Particles.clear();
-}
-
 bool ParticleSystem::IsPlaying() const {
     return !m_Paused && (m_Emitting || !m_Particles.empty());
 }
@@ -54,7 +50,7 @@ void ParticleSystem::OnShow() {
 
 void ParticleSystem::OnHide() {
     Stop();
-    Clear();
+    m_Particles.clear();
 }
 
 // Emitting here, not in `Play`, lets a pooled effect be shown first and put in its place afterwards.

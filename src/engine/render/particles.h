@@ -66,7 +66,6 @@ public:
     /// Ends the emission; the living particles finish.
     void Stop();
     void Pause();
-    void Clear();
     /// From `Play` until the emission has ended and the last particle is gone, unless paused.
     bool IsPlaying() const;
     bool IsPaused() const;

@@ -53,23 +53,6 @@ private:
     std::size_t m_Count = 0;
 };
 
-/// Where a ray from the middle, that many turns clockwise from the top, leaves the unit square.
-Vec2 RimPoint(float turns) {
-    const Vec2 direction(Rotated(kUp, -360 * turns));
-    return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
-}
-
-void DrawPie(DrawList& list, const SpriteFrame& frame, const Rect& box, float amount) {
-    constexpr float kQuarter = 0.25f;
-    for (float start = 0; start < amount; start += kQuarter) {
-        const Corners shares{Vec2(0.5f), RimPoint(start), RimPoint(std::min(amount, start + kQuarter / 2)),
-                             RimPoint(std::min(amount, start + kQuarter))};
-        Corners corners = shares;
-        for (Vec2& corner : corners) corner = box.min + corner * box.Size();
-        list.Add(frame, corners, shares);
-    }
-}
-
 }  // namespace
 
 Sprite::Sprite(Atlas& atlas, std::string_view name) : m_Atlas(&atlas) {
@@ -136,10 +119,7 @@ Rect Sprite::ShownShare() const {
     Rect filled{{0, 0}, {1, 1}};
     switch (m_Fill) {
         case Fill::LeftToRight: filled.max.x = m_FillAmount; break;
-        case Fill::RightToLeft: filled.min.x = 1 - m_FillAmount; break;
         case Fill::BottomToTop: filled.max.y = m_FillAmount; break;
-        case Fill::TopToBottom: filled.min.y = 1 - m_FillAmount; break;
-        case Fill::Clockwise: break;
     }
     return Intersection(filled, m_Clip);
 }
@@ -148,10 +128,6 @@ void Sprite::Draw(DrawList& list) const {
     const SpriteFrame* frame = Frame();
     if (!frame || m_Scale.x == 0 || m_Scale.y == 0) return;
     const Rect box = Box();
-    if (m_Fill == Fill::Clockwise && m_FillAmount < 1) {
-        return DrawPie(list, *frame, {box.min * m_Scale, box.max * m_Scale}, m_FillAmount);
-    }
-
     const Vec2 size = box.Size();
     const Rect share = ShownShare();
     Rect shown{box.min + share.min * size, box.min + share.max * size};

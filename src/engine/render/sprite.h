@@ -13,7 +13,7 @@ namespace corvallen {
 /// nine-sliced.
 class Sprite : public Drawable {
 public:
-    enum class Fill { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise };
+    enum class Fill { LeftToRight, BottomToTop };
 
     explicit Sprite(Atlas& atlas, std::string_view name = {});
 

@@ -136,13 +136,4 @@ void Table::Reposition() {
     }
 }
 
-Slider::Slider(Node& thumb, Vec2 from, Vec2 to) : m_Thumb(&thumb), m_From(from), m_To(to) {
-    SetValue(0);
-}
-
-void Slider::SetValue(float value) {
-    m_Value = Clamp01(value);
-    m_Thumb->SetLocalPosition({Lerp(m_From, m_To, m_Value), m_Thumb->LocalPosition().z});
-}
-
 }  // namespace corvallen

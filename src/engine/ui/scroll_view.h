@@ -67,20 +67,4 @@ public:
     void OnFirstFrame() override { Reposition(); }
 };
 
-/// Shows a value from 0 to 1 as the place of a thumb between two local points.
-class Slider : public Component {
-public:
-    Slider(Node& thumb, Vec2 from, Vec2 to);
-
-    float Value() const { return m_Value; }
-    /// Clamped.
-    void SetValue(float value);
-
-private:
-    Node* m_Thumb;
-    Vec2 m_From;
-    Vec2 m_To;
-    float m_Value = 0;
-};
-
 }  // namespace corvallen

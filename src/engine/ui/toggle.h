@@ -9,7 +9,6 @@ class Toggle : public Button {
 public:
     using Button::Button;
 
-    bool IsOn() const { return m_On; }
     /// Does not raise `Changed`.
     void SetOn(bool on);
 
