@@ -170,6 +170,13 @@ TEST_F(SelectTest, TheRingWrapsByArrowAndByDragAndKeepsTheShownCaptainInFront) {
     }
 }
 
+TEST_F(SelectTest, ASelectionOfNoKnownCaptainOpensTheRingOnTheFirst) {
+    Player().SetGameCharacter(1, true, false);
+    Player().SetGameCharacter(std::numeric_limits<int>::min(), true, true);
+    EnterLobby();
+    EXPECT_EQ(MainScreen().m_CharacterSelectUI->ShownCharacter(), 1);
+}
+
 TEST_F(SelectTest, ACaptainWithFewerSlotsLeavesTheOtherEscortsAshore) {
     Command(4);
     OwnEscort(1, 2);

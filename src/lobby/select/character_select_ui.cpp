@@ -48,6 +48,13 @@ std::string FormationNames(const GameCharacterInfoBalance& character) {
     return names;
 }
 
+/// A saved selection may name no captain at all; the ring then opens on the first.
+int SelectedOrFirst() {
+    const int selected = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
+    const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(selected).IndexNumber != 0;
+    return known ? selected : 1;
+}
+
 void TakeCommand(int character) {
     Managers::UserData()->SetSelectGameCharacter(character);
     Managers::UserData()->CheckSubShip();
@@ -57,7 +64,7 @@ void TakeCommand(int character) {
 
 void CharacterSelectUI::InitUI() {
     if (std::exchange(m_InitFlag, true)) return;
-    m_CurCharacterIndex = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
+    m_CurCharacterIndex = SelectedOrFirst();
     m_PlayerImageScrollIndex = static_cast<float>(1 - m_CurCharacterIndex);
     m_TitleText->SetText(COLOR_MAIN_SUBTITLE + Text(kTextTitle));
     m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
