@@ -88,9 +88,8 @@ void GameManager::SpawnOwnFleet() {
     m_Player = m_Fleets->m_CurrentPlayerShip;
     m_PlayerController->Init(*m_Player);
 
-    for (int slot = 1; slot <= Managers::GameBalanceData()->SubShipEquipAvailableMaxCount; ++slot) {
-        const int index = player.GetEquipedSubShipIndex(slot);
-        if (index == 0) continue;
+    for (const int index :
+         player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount)) {
         const UserSubShipData escort = player.GetUserSubShipData(index);
         if (m_Fleets->KnowsSubShip(index, escort.Level)) m_Fleets->SpawnSubShip(escort);
     }

@@ -1,4 +1,6 @@
 // The rules of play: start items, pick-ups, kills, the arena's bound, the specials and missions.
+#include <limits>
+
 #include "battle/effects/special_attack_effects.h"
 #include "battle/hud/banners.h"
 #include "battle/stage/stage_item_manager.h"
@@ -75,6 +77,17 @@ TEST_F(BattleRules, StartItemsAndTheGunnerStrengthenTheFlagshipButNotItemsOutOfS
     EnterStage(2);
     EXPECT_FLOAT_EQ(Flagship().m_CurHealth, plain.Health);
     EXPECT_FLOAT_EQ(Flagship().AttackDamage(), plain.BulletDamage * gunner);
+}
+
+TEST_F(BattleRules, AsManySlotsAsAnIntHoldsStillSailJustTheEquippedEscorts) {
+    constexpr int kEndless = std::numeric_limits<int>::max();
+    SetFleet({.escorts = {3, 1}, .character = 4});
+    GameCharacterInfoBalance captain = Balance().GetGameCharacterInfoBalance(4);
+    captain.AvailableTacticSlot = kEndless;
+    Balance().SetGameCharacterInfoBalance(captain);
+    Balance().SubShipEquipAvailableMaxCount = kEndless;
+    EnterCalmSea();
+    EXPECT_EQ(Fleets().m_SubShipList.size(), 2u);
 }
 
 TEST_F(BattleRules, EachPickUpHasItsEffect) {

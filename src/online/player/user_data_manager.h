@@ -83,6 +83,9 @@ public:
     void SetUserSubShipData(const UserSubShipData& subShip);
     /// 0 for an empty slot, and for one that the current character lacks.
     int GetEquipedSubShipIndex(int equippos) const;
+    /// The same for the first `slotCount` slots, in slot order, leaving out the empty ones. It goes over the records
+    /// rather than the slots, since a damaged balance document may allow any number of slots.
+    std::vector<int> GetEquipedSubShipIndexes(int slotCount) const;
     /// Takes the escorts out of the slots that the current character lacks.
     void CheckSubShip();
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "data/game_balance_data_manager.h"
 #include "data/keyed_rows.h"
@@ -86,6 +87,21 @@ int UserDataManager::AvailableSlots() const {
 int UserDataManager::GetEquipedSubShipIndex(int equippos) const {
     if (equippos > AvailableSlots()) return 0;
     return FindRow(m_UserSubShipDataList, &UserSubShipData::IsSelect, equippos).IndexNumber;
+}
+
+std::vector<int> UserDataManager::GetEquipedSubShipIndexes(int slotCount) const {
+    const int slots = std::min(slotCount, AvailableSlots());
+    // The first record that claims a slot has it, as in GetEquipedSubShipIndex.
+    std::map<int, int> bySlot;
+    for (const UserSubShipData& subShip : m_UserSubShipDataList) {
+        if (subShip.IsSelect >= 1 && subShip.IsSelect <= slots)
+            bySlot.try_emplace(subShip.IsSelect, subShip.IndexNumber);
+    }
+    std::vector<int> indexes;
+    for (const auto& [slot, index] : bySlot) {
+        if (index != 0) indexes.push_back(index);
+    }
+    return indexes;
 }
 
 void UserDataManager::CheckSubShip() {
