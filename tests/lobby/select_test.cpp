@@ -76,6 +76,14 @@ TEST_F(SelectTest, ShipsStandInDisplayOrderAndTheCarouselOpensOnTheFlagship) {
     EXPECT_EQ(Ships().m_DestScrollPointer, 2);
 }
 
+TEST_F(SelectTest, AFlagshipAtTheLeastDisplayPlaceStillOpensTheCarousel) {
+    for (ShipDescriptionInfo& ship : Balance()._shipDescriptionInfoList) {
+        if (ship.ShipIndex == 1) ship.ShipDisplayIndex = std::numeric_limits<int>::min();
+    }
+    EnterLobby();
+    EXPECT_EQ(CardNames(Ships()).front(), "Ship1");
+}
+
 TEST_F(SelectTest, TheCarouselSnapsToACardAndStopsAtItsEnds) {
     Play("tap Tabs/Flagship");
     for (const auto& [distance, card] : {std::pair{150.f, 0}, {-40.f, 0}, {-160.f, 2}, {70.f, 1}}) {

@@ -65,7 +65,7 @@ void TakeCommand(int character) {
 void CharacterSelectUI::InitUI() {
     if (std::exchange(m_InitFlag, true)) return;
     m_CurCharacterIndex = SelectedOrFirst();
-    m_PlayerImageScrollIndex = static_cast<float>(1 - m_CurCharacterIndex);
+    m_PlayerImageScrollIndex = 1 - static_cast<float>(m_CurCharacterIndex);
     m_TitleText->SetText(COLOR_MAIN_SUBTITLE + Text(kTextTitle));
     m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
     m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));

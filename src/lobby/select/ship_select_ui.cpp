@@ -88,7 +88,7 @@ void ShipSelectUI::InitUI() {
     if (m_ShipUIObjectList.empty()) CreateCards();
     const int selected = Managers::UserData()->GetCurrentUserShipData().IndexNumber;
     const int displayIndex = Managers::GameBalanceData()->GetShipDescriptionInfo(selected).ShipDisplayIndex;
-    m_SubShipScroller->SetScrollPointer(static_cast<float>(displayIndex - 1));
+    m_SubShipScroller->SetScrollPointer(static_cast<float>(displayIndex) - 1);
     UpdateUI();
 }
 
