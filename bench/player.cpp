@@ -6,6 +6,7 @@
 #include "battle/ships/flagship/player_ship.h"
 #include "drive/script.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 

@@ -13,7 +13,7 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/render/camera.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "foundation/pools/pool_manager.h"
 #include "online/player/user_data_manager.h"

@@ -10,6 +10,7 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/storage/prefs.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/player/torpedo_manager.h"

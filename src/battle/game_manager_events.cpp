@@ -13,7 +13,7 @@
 #include "battle/stage/stage_item_manager.h"
 #include "data/game_balance_data_manager.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 

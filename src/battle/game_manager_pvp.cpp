@@ -12,6 +12,7 @@
 #include "battle/stage/enemy_notifiers.h"
 #include "data/game_balance_data_manager.h"
 #include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"

@@ -7,7 +7,7 @@
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "data/game_balance_data_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/player_records.h"
 

@@ -1,6 +1,7 @@
 #include "foundation/constant.h"
 
 #include "engine/storage/settings.h"
+#include "foundation/constant_network.h"
 
 namespace corvallen::Constant {
 namespace {

@@ -3,16 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/constant_codes.h"
-#include "foundation/constant_colors.h"
-#include "foundation/constant_network.h"
 #include "foundation/fixed_text.h"
 
 namespace corvallen {
 class Settings;
 }
 
-/// The program-wide constants. This header brings all of them but the built-in texts (constant_texts.h).
+/// The program-wide settings, scene names and stored keys. The item codes, colours, addresses and built-in texts
+/// have headers of their own (constant_codes.h, constant_colors.h, constant_network.h, constant_texts.h), so that
+/// changing one table rebuilds only its users.
 namespace corvallen::Constant {
 
 enum class PC_Platform { GooglePlay, OneStore, IOS };

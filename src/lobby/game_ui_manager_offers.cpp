@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/free_charge_notice_window.h"

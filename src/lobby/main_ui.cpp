@@ -5,6 +5,8 @@
 #include "engine/storage/prefs.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui_mode_select.h"

@@ -2,7 +2,9 @@
 
 #include "engine/render/label.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"

@@ -1,6 +1,8 @@
 // A stage battle from the loading screen to the save: the count-down, the two endings and the second life.
 #include "battle/hud/game_play_tutorial.h"
 #include "battle/ships/escort/player_sub_ship.h"
+#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "support/battle_test.h"
 
 namespace corvallen {

@@ -4,6 +4,8 @@
 #include "battle/effects/special_attack_effects.h"
 #include "battle/hud/banners.h"
 #include "battle/stage/stage_item_manager.h"
+#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "support/battle_test.h"
 
 namespace corvallen {

@@ -1,5 +1,7 @@
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/stage/stage_item_manager.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "support/battle_test.h"
 
 namespace corvallen {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/settings.h"
+#include "foundation/constant_network.h"
 
 namespace corvallen {
 namespace {

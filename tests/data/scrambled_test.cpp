@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 
 namespace corvallen {
 namespace {

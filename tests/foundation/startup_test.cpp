@@ -3,7 +3,7 @@
 #include "engine/render/picture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
-#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/download/config_file.h"
 #include "foundation/download/qvn_file_save_loader.h"
 #include "foundation/images/image_resource_manager.h"

@@ -1,3 +1,5 @@
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "lobby/tutorial/main_tutorial_steps.h"
 #include "support/lobby_test.h"

@@ -1,6 +1,8 @@
 #include "engine/device/device.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "lobby/main_ui_ship_displayer.h"
 #include "lobby/pop_up_manager.h"
 #include "lobby/select/sub_ship_display_ui_object.h"

@@ -1,3 +1,5 @@
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "social/pvp/history_tab.h"
 #include "support/lobby_test.h"
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/label.h"
+#include "foundation/constant_codes.h"
 #include "lobby/select/character_card_parts.h"
 #include "lobby/select/character_select_ui.h"
 #include "lobby/select/escort_rules.h"

@@ -2,6 +2,8 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "lobby/select/stage_buttons.h"
 #include "lobby/select/stage_select_ui.h"
 #include "lobby/shop/game_shop_manager.h"

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "foundation/constant_codes.h"
 #include "lobby/purchase.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_view.h"

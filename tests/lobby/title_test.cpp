@@ -2,6 +2,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/text_input.h"
 #include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "lobby/title/main_title_manager.h"
 #include "lobby/title/main_title_nickname_view.h"

@@ -1,6 +1,7 @@
 #include "online/online_test.h"
 
 #include "engine/device/install.h"
+#include "foundation/constant.h"
 #include "online/bridges/native_helper.h"
 #include "scenes/common/hub.h"
 

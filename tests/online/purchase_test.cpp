@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "foundation/constant.h"
 #include "online/online_test.h"
 #include "online/store/payment_manager.h"
 #include "online/store/tstore_android_bridge_manager.h"

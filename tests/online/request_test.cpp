@@ -1,6 +1,8 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/strings.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "online/json_fields.h"
 #include "online/online_test.h"
 #include "online/requests/device_identity.h"

@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/strings.h"
 #include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "support/game_test.h"

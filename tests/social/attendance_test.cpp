@@ -1,3 +1,5 @@
+#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "social/rewards/attend_popup_view.h"
 #include "social/social_test.h"

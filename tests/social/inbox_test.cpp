@@ -1,4 +1,5 @@
 #include "engine/ui/scroll_view.h"
+#include "foundation/constant_codes.h"
 #include "social/inbox/inbox_list.h"
 #include "social/inbox/inbox_popup_view.h"
 #include "social/social_test.h"

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "scenes/social/lobby_popups.h"
 #include "social/settings/setting_popup_view.h"

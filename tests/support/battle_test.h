@@ -10,6 +10,8 @@
 #include "battle/stage/game_stage_manager.h"
 #include "data/game_balance_data_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"

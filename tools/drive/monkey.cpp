@@ -11,6 +11,7 @@
 #include "engine/ui/ui_events.h"
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 

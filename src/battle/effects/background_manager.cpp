@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/anim/sprite_animator.h"
 #include "engine/render/label.h"
 #include "engine/render/particles.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

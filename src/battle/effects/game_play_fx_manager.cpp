@@ -1,6 +1,6 @@
 #include "battle/effects/game_play_fx_manager.h"
 
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

@@ -9,7 +9,7 @@
 #include "battle/stage/game_stage_enemy_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/text/numbers.h"
-#include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"

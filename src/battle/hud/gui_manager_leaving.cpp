@@ -6,6 +6,8 @@
 #include "foundation/alert/indicator_popup_view.h"
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/bridges/vx730_admob_manager.h"

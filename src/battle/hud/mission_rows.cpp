@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
-#include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/constant_texts.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"

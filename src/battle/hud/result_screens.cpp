@@ -6,7 +6,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/text/numbers.h"
-#include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"

@@ -1,7 +1,7 @@
 #include "battle/stage/game_stage_enemy_health_displayer.h"
 
 #include "engine/render/sprite.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 

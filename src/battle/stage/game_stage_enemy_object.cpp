@@ -9,7 +9,7 @@
 #include "battle/ships/flagship/player_ship.h"
 #include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "engine/contacts/collider.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 

@@ -6,7 +6,7 @@
 #include "battle/ships/animation/game_play_range_displayer.h"
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/flagship/player_ship.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "foundation/constant.h"
+#include "foundation/constant_network.h"
 
 namespace corvallen {
 namespace {

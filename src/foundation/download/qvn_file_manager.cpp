@@ -4,7 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/render/label.h"
 #include "engine/storage/prefs.h"
-#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/download/ip_getter.h"
 #include "foundation/download/qvn_file_loading_ui.h"
 #include "foundation/download/qvn_file_object_holder.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/game_balance_data_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "lobby/select/sub_ship_display_ui_object.h"
 #include "online/player/saturating.h"

@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"

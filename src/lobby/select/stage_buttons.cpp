@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/select/stage_select_ui.h"

@@ -10,6 +10,8 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"

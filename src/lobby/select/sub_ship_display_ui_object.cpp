@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/render/label.h"
 #include "engine/text/numbers.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/main_ui.h"

@@ -5,7 +5,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/render/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/main_ui.h"

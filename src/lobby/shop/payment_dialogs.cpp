@@ -6,7 +6,7 @@
 #include "engine/render/label.h"
 #include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/shop/payment_popup_view.h"
 

@@ -3,6 +3,8 @@
 
 #include "data/item_records.h"
 #include "foundation/alert/indicator_popup_view.h"
+#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_view.h"

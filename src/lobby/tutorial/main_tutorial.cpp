@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui.h"

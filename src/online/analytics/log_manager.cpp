@@ -7,6 +7,7 @@
 #include "engine/http/http.h"
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/store/payment_manager.h"
 

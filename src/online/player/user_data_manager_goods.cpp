@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "data/keyed_rows.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/player/saturating.h"

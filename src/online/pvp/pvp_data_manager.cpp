@@ -2,6 +2,7 @@
 
 #include "data/keyed_rows.h"
 #include "engine/core/random.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/requests/data_stream_manager.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/text/strings.h"
+#include "foundation/constant.h"
 #include "foundation/managers.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/bridges/native_helper.h"

@@ -1,6 +1,8 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/json_fields.h"
 #include "online/player/user_data_manager.h"

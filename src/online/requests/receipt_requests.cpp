@@ -1,4 +1,6 @@
 #include "engine/device/device.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "online/requests/data_stream_manager.h"
 #include "online/requests/request.h"
 #include "platform/platform_services.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/http/http.h"
-#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 
 // How a request looks on the wire and how its answer is judged. Only the request manager's own files need this.
 namespace corvallen {

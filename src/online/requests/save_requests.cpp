@@ -1,3 +1,4 @@
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"

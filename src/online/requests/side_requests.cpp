@@ -1,4 +1,6 @@
 #include "engine/device/device.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/json_fields.h"
 #include "online/ranking/world_rank_manager.h"

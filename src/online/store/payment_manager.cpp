@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/contacts/collider.h"
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "scenes/battle/stage_layout.h"
 #include "scenes/battle/world_parts.h"
 

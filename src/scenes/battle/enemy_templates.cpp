@@ -11,7 +11,7 @@
 #include "battle/stage/shooting_enemies.h"
 #include "battle/stage/support_enemies.h"
 #include "engine/contacts/collider.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "scenes/battle/gauge_templates.h"
 #include "scenes/battle/hull_parts.h"
 #include "scenes/battle/world_parts.h"

@@ -8,7 +8,7 @@
 #include "battle/stage/stage_item_manager.h"
 #include "engine/contacts/collider.h"
 #include "engine/render/camera.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "scenes/battle/enemy_templates.h"
 #include "scenes/battle/world_parts.h"
 

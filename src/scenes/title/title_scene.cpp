@@ -1,3 +1,4 @@
+#include "foundation/constant.h"
 #include "lobby/title/explain_ui.h"
 #include "lobby/title/main_title_manager.h"
 #include "scenes/common/popups.h"

@@ -5,6 +5,8 @@
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_colors.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"

@@ -1,5 +1,6 @@
 #include "social/pvp/lazy_list.h"
 
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/requests/data_stream_manager.h"
 

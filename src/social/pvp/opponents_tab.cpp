@@ -3,6 +3,8 @@
 #include "engine/text/strings.h"
 #include "engine/ui/text_input.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
 #include "online/player/user_data_manager.h"

@@ -1,7 +1,7 @@
 #include "social/rewards/coupon_alerts.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 
 namespace corvallen {
 

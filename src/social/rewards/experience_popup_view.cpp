@@ -2,6 +2,8 @@
 
 #include "engine/storage/prefs.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"

@@ -1,7 +1,7 @@
 #include "social/rewards/gift.h"
 
 #include "data/game_balance_data_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/json/json.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"

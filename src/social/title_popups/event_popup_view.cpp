@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/analytics/vx730k_log_manager.h"
 #include "online/player/torpedo_manager.h"

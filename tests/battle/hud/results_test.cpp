@@ -2,6 +2,8 @@
 #include "engine/anim/tween.h"
 #include "engine/storage/prefs.h"
 #include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/text/text_manager.h"
 #include "hud_fixture.h"
 

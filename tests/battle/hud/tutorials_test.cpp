@@ -4,6 +4,7 @@
 #include "battle/hud/game_play_tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "foundation/constant_codes.h"
 #include "hud_fixture.h"
 
 namespace corvallen {

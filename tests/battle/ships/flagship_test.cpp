@@ -2,6 +2,7 @@
 #include "battle/ships/sea_test.h"
 #include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "engine/anim/sprite_animator.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {

@@ -6,6 +6,7 @@
 #include "battle/stage/game_stage_enemy_object.h"
 #include "engine/contacts/collider.h"
 #include "engine/render/label.h"
+#include "foundation/constant_codes.h"
 #include "scenes/battle/enemy_templates.h"
 #include "scenes/battle/ship_templates.h"
 #include "support/battle_test.h"

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 #include "scenes/battle/bullet_templates.h"

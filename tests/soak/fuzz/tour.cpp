@@ -6,6 +6,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/strings.h"
 #include "foundation/constant.h"
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 

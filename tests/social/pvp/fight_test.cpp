@@ -1,3 +1,4 @@
+#include "foundation/constant_codes.h"
 #include "social/pvp/detail_panel.h"
 #include "social/pvp/pvp_screen_test.h"
 

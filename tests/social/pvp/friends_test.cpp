@@ -1,4 +1,5 @@
 #include "engine/ui/text_input.h"
+#include "foundation/constant_codes.h"
 #include "online/requests/data_stream_manager.h"
 #include "platform/platform_services.h"
 #include "social/pvp/opponents_tab.h"

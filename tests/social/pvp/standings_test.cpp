@@ -1,3 +1,5 @@
+#include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "online/ranking/world_rank_manager.h"
 #include "social/pvp/pvp_screen_test.h"
 #include "social/pvp/ranking_tab.h"

@@ -9,7 +9,7 @@
 #include "engine/contacts/collider.h"
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 

@@ -5,7 +5,7 @@
 #include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "data/game_balance_data_manager.h"
 #include "engine/contacts/collider.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 

@@ -7,7 +7,7 @@
 #include "battle/stage/stage_item.h"
 #include "engine/contacts/collider.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/constant.h"
+#include "foundation/constant_codes.h"
 
 namespace corvallen {
 namespace {
