@@ -4,8 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave members at their defaults on purpose. Fused multiply-add would make a seeded run differ
-# between machines.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# between machines. A name that hides another is how a constructor comes to set a member from itself.
+add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 sees an overlap in `"text" + std::string` that is not there (GCC bug 105329).
     add_compile_options(-Wno-restrict -fpch-preprocess)

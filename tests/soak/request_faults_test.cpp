@@ -280,9 +280,9 @@ TEST_P(RequestFaultsSoak, EveryRequest) {
 INSTANTIATE_TEST_SUITE_P(, RequestFaultsSoak,
                          testing::Combine(testing::Range<int>(0, std::size(kRoads)),
                                           testing::Range<int>(0, kFaultNames.size())),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}", kRoads[std::get<0>(info.param)].name,
-                                                kFaultNames[std::get<1>(info.param)]);
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", kRoads[std::get<0>(test.param)].name,
+                                                kFaultNames[std::get<1>(test.param)]);
                          });
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 /// One line of a script, read from left to right.
 class Line {
 public:
-    Line(Driver& driver, std::string_view text, std::filesystem::path folder)
-        : driver(driver), folder(std::move(folder)), m_Rest(Trim(text)) {}
+    Line(Driver& owner, std::string_view text, std::filesystem::path scriptFolder)
+        : driver(owner), folder(std::move(scriptFolder)), m_Rest(Trim(text)) {}
 
     std::string_view Word() {
         if (m_Rest.empty()) throw DriveError("an argument is missing");
