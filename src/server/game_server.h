@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,8 @@ struct ServerOptions {
     std::function<std::int64_t()> now;
     /// The same seed, clock and requests give the same answers.
     std::uint32_t seed = 0;
+    /// How long a client has to send a whole request, from the moment it connects; a slower one is cut off.
+    std::chrono::milliseconds requestTime = std::chrono::seconds(15);
 };
 
 /// The game's server, with discovery, content and every side service on one port. It answers on threads of its own

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxJsonDepth = 32;
 
-std::string PercentDecode(std::string_view text) {
+std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     std::string decoded;
     decoded.reserve(text.size());
     const char* const end = text.data() + text.size();
@@ -23,7 +23,7 @@ std::string PercentDecode(std::string_view text) {
             decoded += static_cast<char>(byte);
             at += 2;
         } else {
-            decoded += *at == '+' ? ' ' : *at;
+            decoded += *at == '+' && plusIsSpace ? ' ' : *at;
         }
     }
     return decoded;
@@ -67,9 +67,13 @@ Form ParseForm(std::string_view text) {
         text.remove_prefix(std::min(pair.size() + 1, text.size()));
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) continue;
-        form.emplace(PercentDecode(pair.substr(0, equals)), PercentDecode(pair.substr(equals + 1)));
+        form.emplace(PercentDecode(pair.substr(0, equals), true), PercentDecode(pair.substr(equals + 1), true));
     }
     return form;
+}
+
+std::string DecodePath(std::string_view path) {
+    return PercentDecode(path, false);
 }
 
 const std::string& Field(const Form& form, const std::string& name) {

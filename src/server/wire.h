@@ -25,6 +25,9 @@ constexpr const char* kMalformedRequest = "MALFORMED_REQUEST";
 /// The fields of a URL-encoded form or query.
 Form ParseForm(std::string_view text);
 
+/// A URL's path with its escapes decoded. Unlike in a form, '+' stays as it is.
+std::string DecodePath(std::string_view path);
+
 /// A field of a form; empty when it is absent.
 const std::string& Field(const Form& form, const std::string& name);
 
