@@ -1,5 +1,6 @@
 #include "foundation/scrambled.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -17,7 +18,10 @@ std::string_view Print(T value, std::span<char> buffer) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::is_same_v<T, float>) {
-        return {begin, std::to_chars(begin, end, value, std::chars_format::general, kFloatDigits).ptr};
+        // The general format of the printf family, in its upper-case form: "1E+07".
+        char* const last = std::to_chars(begin, end, value, std::chars_format::general, kFloatDigits).ptr;
+        std::transform(begin, last, begin, [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+        return {begin, last};
     } else {
         return {begin, std::to_chars(begin, end, value).ptr};
     }

@@ -27,6 +27,8 @@ public:
 
     T Get() const;
     operator T() const { return Get(); }
+    /// The scrambled text as it lies in memory.
+    std::string_view Held() const { return {m_Text.data(), m_Size}; }
 
     Scrambled& operator=(T value);
     /// An integer stops at its least or greatest value rather than overflowing: a save document may hold either.

@@ -65,6 +65,21 @@ TEST(Scrambled, KeepsEveryValueUpToTheLongestText) {
     EXPECT_EQ(RoundTrip<std::string>(""), "");
 }
 
+TEST(Scrambled, HoldsAFloatInTheUpperCaseGeneralFormat) {
+    const struct {
+        float value;
+        std::string_view text;
+    } cases[] = {
+        {1e7f, "1E+07"},      {1e-5f, "1E-05"},    {-2.5e-38f, "-2.5E-38"},
+        {9999999, "9999999"}, {0.0001f, "0.0001"}, {0.123456789f, "0.1234568"},
+    };
+    for (const auto& [value, text] : cases) {
+        Scrambled<float> held;
+        held = value;
+        EXPECT_EQ(NextD(held.Held(), Constant::DefalutAppName), text) << value;
+    }
+}
+
 TEST(Scrambled, ReadsItsFallbackOnlyUntilAssignedAndThenHidesTheValue) {
     Scrambled<int> gold{300};
     EXPECT_EQ(gold, 300);
