@@ -83,6 +83,18 @@ TEST_F(AudioTest, CopiesGetQuieterAndThenTheOldestRestarts) {
     EXPECT_FLOAT_EQ(played[0]->Source().Volume(), 1) << "a restart keeps the volume";
 }
 
+TEST_F(AudioTest, OneCopyBelowTheLimitStillSetsAFreeVoiceAside) {
+    GameAudioObject* copy = m_Audio.PlayMultiFXSound(kBoom, false, 2);
+    while (std::ssize(m_Audio.Voices()) > VoicesInUse()) m_Audio.PlayFXSound(FX_SOUND::FX_Laser, true);
+    RunFrames();
+    const auto made = std::ssize(m_Audio.Voices());
+
+    EXPECT_EQ(m_Audio.PlayMultiFXSound(kBoom, false, 2), copy);
+    EXPECT_EQ(copy->PlayPosition(), 0);
+    EXPECT_EQ(std::ssize(m_Audio.Voices()), made + 1);
+    EXPECT_FALSE(m_Audio.Voices().back()->CheckGameAudioObjectActive());
+}
+
 TEST_F(AudioTest, ALimitOfOneOrLessPlaysOneCopy) {
     for (const int limit : {0, 1, -3})
         EXPECT_FLOAT_EQ(m_Audio.PlayMultiFXSound(kBoom, false, limit)->Source().Volume(), 1);

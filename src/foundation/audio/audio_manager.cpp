@@ -71,8 +71,11 @@ GameAudioObject* AudioManager::PlayMultiFXSound(FX_SOUND sound, bool isLoop, int
         ++copies;
         if (!oldest || voice->PlayPosition() > oldest->PlayPosition()) oldest = voice;
     }
-    const int counted = copies < std::max(max, 1) ? copies + 1 : copies;
-    GameAudioObject& voice = !oldest || counted < max ? FreeVoice() : *oldest;
+    // Below the limit a free voice is set aside for the new copy, even when the copy then counts up to the limit
+    // and the oldest restarts instead: that voice stays free, but the pool has grown if it had to.
+    GameAudioObject* added = copies < std::max(max, 1) ? &FreeVoice() : nullptr;
+    const int counted = added ? copies + 1 : copies;
+    GameAudioObject& voice = !oldest || counted < max ? *added : *oldest;
     const float volume = BaseVolume() / std::sqrt(static_cast<float>(counted));
     voice.SetOnlyOneGameAudioObject(sound, ClipOf(sound), volume, isLoop);
     return &voice;
