@@ -68,12 +68,17 @@ TEST_F(WidgetTest, RotationIsCountedInFrames) {
     }
 }
 
-TEST_F(WidgetTest, AnEffectDestroysItselfInTime) {
-    const Handle<FxDestory> effect = Spawn<FxDestory>();
-    RunSeconds(0.95f);
-    EXPECT_TRUE(effect);
-    RunSeconds(0.1f);
-    EXPECT_FALSE(effect);
+TEST_F(WidgetTest, AnEffectDestroysItselfInTimeShownOrHidden) {
+    for (const bool hidden : {false, true}) {
+        FxDestory& effect = Spawn<FxDestory>();
+        const Handle<Node> node = effect.GetNode();
+        RunFrames();
+        if (hidden) effect.SetActive(false);
+        RunSeconds(0.9f);
+        EXPECT_TRUE(node) << hidden;
+        RunSeconds(0.15f);
+        EXPECT_FALSE(node) << hidden;
+    }
 }
 
 TEST_F(WidgetTest, OnlyASquatScreenGetsTheWiderDesign) {

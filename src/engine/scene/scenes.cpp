@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/hook_lists.h"
 #include "engine/scene/routine_scheduler.h"
+#include "engine/time/time.h"
 
 namespace corvallen {
 namespace {
@@ -64,7 +65,21 @@ void Scenes::Broadcast(void (Component::*hook)()) {
     }
 }
 
+void Scenes::DestroyAfter(Node& node, float seconds) {
+    Current().m_TimedDestroys.push_back({node, Time::Now() + seconds});
+}
+
 void Scenes::EndFrame() {
+    std::vector<Handle<Node>> due;
+    std::erase_if(m_TimedDestroys, [&due](const TimedDestroy& timed) {
+        if (timed.node && Time::Now() < timed.deadline) return false;
+        due.push_back(timed.node);
+        return true;
+    });
+    // Destroying runs hooks, which may ask for more, or destroy another node that is due.
+    for (const Handle<Node>& node : due) {
+        if (node) node->Destroy();
+    }
     if (const auto position = std::exchange(m_Requested, std::nullopt)) Enter(m_Layouts[*position]);
     m_Destroyed.clear();
 }

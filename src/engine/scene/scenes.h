@@ -35,6 +35,9 @@ public:
     static const std::string& CurrentName() { return Current().m_Scene->Name(); }
     /// Holds the nodes that are kept across scenes and, last, the top of the running scene.
     static Node& Root() { return *Current().m_Root; }
+    /// Destroys the node once that much scaled time has passed, at the end of a frame, whether it is shown meanwhile
+    /// or not. One destroyed sooner is let go.
+    static void DestroyAfter(Node& node, float seconds);
 
     /// The first component of that type on a node that is active in the hierarchy. It walks the whole tree.
     template <class T>
@@ -68,6 +71,11 @@ private:
     Node* m_Kept;
     Node* m_Scene;
     std::vector<std::unique_ptr<Node>> m_Destroyed;
+    struct TimedDestroy {
+        Handle<Node> node;
+        double deadline;
+    };
+    std::vector<TimedDestroy> m_TimedDestroys;
 };
 
 /// Gives a component `T::Instance()`: the first active one, looked up on first use and forgotten when it is destroyed.

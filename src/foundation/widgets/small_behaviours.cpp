@@ -2,11 +2,12 @@
 
 #include "engine/anim/sprite_animator.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 
 namespace corvallen {
 
 void FxDestory::OnFirstFrame() {
-    After(DestoryTime, [this] { GetNode().Destroy(); });
+    Scenes::DestroyAfter(GetNode(), DestoryTime);
 }
 
 void RotateByFrame::Process() {

@@ -6,7 +6,7 @@ namespace corvallen {
 
 class SpriteAnimator;
 
-/// Destroys its node some time after its first frame.
+/// Destroys its node some time after its first frame, even if the node is hidden meanwhile.
 class FxDestory : public Component {
 public:
     float DestoryTime = 1;
