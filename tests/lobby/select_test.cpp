@@ -290,6 +290,15 @@ TEST_F(SelectTest, TheDrawFollowsItsWeightsAmongEscortsThatCanStillGrow) {
     EXPECT_EQ(byEscort[1], 0);
 }
 
+TEST(GachaGradeAt, TakesTheGradeWhoseShareHoldsTheRollAndNoneAtTheWholeSum) {
+    const std::vector<GachaGrade> grades{{1, 60}, {2, 30}, {3, 10}};
+    for (const auto& [roll, grade] :
+         {std::pair{0.f, 1}, {59.99f, 1}, {60.f, 2}, {89.99f, 2}, {90.f, 3}, {99.99f, 3}, {100.f, 0}}) {
+        EXPECT_EQ(GachaGradeAt(grades, roll), grade) << roll;
+    }
+    EXPECT_EQ(GachaGradeAt(std::vector<GachaGrade>{{1, 0}, {2, 0}}, 0), 0);
+}
+
 TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
     for (const int escort : EscortsByGrade()) {
         if (escort != 7) OwnEscort(escort, 0, kLastEscortLevel);

@@ -25,8 +25,7 @@ constexpr int kTextLevelUp = 234;
 
 /// A grade that a draw can give, and its escorts that can still gain a level.
 struct Pool {
-    int grade;
-    float weight;
+    GachaGrade grade;
     std::vector<int> escorts;
 };
 
@@ -34,7 +33,7 @@ std::vector<int> DrawableEscorts(int grade) {
     std::vector<int> escorts;
     for (const auto& row : Managers::GameBalanceData()->m_SubShipDescriptionInfoList) {
         const int escort = row.ShipIndex;
-        if (row.Grade != grade || !HasNextLevel(escort)) continue;
+        if (!HasNextLevel(escort) || row.Grade != grade) continue;
         if (std::ranges::find(escorts, escort) == escorts.end()) escorts.push_back(escort);
     }
     return escorts;
@@ -44,25 +43,12 @@ std::vector<Pool> PoolsOf(const SubShipGachaData& draw) {
     std::vector<Pool> pools;
     for (std::size_t i = 0; i < std::min(draw.GradeList.size(), draw.GradeRatioList.size()); ++i) {
         const int grade = draw.GradeList[i];
-        if (std::ranges::find(pools, grade, &Pool::grade) != pools.end()) continue;
-        pools.push_back({grade, draw.GradeRatioList[i], DrawableEscorts(grade)});
+        if (std::ranges::find(pools, grade, [](const Pool& pool) { return pool.grade.grade; }) != pools.end()) continue;
+        pools.push_back({{grade, draw.GradeRatioList[i]}, DrawableEscorts(grade)});
     }
-    // Only now: a grade that is listed twice keeps its first weight, even one of 0.
-    std::erase_if(pools, [](const Pool& pool) { return pool.escorts.empty() || pool.weight <= 0; });
+    // Only now: a grade that is listed twice keeps its first weight, even when it has nothing left to give.
+    std::erase_if(pools, [](const Pool& pool) { return pool.escorts.empty(); });
     return pools;
-}
-
-const Pool& PickByWeight(const std::vector<Pool>& pools) {
-    float sum = 0;
-    for (const Pool& pool : pools) sum += pool.weight;
-    const float roll = Random::Range(0.0f, sum);
-    float total = 0;
-    for (const Pool& pool : pools) {
-        total += pool.weight;
-        if (roll < total) return pool;
-    }
-    // The roll may equal the sum.
-    return pools.back();
 }
 
 /// True when the player had it already, and it has gained a level instead.
@@ -80,6 +66,15 @@ std::string PriceText(int draw) {
 }
 
 }  // namespace
+
+int GachaGradeAt(std::span<const GachaGrade> grades, float roll) {
+    float total = 0;
+    for (const GachaGrade& grade : grades) {
+        total += grade.weight;
+        if (roll < total) return grade.grade;
+    }
+    return 0;
+}
 
 void GachaAnimation::OnCreate() {
     m_OkLabel->SetText(Text(kTextOk));
@@ -118,10 +113,17 @@ void SubShipGachaButton::OnCreate() {
 
 int SubShipGachaButton::GetGachaShipIndex(int draw) {
     const std::vector<Pool> pools = PoolsOf(Managers::GameBalanceData()->GetSubShipGachaData(draw));
-    if (pools.empty()) return 0;
-    const Pool& pool = PickByWeight(pools);
-    if (pool.grade == 0) return 0;
-    return pool.escorts[Random::Range(0, static_cast<int>(pool.escorts.size()))];
+    std::vector<GachaGrade> grades;
+    float sum = 0;
+    for (const Pool& pool : pools) {
+        grades.push_back(pool.grade);
+        sum += pool.grade.weight;
+    }
+    if (grades.empty()) return 0;
+    const int grade = GachaGradeAt(grades, Random::Range(0.0f, sum));
+    if (grade == 0) return 0;
+    const auto& escorts = std::ranges::find(pools, grade, [](const Pool& pool) { return pool.grade.grade; })->escorts;
+    return escorts[Random::Range(0, static_cast<int>(escorts.size()))];
 }
 
 void SubShipGachaButton::RunGacha(int draw) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 
 namespace corvallen {
@@ -32,6 +34,16 @@ public:
 
     void OnCreate() override;
 };
+
+/// A grade that a draw may give, with its weight in the draw.
+struct GachaGrade {
+    int grade = 0;
+    float weight = 0;
+};
+
+/// The first grade whose running sum of weights passes `roll`, which lies between 0 and the whole sum, both included.
+/// A roll of the whole sum, or weights that are all 0, land on no grade: 0, and the draw is refused without a charge.
+int GachaGradeAt(std::span<const GachaGrade> grades, float roll);
 
 /// The two paid draws. A draw gives a new escort, or a level to one that the player owns.
 class SubShipGachaButton : public Component {
