@@ -68,7 +68,11 @@ float ChargingEnemy::Loudness(float silentFrom) const {
 }
 
 bool ChargingEnemy::IsInRange(const Component& ship) const {
-    return ship.IsActiveSelf() && PlaneDistance(Position(), ship.Position()) < m_Stats.reach;
+    return ship.IsActiveSelf() && IsInReach(ship);
+}
+
+bool ChargingEnemy::IsInReach(const Component& ship) const {
+    return PlaneDistance(Position(), ship.Position()) < m_Stats.reach;
 }
 
 }  // namespace corvallen

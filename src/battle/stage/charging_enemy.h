@@ -54,6 +54,8 @@ protected:
     float Loudness(float silentFrom) const;
     /// Afloat, and nearer than the record's range.
     bool IsInRange(const Component& ship) const;
+    /// Nearer than the record's range, afloat or sunk.
+    bool IsInReach(const Component& ship) const;
 };
 
 }  // namespace corvallen

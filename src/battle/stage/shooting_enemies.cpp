@@ -45,7 +45,7 @@ void GameStageEnemyObject_Range_Shoot::Init(PlayerShip& playership, const StageE
 
 void GameStageEnemyObject_Range_Shoot::ProcessAttack(float dt) {
     const Component* target = m_PlayerShip;
-    if (!IsInRange(*target)) target = EscortInRange();
+    if (!IsInReach(*target)) target = EscortInReach();
     if (!target) {
         ReturnMarker();
         CurSpecialGauge = std::max(CurSpecialGauge - m_Stats.gaugeSpeed * dt, 0.0f);
@@ -57,16 +57,17 @@ void GameStageEnemyObject_Range_Shoot::ProcessAttack(float dt) {
 
 template <class Ship, class... DamageType>
 void GameStageEnemyObject_Range_Shoot::Hit(Ship& ship, DamageType... type) {
-    GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion3, ship.Position());
     ship.AddHitForce(Position(), Normalized(ship.Position() - Position()) * m_Stats.push);
     ship.DoDamage(m_Stats.effect, type...);
 }
 
 void GameStageEnemyObject_Range_Shoot::Shoot() {
     OpenShot();
-    if (IsInRange(*m_PlayerShip)) {
+    // The blast shows at the flagship, whichever ship the shell falls on.
+    GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion3, m_PlayerShip->Position());
+    if (IsInReach(*m_PlayerShip)) {
         Hit(*m_PlayerShip, Constant::VX730_GAMEPLAY_DAMAGE_TYPE_BULLET);
-    } else if (PlayerSubShip* escort = EscortInRange()) {
+    } else if (PlayerSubShip* escort = EscortInReach()) {
         Hit(*escort);
     }
 }
@@ -76,9 +77,10 @@ void GameStageEnemyObject_Range_Shoot::Dead() {
     ChargingEnemy::Dead();
 }
 
-PlayerSubShip* GameStageEnemyObject_Range_Shoot::EscortInRange() const {
+PlayerSubShip* GameStageEnemyObject_Range_Shoot::EscortInReach() const {
+    // A sunk escort stays in the fleet's list, and the mortar still takes it.
     for (PlayerSubShip* escort : Escorts()) {
-        if (IsInRange(*escort)) return escort;
+        if (IsInReach(*escort)) return escort;
     }
     return nullptr;
 }

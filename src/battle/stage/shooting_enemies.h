@@ -23,7 +23,7 @@ class GameStageEnemyObject_Buff_Shoot final : public ChargingEnemy {
 };
 
 /// A mortar: it marks a ship within its range, the flagship first, and hits it without a bullet. Its charge builds
-/// while there is such a ship and drains while there is none.
+/// while there is such a ship and drains while there is none. It tells no sunk escort from a floating one.
 class GameStageEnemyObject_Range_Shoot final : public ChargingEnemy {
 public:
     void Init(PlayerShip& playership, const StageEnemyData& enemydata, bool marked) override;
@@ -35,7 +35,7 @@ private:
     void Shoot() override;
     void Dead() override;
 
-    PlayerSubShip* EscortInRange() const;
+    PlayerSubShip* EscortInReach() const;
     template <class Ship, class... DamageType>
     void Hit(Ship& ship, DamageType... type);
     void MarkTarget(Vec3 position);

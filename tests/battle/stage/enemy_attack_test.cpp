@@ -126,12 +126,18 @@ TEST_F(EnemyAttack, TheMortarMarksAndHitsTheFlagshipFirstAndDrainsWithoutATarget
     Moor(*m_Flagship, {0, -5});
     Play();
     EXPECT_EQ(escort.m_CurHealth, kFleetHealth - 12) << "the charge carries over";
-    EXPECT_THAT(ShownBelow<GamePlayExplosionFX>(*m_Effects).back()->Position(), IsAt(Vec2(3, 5)));
+    EXPECT_THAT(ShownBelow<GamePlayExplosionFX>(*m_Effects).back()->Position(), IsAt(Vec2(0, -5)))
+        << "the blast shows at the flagship";
     Play(2);
     ASSERT_THAT(markers(), SizeIs(1));
     EXPECT_THAT(markers()[0]->Position(), IsAt(Vec2(3, 5)));
 
     escort.SetActive(false);
+    Play();
+    EXPECT_EQ(escort.m_CurHealth, kFleetHealth - 24) << "a hidden escort is still a target";
+    EXPECT_THAT(markers(), SizeIs(1));
+
+    Moor(escort, {20, 5});
     Play(3);
     EXPECT_EQ(mortar.CurSpecialGauge, 0);
     EXPECT_THAT(markers(), IsEmpty());
