@@ -1,6 +1,5 @@
 #include "battle/stage/charging_enemy.h"
 
-#include "battle/effects/game_play_fx_manager.h"
 #include "battle/ships/bullets/game_bullet_manager.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "battle/ships/fleet/team.h"
@@ -11,14 +10,6 @@ namespace corvallen {
 namespace {
 
 constexpr float kCannonEarshot = 10;
-constexpr float kFlashPerBallSize = 0.8f;
-// How far a gun on the middle of the deck reaches.
-constexpr float kDeckGunLength = 0.8f;
-
-void ShowFlash(Vec3 at, float ballSize) {
-    auto* flash = GamePlayFXManager::Instance()->StartAttackFX(GamePlayAttackFX_Type::FX_Boss_Shoot, at);
-    if (flash) flash->GetNode().SetLocalScale(ballSize * kFlashPerBallSize);
-}
 
 }  // namespace
 
@@ -38,17 +29,7 @@ bool ChargingEnemy::Charge(float& gauge, float seconds, float fullness) const {
     return gauge > m_Stats.gaugeMax * fullness;
 }
 
-void ChargingEnemy::Fire(const Shot& shot, Vec3 from, Vec3 direction) const {
-    Launch(shot, from, direction);
-    ShowFlash(from, shot.size);
-}
-
-void ChargingEnemy::FireFromDeck(const Shot& shot, Vec3 direction) const {
-    Launch(shot, Position(), direction);
-    ShowFlash(Position() + direction * kDeckGunLength, shot.size);
-}
-
-void ChargingEnemy::Launch(const Shot& shot, Vec3 from, Vec3 direction) {
+void ChargingEnemy::Fire(const Shot& shot, Vec3 from, Vec3 direction) {
     GameBulletManager::Instance()->ShootBullet(shot.type, shot.damage, from, direction * shot.speed, shot.push,
                                                shot.size, kTeamEnemy, shot.life);
 }

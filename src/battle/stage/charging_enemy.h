@@ -40,12 +40,10 @@ protected:
     /// A cannon ball with the record's own damage, speed and push.
     Shot RecordShot() const { return {.damage = m_Stats.effect, .speed = m_Stats.reach, .push = m_Stats.push}; }
     /// `direction` is a unit vector.
-    void Fire(const Shot& shot, Vec3 from, Vec3 direction) const;
-    void Fire(const Shot& shot, const Node& muzzle) const { Fire(shot, muzzle.Position(), muzzle.Up()); }
-    /// From a gun on the middle of the deck.
-    void FireFromDeck(const Shot& shot, Vec3 direction) const;
-    /// The bullet alone, without a flash.
-    static void Launch(const Shot& shot, Vec3 from, Vec3 direction);
+    static void Fire(const Shot& shot, Vec3 from, Vec3 direction);
+    static void Fire(const Shot& shot, const Node& muzzle) { Fire(shot, muzzle.Position(), muzzle.Up()); }
+    /// From the middle of the deck.
+    void FireFromDeck(const Shot& shot, Vec3 direction) const { Fire(shot, Position(), direction); }
 
     /// The event, and the smoke and sound of a cannon on its deck.
     void OpenShot();

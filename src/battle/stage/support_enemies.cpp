@@ -34,7 +34,7 @@ void GameStageEnemyObject_Mine::Shoot() {
 void GameStageEnemyObject_Mine::ShootMine() {
     const Shot mine{
         .type = GamePlayBulletType::ENEMY_MINE, .damage = m_Stats.effect, .push = m_Stats.push, .life = kMineSeconds};
-    Launch(mine, m_ShootTransform[1]->Position(), kZero);
+    Fire(mine, m_ShootTransform[1]->Position(), kZero);
 }
 
 }  // namespace corvallen

@@ -52,6 +52,10 @@ TEST_P(Cannons, FireTheirPatternWhenTheChargeIsFull) {
         EXPECT_FLOAT_EQ(bullet.m_PushForce, ball.push);
         EXPECT_GE((bullet.Position().x - 10) * bullet.m_MoveSpeed.x, -0.01f) << "a fan spreads; it does not cross";
     }
+    const auto effects = ShownBelow<GamePlayAttackFX>(*m_Effects);
+    ASSERT_THAT(effects, SizeIs(1)) << "one puff of smoke, and no flash at the muzzles";
+    EXPECT_EQ(effects[0]->m_ExplosionType, GamePlayAttackFX_Type::FX_Attack_Smoke);
+    EXPECT_THAT(effects[0]->Position(), IsAt(Vec2(10, 10)));
 }
 
 Ball Fan(float turn) {
