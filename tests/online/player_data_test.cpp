@@ -1,4 +1,5 @@
 #include "data/game_balance_data_manager.h"
+#include "foundation/constant.h"
 #include "online/online_test.h"
 
 namespace corvallen {
@@ -80,6 +81,17 @@ TEST_F(PlayerDataTest, ExactlyOneShipIsSelectedAndNoneIsLostToTheFallback) {
     }
 }
 
+TEST_F(PlayerDataTest, ChoosingAShipWithNoneChosenDeselectsTheStartingShipThatStepsIn) {
+    Load(R"({"m_UserShipDataList":[{"IndexNumber":2,"IsPurchase":true,"Level":4}]})");
+    User().SetSelectedUserShipData(User().GetUserShipData(2));
+    ASSERT_THAT(User().m_UserShipDataList, SizeIs(2));
+    const UserShipData& starting = User().m_UserShipDataList[1];
+    EXPECT_EQ(starting.IndexNumber, 1);
+    EXPECT_TRUE(starting.IsPurchase);
+    EXPECT_FALSE(starting.IsSelect);
+    EXPECT_EQ(User().GetCurrentUserShipData().IndexNumber, 2);
+}
+
 TEST_F(PlayerDataTest, TheCharacterDecidesHowManyEscortsSail) {
     EXPECT_FALSE(User().SetSelectGameCharacter(4));
     EXPECT_EQ(User().SetPurchaseGameCharacter(4), 1);
@@ -105,6 +117,22 @@ TEST_F(PlayerDataTest, ClearingAStageOpensTheNextButLookingAtOneDoesNot) {
     EXPECT_TRUE(User().GetUserStageData(1).IsClear);
     EXPECT_FALSE(User().GetUserStageData(2).IsClear);
     EXPECT_EQ(User().GetUserMaxClearStage(), 2);
+}
+
+TEST_F(PlayerDataTest, UnlockingEverythingOpensOnlyStoredStagesButTheFirstIsAlwaysOpen) {
+    Load(R"({"m_UserStageDataList":[{"IndexNumber":2}]})");
+    EXPECT_TRUE(User().GetUserStageData(1).IsOpen) << "a save that has lost the first stage";
+    Constant::VALTEST1 = true;
+    const bool firstRead = User().GetUserStageData(7).IsOpen;
+    const bool secondRead = User().GetUserStageData(7).IsOpen;
+    const bool stored = User().GetUserStageData(2).IsOpen;
+    const bool escortOwned = User().GetUserSubShipData(9).IsPurchase;
+    Constant::VALTEST1 = false;
+    EXPECT_FALSE(firstRead);
+    EXPECT_TRUE(secondRead);
+    EXPECT_TRUE(stored);
+    EXPECT_TRUE(escortOwned);
+    EXPECT_FALSE(User().GetUserStageData(2).IsOpen) << "the stored record is left as it was";
 }
 
 TEST_F(PlayerDataTest, MoneyNeitherOverflowsNorComesFromANegativeSpend) {

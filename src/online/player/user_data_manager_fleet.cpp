@@ -60,8 +60,11 @@ UserShipData UserDataManager::GetCurrentUserShipData() {
 }
 
 void UserDataManager::SetSelectedUserShipData(UserShipData ship) {
-    for (UserShipData& other : m_UserShipDataList) other.IsSelect = false;
     ship.IsSelect = true;
+    UserShipData current = GetCurrentUserShipData();
+    current.IsSelect = false;
+    SetUserShipData(current);
+    // Written last, so that choosing the current ship again leaves it chosen.
     SetUserShipData(ship);
 }
 
@@ -116,8 +119,10 @@ void UserDataManager::InitializeStageData() {
 }
 
 UserStageData UserDataManager::GetUserStageData(int index) {
+    const bool stored = RowWith(m_UserStageDataList, &UserStageData::IndexNumber, index) != nullptr;
     UserStageData stage = FindOrAdd(m_UserStageDataList, NewStage(index));
-    if (index == 1 || Constant::VALTEST1) stage.IsOpen = true;
+    // The first stage is always open, even in a save that has lost it, so that a player always has one to play.
+    if (index == 1 || (stored && Constant::VALTEST1)) stage.IsOpen = true;
     return stage;
 }
 
