@@ -32,15 +32,17 @@ TEST_F(Flagships, SpeedFollowsTheOars) {
 
 TEST_F(Flagships, APressHoldsAnOarOnlyBelowTheLimit) {
     Balance().GamePlayRowResist = 0.5f;
-    PlayerShip& ship = Launch();
-    ship.RowGaugeLeft = 59;
-    ship.RowGaugeRight = 80;
-    ship.RowBothOars(1000, RowInput::Press);
-    ship.Process(kStep);
-    EXPECT_FLOAT_EQ(ship.RowGaugeLeft, 60);
-    EXPECT_FLOAT_EQ(ship.RowGaugeRight, 40);
-    ship.Process(kStep);
-    EXPECT_FLOAT_EQ(ship.RowGaugeLeft, 30);
+    for (const float atOrAbove : {60.0f, 80.0f}) {
+        PlayerShip& ship = Launch();
+        ship.RowGaugeLeft = 59;
+        ship.RowGaugeRight = atOrAbove;
+        ship.RowBothOars(1000, RowInput::Press);
+        ship.Process(kStep);
+        EXPECT_EQ(ship.RowGaugeLeft, 60);
+        EXPECT_FLOAT_EQ(ship.RowGaugeRight, atOrAbove / 2) << "unmarked, so it decays";
+        ship.Process(kStep);
+        EXPECT_FLOAT_EQ(ship.RowGaugeLeft, 30);
+    }
 }
 
 TEST_F(Flagships, TurningWrapsTheAngleAndStillsTheInnerSide) {

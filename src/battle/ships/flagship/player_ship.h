@@ -52,8 +52,9 @@ enum class RowInput { Press, Tap };
 class PlayerShip : public FleetShip {
 public:
     static constexpr float MaxRowGauge = 100;
-    /// The share of `MaxRowGauge` that a held press reaches.
-    static constexpr float RowGaugeLimitByPress = 0.6f;
+    /// The share of `MaxRowGauge` that a held press reaches. In double, so that the limit it gives is 60 exactly:
+    /// in float the product comes out a few millionths above, and a press on a gauge at 60 would still count.
+    static constexpr double RowGaugeLimitByPress = 0.6;
 
     const GamePlayerShipType m_ShipType;
     /// From the template.

@@ -6,10 +6,11 @@
 namespace corvallen {
 namespace {
 
-constexpr float kPressLimit = PlayerShip::MaxRowGauge * PlayerShip::RowGaugeLimitByPress;
+constexpr float kPressLimit = static_cast<float>(PlayerShip::MaxRowGauge * PlayerShip::RowGaugeLimitByPress);
+static_assert(kPressLimit == 60);
 constexpr float kTapLimit = PlayerShip::MaxRowGauge * 1.2f;
 /// Above this on both oars the ship is seen to be rowed hard.
-constexpr float kHardRowing = PlayerShip::MaxRowGauge * (PlayerShip::RowGaugeLimitByPress + 0.05f);
+constexpr float kHardRowing = static_cast<float>(PlayerShip::MaxRowGauge * (PlayerShip::RowGaugeLimitByPress + 0.05));
 /// The share of its top speed at which a ship that is not rowed creeps on.
 constexpr float kCreep = 0.1f;
 constexpr float kHardTurn = 0.5f;

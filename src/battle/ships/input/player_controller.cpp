@@ -45,7 +45,7 @@ void PlayerController_Touch2::OnFrame() {
     if (!m_PressStop) m_PlayerShip->RowBothOars(PressAmount(), RowInput::Press);
     m_PlayerShip->SetRotationInput(m_PressRight ? -1 : m_PressLeft ? 1 : 0);
 
-    constexpr float kCruise = PlayerShip::RowGaugeLimitByPress;
+    constexpr auto kCruise = static_cast<float>(PlayerShip::RowGaugeLimitByPress);
     const float oar = m_PlayerShip->RowGaugeRight / PlayerShip::MaxRowGauge;
     m_RowGaugeRightSprite->SetFillAmount(1 - (oar - kCruise) / (1 - kCruise));
 }
