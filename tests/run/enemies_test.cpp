@@ -210,6 +210,9 @@ TEST_F(EnemiesTest, AMeteorBulletEndsByWhatItMeets) {
     }
 }
 
+// The two states that are never entered keep their places in the numbering.
+static_assert(static_cast<int>(HealthGauge::State::Damage) == 3 && static_cast<int>(HealthGauge::State::Change) == 5);
+
 TEST_F(EnemiesTest, TheGaugeFadesInSlidesFadesOutAndHides) {
     auto& gauge = Instantiate<HealthGauge>(rig::BuildHealthGauge);
     const Sprite& fill = *gauge.GetNode().Find("Fill")->Get<Sprite>();
@@ -217,18 +220,25 @@ TEST_F(EnemiesTest, TheGaugeFadesInSlidesFadesOutAndHides) {
     gauge.HealthDamage(100, 80, 40);
     const struct {
         float after, alpha, fraction;
-    } timeline[] = {{1, 0.5f, 0.8f}, {1.3f, 1, 0.8f}, {0.75f, 1, 0.6f}, {1, 1, 0.4f}, {2.05f, 0.5f, 0.4f}};
+    } timeline[] = {{1, 0.5f, 1}, {1.3f, 1, 0.8f}, {0.75f, 1, 0.6f}, {1, 1, 0.4f}, {2.05f, 0.5f, 0.4f}};
     for (const auto& moment : timeline) {
         RunSeconds(moment.after);
         EXPECT_NEAR(fill.Alpha(), moment.alpha, 0.04f);
         EXPECT_NEAR(fill.m_Clip.max.x, moment.fraction, 0.03f);
     }
+    std::vector<HealthGauge::State> completedIn;
+    gauge.OnCompleteDelegate.Add(gauge, [&] { completedIn.push_back(gauge.GetState()); });
     RunSeconds(1.2f);
     EXPECT_FALSE(gauge.IsActiveSelf());
+    EXPECT_THAT(completedIn, ElementsAre(HealthGauge::State::FadeOut));
+    EXPECT_EQ(gauge.GetState(), HealthGauge::State::Idle);
 
+    // The bar fades in as it was left, and takes the new health once it is opaque.
     gauge.HealthDamage(100, 100, 0);
     RunSeconds(1);
-    EXPECT_EQ(fill.m_Clip.max.x, 1) << "a new life fades in with the last one's wounds";
+    EXPECT_NEAR(fill.m_Clip.max.x, 0.4f, 0.03f);
+    RunSeconds(1.1f);
+    EXPECT_EQ(fill.m_Clip.max.x, 1);
 }
 
 TEST_F(EnemiesTest, AChangeEndsTheGaugesFadeAndNoMaximumIsAnEmptyBar) {

@@ -40,7 +40,6 @@ void HealthGauge::Show(float maxHealth, float currentHealth, float change) {
 
 Routine HealthGauge::Cycle(bool fadesIn) {
     if (fadesIn) {
-        SetFill(m_FractionBefore);
         auto fadeIn = FadeBar(State::FadeIn, 0, 1, fadeInSeconds);
         co_await fadeIn;
     }
@@ -48,8 +47,8 @@ Routine HealthGauge::Cycle(bool fadesIn) {
     co_await change;
     auto fadeOut = FadeBar(State::FadeOut, 1, 0, fadeOutSeconds);
     co_await fadeOut;
-    state = State::Idle;
     OnCompleteDelegate();
+    state = State::Idle;
     co_await NextFrame{};
     SetActive(false);
 }

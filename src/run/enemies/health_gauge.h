@@ -7,10 +7,12 @@ namespace corvallen {
 class Sprite;
 
 /// The health bar over a run enemy. It is invisible until told of a change; then it fades in, shows the old health,
-/// slides to the new, holds, fades out and hides its node. A change while it shows starts over without the fade-in.
+/// slides to the new, holds, fades out and hides its node. A change while it shows starts over without the fade-in. The
+/// fill is set only once the bar is opaque, so a fade-in shows whatever it showed last.
 class HealthGauge : public Component {
 public:
-    enum class State { Idle, FadeIn, FadeOut, Change };
+    /// `Damage` and `Recovery` are never entered.
+    enum class State { Idle, FadeIn, FadeOut, Damage, Recovery, Change };
     enum class view_position { Above, Below };
 
     /// Either may be empty. The fill is cut by its sprite's clip rectangle.
