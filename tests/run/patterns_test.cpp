@@ -117,7 +117,7 @@ TEST_F(PatternsTest, AGentleStopDuringASecondStartDelayLetsTheMovingHeadLeave) {
     EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
-TEST_F(PatternsTest, ASwitchThatKillsReportsTheHeadSetsEnemiesAndLeavesFeverIdle) {
+TEST_F(PatternsTest, ASwitchThatKillsPutsTheEnemiesAwayBeforeTheyDieAndLeavesFeverIdle) {
     GamePatternManager& manager = AddPatternManager();
     manager.StartCurrentPatternSetRolling(0);
     RunSeconds(0.5f);
@@ -126,9 +126,16 @@ TEST_F(PatternsTest, ASwitchThatKillsReportsTheHeadSetsEnemiesAndLeavesFeverIdle
     manager.ChangePatternSetFromMainToFever(DestroyType::kKill);
     EXPECT_EQ(manager.CurrentMode(), GamePatternSetRollingMode::FEVER);
     RunSeconds(2);
-    EXPECT_THAT(m_Codes, ElementsAre(111, 112, 113, 114, 115, 121));
+    EXPECT_THAT(m_Codes, IsEmpty());
     EXPECT_THAT(m_Stages, IsEmpty());
     EXPECT_THAT(TakenNames(), IsEmpty());
+
+    manager.ChangePatternSetFromFeverToMain();
+    manager.StartCurrentPatternSetRolling(0);
+    RunFrames(2);
+    const EnemyObject& enemy = *Scenes::Find<EnemyNormalObject>();
+    EXPECT_TRUE(enemy.IsShown());
+    EXPECT_EQ(enemy.GetState(), EnemyState::Idle);
 }
 
 TEST_F(PatternsTest, ASetThatWasPutAwayWhilePausedComesBackAnimated) {

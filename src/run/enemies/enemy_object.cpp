@@ -56,10 +56,6 @@ void EnemyObject::DestroyPatternObject(int destroyType) {
     }
 }
 
-void EnemyObject::CheckPatternObjectState() {
-    if (GetState() == EnemyState::Dead) StartState(EnemyState::Dead);
-}
-
 void EnemyObject::AnimationPause() {
     if (_thisAnimatedSprite) _thisAnimatedSprite->Pause();
 }

@@ -44,7 +44,6 @@ public:
     using PatternObject::ResetPatternObject;
     void ResetPatternObject(float settingValue, float weightLevel) override;
     void DestroyPatternObject(int destroyType) override;
-    void CheckPatternObjectState() override;
     void AnimationPause() override;
     void AnimationResume() override;
     /// Where a subclass may fetch its health values, when it is created.

@@ -33,7 +33,8 @@ public:
     virtual void ResetPatternObject(float /*settingValue*/, float /*weightLevel*/) {}
     /// Takes a `DestroyType`.
     virtual void DestroyPatternObject(int destroyType);
-    /// The last chance to act on a change of state, when the set is put away before the next frame.
+    /// Nothing calls it. An enemy that a stop kills dies at its next step, which it never takes if its set is put away
+    /// at once.
     virtual void CheckPatternObjectState() {}
 
     virtual void AnimationPlay() {}

@@ -95,10 +95,6 @@ void PatternObjectSet::DestroyPatternObjects(int destroyType) {
     for (PatternObject* object : _patternObjectList) object->DestroyPatternObject(destroyType);
 }
 
-void PatternObjectSet::CheckPatternObjectStates() {
-    TellObjects(&PatternObject::CheckPatternObjectState);
-}
-
 void PatternObjectSet::OnFrame() {
     if (!_isMove) return;
     TranslatePatternSet(PatternSetMoveSpeed);

@@ -55,7 +55,6 @@ public:
     /// A set that is told to move takes its first step at once.
     void MovePatternSet(bool isMove, PatternMove moveState);
     void DestroyPatternObjects(int destroyType);
-    void CheckPatternObjectStates();
 
     void OnCreate() override;
     void OnFrame() override;

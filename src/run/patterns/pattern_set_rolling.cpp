@@ -28,7 +28,6 @@ void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType
     }
     StoptPatternObjectSet();
     DestroyCurrentPatternObjects(destroyType);
-    if (_currentPatternObjectSet) _currentPatternObjectSet->CheckPatternObjectStates();
     ClearPatternObejctSet();
 }
 
