@@ -225,5 +225,26 @@ TEST_F(SubmarineTest, APetClosesAShareOfTheGapToItsSocketInEachStep) {
     EXPECT_THAT(pet, IsAt(-0.96f, -0.25f));
 }
 
+TEST_F(SubmarineTest, APetKeepsItsAttackValuesForLaterAndStaysIdle) {
+    Submarine& submarine = AddSubmarine();
+    auto& pet = *Scenes::Find<PetObject>();
+    EXPECT_EQ(std::tuple(pet.m_BulletSpeed, pet.m_BulletDamage, pet.m_BulletDelay, pet.m_EffectDuration),
+              std::tuple(2.0f, 5.0f, 0.35f, 2.0f));
+    EXPECT_EQ(pet.m_ItemDuration, 1.1f);
+    EXPECT_FALSE(pet.m_BulletPrefabObject);
+    submarine.SetSubmarineStatePlay();
+    RunFrames();
+    submarine.SetSubmarineStateIdle();
+    RunFrames();
+    EXPECT_TRUE(pet.DoNotAttackFlag());
+    pet.DoAttack();
+    EXPECT_FALSE(pet.DoNotAttackFlag());
+    EXPECT_EQ(pet.GetState(), PetState::Idle);
+
+    const auto& shot = SceneRoot().AddChild("Shot").Add<PetBulletObject>();
+    EXPECT_FALSE(shot.IsPlaying());
+    EXPECT_EQ(shot.GetHitDamage() + shot.GetContinousDamage(), 0);
+}
+
 }  // namespace
 }  // namespace corvallen

@@ -14,9 +14,41 @@ void PetObject::Init(Submarine& submarine, Node* follow) {
     m_FollowPosition = follow;
 }
 
+void PetObject::StartPet() {
+    m_State = PetState::Idle;
+    m_Process = true;
+    StartStateRoutine();
+}
+
 void PetObject::DoNotAttack() {
     m_DoNotAttackFlag = true;
+    m_State = PetState::Idle;
     StopAllRoutines();
+}
+
+void PetObject::DoAttack() {
+    m_DoNotAttackFlag = false;
+    StartStateRoutine();
+}
+
+void PetObject::StartStateRoutine() {
+    switch (m_State) {
+        case PetState::Idle: StartRoutine(Idle(), "Idle"); return;
+        case PetState::Action: StartRoutine(Action(), "Action"); return;
+        case PetState::Dead: StartRoutine(Dead(), "Dead"); return;
+    }
+}
+
+Routine PetObject::Idle() {
+    co_return;
+}
+
+Routine PetObject::Action() {
+    co_return;
+}
+
+Routine PetObject::Dead() {
+    co_return;
 }
 
 void PetObject::Process() {
