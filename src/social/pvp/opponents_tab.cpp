@@ -54,7 +54,8 @@ void PVPUI_FriendTapUI::InitFriendSearchList() {
 }
 
 void PVPUI_FriendTapUI::UpdateUI() {
-    m_Displayer->UpdateUIInfo();
+    if (m_SearchFriendMode) return InitFriendSearchList();
+    InitFriendList();
 }
 
 void PVPUI_FriendTapUI::OnFrame() {

@@ -43,6 +43,7 @@ public:
     /// Leaves the search; an answer that is still to come is dropped.
     void InitFriendList();
     void InitFriendSearchList();
+    /// Shows the results of the last search from the moment that a search is sent, before any answer.
     void UpdateUI();
 
     void OnSearchFriend();

@@ -81,6 +81,18 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
 }
 
+TEST_F(FriendsTest, ARefreshWhileASearchIsOutShowsTheLastResults) {
+    Store().m_FriendInfoList = {Stranger(1)};
+    Store().m_FriendSearchInfoList = {Stranger(2)};
+    m_Network.Break("SearchFriends");
+    Play("tap ShowFriends");
+    Search("mizz");
+    EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
+    Screen().UpdateUI();
+    EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger002");
+    EXPECT_TRUE(Driver::IsShown("Row1/AddFriend"));
+}
+
 TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothing) {
     m_Network.Break("SearchFriends");
     Play("tap ShowFriends");
