@@ -9,11 +9,12 @@ namespace corvallen {
 void LazyList::Fetch(const std::function<void()>& request, Listener<> loaded) {
     if (m_State != State::Missing) return;
     m_State = State::Loading;
-    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(
-        *this, [this, loaded](int code, const std::string&) {
-            m_State = code == Constant::NETWORK_RESULTCODE_OK ? State::Loaded : State::Missing;
-            if (m_State == State::Loaded) loaded();
-        });
+    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(*this,
+                                                                     [this, loaded](int code, const std::string&) {
+                                                                         m_State = State::Answered;
+                                                                         if (code == Constant::NETWORK_RESULTCODE_OK)
+                                                                             loaded();
+                                                                     });
     request();
 }
 

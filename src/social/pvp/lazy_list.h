@@ -6,16 +6,16 @@
 
 namespace corvallen {
 
-/// The request behind a list that is fetched when it is first shown in a lobby visit. After a failure the next showing
-/// asks again.
+/// The request behind a list that is fetched when it is first shown in a lobby visit. It is sent once: after a failure
+/// the list stays as it is until the lobby is loaded again.
 class LazyList : public Watched {
 public:
-    /// Sends the PVP request unless it is out or has succeeded. `loaded` runs after a success.
+    /// Sends the PVP request unless it has been sent before. `loaded` runs after a success.
     void Fetch(const std::function<void()>& request, Listener<> loaded);
     bool IsLoading() const { return m_State == State::Loading; }
 
 private:
-    enum class State { Missing, Loading, Loaded };
+    enum class State { Missing, Loading, Answered };
 
     State m_State = State::Missing;
 };

@@ -10,18 +10,21 @@ namespace {
 
 using StandingsTest = PvpScreenTest;
 
-TEST_F(StandingsTest, ARankingIsFetchedOnceButAgainAfterAFailure) {
+TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit) {
     m_Network.Break("RankListAll");
+    m_Network.Break("BattleHistory");
     Screen().ShowRankingUI();
     Screen().m_PVPRankingUI->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
     Play("wait 0.2");
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
-    EXPECT_FALSE(Driver::IsShown("Places/List/Row1"));
+    Play("tap Bar/History\nwait 0.2");
 
     m_Network.Mend();
-    Play("tap ShowWorld\nwait 0.2\nawait Places/List/Row7 0.1\ntap Bar/History\ntap Bar/Ranking\nwait 0.2");
-    EXPECT_EQ(m_Network.TimesSent("RankListAll"), 2);
+    Play("tap ShowDefences\nwait 0.2\ntap ShowAttacks\ntap Bar/Ranking\ntap ShowFriends\ntap ShowWorld\nwait 0.2");
+    EXPECT_FALSE(Driver::IsShown("Places/List/Row1"));
+    EXPECT_EQ(m_Network.TimesSent("RankListAll"), 1);
+    EXPECT_EQ(m_Network.TimesSent("BattleHistory"), 2) << "the attacks once, and the defences";
 }
 
 TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
