@@ -3,7 +3,10 @@
 #include "data/game_mission_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/game_audio_object.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
@@ -42,6 +45,14 @@ protected:
         Play("wait 0.4");
         return view;
     }
+
+    /// After a pause long enough for any earlier one to have ended.
+    void ExpectTapSounds(const std::string& button) {
+        Play("wait 2\ntap " + button);
+        EXPECT_TRUE(std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
+            return voice->Holds(FX_SOUND::FX_Button_Common);
+        })) << button;
+    }
 };
 
 TEST_F(SparePopupsTest, ALuckyDrawPaysThePickedChestOnceAndShowsTheOthers) {
@@ -77,13 +88,16 @@ TEST_F(SparePopupsTest, AMissionRowShowsItsProgressOrItsReward) {
     show(22, false);
     EXPECT_EQ(row.m_ProgressLabel->Text(), "[ffffff]1,500[ffffff]/[d3a8d3]3,000");
     EXPECT_EQ(row.m_RewardLabel->Text(), "0 gold");
+    EXPECT_EQ(row.m_RewardSprite->Size(), row.m_RewardSprite->NaturalSize());
+    EXPECT_EQ(row.m_RewardSprite->Scale(), Vec2(0.5f));
     show(5, false);
     Play("expect In one battle\ngone Mission/Receive 0");
 
     int claimed = 0;
     row.MissionPopupViewListBoxObjectDelegate.Set([&](MissionPopupViewListBoxObject&, int slot) { claimed = slot; });
     show(22, true);
-    Play("gone Mission/Progress 0\ntap Mission/Receive");
+    Play("gone Mission/Progress 0");
+    ExpectTapSounds("Mission/Receive");
     EXPECT_EQ(claimed, 2);
 
     BuildMissionReward(Popups()).LoadMissionRewardPopupView(2, 1200);
@@ -149,10 +163,20 @@ TEST_F(SparePopupsTest, FriendMessagesCanBeReceivedOnlyWhenThereAreAny) {
     FriendMessagePanel& panel = BuildFriendMessages(Popups());
     panel.UpdatePanel();
     EXPECT_FALSE(panel.m_ReceiveMessageButton->IsInteractable());
-    panel.m_FriendMessageCellList = {&Instantiate<FriendMessageCell>(BuildFriendMessageRow, Popups())};
+    FriendMessageCell& cell = Instantiate<FriendMessageCell>(BuildFriendMessageRow, Popups());
+    panel.m_FriendMessageCellList = {&cell};
     panel.UpdatePanel();
     EXPECT_TRUE(panel.m_ReceiveMessageButton->IsInteractable());
     Play("gone FriendMessages/Empty 0");
+    ExpectTapSounds("FriendMessages/ReceiveAll");
+
+    int reports = 0;
+    cell.FriendMessageCellButtonDelegate.Set([&](FriendMessageCell& from) {
+        ++reports;
+        panel.FriendMessageCellDelegate(from);
+    });
+    ExpectTapSounds("FriendMessage/Receive");
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SparePopupsTest, TheTextScrollerStopsAtBothEnds) {

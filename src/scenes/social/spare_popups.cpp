@@ -141,11 +141,14 @@ RewardChocolateAlertView& BuildRewardMessage(Node& parent) {
 FriendMessagePanel& BuildFriendMessages(Node& parent) {
     Node& page = kit::Group(parent, "FriendMessages");
     auto& panel = page.Add<FriendMessagePanel>();
-    kit::ScrollList(page, "List", {0, 10}, {396, 452}).Content().Add<Grid>(Vec2(380, 80));
+    panel.m_FriendMessageObject = BuildFriendMessageRow;
+    panel.m_Grid = &kit::ScrollList(page, "List", {0, 10}, {396, 452}).Content().Add<Grid>(Vec2(380, 80));
     panel.m_NoMessageText =
         &kit::Caption(page, "Empty", {0, 10}, kit::kNote.Sized(19).Within(340), kTextNoFriendMessages).GetNode();
     panel.m_ReceiveMessageButton =
-        &kit::Button(page, "ReceiveAll", {0, -260}, kit::kBuy.Sized({220, 58}), kTextReceiveAll).button;
+        &kit::Button(page, "ReceiveAll", {0, -260}, kit::kBuy.Sized({220, 58}), kTextReceiveAll)
+             .OnClick(panel, &FriendMessagePanel::OnClickReceiveAllMessageButton)
+             .button;
     return panel;
 }
 
@@ -155,7 +158,7 @@ MissionPopupViewListBoxObject& BuildMissionListRow(Node& root) {
     kit::ListRow(root, "Row", {0, 0}, {400, 104});
     row.m_TitleLabel = &kit::Text(root, "Title", {-184, 30}, kit::kOnPaper.Heavy().Left().Within(240));
     row.m_ExplainLabel = &kit::Text(root, "Explanation", {-184, 4}, kit::kNote.Left().Within(240));
-    row.m_RewardSprite = &kit::Picture(root, "Reward", {-166, -27}, {}, {40, 40});
+    row.m_RewardSprite = &kit::Picture(root, "Reward", {-166, -27});
     row.m_RewardLabel = &kit::Text(root, "Amount", {-140, -27}, kit::kOnPaper.Sized(17).Left().Within(190));
 
     constexpr Vec2 kStatus{126, 0};

@@ -54,6 +54,8 @@ public:
     void RemoveInboxPopupView();
     /// The messages count as seen.
     void ShowPresentList();
+    /// For messages from friends, which the server does not carry yet.
+    void UpdateNewMessage() {}
 
     void OnClickPresentTap() { ShowPresentList(); }
     void OnClickInboxPopupViewOkButton();

@@ -21,6 +21,8 @@ constexpr int kTextInOneBattle = 2642;
 
 constexpr int kGold = 1;
 constexpr int kCrystals = 2;
+/// Of the reward picture's own size.
+constexpr float kRewardScale = 0.5f;
 /// The mission types whose count adds up over battles.
 constexpr int kCumulativeTypes[] = {12, 22, 32, 42, 62};
 
@@ -77,7 +79,14 @@ void MissionPopupViewListBoxObject::Describe(int indexNumber, int grade, std::st
     const bool gold = info.CompensationType == kGold;
     if (!gold && info.CompensationType != kCrystals) return;
     m_RewardSprite->SetSprite(gold ? "pop_img_gold2" : "pop_img_crystal1");
+    m_RewardSprite->UseNaturalSize();
+    m_RewardSprite->SetScale(Vec2(kRewardScale));
     m_RewardLabel->SetText(Text(gold ? kTextGoldReward : kTextCrystalReward, GroupedOrZero(info.CompensationNumber)));
+}
+
+void MissionPopupViewListBoxObject::OnClickMissionRewardButton() {
+    PlayButtonFX();
+    MissionPopupViewListBoxObjectDelegate(*this, _missionGradeType);
 }
 
 void MissionRewardPopupView::LoadMissionRewardPopupView(int compensationType, int compensationNumber) {

@@ -29,7 +29,7 @@ public:
     void SetMissionPopupViewListBoxObject();
     void DisplayMissionListBox(const GameMissionData& mission, std::string_view name, std::string_view explanation);
     void DisplayNewMissionListBox(int indexNumber, int grade, std::string_view name, std::string_view explanation);
-    void OnClickMissionRewardButton() { MissionPopupViewListBoxObjectDelegate(*this, _missionGradeType); }
+    void OnClickMissionRewardButton();
 
 private:
     void Describe(int indexNumber, int grade, std::string_view name, std::string_view explanation);
