@@ -2,6 +2,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/text_input.h"
 #include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/game_audio_object.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
 #include "foundation/managers.h"
@@ -58,10 +60,16 @@ protected:
 };
 
 TEST_F(TitleTest, ThePlayersDataIsNotReadBeforeBothTermsAreAccepted) {
-    Play(R"(await Agreement
-            wait 0.4
-            tap Service/Read
-            wait 0.4
+    const auto sounds = [] {
+        return std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
+            return voice->Holds(FX_SOUND::FX_Button_Common);
+        });
+    };
+    Play("await Agreement\nwait 2");
+    ASSERT_FALSE(sounds());
+    Play("tap Service/Read");
+    EXPECT_TRUE(sounds()) << "a full-text window's button sounds as any other";
+    Play(R"(wait 0.4
             tap ServiceTerms/Frame/Accept
             wait 0.4
             await Service/Check 0

@@ -32,6 +32,11 @@ void AgreementPopupView::ShowOnly(const Node* window) {
     for (Node* each : {m_SmallWindow, m_LargeWindow1, m_LargeWindow2}) each->SetActive(each == window);
 }
 
+void AgreementPopupView::OpenWindow(const Node* window) {
+    PlayButtonFX();
+    ShowOnly(window);
+}
+
 void AgreementPopupView::Accept(bool& terms) {
     PlayButtonFX();
     terms = true;

@@ -35,15 +35,17 @@ public:
 
     void OnClickServiceTermsOkButton() { Accept(_serviceTermsOk); }
     void OnClickIndividualTermsOkButton() { Accept(_individualTermsOk); }
-    void OnClickLargeWindowShow1() { ShowOnly(m_LargeWindow1); }
-    void OnClickLargeWindowShow2() { ShowOnly(m_LargeWindow2); }
-    void OnClickLargeWindowClose1() { ShowOnly(m_SmallWindow); }
-    void OnClickLargeWindowClose2() { ShowOnly(m_SmallWindow); }
+    void OnClickLargeWindowShow1() { OpenWindow(m_LargeWindow1); }
+    void OnClickLargeWindowShow2() { OpenWindow(m_LargeWindow2); }
+    void OnClickLargeWindowClose1() { OpenWindow(m_SmallWindow); }
+    void OnClickLargeWindowClose2() { OpenWindow(m_SmallWindow); }
     void OnClickLargeWindowAgree1() { OnClickServiceTermsOkButton(); }
     void OnClickLargeWindowAgree2() { OnClickIndividualTermsOkButton(); }
 
 private:
     void ShowOnly(const Node* window);
+    /// A press of a window's button.
+    void OpenWindow(const Node* window);
     void Accept(bool& terms);
 
     bool _serviceTermsOk = false;
