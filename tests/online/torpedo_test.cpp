@@ -57,12 +57,15 @@ TEST_F(TorpedoTest, AStockAboveTheCapIsUsedWithoutATimerAndCutByAnAdd) {
     EXPECT_EQ(Torpedo().GetTorpedoCount(), 5);
 }
 
-TEST_F(TorpedoTest, ARefillBehindTheManagersBackDoesNotShortenTheNextWait) {
+TEST_F(TorpedoTest, ARefillBehindTheManagersBackLeavesTheRunningTimerAsItWas) {
     Torpedo().ConsumeTorpedo();
     m_Now += 590;
     User().TorpedoCount = 5;
     Torpedo().ConsumeTorpedo();
-    EXPECT_EQ(SecondsToNext(), 600);
+    EXPECT_EQ(SecondsToNext(), 10);
+    m_Now += 10;
+    RunSeconds(1.1f);
+    EXPECT_EQ(Torpedo().GetTorpedoCount(), 5);
 }
 
 }  // namespace

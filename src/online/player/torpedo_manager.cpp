@@ -65,8 +65,8 @@ Routine TorpedoManager::CheckTorpedo() {
 
 bool TorpedoManager::ConsumeTorpedo() {
     if (!HaveTorpedo()) return false;
-    // A screen may have filled the count directly, which leaves the flag and the due time behind.
-    if (!m_IsRechargeAble || GetTorpedoCount() >= Cap()) DueTime() = SaturatingAdd(Now(), GetRegenInterval());
+    // A running timer keeps its due time, even when a screen has filled the count directly meanwhile.
+    if (!m_IsRechargeAble) DueTime() = SaturatingAdd(Now(), GetRegenInterval());
     SetCount(GetTorpedoCount() - 1);
     return true;
 }
