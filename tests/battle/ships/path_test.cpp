@@ -69,6 +69,16 @@ TEST(ShortestPath, TakesTheCheapestWayOrNone) {
     EXPECT_THAT(graph.GetPath(9, 0), IsEmpty());
 }
 
+TEST(ShortestPath, OfTwoEquallyShortWaysTheOneThroughTheFirstEdgeMetIsTaken) {
+    DijkstraGraphManager graph;
+    for (int id = 0; id < 4; ++id) graph.AddPoint(id);
+    graph.AddEdge(0, 2, 1);
+    graph.AddEdge(0, 1, 1);
+    graph.AddEdge(1, 3, 1);
+    graph.AddEdge(2, 3, 1);
+    EXPECT_THAT(graph.GetPath(0, 3), ElementsAre(0, 2, 3));
+}
+
 TEST(ShortestPath, AGraphTellsWhatItsSourceReaches) {
     using namespace Dijkstras_Algorithm;
     Graph graph, other;

@@ -104,11 +104,16 @@ void Graph::Visit(Vector2D& vertex) {
     }
 }
 
+// Of equally cheap vertices the first met from the settled ones wins, in the order of the settled vertices and then of
+// their edges, so that a tie between two ways is always broken the same way.
 Vector2D* Graph::CheapestUnvisited() {
     Vector2D* best = nullptr;
-    for (Vector2D& vertex : _listOfNodes) {
-        if (vertex._visited || !vertex.IsReached()) continue;
-        if (!best || vertex._aggregateCost < best->_aggregateCost) best = &vertex;
+    for (const Vector2D& settled : _listOfNodes) {
+        if (!settled._visited) continue;
+        for (const Edge* edge : GetConnectedEdges(settled)) {
+            Vector2D* next = edge->GetTheOtherVertex(settled);
+            if (!best || next->_aggregateCost < best->_aggregateCost) best = next;
+        }
     }
     return best;
 }
