@@ -33,11 +33,11 @@ int ContinuePrice() {
     return Managers::GameBalanceData()->CrystalExpendForContinue;
 }
 
-/// All zeros for an empty slot. Looking up index 0 would put a record for it into the save.
+/// A fresh record of escort 0 for an empty slot, as a lookup would give; looking it up would put it into the save.
 UserSubShipData EscortIn(int slot) {
     UserDataManager& player = *Managers::UserData();
     const int index = player.GetEquipedSubShipIndex(slot);
-    return index == 0 ? UserSubShipData{} : player.GetUserSubShipData(index);
+    return index == 0 ? NewSubShip(0) : player.GetUserSubShipData(index);
 }
 
 }  // namespace

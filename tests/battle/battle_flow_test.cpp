@@ -3,12 +3,14 @@
 #include "battle/ships/escort/player_sub_ship.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "online/analytics/log_manager.h"
 #include "support/battle_test.h"
 
 namespace corvallen {
 namespace {
 
 using enum GameState;
+using testing::HasSubstr;
 
 class BattleFlow : public BattleTest {
 protected:
@@ -49,6 +51,8 @@ TEST_F(BattleFlow, ThePilotWinsStageOneAndTheServerHasTheRewards) {
     EXPECT_EQ(saved.m_UserStageDataList.at(0).MaxScore, battleScore + Truncate(Flagship().m_CurHealth * 10));
     EXPECT_TRUE(saved.m_UserStageDataList.at(1).IsOpen);
     EXPECT_EQ(saved.m_UserSubShipDataList.size(), escortRecords) << "an empty slot must not leave a record";
+    EXPECT_THAT(LogManager::Instance()->QueueText(), HasSubstr(R"("SUBSHIPINDEX4":0,"SUBSHIPLEVEL4":1)"))
+        << "an empty slot is logged as a fresh record";
 
     Play("tap Ok\n await Ranking");
 }
