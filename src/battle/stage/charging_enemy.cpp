@@ -21,7 +21,8 @@ void ChargingEnemy::ProcessAttack(float dt) {
 
 void ChargingEnemy::UpdateGauges() {
     GameStageEnemyObject::UpdateGauges();
-    m_SpecialGauge->UpdateHealth(IsSinking() ? 0 : CurSpecialGauge, m_Stats.gaugeMax);
+    // The charge stands still once the ship is sunk, and so does its bar.
+    if (m_Health > 0) m_SpecialGauge->UpdateHealth(CurSpecialGauge, m_Stats.gaugeMax);
 }
 
 bool ChargingEnemy::Charge(float& gauge, float seconds, float fullness) const {

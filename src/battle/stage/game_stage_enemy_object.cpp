@@ -55,7 +55,7 @@ void GameStageEnemyObject::Process(float dt) {
 }
 
 void GameStageEnemyObject::UpdateGauges() {
-    m_HealthDisplayer->UpdateHealth(m_Sinking ? 0 : m_Health, m_Stats.health);
+    m_HealthDisplayer->UpdateHealth(m_Health, m_Stats.health);
 }
 
 std::span<PlayerSubShip* const> GameStageEnemyObject::Escorts() const {
@@ -135,7 +135,6 @@ void GameStageEnemyObject::PlayDeadAnimation() {
 
 Routine GameStageEnemyObject::DeadAnimation() {
     m_Collider->SetEnabled(false);
-    m_MarkerSprite->SetActive(false);
     auto* blast = GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion2, Position());
     if (blast) blast->GetNode().SetLocalScale(m_BlastSize);
     m_ShipAnimation->PlayDeadAnimation();

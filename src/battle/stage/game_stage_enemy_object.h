@@ -98,7 +98,7 @@ protected:
     virtual void OnPlayerSubShipCrashEnter(PlayerSubShip& ship);
     /// What the kind does at the defend line once the event is raised.
     virtual void OnDefendLine() { PlayDeadAnimation(); }
-    /// A sinking ship shows no bars.
+    /// The health bar hides once the health has run out; a ship that sinks at the defend line keeps it.
     virtual void UpdateGauges();
     /// Hides the object and raises the event.
     virtual void Dead();

@@ -1,7 +1,9 @@
 #include "battle/ships/bullets/game_bullet_object.h"
 #include "battle/stage/arena_test.h"
 #include "battle/stage/charging_enemy.h"
+#include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "engine/audio/audio.h"
+#include "engine/render/sprite.h"
 
 namespace corvallen {
 namespace {
@@ -151,6 +153,25 @@ TEST_F(EnemyAttack, TheMortarMarksAndHitsTheFlagshipFirstAndDrainsWithoutATarget
     mortar.DoDamage(100);
     Play(55);
     EXPECT_THAT(markers(), IsEmpty());
+}
+
+TEST_F(EnemyAttack, ASunkShipKeepsItsMarkAndItsChargeBarAsTheyWereAndOneAtTheLineItsHealthBar) {
+    const auto shown = [](const GameStageEnemyHealthDisplayer* bar) { return bar->m_HealthSprite->IsActiveSelf(); };
+    auto& sunk = static_cast<ChargingEnemy&>(AddEnemy(Record(Shoot), {10, 10}, true));
+    Play(2);
+    sunk.DoDamage(100);
+    Play();
+    EXPECT_FALSE(shown(sunk.m_HealthDisplayer));
+    ASSERT_TRUE(shown(sunk.m_SpecialGauge));
+    EXPECT_FLOAT_EQ(sunk.m_SpecialGauge->m_HealthSprite->FillAmount(), 2 / 2.3f);
+    EXPECT_TRUE(sunk.m_MarkerSprite->IsActiveSelf());
+
+    auto& crossing = static_cast<ChargingEnemy&>(AddEnemy(Shoot, {-10, 10}));
+    crossing.DefendLinePass();
+    Play();
+    ASSERT_TRUE(crossing.IsSinking());
+    EXPECT_TRUE(shown(crossing.m_HealthDisplayer));
+    EXPECT_TRUE(shown(crossing.m_SpecialGauge));
 }
 
 TEST_F(EnemyAttack, MusketsHoldTheirChargeUntilAShipIsInAnArc) {
