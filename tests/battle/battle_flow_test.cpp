@@ -61,7 +61,7 @@ TEST_F(BattleFlow, AnIdleShipLosesAHardStageThroughTheOfferAndTheEndMessage) {
     const int gold = Player().GameCoin();
     const int crystals = Player().GameJewel();
     EnterStage(50);
-    Play("await Continue 90\n wait 0.5\n tap Decline\n wait 2");
+    Play("await Continue 90\n tap Decline\n wait 2");
     EXPECT_EQ(Battle().GetGameState(), GamePlayerDead);
     Play("await EndMessage 0");
     AwaitState(GameOver, 1);
@@ -104,7 +104,7 @@ TEST_F(BattleFlow, ABoughtContinueRevivesTheFleetOnce) {
     PlayerSubShip& escort = *Fleets().m_SubShipList.at(0);
     escort.DoDamage(escort.MaxHealth());
     Sink();
-    Play("await Continue\n wait 0.5\n tap Accept");
+    Play("await Continue\n tap Accept");
 
     EXPECT_EQ(Battle().GetGameState(), GamePlayMode);
     EXPECT_EQ(Player().GameJewel(), crystals - Balance().CrystalExpendForContinue);
@@ -168,7 +168,7 @@ TEST_F(BattleFlow, TheMerchantDoublesOnlyTheKillGoldAndALesserScoreKeepsTheBest)
 TEST_F(BattleFlow, AStageWithoutARecordLeadsBackToTheLobbyAndCostsNoItem) {
     Equip(Constant::VX730_ITEM_POWERUP);
     EnterStage(9999);
-    Play("await AlertBox\n wait 0.5\n tap Ok\n await Ranking");
+    Play("await AlertBox\n tap Ok\n await Ranking");
     EXPECT_EQ(Player().GetGameItemCount(Constant::VX730_ITEM_POWERUP), 1);
 }
 

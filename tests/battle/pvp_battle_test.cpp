@@ -40,7 +40,7 @@ TEST_F(PvpBattle, ThePilotBeatsAWeakerFleetAndIsPaid) {
     Play("await PvpResult\n saved TorpedoCount 3\n saved GameClearCount 0");
     EXPECT_EQ(SavedGold(), gold + kReward);
     EXPECT_EQ(PVPDataManager::Instance()->MyWinCount, 1);
-    Play("wait 0.5\n tap Ok\n await Ranking");
+    Play(" tap Ok\n await Ranking");
 }
 
 TEST_F(PvpBattle, TheOpponentHuntsDownAnIdleShip) {
@@ -121,7 +121,7 @@ TEST_F(PvpBattle, AnUnknownFlagshipOrLevelIsNotFought) {
     for (const Fleet& fleet : {Fleet{.ship = 9}, Fleet{.level = 999}}) {
         EnterPvp(OpponentWith(fleet));
         EXPECT_EQ(Fleets().m_CurrentPlayerShip, nullptr);
-        Play("await AlertBox\n wait 0.5\n tap Ok\n await Ranking");
+        Play("await AlertBox\n tap Ok\n await Ranking");
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(PvpBattle, AResultThatGetsLostThreeTimesStillSavesTheReward) {
     AwaitPlay();
     Sink(Opponent());
 
-    Play("await AlertBox\n wait 0.5\n tap Ok\n await PvpResult");
+    Play("await AlertBox\n tap Ok\n await PvpResult");
     EXPECT_EQ(m_Network.TimesSent(Constant::NETWORK_SENDMODE_PVPSaveResult), 3);
     EXPECT_EQ(SavedGold(), gold + kReward);
 }

@@ -1,3 +1,4 @@
+#include "engine/anim/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -28,20 +29,42 @@ protected:
 TEST_F(DriverTest, ARoadTapsWhatAPlayerCouldAndNamesTheLineThatFails) {
     Node& blocker = m_Ui.AddChild("Blocker");
     blocker.Add<TouchArea>(kScreenSize);
-    ExpectFailure("# a comment\ntap Fire", "test:2: tap Fire: Fire is covered");
-    ExpectFailure("expect Fired", "no label");
+    EXPECT_THAT(Driver::WhyNotTappable("Fire"), HasSubstr("Fire is covered"));
 
     blocker.SetActive(false);
     Play("gone Blocker\ntap Bench/Fire\nexpect 없음 | Fired");
     EXPECT_THAT(Driver::Dump(), HasSubstr(R"("labels":["발사 Fired"],"buttons":["Fire"])"));
 
-    ExpectFailure("tap Blocker", "no shown button");
-    ExpectFailure("tap ire", "no shown button");
     ExpectFailure("await Blocker 0.1", "did not show");
     ExpectFailure("fly away", "no such command");
     ExpectFailure("expect Missed |", "an empty text");
+    // These wait in vain, while the game goes on to its next scenes.
+    ExpectFailure("expect Missed", "no label");
+    ExpectFailure("# a comment\ntap Bench/Blocker", "test:2: tap Bench/Blocker: no shown button");
+    ExpectFailure("tap ire", "no shown button");
     Device::Quit();
     ExpectFailure("tap Fire", "has quit");
+}
+
+TEST_F(DriverTest, ATapWaitsForItsButtonAndSettlingForTheTweens) {
+    Node& fire = *m_Ui.Find("Fire");
+    const Vec2 below{0, -1000};
+    fire.SetLocalPosition({below, 0});
+    fire.Add<TweenPosition>(below, Vec2{0, 0}, TweenTiming{.duration = 1, .ease = Ease::Out}).Play();
+    EXPECT_THAT(Driver::WhyNotTappable("Fire"), HasSubstr("covered or off screen"));
+
+    const double start = m_Clock->Now();
+    Play("tap Fire\nexpect Fired");
+    // An ease that ends softly comes to rest a little before its end.
+    EXPECT_GT(m_Clock->Now() - start, 0.7);
+
+    fire.Get<Button>()->SetInteractable(false);
+    EXPECT_THAT(Driver::WhyNotTappable("Fire"), HasSubstr("does not answer"));
+
+    TweenPosition& slide = *fire.Get<TweenPosition>();
+    slide.Restart();
+    Play("settle");
+    EXPECT_FALSE(slide.IsPlaying());
 }
 
 TEST_F(DriverTest, MissingContentFailsTheRun) {

@@ -57,7 +57,7 @@ TEST_F(HubTest, SoundsFollowThePlayersSetting) {
     EXPECT_EQ(PlayFX(FX_SOUND::FX_Explosion, false, 0.5f)->Source().Volume(), 0.5f);
     Managers::UserData()->SetSoundFlag(false);
     EXPECT_EQ(PlayFX(FX_SOUND::FX_Explosion)->Source().Volume(), 0);
-    Play("await Intro\nwait 0.1");
+    Play("await Intro\nsettle");
     EXPECT_TRUE(Managers::Audio()->BGMSource().IsPlaying());
     EXPECT_EQ(Managers::Audio()->BGMSource().Volume(), 0);
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kFails = "await NetworkError\nexpect DOWNLOAD FAILED\nwait 2\nawait AssetLoadingScene 0";
+constexpr const char* kFails = "await NetworkError\nexpect DOWNLOAD FAILED\nawait AssetLoadingScene";
 
 class StartupTest : public GameTest {
 protected:

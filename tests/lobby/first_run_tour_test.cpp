@@ -15,7 +15,7 @@ protected:
         Player().TutorialFlagV119 = false;
         EnterLobby();
     }
-    void Replay() { Play("tap Menu/Settings\nwait 0.3\ntap Settings/Frame/Tutorial"); }
+    void Replay() { Play("tap Menu/Settings\ntap Settings/Frame/Tutorial"); }
     void TourToTheChoice() { Play("include steps/tour_of_the_fleet.road\ninclude steps/tour_to_the_shop.road"); }
     static int Shouts() { return Player().GetGameItemCount(VX730_ITEM_SHOUT); }
     static int ShoutPrice() { return Balance().GetGameItemBalance(VX730_ITEM_SHOUT).ItemValue; }
@@ -35,7 +35,7 @@ TEST_F(FirstRunTourTest, TheGreetingWaitsAndNothingBeneathTheTourCanBeReached) {
 TEST_F(FirstRunTourTest, WithManyEscortsTheSwipeMustReachTheThird) {
     for (const int escort : {5, 6, 7}) Player().SetUserSubShipData(NewSubShip(escort, true));
     FirstRun();
-    Play("include steps/tour_of_the_fleet.road\ndrag Swipe/Drag -120 0\nwait 0.5\ngone Deploy 0");
+    Play("include steps/tour_of_the_fleet.road\ndrag Swipe/Drag -120 0\nsettle\ngone Deploy 0");
     Play("drag Swipe/Drag -120 0\nawait Deploy 0.1");
 }
 
@@ -65,7 +65,7 @@ TEST_F(FirstRunTourTest, AReplayWithoutTheGoldSailsWithoutAShout) {
     Play("tap Deploy/Next\ntap Sortie/Next\ntap Mode/Next\ntap FirstStage/Next\ntap Equip/Next");
     EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);
 
-    Play("wait 0.3\ntap AlertBox/Frame/Ok\nwait 0.3\ntap Store/Frame/Close");
+    Play("tap AlertBox/Frame/Ok\ntap Store/Frame/Close");
     Play("tap Equipped/Next\ntap Choice/Start\nawait GameMainLoadingScene 1");
     EXPECT_EQ(Shouts(), 0);
     EXPECT_EQ(Player().GameCoin(), ShoutPrice() - 1);
@@ -77,7 +77,7 @@ TEST_F(FirstRunTourTest, TheStartBlocksTheShopAndAFailureGivesTheTorpedoBack) {
     m_Network.Break(NETWORK_SENDMODE_SaveUserData);
     Lobby().m_MainTutorial->m_ItemBuyGameObject->Get<MainTutorial_ItemBuy>()->OnClickGameStartButton();
     EXPECT_THROW(Play("tap ItemShop/Bar/Start"), DriveError);
-    Play("wait 1\nawait ItemShop 0");
+    Play("await ItemShop");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().TorpedoCount, 5);
     EXPECT_FALSE(Lobby().m_MainTutorial->IsRunning());

@@ -30,7 +30,7 @@ protected:
         Player().TorpedoRechargeNextTime = Player().GetSyncServerTime() + secondsToNext;
     }
 
-    void Accept() { Play("wait 0.3\ntap AlertBox/Frame/Ok"); }
+    void Accept() { Play("tap AlertBox/Frame/Ok"); }
 };
 
 TEST_F(MainScreenTest, TheBackKeyClosesWhatIsOpenThenAsksToQuit) {
@@ -100,7 +100,7 @@ TEST_F(MainScreenTest, TorpedoesAreRefilledOnlyWhenNoneIsLeft) {
     Play("tap TopBar/Torpedoes");
     Accept();
     EXPECT_EQ(Alert(), VX730_POPUP_PURCHASE_OK);
-    Play("wait 0.2\nexpect X5\nsaved TorpedoCount 5");
+    Play("settle\nexpect X5\nsaved TorpedoCount 5");
     EXPECT_EQ(m_Driver->SavedDocument()["GameJewel"].AsInt(), 30 - Balance().TorpedoRechargeCost);
 }
 
@@ -116,7 +116,7 @@ TEST_F(MainScreenTest, ASlotCostsCrystalsAndAFailedSaveIsNotPassedOffAsSuccess) 
     m_Network.Break(NETWORK_SENDMODE_SaveUserData);
     Play("key back\ntap Fleet/Slot2");
     Accept();
-    Play("wait 0.2\ngone Slot2/Lock 0");
+    Play("settle\ngone Slot2/Lock 0");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().GameJewel(), 0);
 }
@@ -164,7 +164,7 @@ TEST_F(MainScreenTest, FreeGoldIsOfferedInKoreaUnderASignedName) {
     EnterLobby();
     Managers::SetiOSCountryCode("us");
 
-    Play("tap FreeGold\nwait 0.3\ntap FreeGoldWindow/Frame/Placement\nwait 0.2");
+    Play("tap FreeGold\ntap FreeGoldWindow/Frame/Placement\nsettle");
     EXPECT_EQ(Alert(), VX730_POPUP_INSTALL_KAKAO) << "there are no offers";
     const std::string& user = Player().UserID;
     const std::string check = DataStreamManager::getParameterCheckSum(user + "2VX7302");
@@ -173,7 +173,7 @@ TEST_F(MainScreenTest, FreeGoldIsOfferedInKoreaUnderASignedName) {
 }
 
 TEST_F(MainScreenTest, TheInvitationServiceFollowsTheLanguage) {
-    Play("tap Menu/Invite\nwait 0.5");
+    Play("tap Menu/Invite\nsettle");
     EXPECT_TRUE(PlatformServices::Current().Social.LastSent);
 
     Managers::LanguageCode = "KR";

@@ -25,14 +25,14 @@ protected:
 
 TEST_F(PvpEntryTest, TheListsAreTriedThreeTimesAndFetchedOncePerVisit) {
     m_Network.Break(NETWORK_SENDMODE_PVPFriendList);
-    Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Pvp\nwait 10");
+    Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Pvp\nwait 10");
     EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPFriendList), 3);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
     m_Network.Mend();
     Play("tap AlertBox/Frame/Ok\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 1");
     Lobby().SwitchToGameMainUI();
-    Play("tap Menu/Ready\nwait 0.3\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 0");
+    Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 0");
     EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPRecommendList), 2);
 }
 
@@ -52,7 +52,7 @@ TEST_F(PvpEntryTest, TheLastAttackIsReportedAndLeadsToTheHistoryAtEachShowing) {
     Play("expect Raider\nexpect 01d 02h 03m ago\nexpect Turtle Ship");
 
     for (int showing = 0; showing < 2; ++showing) {
-        Play("wait 0.5\ntap AttackReport/Frame/Ok\nawait PvpScreen 1");
+        Play("tap AttackReport/Frame/Ok\nawait PvpScreen 1");
         EXPECT_TRUE(Scenes::Find<PVPUI_History>());
         Lobby().SwitchToGameMainUI();
     }
@@ -68,10 +68,10 @@ TEST_F(PvpEntryTest, AnAttackersNameAndFleetAreNotTrusted) {
 
 TEST_F(PvpEntryTest, SuggestionsComeInTurnAndAFriendIsAnnouncedOnlyOnceAdded) {
     ArriveTo(NETWORK_SENDMODE_PVPFriendAddPopup, "PopUpList", {Rival("First"), Rival("Second"), Rival("Third")});
-    const std::string add = "tap FriendSuggestion/Frame/Ok\nwait 0.4\n";
+    const std::string add = "tap FriendSuggestion/Frame/Ok\nsettle\n";
 
     m_Network.Break(NETWORK_SENDMODE_PVPFriendAdd);
-    Play(add + "await AlertBox 5\nwait 0.3");
+    Play(add + "await AlertBox 5\nsettle");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     m_Network.Mend();
 

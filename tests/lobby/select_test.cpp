@@ -101,7 +101,7 @@ TEST_F(SelectTest, TheCarouselSnapsToACardAndStopsAtItsEnds) {
 }
 
 TEST_F(SelectTest, ADragThatBeginsOnAPriceScrollsAndBuysNothing) {
-    Play("tap Tabs/Flagship\n drag ShipPanel/Carousel -100 0\n wait 1\n drag Ship2/BuyGold -100 0");
+    Play("tap Tabs/Flagship\n drag ShipPanel/Carousel -100 0\n drag Ship2/BuyGold -100 0");
     EXPECT_EQ(Ships().m_DestScrollPointer, 2);
     EXPECT_EQ(Player().GameCoin(), kRich);
 }
@@ -145,7 +145,7 @@ TEST_F(SelectTest, AnUpgradeCountsTheBarsUpAndTheLastLevelOffersNoMore) {
     Balance().SetShipStatInfo(after);
     const auto attack = [] { return std::stoi(ShipCard(1).m_AttackStatDisplay->m_ValueLabel->PlainText()); };
 
-    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n wait 0.3\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
+    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
     EXPECT_NEAR(attack(), 50, 15);
     Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/UpgradeGold 0\n gone Ship1/UpgradeCrystals 0");
     EXPECT_EQ(attack(), 100);
@@ -171,7 +171,7 @@ TEST_F(SelectTest, TheRingWrapsByArrowAndByDragAndKeepsTheShownCaptainInFront) {
                                           {"drag CharacterPanel/Stage 320 0", 2},
                                           {"drag CharacterPanel/Stage -60 0", 2},
                                           {"drag CharacterPanel/Stage -120 0", 3}}) {
-        Play(std::string(action) + "\n wait 0.5");
+        Play(std::string(action) + "\n settle");
         const CharacterSelectUI& panel = *MainScreen().m_CharacterSelectUI;
         EXPECT_EQ(panel.ShownCharacter(), captain) << action;
         const Node& ring = *panel.GetNode().Find("Stage/Window/Ring");
@@ -303,13 +303,13 @@ TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
     for (const int escort : EscortsByGrade()) {
         if (escort != 7) OwnEscort(escort, 0, kLastEscortLevel);
     }
-    Play("tap Tabs/Escorts\n tap NormalDraw\n wait 1.2\n await Prize/New 0\n gone Prize/LevelUp 0\n key back");
+    Play("tap Tabs/Escorts\n tap NormalDraw\n await Prize/New\n gone Prize/LevelUp 0\n key back");
     EXPECT_TRUE(Player().GetUserSubShipData(7).IsPurchase);
     EXPECT_EQ(Player().GetUserSubShipData(7).Level, 1);
 
     // Deployed, so that its own card offers an upgrade: the prize offers none, having no panel to act on.
     OwnEscort(7, 1);
-    Play("tap NormalDraw\n wait 1.2\n await Prize/LevelUp 0\n gone Prize/New 0");
+    Play("tap NormalDraw\n await Prize/LevelUp\n gone Prize/New 0");
     EXPECT_THAT(Driver::Dump(), Not(HasSubstr("Upgrade")));
     Play("tap DrawResult/Ok\n await Escort7/UpgradeGold 0");
     EXPECT_EQ(Player().GetUserSubShipData(7).Level, 2);

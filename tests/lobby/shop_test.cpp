@@ -99,7 +99,7 @@ TEST_F(ItemShopTest, AButtonCountsTheStockLeftAfterTheBattle) {
 
 TEST_F(ItemShopTest, TheStartChargesEquippedItemsEvenAfterAPurchaseInTheStore) {
     OpenShop(500, 13);
-    Play("tap Items/PowerUp\ntap Items/Revive\ntap TopBar/Gold\nwait 0.4\ntap GoldShelf/Row1");
+    Play("tap Items/PowerUp\ntap Items/Revive\ntap TopBar/Gold\ntap GoldShelf/Row1");
     Play("include steps/buy_gold.road\ntap Store/Frame/Close\ntap ItemShop/Bar/Start\nawait GameMainLoadingScene 1");
     EXPECT_EQ(Saved("GameCoin"), 1200);
     EXPECT_EQ(Saved("GameJewel"), 0);

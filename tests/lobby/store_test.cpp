@@ -16,7 +16,7 @@ using namespace Constant;
 // A new player has 30 crystals; the first three packs hold 10, 33 and 60.
 class StoreTest : public LobbyTest {
 protected:
-    void OpenCrystals() { Play("tap TopBar/Crystals\nwait 0.4"); }
+    void OpenCrystals() { Play("tap TopBar/Crystals\nsettle"); }
     static PaymentPopupView& Store() { return *Lobby()._paymentPopupView; }
     static Billing& Market() { return PlatformServices::Current().Store; }
 
@@ -62,7 +62,7 @@ TEST_F(StoreTest, TheReportedProductIsCreditedEvenAfterTheStoreHasClosed) {
     Store().OnBuyPressed(StoreShelf::Jewel, 3);
     Store().OnBuyPressed(StoreShelf::Jewel, 1);
     Store().RemovePaymentPopupView();
-    Play("wait 0.5");
+    Play("settle");
     EXPECT_EQ(Saved("GameJewel"), 100);
     EXPECT_THAT(Market().PendingPurchases(), testing::IsEmpty());
 }
@@ -80,7 +80,7 @@ TEST_F(StoreTest, APurchaseThatFailsCreditsNothingAndLeavesTheStoreUsable) {
         EXPECT_EQ(TakeAlert(), alert);
     }
     Market().Refusal = PurchaseFailureReason::PaymentDeclined;
-    Play("tap CrystalShelf/Row1\nwait 0.2\ntap Store/Frame/Close");
+    Play("tap CrystalShelf/Row1\ntap Store/Frame/Close");
     EXPECT_EQ(Player().GameJewel(), 30);
 }
 
@@ -97,7 +97,7 @@ TEST_F(StoreTest, TheOneStoreAsksFirstAndCreditsItsOwnProductCodes) {
     EnterLobby();
 
     OpenCrystals();
-    const std::string buy = "tap CrystalShelf/Row3\nwait 0.3\nexpect 60 crystals\ntap Confirmation/Frame/Ok";
+    const std::string buy = "tap CrystalShelf/Row3\nexpect 60 crystals\ntap Confirmation/Frame/Ok";
     Play(buy + "\ninclude steps/confirm_purchase.road");
     PlatformServices::Current().OneStore.DeclinesPayments = true;
     Play(buy);
@@ -106,7 +106,7 @@ TEST_F(StoreTest, TheOneStoreAsksFirstAndCreditsItsOwnProductCodes) {
 }
 
 TEST_F(StoreTest, TheBackKeyClosesTheAlertThenTheQuestionThenTheStore) {
-    Play("tap TopBar/Gold\nwait 0.4\ntap GoldShelf/Row1");
+    Play("tap TopBar/Gold\ntap GoldShelf/Row1");
     Store()._paymentPopupAlertView->LoadPaymentPopupAlertView(VX730_POPUP_RECHARGE_JEWEL);
     Play("key back\ngone StoreAlert 0\nawait Confirmation 0\nawait GoldShelf 0");
     Play("key back\ngone Confirmation 0\nawait Store 0\nkey back\ngone Store 0");
@@ -118,7 +118,7 @@ TEST_F(StoreTest, RowsThatTheShippedStoreLacksAreSoldByTheirOwnTypes) {
     Player().TorpedoCount = 1;
     Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
     Store().OnBuyPressed(StoreShelf::Torpedo, 2);
-    Play("wait 0.4\ntap Confirmation/Frame/Ok");
+    Play("tap Confirmation/Frame/Ok");
     EXPECT_EQ(TakeAlert(), VX730_POPUP_PURCHASE_OK);
     EXPECT_EQ(Player().TorpedoCount, 3);
     EXPECT_EQ(Player().GameJewel(), 27);
@@ -130,7 +130,7 @@ TEST_F(StoreTest, RowsThatTheShippedStoreLacksAreSoldByTheirOwnTypes) {
     buyCrystalsForGold(1e12f);
     EXPECT_EQ(Player().GameJewel(), 27);
     buyCrystalsForGold(400.9f);
-    Play("wait 0.5");
+    Play("settle");
     EXPECT_EQ(Saved("GameCoin"), 600) << "the fraction is dropped";
     EXPECT_EQ(Saved("GameJewel"), 32);
 }

@@ -28,7 +28,6 @@ protected:
     /// Leaves a player who has agreed and has a nickname, at the splash.
     void Enrol() {
         Play(R"(include steps/first_login.road
-                wait 0.4
                 tap Attendance/Frame/Confirm
                 gone Attendance 2
                 plant {"TutorialFlagV119": true, "TorpedoCount": 1, "TorpedoRechargeNextTime": 1})");
@@ -69,15 +68,12 @@ TEST_F(TitleTest, ThePlayersDataIsNotReadBeforeBothTermsAreAccepted) {
     ASSERT_FALSE(sounds());
     Play("tap Service/Read");
     EXPECT_TRUE(sounds()) << "a full-text window's button sounds as any other";
-    Play(R"(wait 0.4
-            tap ServiceTerms/Frame/Accept
-            wait 0.4
-            await Service/Check 0
+    Play(R"(tap ServiceTerms/Frame/Accept
+            await Service/Check
             restart
             await Agreement
-            wait 0.4
             tap Privacy/Agree
-            wait 1)");
+            settle)");
     EXPECT_EQ(m_Network.TimesSent("user_data.php"), 0);
     Play("tap Service/Agree\nawait Nickname 1\nrestart\nawait Nickname");
 }
@@ -85,7 +81,7 @@ TEST_F(TitleTest, ThePlayersDataIsNotReadBeforeBothTermsAreAccepted) {
 TEST_F(TitleTest, AFailedRequestStopsTheChainWithItsAlert) {
     Enrol();
     const auto expectStop = [&](int alert) {
-        Play("await Main\nawait AlertBox 2\nwait 0.4");
+        Play("await Main\nawait AlertBox 2\nsettle");
         EXPECT_EQ(Title().m_AlertView->AlertType(), alert);
         Title().OnClickGoTerabelosButton();
         Play("tap AlertBox/Frame/Ok\nwait 2\ngone Start 0\ngone Indicator 0\nawait Main 0");
@@ -126,7 +122,7 @@ TEST_F(TitleTest, AnOldVersionCanOnlyGoToTheDownload) {
 
 TEST_F(TitleTest, ANicknameIsCutToWholeCharactersAndAskedForUntilOneIsFree) {
     Prefs::SetInt(PREFKEY_Agreement_INT, INT_True);
-    Play("await Nickname\nwait 0.4");
+    Play("await Nickname\nsettle");
     TextInput& input = *Title().m_NicknameView->m_UIInput;
     const auto submit = [&](const std::string& typed) {
         input.SetValue(typed);
@@ -141,7 +137,7 @@ TEST_F(TitleTest, ANicknameIsCutToWholeCharactersAndAskedForUntilOneIsFree) {
     for (const auto& [name, alert] : {std::pair{"Haneul", VX730_POPUP_NICKNAME_ALREADY_EXIST},
                                       {"[ff0000]x", VX730_POPUP_NICKNAME_INAPPROPRIATE_NAME}}) {
         submit(name);
-        Play("tap Nickname/Frame/Ok\nawait AlertBox 1\nwait 0.4");
+        Play("tap Nickname/Frame/Ok\nawait AlertBox 1\nsettle");
         EXPECT_EQ(Title().m_AlertView->AlertType(), alert);
         Play("tap AlertBox/Frame/Ok");
     }
@@ -209,7 +205,7 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
     paid.GameCoin = 7777;
     m_Network.Sign("banner_touch.php", paid.ToJson(),
                    R"(,"Reward":{"SpecialReward_flag":true,"SpecialRewardMessage":"For you"})");
-    Play("tap Banner/Fold\nwait 0.4\ntap Banner/Picture\nwait 0.4\nexpect For you");
+    Play("tap Banner/Fold\ntap Banner/Picture\nwait 0.4\nexpect For you");
     Play("key back\ngone UI/Message 0.1\ngone AlertBox 0");
     EXPECT_EQ(Managers::UserData()->GameCoin(), 7777);
     EXPECT_EQ(height(), 515);

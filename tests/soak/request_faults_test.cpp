@@ -113,13 +113,16 @@ protected:
         StartAfresh();
         std::vector<Step> steps;
         std::string cause;
+        // A request is the doing of the line that sent it, though its answer may come during the next one.
+        std::vector<std::string> causes;
         bool wanted = false;
+        m_Network.divert = [&](const HttpRequest&) { causes.push_back(cause); };
         m_Network.tamper = [&](const HttpRequest& request, HttpProgress& answer) {
             const auto same = [&](const HttpRequest& sent) { return NameOf(sent) == NameOf(request); };
             const auto position = std::find_if(m_Network.sent.rbegin(), m_Network.sent.rend(), same).base() - 1;
             if (!wanted) return;
-            steps.push_back({static_cast<std::size_t>(position - m_Network.sent.begin()), NameOf(request), cause,
-                             Json::ParseOrNull(answer.body)});
+            const auto index = static_cast<std::size_t>(position - m_Network.sent.begin());
+            steps.push_back({index, NameOf(request), causes.at(index), Json::ParseOrNull(answer.body)});
         };
         for (const std::string& line : m_Lines) {
             wanted |= line.find(from) != std::string::npos;

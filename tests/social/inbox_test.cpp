@@ -22,7 +22,7 @@ protected:
                             messages.size(), gift.code, gift.count));
         }
         m_Network.Sign("message.php", fmt::format("[{}]", fmt::join(messages, ",")));
-        Play("tap Menu/Mail\nwait 0.4");
+        Play("tap Menu/Mail\nsettle");
     }
 };
 
@@ -36,7 +36,7 @@ TEST_P(InboxSumTest, GiftsAddUpTheSameOneByOneAndAllAtOnce) {
     } else {
         for (int row = 1; row <= 9; ++row) Play(fmt::format("tap Message{}/Receive\nawait Received 1\nkey back", row));
     }
-    Play("wait 0.2\nsaved TorpedoCount 4\nsaved GameCoin 1070\nsaved GameJewel 34\nexpect 1,070");
+    Play("saved TorpedoCount 4\nsaved GameCoin 1070\nsaved GameJewel 34\nexpect 1,070");
     EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_POWERUP), 2);
     EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_HEALTHUP), 1);
     EXPECT_TRUE(Player().GetGameCharacter(3).IsPurchase);
@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(, InboxSumTest, testing::Bool());
 TEST_F(InboxTest, AGiftThatCannotBeGrantedIsNotAnnounced) {
     const std::string before = Player().GetUserDataStruct().ToJson();
     Open({{2099, 1}, {1099, 1}, {3000, 1}, {5000, -5}, {2098, 1}});
-    for (int row = 1; row <= 4; ++row) Play(fmt::format("tap Message{}/Receive\nwait 0.2\ngone Received 0", row));
+    for (int row = 1; row <= 4; ++row) Play(fmt::format("tap Message{}/Receive\nsettle\ngone Received 0", row));
     EXPECT_EQ(Player().GetUserDataStruct().ToJson(), before);
-    Play("tap Inbox/Frame/ReceiveAll\nwait 0.2\ngone Received 0\nawait Inbox/Frame/Empty 0");
+    Play("tap Inbox/Frame/ReceiveAll\nsettle\ngone Received 0\nawait Inbox/Frame/Empty 0");
 }
 
 TEST_F(InboxTest, NothingElseHappensWhileARequestIsOut) {
@@ -64,18 +64,18 @@ TEST_F(InboxTest, NothingElseHappensWhileARequestIsOut) {
     EXPECT_THROW(Play("tap Message2/Receive"), DriveError);
     EXPECT_THROW(Play("tap Inbox/Frame/Close"), DriveError);
     Inbox().OnClickInboxPopupViewAllReceiveButton();
-    Play("key back\nwait 0.2\nawait Inbox 0\ngone AlertBox 0");
+    Play("key back\nawait Inbox\ngone AlertBox 0");
     EXPECT_EQ(m_Network.TimesSent("message.php"), sent);
 }
 
 TEST_F(InboxTest, AFailureGrantsNothingAndAListThatDidNotComeCannotBeReceived) {
     Open({{5000, 70}});
     m_Network.Break("message.php");
-    Play("tap Message1/Receive\nwait 0.2\ntap Inbox/Frame/ReceiveAll\nwait 0.2\ngone Received 0");
+    Play("tap Message1/Receive\ntap Inbox/Frame/ReceiveAll\nsettle\ngone Received 0");
     EXPECT_EQ(Player().GameCoin(), 1000);
     EXPECT_EQ(Rows().size(), 1u);
 
-    Play("key back\ntap Menu/Mail\nwait 0.4\ngone Inbox/Frame/Spinner 0");
+    Play("key back\ntap Menu/Mail\nsettle\ngone Inbox/Frame/Spinner 0");
     const int sent = m_Network.TimesSent("message.php");
     Inbox().OnClickInboxPopupViewAllReceiveButton();
     EXPECT_EQ(m_Network.TimesSent("message.php"), sent);
@@ -84,7 +84,7 @@ TEST_F(InboxTest, AFailureGrantsNothingAndAListThatDidNotComeCannotBeReceived) {
 TEST_F(InboxTest, ALongListScrollsToItsLastGift) {
     Open(std::vector<Gift>(200, {5000, 1}));
     Inbox().m_ListPanel->m_ScrollView->Reveal(Rows().back()->GetNode());
-    Play("wait 0.5\ntap Message200/Receive\nawait Received 1");
+    Play("tap Message200/Receive\nawait Received 1");
     EXPECT_EQ(Player().GameCoin(), 1001);
 }
 
@@ -92,10 +92,10 @@ TEST_F(InboxTest, AGiftWhoseAnswerWasLostOutlastsASave) {
     m_Network.tamper = [](const HttpRequest& request, HttpProgress& answer) {
         if (FieldOf(request, "mode") == "OpenMessage") answer = {.done = true, .error = "lost"};
     };
-    Play("tap Menu/Mail\nwait 0.4\ntap Message1/Receive\nwait 0.2\ngone Received 0\nkey back");
+    Play("tap Menu/Mail\ntap Message1/Receive\nsettle\ngone Received 0\nkey back");
     Managers::DataStream()->SaveQuietly();
     Play(
-        "wait 0.4\ntap Menu/Mail\nwait 0.4\ntap Inbox/Frame/ReceiveAll\nawait Received 1\nwait 0.2\nsaved GameCoin "
+        "tap Menu/Mail\ntap Inbox/Frame/ReceiveAll\nawait Received 1\nsaved GameCoin "
         "1500");
     EXPECT_EQ(Player().InboxMessageCount, 0);
 }

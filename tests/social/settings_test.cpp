@@ -16,7 +16,7 @@ TEST_F(SettingsTest, SoundComesBackAfterALobbyThatBeganInSilence) {
     StopBGM();
     PlayBGM(BGM_SOUND::BGM_Main);
     const AudioSource& music = Managers::Audio()->BGMSource();
-    Play("tap Menu/Settings\nwait 0.4\ntap Settings/Frame/Sound");
+    Play("tap Menu/Settings\ntap Settings/Frame/Sound");
     EXPECT_TRUE(music.IsPlaying());
     EXPECT_GT(music.Volume(), 0);
     Play("tap Settings/Frame/Sound");
@@ -25,7 +25,7 @@ TEST_F(SettingsTest, SoundComesBackAfterALobbyThatBeganInSilence) {
 
 TEST_F(SettingsTest, TheInquiryMailEscapesTheNicknameAndTheLoginIsNotShown) {
     Player().UserNickName = "a &mark+가";
-    Play("tap Menu/Settings\nwait 0.4\ntap Settings/Frame/Inquiry\ngone Settings/Frame/Reset 0");
+    Play("tap Menu/Settings\ntap Settings/Frame/Inquiry\ngone Settings/Frame/Reset 0");
     EXPECT_THAT(m_Driver->OpenedUrls(),
                 testing::ElementsAre("mailto:support@corvallen.example?subject=Corvallen%20QnA&body=App%20Name%3A%20"
                                      "Corvallen%0ANickname%3A%20a%20%26mark%2B%EA%B0%80%0A%0A%0A"));
@@ -34,13 +34,13 @@ TEST_F(SettingsTest, TheInquiryMailEscapesTheNicknameAndTheLoginIsNotShown) {
 }
 
 TEST_F(SettingsTest, TheTutorialCanBeReplayed) {
-    Play("tap Menu/Settings\nwait 0.4\ntap Settings/Frame/Tutorial\ngone Settings/Frame 0");
+    Play("tap Menu/Settings\ntap Settings/Frame/Tutorial\ngone Settings/Frame 0");
     EXPECT_TRUE(Lobby().m_MainTutorial->IsRunning());
 }
 
 TEST_F(SettingsTest, TheDeveloperResetTakesThePlayerBackToTheStart) {
     Constant::VALTEST1 = true;
-    Play("tap Menu/Settings\nwait 0.4");
+    Play("tap Menu/Settings\nsettle");
     Constant::VALTEST1 = false;
     Player().SetUserStageDataClear(1);
     Play("tap Settings/Frame/Reset");
@@ -52,7 +52,7 @@ TEST_F(SettingsTest, OpeningTheLanguageChoiceStoresNothingButChoosingDoes) {
     Node& popups = *SceneRoot().Find("UI/Popups");
     Prefs::DeleteKey("LangueCode");
     BuildLanguageChoice(popups).LoadSettingSelectLanguagePopupView();
-    Play("wait 0.4\nawait SelectLanguageKo/On 0");
+    Play("await SelectLanguageKo/On");
     EXPECT_FALSE(Prefs::HasKey("LangueCode"));
 
     Play("tap SelectLanguageFr\ntap SelectLanguageFr\nawait SelectLanguageFr/On 0\ngone SelectLanguageKo/On 0");

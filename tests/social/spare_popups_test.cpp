@@ -42,7 +42,7 @@ protected:
         }
         LuckyPresentPopupView& view = BuildLuckyPresent(Popups());
         view.ShowPopupView();
-        Play("wait 0.4");
+        Play("settle");
         return view;
     }
 
@@ -58,7 +58,7 @@ protected:
 TEST_F(SparePopupsTest, ALuckyDrawPaysThePickedChestOnceAndShowsTheOthers) {
     LuckyPresentPopupView& view = OpenLuckyDraw(3);
     EXPECT_EQ(view.m_ExplainGachaAvailableCountLabel->Text(), "2");
-    Play("tap Explanation/Draw\ntap Chest2\ntap Chest3\nwait 1\nexpect +222\nexpect +333\ngone Chest3/Picked 0");
+    Play("tap Explanation/Draw\ntap Chest2\ntap Chest3\nexpect +222\nexpect +333\ngone Chest3/Picked 0");
     EXPECT_EQ(view.m_LuckyPresentItemObjectList[1]->m_ItemLabel->Text(), "Gold +111");
     Play("saved GameCoin 1111\nsaved LuckyCoupon 4\ntap Chests/Ok\nexpect x 4");
 
@@ -101,7 +101,7 @@ TEST_F(SparePopupsTest, AMissionRowShowsItsProgressOrItsReward) {
     EXPECT_EQ(claimed, 2);
 
     BuildMissionReward(Popups()).LoadMissionRewardPopupView(2, 1200);
-    Play("wait 0.4\nexpect 1,200\ntap MissionReward/Frame/Ok\ngone MissionReward 0");
+    Play("expect 1,200\ntap MissionReward/Frame/Ok\ngone MissionReward 0");
 }
 
 TEST_F(SparePopupsTest, AnUnknownSendAlertKeepsTheLastMessage) {
@@ -111,41 +111,41 @@ TEST_F(SparePopupsTest, AnUnknownSendAlertKeepsTheLastMessage) {
     view.PresentSendAlertPopupViewDelegate.Set([&](PresentSendAlertPopupView&, int type) { reported = type; });
     view.LoadPresentSendAlertPopupView(4101);
     view.LoadPresentSendAlertPopupView(2103);
-    Play("wait 0.4\nexpect Ok All Send Invite\ntap PresentSent/Frame/Ok");
+    Play("expect Ok All Send Invite\ntap PresentSent/Frame/Ok");
     EXPECT_EQ(reported, 2103);
 }
 
 TEST_F(SparePopupsTest, ATrialNeedsNoListenerAndDecliningForgetsIt) {
     ExperiencePopupView& view = BuildTrialOffer(Popups());
     view.Show_ExperiencePopupView("1", ServerAddress("pictures/event.png"));
-    Play("wait 0.4\ntap Trial/Frame/Accept\ngone Trial 1");
+    Play("tap Trial/Frame/Accept\ngone Trial 1");
     EXPECT_NE(view._ExperienceTexture->m_Picture, nullptr);
     EXPECT_EQ(Prefs::GetInt(PREFKEY_ExperiencePopup_Mode_INT), INT_True);
 
     Player().ExperienceIndex = 1;
     view.Show_ExperiencePopupView("1", "");
-    Play("wait 0.4\ntap Trial/Frame/Decline");
+    Play("tap Trial/Frame/Decline");
     EXPECT_EQ(Player().ExperienceIndex, 0);
     EXPECT_EQ(Prefs::GetInt(PREFKEY_ExperiencePopup_Mode_INT), INT_False);
 }
 
 TEST_F(SparePopupsTest, TheCouponAndRewardNoticesCloseAndReportOnlyToAListener) {
     Lobby().ShowLuckyCouponAlert();
-    Play("wait 0.4\ntap LuckyCoupon/Frame/Ok\ngone LuckyCoupon 0");
+    Play("tap LuckyCoupon/Frame/Ok\ngone LuckyCoupon 0");
     int couponCode = 0;
     Lobby().m_LuckyCouponAlertView->Delegate_LuckyCouponAlertView.Set([&](int code) { couponCode = code; });
     Lobby().ShowLuckyCouponAlert();
-    Play("wait 0.4\ntap LuckyCoupon/Frame/Ok\ngone LuckyCoupon 0");
+    Play("tap LuckyCoupon/Frame/Ok\ngone LuckyCoupon 0");
     EXPECT_EQ(couponCode, NETWORK_RESULTCODE_OK);
 
     BuildPartnerCoupon(Popups()).ShowPopupView();
-    Play("wait 0.4\ntap PartnerCoupon/Frame/Close\ngone PartnerCoupon 0");
+    Play("tap PartnerCoupon/Frame/Close\ngone PartnerCoupon 0");
 
     RewardChocolateAlertView& message = BuildRewardMessage(Popups());
     int reports = 0;
     message.RewardChocolateAlertViewDelegate.Set([&](RewardChocolateAlertView&) { ++reports; });
     message.LoadRewardChocolateAlertView("Ten chocolates for you");
-    Play("wait 0.4\nexpect Ten chocolates for you\ntap RewardMessage/Frame/Ok\ngone RewardMessage 0");
+    Play("expect Ten chocolates for you\ntap RewardMessage/Frame/Ok\ngone RewardMessage 0");
     EXPECT_EQ(reports, 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {
     NoticePopupView& view = BuildNoticePopup(Popups());
     for (const bool tick : {false, true}) {
         view.LoadNoticePopupViewView(12, ServerAddress("pictures/notice.png"), true, "https://example.org/");
-        Play(fmt::format("wait 0.4\ntap NoticePopup/Frame/{}\ntap NoticePopup/Frame/Close", tick ? "Hide" : "More"));
+        Play(fmt::format("tap NoticePopup/Frame/{}\ntap NoticePopup/Frame/Close", tick ? "Hide" : "More"));
         EXPECT_EQ(Prefs::GetString("NoticeNubmer") == "12", tick);
     }
     EXPECT_THAT(m_Driver->OpenedUrls(), testing::ElementsAre("https://example.org/"));

@@ -5,6 +5,7 @@
 
 #include "drive/monkey.h"
 #include "drive/sight.h"
+#include "engine/anim/tween.h"
 #include "engine/host/screen.h"
 
 namespace corvallen {
@@ -15,6 +16,11 @@ using EventType = InputEvent::Type;
 constexpr int kDragFrames = 12;
 /// A finger rests before it lifts, so that a dragged list stays where it was put.
 constexpr float kDragRestSeconds = 0.15f;
+/// A target that moves less than this in a frame is at rest: a ship that bobs on the water is, one that slides in is
+/// not.
+constexpr float kRestingPixelsPerFrame = 1;
+/// An answer is handled, and what it shows begins to move, within a frame or two.
+constexpr int kQuietFrames = 2;
 
 class SlowTransport final : public HttpTransport {
 public:
@@ -35,6 +41,34 @@ private:
     const int& m_LatencyFrames;
     int m_FramesWaited = 0;
 };
+
+/// Keeps a weak hold on the progress of every request, so that the driver can tell when none is out.
+class WatchedTransport final : public HttpTransport {
+public:
+    WatchedTransport(std::unique_ptr<HttpTransport> real, std::vector<std::weak_ptr<HttpProgress>>& requests)
+        : m_Real(std::move(real)), m_Requests(requests) {}
+
+    void Start(HttpRequest request, std::weak_ptr<HttpProgress> progress) override {
+        m_Requests.push_back(progress);
+        m_Real->Start(std::move(request), std::move(progress));
+    }
+
+    void Poll() override { m_Real->Poll(); }
+
+private:
+    std::unique_ptr<HttpTransport> m_Real;
+    std::vector<std::weak_ptr<HttpProgress>>& m_Requests;
+};
+
+/// A tween that will end and is playing on a shown node.
+bool AnyTweenUnderWay(const Node& node) {
+    if (!node.IsActiveInHierarchy()) return false;
+    for (const auto& component : node.Components()) {
+        const auto* tween = dynamic_cast<const Tween*>(component.get());
+        if (tween && tween->IsPlaying() && tween->m_Timing.repeat == TweenTiming::Repeat::Once) return true;
+    }
+    return std::ranges::any_of(node.Children(), [](const auto& child) { return AnyTweenUnderWay(*child); });
+}
 
 int FramesIn(float seconds) {
     return RoundToInt(seconds / Time::kFrame);
@@ -72,6 +106,8 @@ void Driver::Restart(double secondsLater) {
                               .openSoundDevice = m_Options.openSoundDevice};
     if (m_Options.clock) surroundings.clock = [clock = m_Options.clock] { return clock->Now(); };
     if (m_Options.wrapTransport) surroundings.transport = m_Options.wrapTransport(std::move(surroundings.transport));
+    m_Requests.clear();
+    surroundings.transport = std::make_unique<WatchedTransport>(std::move(surroundings.transport), m_Requests);
     m_Game = std::make_unique<Game>(m_Options.game, std::move(surroundings));
     RunFrame();
 }
@@ -117,6 +153,17 @@ void Driver::AwaitGone(std::string_view name, float seconds) {
     if (!WaitUntil([&] { return !IsShown(name); }, seconds)) throw DriveError(fmt::format("{} is still shown", name));
 }
 
+void Driver::Settle(float seconds) {
+    int quietFrames = 0;
+    const auto settled = [&] {
+        std::erase_if(m_Requests, [](const auto& request) { return request.expired() || request.lock()->done; });
+        const bool quiet = m_Requests.empty() && !AnyTweenUnderWay(Scenes::Root());
+        quietFrames = quiet ? quietFrames + 1 : 0;
+        return quietFrames > kQuietFrames;
+    };
+    if (!WaitUntil(settled, seconds)) throw DriveError("the screen does not settle");
+}
+
 bool Driver::IsShown(std::string_view name) {
     if (Scenes::Has(name)) return Scenes::CurrentName() == name;
     return !sight::NodesNamed(name).empty();
@@ -124,6 +171,12 @@ bool Driver::IsShown(std::string_view name) {
 
 void Driver::Tap(std::string_view name) {
     TapAt(Aim(name));
+}
+
+void Driver::TapAtOnce(std::string_view name) {
+    Aiming aiming = Reach(name);
+    if (!aiming.point) throw DriveError(aiming.whyNot);
+    TapAt(*aiming.point);
 }
 
 void Driver::Press(std::string_view name) {
@@ -202,18 +255,50 @@ void Driver::Hear(Log::Level level, std::string_view message) {
 Vec2 Driver::Aim(std::string_view name) {
     // Its last screen is still there, but no frame runs any more.
     if (Device::IsQuitRequested()) throw DriveError("the game has quit");
+    // A player waits until the button has come to rest, and taps it where it stays.
+    Aiming aiming;
+    const bool ready = WaitUntil(
+        [&] {
+            const std::optional<Vec2> before = aiming.point;
+            aiming = Reach(name);
+            if (!aiming.point || !before) return false;
+            if (glm::distance(*before, *aiming.point) < kRestingPixelsPerFrame) return true;
+            aiming.whyNot = fmt::format("{} does not come to rest", name);
+            return false;
+        },
+        kReadyPatience);
+    if (Device::IsQuitRequested()) throw DriveError("the game has quit");
+    if (!ready) throw DriveError(aiming.whyNot);
+    return *aiming.point;
+}
+
+std::string Driver::WhyNotTappable(std::string_view name) {
+    return Reach(name).whyNot;
+}
+
+Driver::Aiming Driver::Reach(std::string_view name) {
     std::vector<Node*> nodes = sight::NodesNamed(name);
     std::erase_if(nodes, [](const Node* node) { return !node->Get<TouchArea>(); });
-    if (nodes.empty()) throw DriveError(fmt::format("no shown button is called {}", name));
+    if (nodes.empty()) return {.whyNot = fmt::format("no shown button is called {}", name)};
 
     // Of several that share the name, a player could only mean the one within reach.
     std::vector<Vec2> points;
+    bool silent = false;
     for (const Node* node : nodes) {
-        if (const auto point = sight::OpenPoint(*node->Get<TouchArea>())) points.push_back(*point);
+        const TouchArea& area = *node->Get<TouchArea>();
+        const auto point = sight::OpenPoint(area);
+        if (!point) continue;
+        const auto* button = dynamic_cast<const Button*>(&area);
+        if (button && !button->IsInteractable()) {
+            silent = true;
+            continue;
+        }
+        points.push_back(*point);
     }
-    if (points.empty()) throw DriveError(fmt::format("{} is covered or off screen", name));
-    if (points.size() > 1) throw DriveError(fmt::format("{} buttons are called {}", points.size(), name));
-    return points.front();
+    if (points.size() > 1) return {.whyNot = fmt::format("{} buttons are called {}", points.size(), name)};
+    if (points.empty() && silent) return {.whyNot = fmt::format("{} does not answer", name)};
+    if (points.empty()) return {.whyNot = fmt::format("{} is covered or off screen", name)};
+    return {.point = points.front()};
 }
 
 }  // namespace corvallen

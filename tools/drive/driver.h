@@ -56,6 +56,8 @@ struct DriverOptions {
 class Driver {
 public:
     static constexpr float kPatience = 30;
+    /// How long a tap, press or drag waits for its target to be shown, within reach, answering and at rest.
+    static constexpr float kReadyPatience = 10;
 
     explicit Driver(DriverOptions options);
     ~Driver();
@@ -75,12 +77,19 @@ public:
     /// Waits for that scene, or until that node is shown.
     void Await(std::string_view name, float seconds = kPatience);
     void AwaitGone(std::string_view name, float seconds = kPatience);
+    /// Waits until no request is out and no tween that ends is playing: a popup has opened, an answer is shown.
+    void Settle(float seconds = kReadyPatience);
     static bool IsShown(std::string_view name);
 
+    /// These wait, for `kReadyPatience` at most, until the named button is shown, within reach, answering and at rest.
     void Tap(std::string_view name);
+    /// Taps without waiting, as a pilot does who acts on the state of the battle in this frame.
+    void TapAtOnce(std::string_view name);
     void Press(std::string_view name);
     void Release();
     void Drag(std::string_view name, Vec2 distance);
+    /// Why a tap could not reach that button at once, or nothing.
+    static std::string WhyNotTappable(std::string_view name);
     void Type(std::string_view text);
     void PressKey(Key key);
 
@@ -108,8 +117,15 @@ public:
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
 private:
+    /// Where a press would reach the named target, or why it cannot.
+    struct Aiming {
+        std::optional<Vec2> point;
+        std::string whyNot;
+    };
+
     void Hear(Log::Level level, std::string_view message);
     Vec2 Aim(std::string_view name);
+    static Aiming Reach(std::string_view name);
     server::GameServer& Server();
 
     DriverOptions m_Options;
@@ -117,6 +133,7 @@ private:
     int m_LatencyFrames = 0;
     std::vector<std::string> m_Missing;
     std::vector<std::string> m_OpenedUrls;
+    std::vector<std::weak_ptr<HttpProgress>> m_Requests;
     Log::Capture m_Log;
     std::unique_ptr<Screen> m_Screen;
     std::unique_ptr<Game> m_Game;

@@ -57,7 +57,7 @@ public:
 
     void Move() {
         if (m_Game.m_TutorialManager->m_TutorialPlaying) {
-            m_Driver.Tap("Tutorial/Overlay");
+            m_Driver.TapAtOnce("Tutorial/Overlay");
         } else if (m_Game.IsPlayTicking()) {
             if (m_Moves++ % kMovesPerSweep == 0) Sweep();
             Steer(KeepClear(ChooseCourse()));
@@ -203,13 +203,13 @@ private:
 
         const bool hurt = Ship().m_CurHealth < Ship().MaxHealth() * kLowHealth;
         if (m_Game.InTheGameFeverGauge >= m_Game.FeverModeMaxGauge) {
-            m_Driver.Tap("Specials/Fever");
+            m_Driver.TapAtOnce("Specials/Fever");
         } else if (m_Game.HaveSingijeon && (hurt || inSight >= 4)) {
-            m_Driver.Tap("Specials/Singijeon");
+            m_Driver.TapAtOnce("Specials/Singijeon");
         } else if (m_Game.HaveShoutItem && close >= (hurt ? 1 : 3)) {
-            m_Driver.Tap("Specials/Shout");
+            m_Driver.TapAtOnce("Specials/Shout");
         } else if (m_Game.HaveInvincible && hurt) {
-            m_Driver.Tap("Specials/Invincible");
+            m_Driver.TapAtOnce("Specials/Invincible");
         }
     }
 

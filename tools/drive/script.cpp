@@ -84,18 +84,27 @@ void Drag(Line& line) {
     line.driver.Drag(name, Vec2{line.Number(), line.Number()});
 }
 
+// The checks wait a bounded time for what they look for, as a player would look a moment longer.
+
 void Expect(Line& line) {
     const auto texts = Split(line.Rest(), '|');
     if (std::ranges::count(texts, "", Trim) > 0) throw DriveError("an empty text would match any label");
-    if (std::ranges::none_of(texts, [](const std::string& text) { return Driver::Shows(Trim(text)); })) {
-        throw DriveError("no label shows that");
-    }
+    const auto shown = [&] {
+        return std::ranges::any_of(texts, [](const std::string& text) { return Driver::Shows(Trim(text)); });
+    };
+    if (!line.driver.WaitUntil(shown, Driver::kReadyPatience)) throw DriveError("no label shows that");
 }
 
 void Saved(Line& line) {
     const auto path = line.Word();
-    const std::string actual = MemberAt(line.driver.SavedDocument(), path).AsText();
-    if (actual != line.Rest()) throw DriveError(fmt::format("the server has {}", actual));
+    const std::string_view wanted = line.Rest();
+    std::string actual;
+    const auto holds = [&] {
+        actual = MemberAt(line.driver.SavedDocument(), path).AsText();
+        return actual == wanted;
+    };
+    if (!line.driver.WaitUntil(holds, Driver::kReadyPatience))
+        throw DriveError(fmt::format("the server has {}", actual));
 }
 
 void Plant(Line& line) {
@@ -114,6 +123,7 @@ const std::map<std::string_view, void (*)(Line&)> kCommands{
     {"wait", [](Line& line) { line.driver.Wait(line.Number()); }},
     {"await", Await},
     {"gone", Gone},
+    {"settle", [](Line& line) { line.driver.Settle(); }},
     {"tap", [](Line& line) { line.driver.Tap(line.Word()); }},
     {"press", [](Line& line) { line.driver.Press(line.Word()); }},
     {"release", [](Line& line) { line.driver.Release(); }},

@@ -197,7 +197,7 @@ TEST_F(HudTest, OnlyALostLoginLeadsFromAPausedBattleToTheTitle) {
     PlayStage();
     Hud().PauseModule();
     Hud()._uiRootAlertView->Event_Delegate_UIRootAlertView_Kakao(0);
-    Play("wait 0.1\nawait PausePanel 0");
+    Play("await PausePanel");
     Hud()._uiRootAlertView->Event_Delegate_UIRootAlertView_Kakao(Constant::KAKAO_RESPONSE_CODE_Error_Common);
     m_Driver->RunFrame();
     EXPECT_EQ(Scenes::CurrentName(), Constant::SCENE_Main);

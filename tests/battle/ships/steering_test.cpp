@@ -41,7 +41,7 @@ TEST_F(Steering, TheFormationButtonNeedsAnEscortAfloat) {
         EXPECT_TRUE(escort->m_IsUsingTactic);
         escort->DoDamage(escort->m_CurHealth);
     }
-    Play("wait 2\ntap Controls/Formation");
+    Play("tap Controls/Formation");
     EXPECT_TRUE(Fleets().m_IsUsingTactic);
 }
 

@@ -14,27 +14,27 @@ TEST_F(FightTest, TheCostIsChargedOnceAndOnlyForABattleThatStarts) {
     Play("tap Opponent1/Fight\ntap Detail/Fight");
     EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);
     EXPECT_EQ(Player().GameCoin(), cost - 1);
-    Play("key back\nwait 0.1");
+    Play("key back\nsettle");
 
     Player().SetGameCoin(2 * cost);
     m_Network.Break("SaveUserData");
-    Play("tap Detail/Fight\nwait 0.2");
+    Play("tap Detail/Fight\nsettle");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().GameCoin(), 2 * cost);
     EXPECT_EQ(Lobby()._displayGameGoldLabel->PlainText(), std::to_string(2 * cost));
 
     m_Network.Mend();
     for (int press = 0; press < 2; ++press) Screen().m_DetailUI->OnClickFightButton();
-    EXPECT_THAT([&] { m_Driver->Tap("Bar/Home"); }, testing::ThrowsMessage<DriveError>(testing::HasSubstr("covered")));
+    EXPECT_THAT(Driver::WhyNotTappable("Bar/Home"), testing::HasSubstr("covered"));
     Play(fmt::format("await GameMain\nsaved GameCoin {}", cost));
 }
 
 TEST_F(FightTest, ASaveOutOfSequenceGivesTheGoldBackAndEndsTheGame) {
     const int gold = Player().GameCoin();
     Managers::DataStream()->SaveQuietly();
-    Play("wait 0.2");
+    Play("settle");
     Player().UpdateSequence = 0;
-    Play("tap Opponent1/Fight\ntap Detail/Fight\nwait 0.2");
+    Play("tap Opponent1/Fight\ntap Detail/Fight\nsettle");
     EXPECT_EQ(Alert(), VX730_POPUP_ERROR_USERSEQUENCE_ERROR);
     EXPECT_EQ(Player().GameCoin(), gold);
 }

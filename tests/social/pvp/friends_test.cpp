@@ -17,7 +17,7 @@ protected:
 
     void Search(std::string_view text) {
         Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->SetValue(text);
-        Play("tap Search/Find\nwait 0.2");
+        Play("tap Search/Find\nsettle");
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(FriendsTest, AFleetUnderRepairCannotBeFoughtUnlessItIsRecommended) {
 TEST_F(FriendsTest, AFriendIsAnnouncedOnlyOnceTheServerHasAgreed) {
     m_Network.Break("AddFriends");
     m_Network.Break("RemoveFriends");
-    Play("tap Opponent1/AddFriend\nwait 0.2");
+    Play("tap Opponent1/AddFriend\nsettle");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(SpriteAt(kCard + "/AddFriend"), "pvp_list_add");
 
@@ -50,15 +50,15 @@ TEST_F(FriendsTest, AFriendIsAnnouncedOnlyOnceTheServerHasAgreed) {
     for (int press = 0; press < 2; ++press) Part(kCard + "/AddFriend").Get<Button>()->Clicked();
     EXPECT_EQ(SpriteAt(kCard + "/AddFriend"), "pvp_list_add_2");
     EXPECT_EQ(Alert(), kNoAlert);
-    Play("wait 0.2\nexpect " + TextAt(kCard + "/Nickname") + " is now your friend");
+    Play("expect " + TextAt(kCard + "/Nickname") + " is now your friend");
     Dismiss(VX730_POPUP_PVP_FRIENDADD_SUCCESS);
-    Play("tap Opponent1/AddFriend\nwait 0.2");
+    Play("tap Opponent1/AddFriend\nsettle");
     EXPECT_EQ(m_Network.TimesSent("AddFriends"), 2);
 
-    Play("tap ShowFriends\ntap Row1/RemoveFriend\nwait 0.2");
+    Play("tap ShowFriends\ntap Row1/RemoveFriend\nsettle");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     m_Network.Mend();
-    Play("tap Row1/RemoveFriend\nwait 0.2");
+    Play("tap Row1/RemoveFriend\nsettle");
     Dismiss(VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS);
     EXPECT_FALSE(Part(kRow).IsActiveSelf());
 }
@@ -71,7 +71,7 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
     Dismiss(VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
     EXPECT_EQ(m_Network.TimesSent("SearchFriends"), 0);
 
-    Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nwait 0.2\nawait Row1/AddFriend 0.1");
+    Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nsettle\nawait Row1/AddFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Mizzen");
     Play("tap Search/Cancel\nawait Row1/RemoveFriend 0.1\nexpect Stranger001");
 
@@ -118,7 +118,7 @@ TEST_F(FriendsTest, TheSpinnerStopsWhenTheListDoesNotCome) {
 }
 
 TEST_F(FriendsTest, FriendsAreInvitedThroughTheServiceOfTheLanguage) {
-    Play("tap Bar/Invite\nwait 0.5");
+    Play("tap Bar/Invite\nsettle");
     EXPECT_TRUE(PlatformServices::Current().Social.LastSent);
     EXPECT_FALSE(PlatformServices::Current().Link.LastSent);
 
@@ -132,7 +132,7 @@ TEST_F(FriendsTest, FriendsAreInvitedThroughTheServiceOfTheLanguage) {
 TEST_F(FriendsTest, TheBackKeyOffersToQuitAndLeavesTheSearchToTheTab) {
     Play("tap ShowFriends");
     Search("mizz");
-    Play("key back\nwait 0.1\nawait Row1/AddFriend 0");
+    Play("key back\nawait Row1/AddFriend");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_EXIT);
 
     EXPECT_TRUE(Screen().m_PVPUI->OnEscapePress());
@@ -161,10 +161,10 @@ TEST_F(FriendsTest, AnotherPlayersTextsAndNumbersCanDoNoHarm) {
     m_Network.Sign("AddFriends", "{}");
 
     // The driver fails on a missing sprite or text.
-    Play("tap Bar/Opponents\ntap Opponent1/AddFriend\nwait 0.2\nexpect ff0000]A＆enterB is now your friend");
+    Play("tap Bar/Opponents\ntap Opponent1/AddFriend\nexpect ff0000]A＆enterB is now your friend");
     EXPECT_EQ(TextAt(kCard + "/Nickname"), odd.UserNickName);
     Dismiss(VX730_POPUP_PVP_FRIENDADD_SUCCESS);
-    Play("tap Opponent1/Fight\nwait 0.2");
+    Play("tap Opponent1/Fight\nsettle");
     EXPECT_EQ(TextAt("Detail/Opponent/Nickname"), odd.UserNickName);
 }
 

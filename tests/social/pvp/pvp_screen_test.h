@@ -14,7 +14,7 @@ namespace corvallen {
 /// A new player on the PVP screen, at the recommended opponents.
 class PvpScreenTest : public LobbyTest {
 protected:
-    PvpScreenTest() { Play("tap Menu/Ready\nwait 0.4\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 1\nwait 0.1"); }
+    PvpScreenTest() { Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 1\nsettle"); }
 
     static PVPUI& Screen() { return *Lobby().m_PVPUI; }
     static PVPDataManager& Store() { return *PVPDataManager::Instance(); }
@@ -37,7 +37,7 @@ protected:
 
     void Dismiss(int alertType) {
         EXPECT_EQ(Alert(), alertType);
-        Play("wait 0.4\ntap AlertBox/Frame/Ok\nwait 0.1");
+        Play("tap AlertBox/Frame/Ok\nsettle");
     }
 };
 

@@ -16,7 +16,7 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     Screen().ShowRankingUI();
     Screen().m_PVPRankingUI->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
-    Play("wait 0.2");
+    Play("settle");
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
     Play("tap Bar/History\nwait 0.2");
 
@@ -28,10 +28,10 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
 }
 
 TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
-    Play("tap Bar/Ranking\nwait 0.2");
+    Play("tap Bar/Ranking\nsettle");
     Part("RankingTab/Places/ShowFriends").Get<Button>()->Clicked();
     Part("RankingTab/Places/ShowWorld").Get<Button>()->Clicked();
-    Play("wait 0.2");
+    Play("settle");
     ASSERT_EQ(Store().m_FriendRankList.size(), 2u);
     EXPECT_TRUE(Driver::IsShown("Places/List/Row7"));
 
@@ -41,7 +41,7 @@ TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
 
 TEST_F(StandingsTest, ThePlayerFliesTheSameFlagInBothRankings) {
     for (const std::string ranking : {"ShowWorld", "ShowFriends"}) {
-        Play("tap Bar/Ranking\ntap Places/" + ranking + "\nwait 0.2");
+        Play("tap Bar/Ranking\ntap Places/" + ranking + "\nsettle");
         EXPECT_EQ(SpriteAt("RankingTab/Places/List/Row1/Flag"), "flag_us") << ranking;
     }
 }
@@ -51,7 +51,7 @@ TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
         "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
         "TopRank": [{"rank": 3}, {"rank": 999}, {"rank": 0}],
         "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})");
-    Play("tap Bar/Ranking\nwait 0.2");
+    Play("tap Bar/Ranking\nsettle");
     const std::string row = "RankingTab/Places/List/Row";
     EXPECT_EQ(SpriteAt(row + "1"), "pvp_rank_myranking_list_bg");
     EXPECT_EQ(SpriteAt(row + "2"), "pvp_list_bg");
@@ -73,7 +73,7 @@ TEST_F(StandingsTest, TheLogTellsOfEachBattleAndLeadsToRevenge) {
         {"pvp_user_index": 7, "nickname": "Seven", "Win": false, "psec": 90061},
         {"pvp_user_index": 8, "nickname": "Eight", "Win": true, "sec_under_repair": 7200},
         {"pvp_user_index": 7, "nickname": "Seven", "Win": true}]})");
-    Play("tap Bar/History\nwait 0.2\ntap ShowDefences\nwait 0.2\ntap ShowAttacks\nexpect 02:01");
+    Play("tap Bar/History\ntap ShowDefences\ntap ShowAttacks\nexpect 02:01");
     EXPECT_EQ(m_Network.TimesSent("BattleHistory"), 2);
     const std::string row = "HistoryTab/List/Row";
     EXPECT_EQ(TextAt(row + "1/When"), "01d 01h 01m ago");
@@ -81,7 +81,7 @@ TEST_F(StandingsTest, TheLogTellsOfEachBattleAndLeadsToRevenge) {
     EXPECT_EQ(TextAt(row + "2/Result"), "Won");
     EXPECT_FALSE(Driver::IsShown("Row2/Fight"));
 
-    Play("tap Row1/AddFriend\nwait 0.2");
+    Play("tap Row1/AddFriend\nsettle");
     Dismiss(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS);
     EXPECT_EQ(SpriteAt(row + "3/AddFriend"), "pvp_list_add_2");
 
@@ -110,19 +110,19 @@ protected:
 };
 
 TEST_F(WorldRankingTest, EachOpeningUploadsTheScoreAndAFailedOneKeepsThePage) {
-    Play("tap Menu/WorldRanking\nwait 0.5\nkey back");
+    Play("tap Menu/WorldRanking\nsettle\nkey back");
     Player().m_UserStageDataList.front().MaxScore = 9'000'000;
-    Play("tap Menu/WorldRanking\nwait 0.5");
+    Play("tap Menu/WorldRanking\nsettle");
     EXPECT_EQ(ShownRows().at(0)->m_ScoreLabel->PlainText(), "9,000,000");
     EXPECT_EQ(ShownRows().at(0)->m_RankSprite->SpriteName(), "rank_medal_1");
 
     m_Network.Break("get_ranking.php");
-    Play("tap WorldRankingPopup/Frame/Close\ntap Menu/WorldRanking\nwait 0.5\nexpect 9,000,000");
+    Play("tap WorldRankingPopup/Frame/Close\ntap Menu/WorldRanking\nexpect 9,000,000");
     EXPECT_FALSE(Driver::IsShown("WorldRankingPopup/Frame/Spinner"));
 }
 
 TEST_F(WorldRankingTest, PagesHoldFiftyRowsAndOnlyTheFirstOfAllIsThePlayers) {
-    Play("tap Menu/WorldRanking\nwait 0.5");
+    Play("tap Menu/WorldRanking\nsettle");
     Receive(50);
     EXPECT_FALSE(Driver::IsShown("Frame/Next"));
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "999+");

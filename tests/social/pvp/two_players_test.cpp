@@ -23,14 +23,14 @@ protected:
     void Enrol(const std::string& name) {
         StartAs(name);
         Prefs::SetInt(Constant::PREFKEY_Agreement_INT, Constant::INT_True);
-        Play("await Nickname\nwait 0.4\ntype " + name + "\ntap Nickname/Frame/Ok\ninclude steps/login.road");
+        Play("await Nickname\nsettle\ntype " + name + "\ntap Nickname/Frame/Ok\ninclude steps/login.road");
         Managers::UserData()->TutorialFlagV119 = true;
-        Play("wait 0.4\ntap Attendance/Frame/Confirm\ngone Attendance 2");
+        Play("tap Attendance/Frame/Confirm\ngone Attendance 2");
     }
 
     void LogIn(const std::string& name) {
         StartAs(name);
-        Play("include steps/login.road\nwait 0.6");
+        Play("include steps/login.road\nsettle");
     }
 
     TempDir m_Folder;
@@ -50,7 +50,6 @@ TEST_F(TwoPlayersTest, FriendsAttackEachOtherAndHearOfItAtTheNextLogin) {
             tap Search/Find
             await Row1/AddFriend 1
             tap Row1/AddFriend
-            wait 0.6
             expect Beatrix is now your friend
             tap AlertBox/Frame/Ok
             tap Search/Cancel
@@ -65,11 +64,9 @@ TEST_F(TwoPlayersTest, FriendsAttackEachOtherAndHearOfItAtTheNextLogin) {
             expect Anton
             tap Bar/Home
             await FriendSuggestion 1
-            wait 0.4
             expect Anton
             tap FriendSuggestion/Frame/Ok
             await Friends/List/Row1 1
-            wait 0.4
             tap AlertBox/Frame/Ok
             tap Row1/Fight
             include steps/fight_pvp.road)");
