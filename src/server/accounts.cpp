@@ -13,6 +13,19 @@ namespace {
 
 constexpr const char* kUpdateSequenceError = "UPDATE_SEQUENCE_ERROR";
 constexpr int kRewardBanner = 2;
+/// Far more saves than any player makes between two that reach the server. A greater jump comes from a damaged or
+/// forged document, and one to the greatest int would leave the account no number to rise to.
+constexpr std::int64_t kMaxSequenceJump = 1'000'000;
+
+/// Refuses a document whose sequence number is below the stored one, equal to it unless `mayRepeat`, or too far
+/// above it.
+void CheckSequence(Call& call, const Json& document, bool mayRepeat) {
+    const std::int64_t sequence = RequireInt(document, "UpdateSequence");
+    const std::int64_t stored = StoredSequence(call);
+    if (sequence < stored + (mayRepeat ? 0 : 1) || sequence > stored + kMaxSequenceJump) {
+        throw Refusal(kUpdateSequenceError);
+    }
+}
 
 void Credit(Json& document, const char* currency, int amount) {
     document[currency] =
@@ -49,7 +62,7 @@ Reply ReadUserData(Call& call) {
 
 Reply SaveUserData(Call& call) {
     const Request& request = call.request;
-    if (RequireInt(request.body, "UpdateSequence") <= StoredSequence(call)) throw Refusal(kUpdateSequenceError);
+    CheckSequence(call, request.body, false);
     WriteDocument(call, request.body, Field(request.form, "body"));
     DropOpenedGifts(call);
     if (TextOf(request.extend, "attendanceComplete") == "Y") CompleteAttendance(call);
@@ -67,7 +80,7 @@ Reply DeleteUserData(Call& call) {
 Reply CheckAndUpdateUser(Call& call) {
     // This request does not raise the sequence number, so the stored one is still good.
     Json document = call.request.body;
-    if (RequireInt(document, "UpdateSequence") < StoredSequence(call)) throw Refusal(kUpdateSequenceError);
+    CheckSequence(call, document, true);
     if (!ClaimBannerReward(call)) return {Field(call.request.form, "body"), BannerReward(false, "")};
 
     const Banner& banner = call.seed.banner;

@@ -84,6 +84,7 @@ TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
 
 TEST_F(RequestTest, ASequenceAtItsEndStaysThereAndIsRefused) {
     constexpr int kLast = std::numeric_limits<int>::max();
+    m_Server.StoreDocument(Stream().Header().Deviceid, JsonObjectText({{"UpdateSequence", kLast - 2}}));
     User().UpdateSequence = kLast - 1;
     ASSERT_EQ(Save(), 1);
     EXPECT_EQ(Save(), 145) << "no sequence lies above the last";

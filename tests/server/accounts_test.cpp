@@ -36,14 +36,20 @@ TEST_F(AccountsTest, SaveSurvivesARestartByteForByte) {
 
 TEST_F(AccountsTest, SequenceMustRiseButMayLeaveGaps) {
     EXPECT_EQ(Save("ann", {{"UpdateSequence", 5}, {"GameCoin", 50}}).error, "");
-    for (const int stale : {5, 4, -1}) {
-        EXPECT_EQ(Save("ann", {{"UpdateSequence", stale}, {"GameCoin", 1}}).error, "UPDATE_SEQUENCE_ERROR");
+    for (const int refused : {5, 4, -1, 1'000'006, 2'000'000'000, 2147483647}) {
+        EXPECT_EQ(Save("ann", {{"UpdateSequence", refused}, {"GameCoin", 1}}).error, "UPDATE_SEQUENCE_ERROR");
+        EXPECT_EQ(Ask("ann", "banner_touch", "CheckAndUpdateUser", {{"UpdateSequence", refused}},
+                      {{"ImageBannerEventIndex", 1}})
+                      .error,
+                  refused == 5 ? "" : "UPDATE_SEQUENCE_ERROR");
     }
     EXPECT_EQ(Read("ann").data["GameCoin"], 50);
+    EXPECT_EQ(Save("ann", {{"UpdateSequence", 1'000'005}}).error, "");
 
     server->StoreDocument("ann", R"({"UpdateSequence":2,"GameCoin":7})");
     EXPECT_EQ(Read("ann").data["GameCoin"], 7);
     EXPECT_EQ(Save("ann", {{"UpdateSequence", 3}}).error, "");
+    EXPECT_EQ(Read("ann").data["UpdateSequence"], 3);
 }
 
 TEST_F(AccountsTest, FiftyPlayersSaveAtOnce) {
