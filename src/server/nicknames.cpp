@@ -1,6 +1,9 @@
 #include "server/nicknames.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <strings.h>
 
@@ -21,15 +24,35 @@ int LengthOf(const std::string& nickname) {
     return units;
 }
 
-/// Square brackets are colour tags in the game's labels.
-bool BreaksLabels(unsigned char byte) {
-    return byte < ' ' || byte == 0x7F || byte == '[' || byte == ']';
+/// The code points of UTF-8 text, which the JSON parser has already checked.
+std::vector<char32_t> CodePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (const unsigned char byte : text) {
+        if ((byte & 0xC0) == 0x80 && !points.empty()) {
+            points.back() = points.back() << 6 | (byte & 0x3F);
+        } else {
+            points.push_back(byte < 0x80 ? byte : byte & (byte >= 0xF0 ? 0x07 : byte >= 0xE0 ? 0x0F : 0x1F));
+        }
+    }
+    return points;
+}
+
+/// Square brackets are colour tags in the game's labels. Controls and the marks that set or override the direction
+/// of text would let a name look like another player's, or spill into the text around it.
+bool BreaksLabels(char32_t point) {
+    constexpr std::pair<char32_t, char32_t> kRefused[] = {
+        {0x00, 0x1F},     {0x7F, 0x9F},     {'[', '['},       {']', ']'},       {0x061C, 0x061C},
+        {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF},
+    };
+    return std::ranges::any_of(kRefused,
+                               [point](const auto& range) { return point >= range.first && point <= range.second; });
 }
 
 bool IsAllowed(const std::string& nickname, const Seed& seed) {
     const int length = LengthOf(nickname);
     if (length < kShortestNickname || length > kLongestNickname) return false;
-    if (nickname.front() == ' ' || nickname.back() == ' ' || std::ranges::any_of(nickname, BreaksLabels)) return false;
+    if (nickname.front() == ' ' || nickname.back() == ' ' || std::ranges::any_of(CodePoints(nickname), BreaksLabels))
+        return false;
     return std::ranges::none_of(seed.reserved_nicknames, [&](const std::string& reserved) {
         return strcasecmp(reserved.c_str(), nickname.c_str()) == 0;
     });

@@ -12,6 +12,7 @@ namespace corvallen::server {
 namespace {
 
 constexpr int kMaxJsonDepth = 32;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     std::string decoded;
@@ -93,6 +94,8 @@ std::string Fingerprint(std::string_view secret) {
 Json ParseJson(std::string_view text) {
     // The parser takes a zero byte for the end of the text, and would let whatever follows it into a stored document.
     if (text.find('\0') != std::string_view::npos || NestsTooDeeply(text)) throw Refusal(kMalformedRequest);
+    // The parser skips a byte-order mark, which would then stay in the stored text and trip other readers.
+    if (text.starts_with(kByteOrderMark)) throw Refusal(kMalformedRequest);
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) throw Refusal(kMalformedRequest);
     return json;

@@ -74,10 +74,13 @@ TEST_F(AccountsTest, NicknamesAreUniqueAndFitForALabel) {
     EXPECT_EQ(Claim("ann", "Ann"), 0);
     EXPECT_EQ(Claim("bob", "ANN"), 1);
     EXPECT_EQ(Claim("bob", "SaltyPete"), 1) << "a rival's";
-    for (const char* name : {"", "B", "가", "ElevenChars", "[ff0000]B", "B\nB", " Bob", "Admin", "😀😀😀😀😀😀"}) {
+    for (const char* name : {"", "B", "가", "ElevenChars", "[ff0000]B", "B\nB", " Bob", "Admin", "😀😀😀😀😀😀", "\u202EnnA",
+                             "Bo\u2066b", "B\u200Fob", "Bob\u0085", "\uFEFFBob", "Bo\u061Cb"}) {
         EXPECT_EQ(Claim("bob", name), -1) << name;
     }
-    for (const char* name : {"가나다라마바사아자차", "a\"b\\", "');--"}) EXPECT_EQ(Claim("bob", name), 0) << name;
+    for (const char* name : {"가나다라마바사아자차", "a\"b\\", "');--", "Ñandú", "Bob😀"}) {
+        EXPECT_EQ(Claim("bob", name), 0) << name;
+    }
 
     Save("eve", {{"UserNickName", "Ann"}});
     EXPECT_EQ(Claim("ann", "Ann"), 0) << "a save cannot take a name away";

@@ -58,6 +58,7 @@ TEST_F(ProtocolTest, BadRequestsAreRefusedAndChangeNothing) {
         {Signed("ann", "SaveUserData", good, "{"), "MALFORMED_REQUEST"},
         {save(R"({"UpdateSequence":1)"), "MALFORMED_REQUEST"},
         {save(good + '\0' + "junk"), "MALFORMED_REQUEST"},
+        {save("\xEF\xBB\xBF" + good), "MALFORMED_REQUEST"},
         {save("[1]"), "MALFORMED_REQUEST"},
         {save(R"({"UpdateSequence":"1"})"), "MALFORMED_REQUEST"},
         {save(R"({"UpdateSequence":4294967297})"), "MALFORMED_REQUEST"},
