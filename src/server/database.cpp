@@ -1,5 +1,7 @@
 #include "server/database.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -8,12 +10,28 @@
 namespace corvallen::server {
 namespace {
 
+namespace fs = std::filesystem;
+
 /// How long a write waits for another process that has the same file open.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kWhatToDo = "restore it from a backup, or move it aside to start again with no players";
+
+/// SQLite says so itself only when a write fails; when growing the log or its index does, it speaks of an I/O error.
+bool IsDiskFull(int result, sqlite3* connection) {
+    const int primary = result & 0xFF;
+    return primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
+}
+
+std::string FileOf(sqlite3* connection) {
+    const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+    return file ? file : "";
+}
 
 void Check(int result, sqlite3* connection) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection)));
+    const std::string what = IsDiskFull(result, connection) ? fmt::format("disk full ({})", sqlite3_errmsg(connection))
+                                                            : sqlite3_errmsg(connection);
+    throw std::runtime_error(fmt::format("database {}: {}", FileOf(connection), what));
 }
 
 void Check(int result, sqlite3_stmt* statement) {
@@ -60,12 +78,65 @@ int Rows::ColumnIndex(std::string_view column) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
+    // SQLite takes an empty file for a new database, and every player would start again.
+    std::error_code error;
+    if (!fs::exists(file, error)) Create(file);
+    if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0) {
+        throw std::runtime_error(fmt::format("database {} is empty: {}", file.string(), kWhatToDo));
+    }
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     m_Connection.reset(connection);
-    Check(result, connection);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("database {}: {}", file.string(), sqlite3_errstr(result)));
+    }
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    try {
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        if (const std::string fault = Fault(); !fault.empty()) throw std::runtime_error(fault);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(fmt::format("{}: {}", failure.what(), kWhatToDo));
+    }
+}
+
+void Database::Create(const std::filesystem::path& file) {
+    // Made aside and moved into place with its first page written, so that a death on the first start cannot leave
+    // an empty file behind.
+    fs::path fresh = file;
+    fresh += ".new";
+    fs::remove(fresh);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(fresh.c_str(), &opened);
+    std::unique_ptr<sqlite3, Release> connection(opened);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("database {}: {}", fresh.string(), sqlite3_errstr(result)));
+    }
+    Check(sqlite3_exec(opened, "PRAGMA synchronous = FULL; PRAGMA user_version = 1", nullptr, nullptr, nullptr),
+          opened);
+    connection.reset();
+    fs::rename(fresh, file);
+}
+
+std::string Database::Fault() {
+    Rows check = Query("PRAGMA quick_check(1)");
+    check.Next();
+    if (std::string verdict = check.Text("quick_check"); verdict != "ok") {
+        return fmt::format("database {} is damaged ({})", FileOf(m_Connection.get()), verdict);
+    }
+    // The pages in the log aside, the file holds whole pages only: anything after the last one was not written here.
+    Rows pages = Query("SELECT page_count * page_size AS size FROM pragma_page_count, pragma_page_size");
+    pages.Next();
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(FileOf(m_Connection.get()), error);
+    if (!error && size > static_cast<std::uintmax_t>(pages.Int("size"))) {
+        return fmt::format("database {} is damaged ({} bytes after its last page)", FileOf(m_Connection.get()),
+                           size - pages.Int("size"));
+    }
+    return "";
+}
+
+std::string Database::File() const {
+    return FileOf(m_Connection.get());
 }
 
 void Database::RunScript(Sql script) {

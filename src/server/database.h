@@ -41,9 +41,11 @@ private:
 };
 
 /// One SQLite connection with its prepared statements, for one thread at a time. A commit is on disk when it returns.
-/// Every failure throws `std::runtime_error`.
+/// Every failure throws `std::runtime_error`, with a text that names the file and tells when the disk is full.
 class Database {
 public:
+    /// Makes the file when it is missing. An existing one that is empty or fails a quick check of its structure is
+    /// refused, with what to do about it.
     explicit Database(const std::filesystem::path& file);
 
     /// The arguments, whole numbers and texts, fill the statement's `?` in order.
@@ -69,6 +71,8 @@ public:
 
     void RunScript(Sql script);
 
+    std::string File() const;
+
     /// Runs `work` as one transaction: when it throws, nothing that it wrote remains.
     template <typename Work>
     void Transact(const Work& work) {
@@ -88,6 +92,9 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    static void Create(const std::filesystem::path& file);
+    /// What is wrong with the file, or nothing.
+    std::string Fault();
     sqlite3_stmt* Prepare(Sql sql);
     bool ChangedRows() const;
     void RollBack();

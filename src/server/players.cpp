@@ -1,5 +1,7 @@
 #include "server/players.h"
 
+#include <fmt/format.h>
+
 #include "server/inbox.h"
 #include "server/nicknames.h"
 #include "server/save_document.h"
@@ -31,6 +33,25 @@ void EnrolRival(Database& db, const Rival& rival) {
            key, rival.nickname, rival.score, rival.stage, std::to_string(rival.fleet.character));
 }
 
+/// Puts the previous save back in place of a damaged one, so that its number is the one that the next save must
+/// rise above.
+std::string RestorePreviousSave(Database& db, PlayerId player) {
+    std::int64_t sequence = 0;
+    std::string document;
+    if (Rows rows = db.Query("SELECT sequence, document FROM previous_saves WHERE player = ?", player); rows.Next()) {
+        sequence = rows.Int("sequence");
+        document = rows.Text("document");
+    }
+    if (!Json::accept(document)) {
+        throw std::runtime_error(
+            fmt::format("the save of player {} in {} is damaged, and no good one came before it", player, db.File()));
+    }
+    db.Run("UPDATE saves SET sequence = ?, document = ? WHERE player = ?", sequence, document, player);
+    fmt::print(stderr, "server: the save of player {} in {} is damaged; it is back at its previous one, number {}\n",
+               player, db.File(), sequence);
+    return document;
+}
+
 }  // namespace
 
 std::optional<PlayerId> FindPlayer(Database& db, const std::string& deviceId) {
@@ -52,9 +73,14 @@ void EnrolRivals(Database& db, const Seed& seed) {
 }
 
 std::string LoadDocument(Database& db, PlayerId player) {
-    Rows rows = db.Query("SELECT document FROM saves WHERE player = ?", player);
-    rows.Next();
-    return rows.Text("document");
+    std::string document;
+    if (Rows rows = db.Query("SELECT document FROM saves WHERE player = ?", player); rows.Next()) {
+        document = rows.Text("document");
+    } else {
+        return "";
+    }
+    if (Json::accept(document)) return document;
+    return RestorePreviousSave(db, player);
 }
 
 int StoredSequence(Call& call) {
@@ -65,6 +91,10 @@ int StoredSequence(Call& call) {
 
 void WriteDocument(Call& call, const Json& document, const std::string& text) {
     if (text.size() > kMaxDocumentBytes) throw Refusal("DOCUMENT_TOO_LARGE");
+    call.db.Run(R"(INSERT INTO previous_saves (player, sequence, document)
+                   SELECT player, sequence, document FROM saves WHERE player = ?1 AND json_valid(document)
+                   ON CONFLICT (player) DO UPDATE SET sequence = excluded.sequence, document = excluded.document)",
+                call.player);
     call.db.Run(R"(INSERT INTO saves (player, sequence, document) VALUES (?1, ?2, ?3)
                    ON CONFLICT (player) DO UPDATE SET sequence = ?2, document = ?3)",
                 call.player, IntOr(document, "UpdateSequence", 0), text);

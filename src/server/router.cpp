@@ -140,6 +140,8 @@ HttpAnswer Router::Carry(const Route& route, Request& request) {
         reply.extend["ServerTime"] = call.now;
     });
     if (!IsEnveloped(route.protocol)) return {kHttpOk, std::move(reply.data)};
+    // A damaged text must not travel under a good result and a valid signature.
+    if (!reply.data.empty() && !Json::accept(reply.data)) throw std::runtime_error("the answer does not parse");
     return Envelope("", reply.data, route.protocol == Protocol::Game ? Dump(reply.extend) : "", m_Options.checksumKey);
 }
 

@@ -28,6 +28,12 @@ void CreateSchema(Database& db) {
             sequence       INTEGER NOT NULL,
             document       TEXT NOT NULL
         );
+        -- The save before the current one, kept while it still parsed, for when the current one is found damaged.
+        CREATE TABLE IF NOT EXISTS previous_saves (
+            player         INTEGER PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+            sequence       INTEGER NOT NULL,
+            document       TEXT NOT NULL
+        );
         CREATE TABLE IF NOT EXISTS messages (
             id             INTEGER PRIMARY KEY AUTOINCREMENT,
             player         INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
