@@ -54,11 +54,46 @@ TEST_F(DeviceTest, AProfileKeepsItsSettingsAndItsPrivateId) {
     EXPECT_EQ(fs::status(m_Profile.Path() / "device_id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(DeviceTest, DamagedSettingsAreSetAside) {
-    ASSERT_TRUE(WriteFile(m_Profile.Path() / "prefs.json", R"({"Count": 1)"));
+TEST_F(DeviceTest, AnIdThatIsThereButUnusableStopsTheStartAndIsKept) {
+    const fs::path file = m_Profile.Path() / "device_id";
+    const std::string id = Device::UniqueId();
+    for (const std::string& bytes :
+         {std::string(), id.substr(1), id + "0", "g" + id.substr(1), std::string(32, '\0')}) {
+        ASSERT_TRUE(WriteFile(file, bytes));
+        try {
+            Restart();
+            ADD_FAILURE() << "started with " << bytes;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("damaged")));
+        }
+        EXPECT_EQ(ReadFile(file), bytes);
+    }
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_THROW(Restart(), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(file));
+
+    fs::remove(file);
+    ASSERT_TRUE(WriteFile(file, id + "\n"));
+    Restart();
+    EXPECT_EQ(Device::UniqueId(), id);
+}
+
+TEST_F(DeviceTest, DamagedOrUnreadableSettingsAreSetAsideAndNeverWrittenOver) {
+    const fs::path file = m_Profile.Path() / "prefs.json";
+    ASSERT_TRUE(WriteFile(file, R"({"Count": 1)"));
     Restart();
     EXPECT_FALSE(Prefs::HasKey("Count"));
     EXPECT_EQ(ReadFile(m_Profile.Path() / "prefs.json.damaged"), R"({"Count": 1)");
+
+    fs::create_directory(file);
+    ASSERT_TRUE(WriteFile(file / "Credits", "9"));
+    Restart();
+    Prefs::SetInt("Count", 2);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("Count"), 2);
+    EXPECT_EQ(ReadFile(m_Profile.Path() / "prefs.json.damaged"), R"({"Count": 1)");
+    EXPECT_EQ(ReadFile(m_Profile.Path() / "prefs.json.damaged.1/Credits"), "9");
 }
 
 TEST_F(DeviceTest, PathsAndAddressesFromOutsideAreChecked) {

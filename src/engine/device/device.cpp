@@ -1,8 +1,11 @@
 #include "engine/device/device.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <random>
+#include <stdexcept>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,14 +19,37 @@
 namespace corvallen {
 namespace {
 
-std::string ProfileId(const std::filesystem::path& file) {
-    const std::string stored(Trim(ReadFile(file).value_or("")));
-    if (!stored.empty()) return stored;
+constexpr std::size_t kIdDigits = 32;
+constexpr const char* kKeptId =
+    "The game stops rather than start as a new player; mend the file, or remove it to play as a new one";
 
+std::string NewProfileId(const std::filesystem::path& file) {
     std::random_device entropy;
     const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
     if (!WriteFile(file, id)) Log::Error("cannot write {}: the next start will be a new player's", file.string());
     return id;
+}
+
+bool IsProfileId(std::string_view text) {
+    return text.size() == kIdDigits && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); });
+}
+
+/// The profile's id, made only when there is none at all. Any other would make the player someone else for good and
+/// leave the old saves behind, so an id that is there but cannot be used stops the start.
+std::string ProfileId(const std::filesystem::path& file) {
+    const FileContents stored = ReadFileOrError(file);
+    if (stored.error == std::errc::no_such_file_or_directory) return NewProfileId(file);
+    if (stored.error) {
+        throw std::runtime_error(
+            fmt::format("cannot read the device id {}: {}. {}", file.string(), stored.error.message(), kKeptId));
+    }
+    const std::string_view id = Trim(stored.bytes);
+    if (!IsProfileId(id)) {
+        throw std::runtime_error(
+            fmt::format("the device id {} is damaged: it holds {} bytes, not {} hexadecimal digits. {}", file.string(),
+                        stored.bytes.size(), kIdDigits, kKeptId));
+    }
+    return std::string(id);
 }
 
 CalendarTime ToCalendar(std::int64_t unixTime, std::tm* (*convert)(const std::time_t*, std::tm*)) {

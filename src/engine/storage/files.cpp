@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/text/strings.h"
@@ -34,15 +34,44 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::ranges::all_of(name, isPlain);
 }
 
+FileContents Failure(int number) {
+    return {.error = std::error_code(number, std::generic_category())};
+}
+
+FileContents ReadOpenFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return Failure(errno);
+    if (S_ISDIR(status.st_mode)) return Failure(EISDIR);
+    if (!S_ISREG(status.st_mode)) return Failure(ENOTSUP);
+    FileContents contents;
+    contents.bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    while (filled < contents.bytes.size()) {
+        const ssize_t got = read(descriptor, contents.bytes.data() + filled, contents.bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return Failure(errno);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    contents.bytes.resize(filled);
+    return contents;
+}
+
 }  // namespace
 
+FileContents ReadFileOrError(const std::filesystem::path& path) {
+    // Not blocking, so that a pipe in the file's place cannot stop the program.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return Failure(errno);
+    FileContents contents = ReadOpenFile(descriptor);
+    close(descriptor);
+    return contents;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    FileContents contents = ReadFileOrError(path);
+    if (contents.error) return std::nullopt;
+    return std::move(contents.bytes);
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {

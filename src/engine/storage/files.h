@@ -4,8 +4,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace corvallen {
+
+/// The bytes of a file, or the reason that they cannot be had: `std::errc::no_such_file_or_directory` when there is no
+/// file at all, `std::errc::is_a_directory` for a folder.
+struct FileContents {
+    std::string bytes;
+    std::error_code error;
+};
+FileContents ReadFileOrError(const std::filesystem::path& path);
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

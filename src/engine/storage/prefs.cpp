@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -12,10 +13,15 @@
 namespace corvallen {
 
 Prefs::Prefs(std::filesystem::path file) : m_File(std::move(file)) {
-    const auto text = ReadFile(m_File);
-    if (!text) return;
-    const Json json = Json::ParseOrNull(*text);
-    if (!json.IsObject()) SetAside();
+    const FileContents stored = ReadFileOrError(m_File);
+    if (stored.error == std::errc::no_such_file_or_directory) return;
+    // A file that cannot be read is never written over: it may hold credits that have not reached the server.
+    if (stored.error) {
+        SetAside(stored.error.message());
+        return;
+    }
+    const Json json = Json::ParseOrNull(stored.bytes);
+    if (!json.IsObject()) SetAside("they do not parse");
     for (const auto& [key, value] : json.Members()) {
         m_Values[key] = value.GetKind() == Json::Kind::Integer ? Value(value.AsInt()) : Value(value.AsText());
     }
@@ -75,11 +81,20 @@ void Prefs::Put(std::string_view key, Value value) {
     place->second = std::move(value);
 }
 
-void Prefs::SetAside() {
-    const std::string aside = m_File.string() + ".damaged";
-    std::error_code ignored;
-    std::filesystem::rename(m_File, aside, ignored);
-    Log::Warning("the stored settings were damaged; they are kept as {}", aside);
+void Prefs::SetAside(const std::string& fault) {
+    std::filesystem::path aside = m_File.string() + ".damaged";
+    std::error_code error;
+    for (int again = 1; std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found;
+         ++again) {
+        aside = fmt::format("{}.damaged.{}", m_File.string(), again);
+    }
+    std::filesystem::rename(m_File, aside, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot read the stored settings {} ({}), nor set them aside: {}",
+                                             m_File.string(), fault, error.message()));
+    }
+    Log::Warning("the stored settings in {} were unusable ({}); they are kept as {}", m_File.string(), fault,
+                 aside.string());
 }
 
 }  // namespace corvallen

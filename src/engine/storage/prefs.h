@@ -10,8 +10,9 @@
 
 namespace corvallen {
 
-/// The settings stored on the device, by key. Changes reach the disk at the end of the frame. A damaged file is set
-/// aside and the store starts empty.
+/// The settings stored on the device, by key. Changes reach the disk at the end of the frame. A file that is damaged
+/// or cannot be read is set aside, never written over, and the store starts empty; one that cannot even be set aside
+/// stops the start.
 class Prefs : public Service<Prefs> {
 public:
     explicit Prefs(std::filesystem::path file);
@@ -33,7 +34,7 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
-    void SetAside();
+    void SetAside(const std::string& fault);
 
     std::filesystem::path m_File;
     std::map<std::string, Value, std::less<>> m_Values;
