@@ -125,7 +125,29 @@ TEST_F(StartupTest, ADownloadThatCannotBeSavedHasFailed) {
     fs::create_directories(QVNFileSaveLoader::GetLocalPath() / (texts + ".part") / "obstacle");
     ServeNewer([](auto& files) { ++files[0].Version; });
     Launch();
-    Play(kFails);
+    Play("await NetworkError\nexpect THE DOWNLOADED DATA CANNOT BE SAVED ON THIS DEVICE");
+}
+
+TEST_F(StartupTest, ADamagedFileIsNeitherInstalledNorKeptButFetchedAgain) {
+    const fs::path texts = QVNFileSaveLoader::GetLocalPath() /
+                           ConfigFile::Parse(*ReadFile(QVNFileSaveLoader::GetAppPath() / "config.vx730"))
+                               ->FilesFor("ANDROID", "ENG")
+                               ->front()
+                               .LocalFileLocaltion;
+    for (const char* served : {"", "2000,null,null\n"}) {
+        m_Network.Answer("texts_ENG", served);
+        Launch();
+        Play(kFails);
+        EXPECT_FALSE(fs::exists(texts)) << served;
+    }
+    m_Network = {};
+    Downloads();
+    for (const std::string damage : {"", "2000,null,null\n"}) {
+        ASSERT_TRUE(WriteFile(texts, damage));
+        EXPECT_THAT(Downloads(), ElementsAre("texts_ENG.csv"));
+        EXPECT_EQ(Text(2000), "OK");
+    }
+    EXPECT_THAT(Downloads(), IsEmpty());
 }
 
 TEST_F(StartupTest, AHostileConfigurationIsNeitherFollowedNorKept) {

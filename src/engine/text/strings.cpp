@@ -102,4 +102,20 @@ std::string Md5Hex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+    constexpr std::uint32_t kPolynomial = 0xEDB88320;
+    static const auto kTable = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t index = 0; index < table.size(); ++index) {
+            std::uint32_t value = index;
+            for (int bit = 0; bit < 8; ++bit) value = (value & 1) ? kPolynomial ^ (value >> 1) : value >> 1;
+            table[index] = value;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : bytes) crc = kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFF;
+}
+
 }  // namespace corvallen

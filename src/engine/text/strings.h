@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,7 @@ std::string EncodeUtf8(std::u32string_view characters);
 
 /// The MD5 digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
+/// The CRC-32 of zip and PNG files.
+std::uint32_t Crc32(std::string_view bytes);
 
 }  // namespace corvallen

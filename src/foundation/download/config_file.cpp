@@ -1,11 +1,16 @@
 #include "foundation/download/config_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 
 #include "engine/storage/files.h"
+#include "engine/text/strings.h"
 
 namespace corvallen {
 namespace {
+
+constexpr std::size_t kDigestDigits = 8;
 
 bool HasSafePaths(const ConfigDataStruct& list) {
     return std::ranges::all_of(list.FileList, [](const FileDataStruct& file) {
@@ -14,6 +19,18 @@ bool HasSafePaths(const ConfigDataStruct& list) {
 }
 
 }  // namespace
+
+bool FileDataStruct::HasDigestOf(std::string_view bytes) const {
+    const std::string stem = std::filesystem::path(LocalFileLocaltion).stem().string();
+    const std::size_t mark = stem.rfind('_');
+    // A name without a digest cannot be checked.
+    if (mark == std::string::npos || stem.size() - mark - 1 != kDigestDigits) return true;
+    std::uint32_t digest = 0;
+    const char* const end = stem.data() + stem.size();
+    const auto [last, error] = std::from_chars(stem.data() + mark + 1, end, digest, 16);
+    if (error != std::errc() || last != end) return true;
+    return Crc32(bytes) == digest;
+}
 
 std::optional<ConfigFile> ConfigFile::Parse(std::string_view text) {
     auto config = ReadRecord<ConfigFile>(text);

@@ -20,6 +20,10 @@ struct FileDataStruct {
     int Version = 0;
 
     CORVALLEN_RECORD(AssetName, AssetType, LocalFileLocaltion, DownloadURL, Version)
+
+    /// False when the local name ends in a digest, as in "texts_KR_0eef0e4e.csv", that these bytes do not have: the
+    /// file was damaged on its way or on the device.
+    bool HasDigestOf(std::string_view bytes) const;
 };
 
 /// The files of one content language on one operating system, in the order in which they are loaded.

@@ -1,5 +1,7 @@
 #include "foundation/download/qvn_file_manager.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/render/label.h"
@@ -20,10 +22,16 @@ constexpr std::string_view kContentPath = "vx730/res2/";
 constexpr int kIntroBuildPosition = 2;
 constexpr int kConfigCopies = 3;
 
+/// A damaged or emptied file would otherwise be loaded again at every start.
+bool IsWholeOnDevice(const FileDataStruct& file) {
+    const std::optional<std::string> bytes = Loader::ReadLocal(file.LocalFileLocaltion);
+    return bytes && file.HasDigestOf(*bytes);
+}
+
 /// `known` is the file at the same place in the configuration before, if there is one.
 bool NeedsDownload(const FileDataStruct& file, const FileDataStruct* known) {
     return !known || known->AssetName != file.AssetName || known->Version < file.Version ||
-           !Loader::ExistInLocal(known->LocalFileLocaltion) || !Loader::ExistInLocal(file.LocalFileLocaltion);
+           !Loader::ExistInLocal(known->LocalFileLocaltion) || !IsWholeOnDevice(file);
 }
 
 std::optional<ConfigFile> ConvertToConfigFile(int state, const LoadRequest& request) {
@@ -38,6 +46,7 @@ struct QVNFileManager::ScreenTexts {
     std::string_view TEXT_DOWNLOADING;
     std::string_view TEXT_DOWNLOADING_NETWORK_ERROR;
     std::string_view TEXT_LOADING;
+    std::string_view TEXT_SAVING_ERROR;
 };
 
 const QVNFileManager::ScreenTexts& QVNFileManager::Texts() const {
@@ -46,12 +55,15 @@ const QVNFileManager::ScreenTexts& QVNFileManager::Texts() const {
         "필요한 데이터를 다운받고 있습니다",
         "다운로드중 에러가 발생했습니다 \n통신상태가 좋은 곳에서 앱을 다시 실행하여 다운로드를 진행해주세요",
         "데이터를 로딩중입니다.",
+        "받은 데이터를 기기에 저장하지 못했습니다 \n저장 공간과 권한을 확인한 뒤 앱을 다시 실행해주세요",
     };
     static constexpr ScreenTexts kEnglish = {
         "READING CONFIG FILE",
         "DOWNLOADING DATA",
         "DOWNLOAD FAILED DUE TO UNSTABLE NETWORK CONDITION \nPLEASE TRY AFTER RESTARTING THE APP",
         "LOADING DATA FROM DISK",
+        "THE DOWNLOADED DATA CANNOT BE SAVED ON THIS DEVICE \nPLEASE CHECK ITS FREE SPACE AND PERMISSIONS, THEN "
+        "RESTART THE APP",
     };
     return m_SelectedLanguage == LANGUAGE_KOR ? kKorean : kEnglish;
 }
@@ -170,9 +182,10 @@ void QVNFileManager::StartDownLoadAsset() {
 void QVNFileManager::DownLoadAssetDelegate(int state, const LoadRequest& request) {
     if (state != Loader::LOAD_STATE_LOADED) return Fail(request.url, request.error);
     const FileDataStruct& file = DownLoadFiles.front();
+    if (!file.HasDigestOf(request.body)) return Fail(request.url, "its bytes are not the ones that its name promises");
     const int saved = Loader::Instance()->SaveToLocal(file.Version, file.LocalFileLocaltion, file.AssetName,
                                                       std::as_bytes(std::span(request.body)));
-    if (saved != Loader::SAVE_SUCCESS) return ShowNetworkErrorUI();
+    if (saved != Loader::SAVE_SUCCESS) return ShowErrorUI(Texts().TEXT_SAVING_ERROR);
     DownLoadFiles.pop_front();
     StartDownLoadAsset();
 }
@@ -220,8 +233,12 @@ void QVNFileManager::ShowLoadingUI() {
 }
 
 void QVNFileManager::ShowNetworkErrorUI() {
+    ShowErrorUI(Texts().TEXT_DOWNLOADING_NETWORK_ERROR);
+}
+
+void QVNFileManager::ShowErrorUI(std::string_view text) {
     m_LoadingUI->SetActive(false);
-    m_NetworkErrorLabel->SetText(Texts().TEXT_DOWNLOADING_NETWORK_ERROR);
+    m_NetworkErrorLabel->SetText(text);
     m_NetworkErrorLabel->SetActive(true);
 }
 

@@ -16,8 +16,9 @@ class QVNFileLoadingUI;
 struct LoadRequest;
 
 /// Runs the start-up download: chooses the content language, finds the server, takes the newest of the three
-/// configurations, fetches what the device lacks, hands every file to the holder and goes on to the intro. Any failure
-/// ends the flow with the network-error text. It outlives its scene, for `m_SelectedLanguage`.
+/// configurations, fetches what the device lacks or holds damaged, hands every file to the holder and goes on to the
+/// intro. Any failure ends the flow with the network-error text, or with the device's when a download cannot be saved.
+/// It outlives its scene, for `m_SelectedLanguage`.
 class QVNFileManager : public Component, public SceneSingleton<QVNFileManager> {
 public:
     static constexpr FixedText LANGUAGE_KOR = "KR";
@@ -78,6 +79,8 @@ private:
     void ShowIPGetterUI();
     void ShowLoadingUI();
     void ShowNetworkErrorUI();
+    /// The error label in the place of the loading screen: the network's text, or the device's when it cannot save.
+    void ShowErrorUI(std::string_view text);
     void Fail(std::string_view what, std::string_view why);
 
     std::string m_ServerURL;

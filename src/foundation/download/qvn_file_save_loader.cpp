@@ -33,6 +33,10 @@ bool QVNFileSaveLoader::ExistInLocal(std::string_view path) {
     return ExistsIn(GetLocalPath(), path);
 }
 
+std::optional<std::string> QVNFileSaveLoader::ReadLocal(std::string_view path) {
+    return ReadFrom(GetLocalPath(), path);
+}
+
 bool QVNFileSaveLoader::ExistInAppData(std::string_view path) {
     return ExistsIn(GetAppPath(), path);
 }

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] static bool SaveToLocal(std::string_view path, Bytes bytes);
 
     static bool ExistInLocal(std::string_view path);
+    /// A file of the download folder, read now.
+    static std::optional<std::string> ReadLocal(std::string_view path);
     static bool ExistInAppData(std::string_view path);
     /// A folder of its own within the profile, so that no download can take the place of the settings or the device id.
     static std::filesystem::path GetLocalPath();
