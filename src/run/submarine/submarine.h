@@ -108,6 +108,8 @@ public:
     Handle<SubweaponObject> _gameSubweapon2;
     bool IsTouchable = true;
 
+    /// For a controller that reports changes of state; nothing raises it yet.
+    Slot<Submarine&, int> SubmarineStateEvent;
     /// Something harmful has touched it, with 1. It blinks afterwards unless the listener has taken its last health.
     Slot<Submarine&, int> SubmarineCrashEvent;
     /// With the type that `ReduceHealth` was given.
@@ -161,6 +163,15 @@ public:
     void ChangeSubmarineSpeed(float gameSpeed);
     void PlaySubmarineDrivingEffect();
     void StopSubmarineDrivingEffect();
+    /// A pause of the run leaves the item effects running: these do nothing.
+    void PauseSubmarineMagnetEffect() {}
+    void ResumeSubmarineMagnetEffect() {}
+    void PauseSubmarineDoubleScoreEffect() {}
+    void ResumeSubmarineDoubleScoreEffect() {}
+    void PauseSubmarinePowerShotEffect() {}
+    void ResumeSubmarinePowerShotEffect() {}
+    void PauseSubmarineAllEffect() {}
+    void ResumeSubmarineAllEffect() {}
 
     // Firing: submarine_firing.cpp
 
