@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kTextSunk = 130;
 constexpr int kTextOffer = 131;
-constexpr int kTextGiveUp = 135;
+constexpr int kTextDecline = 135;
 constexpr int kTextContinue = 136;
 constexpr int kTextOwned = 137;
 
@@ -23,7 +23,7 @@ void Continue_PopupView::OnCreate() {
     m_TitleLabel->SetText(Constant::COLOR_CONTINUE_TITLE + Text(kTextContinue));
     m_ReviveWordLabel1->SetText(Constant::COLOR_CONTINUE_DESCRIPTION + Text(kTextSunk));
     m_ReviveWordLabel2->SetText(Constant::COLOR_CONTINUE_DESCRIPTION + Text(kTextOffer));
-    m_CloseLabel->SetText(Constant::COLOR_CONTINUE_BUTTON + Text(kTextGiveUp));
+    m_CloseLabel->SetText(Constant::COLOR_CONTINUE_BUTTON + Text(kTextDecline));
     m_ContinueLabel->SetText(Constant::COLOR_CONTINUE_BUTTON + Text(kTextContinue));
     m_GoldPossessLabel->SetText(Constant::COLOR_CONTINUE_GOLD_LABEL + Text(kTextOwned));
 }

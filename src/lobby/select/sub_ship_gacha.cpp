@@ -20,7 +20,7 @@
 namespace corvallen {
 namespace {
 
-constexpr int kTextOk = 41;
+constexpr int kTextOk = 2000;
 constexpr int kTextLevelUp = 234;
 
 /// A grade that a draw can give, and its escorts that can still gain a level.

@@ -20,7 +20,7 @@ namespace {
 
 using namespace Constant;
 
-constexpr int kTextSelect = 96;
+constexpr int kTextDeploy = 96;
 constexpr int kTextSelected = 97;
 constexpr int kTextUpgradeTitle = 102;
 
@@ -28,7 +28,7 @@ constexpr int kTextUpgradeTitle = 102;
 
 void SubShipUIObject::Init(SubShipSelectUI& panel) {
     m_SubShipSelectUI = &panel;
-    m_SelectLabel->SetText(COLOR_SUBSHIP_SELECT + Text(kTextSelect));
+    m_SelectLabel->SetText(COLOR_SUBSHIP_SELECT + Text(kTextDeploy));
     m_SelectedLabel->SetText(COLOR_SUBSHIP_SELECTED + Text(kTextSelected));
 }
 

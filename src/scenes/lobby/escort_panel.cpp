@@ -14,7 +14,7 @@
 namespace corvallen {
 namespace {
 
-constexpr int kTextEquip = 96;
+constexpr int kTextDeploy = 96;
 constexpr int kTextNormalDraw = 2305;
 constexpr int kTextPremiumDraw = 2306;
 constexpr int kTextDictionary = 2307;
@@ -63,7 +63,7 @@ SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
         &kit::Inked(kit::Text(root, "Special", {kColumnX, -17}, kit::kNote.Sized(16).Heavy().Wrapped({164, 44})));
 
     const ActionPlace action{root, {kColumnX, -73}, {166, 56}, &carousel};
-    card.m_SelectButton = &action.Button("Equip", kTextEquip, {card, &SubShipInfoObject::OnClickSelect});
+    card.m_SelectButton = &action.Button("Equip", kTextDeploy, {card, &SubShipInfoObject::OnClickSelect});
     card.m_UpgradeButtons = action.Prices("Upgrade", kTextUpgrade, {card, &SubShipInfoObject::OnClickUpgrade});
     card.m_UpgradeCompleteButton = &action.MaxLevelMarker();
     card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, kPortraitPlace);

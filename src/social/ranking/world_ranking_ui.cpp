@@ -20,7 +20,7 @@ namespace {
 using namespace Constant;
 using Images = ImageResourceManager;
 
-constexpr int kTextStage = 309;
+constexpr int kTextStageName = 309;
 constexpr int kLastMedalRank = 3;
 
 const std::vector<WorldRankData>& Places() {
@@ -35,7 +35,7 @@ void WorldRankUIObject::Init(const WorldRankData& place, bool isMine) {
     ShowRank(place.UserRank);
     m_NameLabel->SetText(place.UserNickName);
     m_ScoreLabel->SetText(COLOR_RANKING_INFOLABEL + GroupedOrZero(place.UserScore));
-    m_StageNameLabel->SetText(COLOR_RANKING_INFOLABEL + Text(kTextStage, stage));
+    m_StageNameLabel->SetText(COLOR_RANKING_INFOLABEL + Text(kTextStageName, stage));
     m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(place.UserCharacter));
     m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(place.Country));
 }
