@@ -4,6 +4,7 @@
 #include "battle/ships/ai/game_path_manager2.h"
 #include "engine/contacts/collider.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "foundation/constant_codes.h"
 #include "scenes/battle/stage_layout.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kSeaDepth = Constant::VX730_ObjectLayer_Background;
 constexpr float kShoalDepth = kSeaDepth - 0.1f;
 constexpr float kGlintDepth = kSeaDepth - 0.2f;
+constexpr float kOpenSeaDepth = kSeaDepth - 0.22f;
+constexpr float kChopDepth = kSeaDepth - 0.25f;
 constexpr float kFlotsamDepth = kSeaDepth - 0.3f;
 constexpr float kLandDepth = Constant::VX730_ObjectLayer_EnemyShip + 0.8f;
 constexpr float kSkyDepth = Constant::VX730_ObjectLayer_Foreground;
@@ -169,18 +172,62 @@ SkyMover& BuildCloud(Node& arena, Camera& camera, Vec2 place) {
     return cloud;
 }
 
-/// The shade along the arena's edge. It is left out while the whole view lies in its clear middle, where it would cost
-/// as much to draw as the sea.
+/// Whether the view reaches farther than this from the arena's centre, in the drawing node's space.
+bool ViewReaches(const DrawList& list, float radius) {
+    const Rect view = list.VisibleBounds();
+    return glm::length(glm::max(glm::abs(view.min), glm::abs(view.max))) > radius;
+}
+
+/// The light band along the inside of the arena's edge. It is left out while the whole view lies in its clear middle,
+/// where it would cost as much to draw as the sea.
 class RegionRim : public Sprite {
 public:
     RegionRim() : Sprite(Atlases::World(), "region_circle") {}
 
+    float Radius() const { return LocalBounds().max.x; }
+
     void Draw(DrawList& list) const override {
         constexpr float kClearShare = 0.9f;
-        const Rect view = list.VisibleBounds();
-        const Vec2 farthest = glm::max(glm::abs(view.min), glm::abs(view.max));
-        if (glm::length(farthest) > kClearShare * LocalBounds().max.x) Sprite::Draw(list);
+        if (ViewReaches(list, kClearShare * Radius())) Sprite::Draw(list);
     }
+};
+
+/// The deep water beyond the edge, darker the farther out it lies, so that the way back is the way to the lighter
+/// sea. Its picture is clear within a third of its half width, and it takes the rim's scale, which the arena is given
+/// when the battle starts.
+class OpenSea : public Sprite {
+public:
+    explicit OpenSea(const RegionRim& rim) : Sprite(Atlases::World(), "region_outside"), m_Rim(&rim) {}
+
+    void OnLateFrame() override { SetScale(m_Rim->Scale()); }
+    void Draw(DrawList& list) const override {
+        if (ViewReaches(list, m_Rim->Radius())) Sprite::Draw(list);
+    }
+
+private:
+    const RegionRim* m_Rim;
+};
+
+/// Whitecaps that rise as the camera goes out beyond the edge: faint while the edge comes into view, and full well
+/// outside it.
+class RoughWater : public Component {
+public:
+    RoughWater(Sprite& chop, const Camera& camera, const RegionRim& rim)
+        : m_Chop(&chop), m_Camera(&camera), m_Rim(&rim) {}
+
+    void OnLateFrame() override {
+        constexpr float kStartsInside = 6;
+        constexpr float kRoughening = 24;
+        const float beyond = glm::length(Vec2(m_Camera->Position())) - m_Rim->Radius() + kStartsInside;
+        const float roughness = Clamp01(beyond / kRoughening);
+        m_Chop->SetAlpha(roughness);
+        m_Chop->SetEnabled(roughness > 0);
+    }
+
+private:
+    Sprite* m_Chop;
+    const Camera* m_Camera;
+    const RegionRim* m_Rim;
 };
 
 }  // namespace
@@ -190,7 +237,11 @@ BackgroundManager& BuildArena(Node& root, Camera& camera) {
     auto& background = arena.Add<BackgroundManager>();
     background.m_BackgroundSprite = &AddWater(arena, "sea_patt", kSeaDepth, camera, {0.06f, -0.04f}, {0.1f, 0.06f});
     AddWater(arena, "sea_glint", kGlintDepth, camera, {-0.2f, -0.12f}, {-0.16f, 0.08f});
-    background.m_RegionCircle = &arena.AddChild("Region", Vec3(0, 0, kGlintDepth)).Add<RegionRim>();
+    auto& rim = arena.AddChild("Region", Vec3(0, 0, kGlintDepth)).Add<RegionRim>();
+    background.m_RegionCircle = &rim;
+    arena.AddChild("OpenSea", Vec3(0, 0, kOpenSeaDepth)).Add<OpenSea>(rim);
+    Sprite& chop = AddWater(arena, "sea_chop", kChopDepth, camera, {0.5f, -0.3f}, {-0.3f, 0.2f});
+    chop.GetNode().Add<RoughWater>(chop, camera, rim);
     background.ObstacleLineObject = BuildReef;
     background.m_SkyMoverList = {&BuildCloud(arena, camera, {4, 7}), &BuildCloud(arena, camera, {-3, -5})};
     for (const DecorationSet& design : DecorationSets()) {
