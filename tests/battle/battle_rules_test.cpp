@@ -3,7 +3,9 @@
 
 #include "battle/effects/special_attack_effects.h"
 #include "battle/hud/banners.h"
+#include "battle/hud/gui_manager.h"
 #include "battle/stage/stage_item_manager.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
 #include "support/battle_test.h"
@@ -54,6 +56,12 @@ protected:
         const StageItem* item = StageItemManager::Instance()->SpawnStageItem(kTeamPlayer, data, Flagship().Position());
         m_Driver->Wait(0.1f);
         EXPECT_FALSE(item->IsActiveSelf());
+    }
+
+    /// Voices that play it now.
+    static int Heard(FX_SOUND sound) {
+        return static_cast<int>(std::ranges::count_if(
+            Managers::Audio()->Voices(), [sound](const GameAudioObject* voice) { return voice->Holds(sound); }));
     }
 
     static bool IsInvincible() {
@@ -163,6 +171,35 @@ TEST_F(BattleRules, AFlagshipThatStaysOutsideTheArenaSinks) {
     EXPECT_TRUE(Flagship().IsAlive());
     AwaitState(GameState::GamePlayerDead, 0.2f);
     EXPECT_FALSE(warning.IsPlaying());
+}
+
+TEST_F(BattleRules, SinkingsWhirlpoolsTheBoundAndTheBannersAreHeard) {
+    Balance().FeverModeMaxGauge = 1;
+    EnterCalmSea();
+    SendEnemy({4, 0, 0}, 1).DoDamage(1);
+    m_Driver->Wait(0.1f);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Enemy_Dead), 1);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Boss_Dead), 0);
+    m_Driver->Wait(1.2f);
+    Play("tap Specials/Fever");
+    EXPECT_EQ(Heard(FX_SOUND::FX_Use_Item_EMP), 2) << "one for each whirlpool";
+
+    // The gong goes on while the flagship is outside, also through a pause, and ends as it comes back.
+    Flagship().SetPosition(Vec3(0, Balance().GamePlayReturnToBattleMaxDistance + 5, 0));
+    m_Driver->Wait(3);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Return_Warning), 1);
+    Play("tap Hud/Pause");
+    m_Driver->Wait(2);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Return_Warning), 1);
+    Play("tap PausePanel/Frame/Resume");
+    Flagship().SetPosition(kZero);
+    m_Driver->Wait(0.1f);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Return_Warning), 0);
+
+    Battle().GetGUIManager()->PlayLoseAnimation();
+    m_Driver->Wait(0.1f);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Banner_Lose), 1);
+    EXPECT_EQ(Heard(FX_SOUND::FX_Banner_Win), 0);
 }
 
 TEST_F(BattleRules, TheShoutAndTheVolleyWorkOnceEachAndNeverTogether) {

@@ -98,7 +98,7 @@ TEST(GameSoundsTest, AreEvenInLevelUndistortedAndFreeOfClicks) {
             EXPECT_GT(Peak(std::span(sound).first(SampleCount(0.05))), 0.002f) << "starts late";
         }
     }
-    EXPECT_EQ(checked, 43);
+    EXPECT_EQ(checked, 46);
 }
 
 }  // namespace

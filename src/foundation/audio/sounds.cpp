@@ -47,8 +47,11 @@ constexpr std::string_view kEffects[] = {
     "FX_ARROW_HIT",
     "FX_START_GAME",
     "FX_BULLET_SHOOT_GUN",
+    "FX_Banner_Win",
+    "FX_Banner_Lose",
+    "FX_Return_Warning",
 };
-static_assert(std::ssize(kEffects) == static_cast<int>(FX_SOUND::FX_BULLET_SHOOT_GUN) + 1);
+static_assert(std::ssize(kEffects) == static_cast<int>(FX_SOUND::FX_Return_Warning) + 1);
 
 std::string_view NameAt(std::span<const std::string_view> names, int index) {
     return index >= 0 && index < std::ssize(names) ? names[index] : std::string_view();

@@ -45,6 +45,10 @@ enum class FX_SOUND {
     FX_ARROW_HIT,
     FX_START_GAME,
     FX_BULLET_SHOOT_GUN,
+    // Given by the battle's scene to its banners and warnings.
+    FX_Banner_Win,
+    FX_Banner_Lose,
+    FX_Return_Warning,
 };
 
 /// The name of the id's clip, which is the id's own; empty for a value that is no id.

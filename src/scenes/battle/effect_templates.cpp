@@ -5,6 +5,7 @@
 #include "battle/ships/bullets/singijeon_bullet.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/render/label.h"
+#include "foundation/audio/sound_cue.h"
 #include "scenes/battle/bullet_templates.h"
 #include "scenes/battle/stage_layout.h"
 #include "scenes/battle/world_parts.h"
@@ -22,6 +23,13 @@ constexpr float kWhirlpoolRadius = 3;
 constexpr int kMissiles = 10;
 
 constexpr Color kEmber = Color::Hex(0xffd76a);
+
+/// A ship's blast is scaled to its hull: beyond this it is a flagship of the enemy's, which goes up with its stores.
+constexpr float kBossBlast = 1.5f;
+/// The blasts of an exploding boat and of an escort come with a boom of their own.
+constexpr float kSmallBlastVolume = 0.7f;
+/// Two whirlpools rise together, and both are heard.
+constexpr float kWhirlpoolVolume = 0.7f;
 
 template <class Type>
 SpriteClip Clip(Type type, std::string_view stem, int frames, float seconds, bool loop = false) {
@@ -105,6 +113,18 @@ GamePlayExplosionFX& BuildExplosion(Node& root) {
     throws(Explosion::Explosion2, Ring("ripple", 1.5f, 5, 0.55f));
     throws(Explosion::Explosion3,
            Burst({"particle_splinter", "particle_splinter", "particle_ember"}, 8, {5, 9}, {0.28f, 0.42f}, 0.27f));
+
+    // A ship that sinks is heard; the hits of shots have the shots' own sounds.
+    const auto sinks = [&effect](bool boss) {
+        return [&effect, boss] {
+            const bool big = effect.GetNode().LocalScale().x > kBossBlast;
+            return effect.m_ExplosionType == Explosion::Explosion2 && big == boss;
+        };
+    };
+    root.Add<SoundCue>(FX_SOUND::FX_Enemy_Dead, 1.0f, sinks(false));
+    root.Add<SoundCue>(FX_SOUND::FX_Boss_Dead, 1.0f, sinks(true));
+    root.Add<SoundCue>(FX_SOUND::FX_Explosion, kSmallBlastVolume,
+                       [&effect] { return effect.m_ExplosionType == Explosion::Explosion1; });
     return effect;
 }
 
@@ -223,6 +243,7 @@ FeverEffect& BuildWhirlpool(Node& root) {
     auto& whirlpool = node.Add<FeverEffect>();
     whirlpool.m_Collider = &area;
     whirlpool.m_ParticleSystem = &water;
+    node.Add<SoundCue>(FX_SOUND::FX_Use_Item_EMP, kWhirlpoolVolume, [&whirlpool] { return whirlpool.m_IsPlaying; });
     return whirlpool;
 }
 

@@ -4,6 +4,7 @@
 #include "battle/hud/booster_cut_in.h"
 #include "battle/hud/gui_manager.h"
 #include "engine/anim/clip_player.h"
+#include "foundation/audio/sound_cue.h"
 #include "foundation/images/image_resource_manager.h"
 #include "scenes/battle/hud_parts.h"
 
@@ -148,6 +149,8 @@ ReturnToBattleWarningAnimation& BuildReturnWarning(Node& root) {
     warning.m_WarningTween = &warning.m_WarningSprite->GetNode().Add<TweenAlpha>(1.0f, 0.75f, kThrob);
     warning.m_CountingLabel = &kit::Text(node, "Seconds", {0, -62}, kit::kNumber.Sized(48).Outlined(3.5f));
     warning.m_CountingTween = &warning.m_CountingLabel->GetNode().Add<TweenScale>(Vec2(1), Vec2(1.2f), kThrob);
+    // A gong each second, while the words are up: a player who looks at the ship still hears the count.
+    warning.m_WarningSprite->GetNode().Add<SoundCue>(FX_SOUND::FX_Return_Warning, 1.0f, SoundCue::Condition{}, true);
     return warning;
 }
 
@@ -175,6 +178,11 @@ void BuildEndBanners(Node& root, GUIManager& gui) {
     auto& banner = node.Add<WinLoseAnimation>();
     banner.m_Sprite = &picture;
     banner.m_ScaleAnimation = &Grow(node, {0, 0});
+    const auto shows = [&picture](std::string_view name) {
+        return [&picture, name] { return picture.SpriteName() == name; };
+    };
+    node.Add<SoundCue>(FX_SOUND::FX_Banner_Win, 1.0f, shows("result_win"));
+    node.Add<SoundCue>(FX_SOUND::FX_Banner_Lose, 1.0f, shows("result_lose"));
     gui.m_WinLoseAnimation = &banner;
 }
 
