@@ -52,18 +52,21 @@ Sprite& BuildHeading(SubShipInfoObject& card, float y, Vec2 size) {
 SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
     root.Add<SubShipScrollObject>();
     auto& card = root.Add<SubShipInfoObject>();
-    constexpr Vec2 kPortraitPlace{-88, -16};
+    // Deploying and upgrading lie on opposite sides, so that a second click on "Deploy" never spends gold.
+    constexpr Vec2 kPortraitPlace{-88, 12};
+    constexpr Vec2 kDeployPlace{-88, -80};
     constexpr float kColumnX = 95;
     kit::Panel(root, "Card", {0, 0}, {kCardWidth, 226}, kit::kCard);
     BuildHeading(card, 88, {kCardWidth - 20, 30});
-    BuildPortrait(card, kPortraitPlace, {188, 170});
+    BuildPortrait(card, kPortraitPlace, {188, 114});
     kit::Bob(*card.m_ShipImage, {0, 2});
     card.m_DescriptionLabel = &kit::Text(root, "Story", {kColumnX, 38}, kit::kNote.Wrapped({164, 58}));
     card.m_SpecialDescriptionLabel =
         &kit::Inked(kit::Text(root, "Special", {kColumnX, -17}, kit::kNote.Sized(16).Heavy().Wrapped({164, 44})));
 
+    const ActionPlace deploy{root, kDeployPlace, {166, 48}, &carousel};
+    card.m_SelectButton = &deploy.Button("Equip", kTextDeploy, {card, &SubShipInfoObject::OnClickSelect});
     const ActionPlace action{root, {kColumnX, -73}, {166, 56}, &carousel};
-    card.m_SelectButton = &action.Button("Equip", kTextDeploy, {card, &SubShipInfoObject::OnClickSelect});
     card.m_UpgradeButtons = action.Prices("Upgrade", kTextUpgrade, {card, &SubShipInfoObject::OnClickUpgrade});
     card.m_UpgradeCompleteButton = &action.MaxLevelMarker();
     card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, kPortraitPlace);
