@@ -4,7 +4,19 @@
 
 namespace corvallen::server {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Words, kr, eng)
+void to_json(Json& json, const Words& words) {
+    json = {{"kr", words.kr}, {"eng", words.eng}};
+}
+
+void from_json(const Json& json, Words& words) {
+    if (json.is_string()) {
+        words.kr = words.eng = json.get<std::string>();
+        return;
+    }
+    json.at("kr").get_to(words.kr);
+    json.at("eng").get_to(words.eng);
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Gift, title, item_code, count)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Popup, index, picture, link)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Banner, enabled, type, picture, link, event_index, gold, crystals, message)

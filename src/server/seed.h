@@ -11,6 +11,7 @@ namespace corvallen::server {
 
 enum class Language { Korean, English };
 
+/// A text, or a path, for each language. Rules may give one string for both.
 struct Words {
     std::string kr;
     std::string eng;
@@ -25,10 +26,10 @@ struct Gift {
     int count;
 };
 
-/// A title popup. `picture` is a path under the served folder.
+/// A title popup. `picture` is a path under the served folder, the picture with the words of the request's language.
 struct Popup {
     int index;
-    std::string picture;
+    Words picture;
     std::string link;
 };
 
@@ -36,7 +37,7 @@ struct Popup {
 struct Banner {
     bool enabled;
     int type;
-    std::string picture;
+    Words picture;
     std::string link;
     int event_index;
     int gold;

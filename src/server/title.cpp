@@ -5,8 +5,8 @@
 namespace corvallen::server {
 namespace {
 
-std::string PictureUrl(const Call& call, const std::string& picture) {
-    return fmt::format("http://{}{}", call.request.host, picture);
+std::string PictureUrl(const Call& call, const Words& picture) {
+    return fmt::format("http://{}{}", call.request.host, picture.In(call.request.language));
 }
 
 Json PopupList(const Call& call, const std::vector<Popup>& popups, const char* indexKey) {

@@ -212,7 +212,7 @@ TEST_F(StartupTest, RemotePicturesAreFetchedOnceAndOnlyFromTheWeb) {
     m_Network.sent.clear();
     const auto view = [] { return &SceneRoot().AddChild("View").Add<PictureView>(Vec2(10)); };
     PictureView *gone = view(), *first = view(), *second = view(), *refused = view();
-    const std::string picture = Constant::ServerAddress("pictures/notice.png");
+    const std::string picture = Constant::ServerAddress("pictures/ENG/notice.png");
     const std::string text = Constant::ServerAddress("vx730/res2/texts_KR.csv");
 
     ImageResourceManager& images = *ImageResourceManager::Instance();

@@ -25,11 +25,18 @@ protected:
 };
 
 TEST_F(ServicesTest, TitleListsComeFromTheSeedWithPicturesOnThisServer) {
-    Json shipped = Ask("ann", "connect", "GetConData", {{"ClientTime", ""}}).data;
-    EXPECT_EQ(shipped["ImageBannerEnable"], false);
-    EXPECT_EQ(shipped["PopUpEventList"], Json::array());
-    EXPECT_EQ(Column(shipped["PopUpNoticeList"], "ImageURL"),
-              Json::array({fmt::format("http://127.0.0.1:{}/pictures/notice.png", server->Port())}));
+    const auto notices = [this] {
+        const Json shipped = Ask("ann", "connect", "GetConData", {{"ClientTime", ""}}).data;
+        EXPECT_EQ(shipped["ImageBannerEnable"], false);
+        EXPECT_EQ(shipped["PopUpEventList"], Json::array());
+        return Column(shipped["PopUpNoticeList"], "ImageURL");
+    };
+    // Each language has the picture with its own words.
+    for (const std::string code : {"ENG", "KR"}) {
+        language = code;
+        EXPECT_EQ(notices(),
+                  Json::array({fmt::format("http://127.0.0.1:{}/pictures/{}/notice.png", server->Port(), code)}));
+    }
     EXPECT_EQ(Json::parse(Promotions(kKey).body), (Json{{"status", 1}, {"PopUpList", Json::array()}}));
 
     ChangeRules(Json::parse(R"({"cross_promotions": [{"index": 7, "picture": "/c.png", "link": "goto:shop"}]})"));

@@ -117,7 +117,7 @@ TEST_F(SparePopupsTest, AnUnknownSendAlertKeepsTheLastMessage) {
 
 TEST_F(SparePopupsTest, ATrialNeedsNoListenerAndDecliningForgetsIt) {
     ExperiencePopupView& view = BuildTrialOffer(Popups());
-    view.Show_ExperiencePopupView("1", ServerAddress("pictures/event.png"));
+    view.Show_ExperiencePopupView("1", ServerAddress("pictures/ENG/event.png"));
     Play("tap Trial/Frame/Accept\ngone Trial 1");
     EXPECT_NE(view._ExperienceTexture->m_Picture, nullptr);
     EXPECT_EQ(Prefs::GetInt(PREFKEY_ExperiencePopup_Mode_INT), INT_True);
@@ -152,7 +152,7 @@ TEST_F(SparePopupsTest, TheCouponAndRewardNoticesCloseAndReportOnlyToAListener) 
 TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {
     NoticePopupView& view = BuildNoticePopup(Popups());
     for (const bool tick : {false, true}) {
-        view.LoadNoticePopupViewView(12, ServerAddress("pictures/notice.png"), true, "https://example.org/");
+        view.LoadNoticePopupViewView(12, ServerAddress("pictures/ENG/notice.png"), true, "https://example.org/");
         Play(fmt::format("tap NoticePopup/Frame/{}\ntap NoticePopup/Frame/Close", tick ? "Hide" : "More"));
         EXPECT_EQ(Prefs::GetString("NoticeNubmer") == "12", tick);
     }
