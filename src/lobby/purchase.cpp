@@ -34,10 +34,10 @@ void OfferStoreFor(int currency) {
     ShowLobbyAlert(gold ? Constant::VX730_POPUP_RECHARGE_COIN : Constant::VX730_POPUP_RECHARGE_JEWEL);
 }
 
-void PriceButtons::Show(bool offered, Price price) const {
+void PriceButtons::Show(bool offered, Price price, std::string_view tag) const {
     gold->SetActive(offered && price.currency == ValueType::kGold);
     crystals->SetActive(offered && price.currency != ValueType::kGold);
-    const std::string amount = Constant::COLOR_MAIN_SHIP_COST + GroupedOrZero(price.amount);
+    const std::string amount = std::string(tag) + GroupedOrZero(price.amount);
     goldLabel->SetText(amount);
     crystalsLabel->SetText(amount);
 }

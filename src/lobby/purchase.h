@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
+
+#include "foundation/constant_colors.h"
 
 // What the lobby's panels share: paying for something, and their few calls into the lobby around them.
 namespace corvallen {
@@ -36,7 +39,8 @@ struct PriceButtons {
     Node* crystals = nullptr;
     Label* crystalsLabel = nullptr;
 
-    void Show(bool offered, Price price) const;
+    /// The amount follows the colour tag, which the escort cards leave out.
+    void Show(bool offered, Price price, std::string_view tag = Constant::COLOR_MAIN_SHIP_COST) const;
 };
 
 MainUI& MainLobby();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/label.h"
+#include "engine/text/numbers.h"
 #include "foundation/constant_codes.h"
 #include "lobby/select/character_card_parts.h"
 #include "lobby/select/character_select_ui.h"
@@ -224,6 +225,17 @@ TEST_F(SelectTest, AnEscortTakesTheFirstFreeSlotOrHearsWhyNot) {
         EXPECT_EQ(SlotOf(1), c.slot);
         EXPECT_EQ(TakeAlert(), c.alert);
     }
+}
+
+TEST_F(SelectTest, AnEscortsUpgradePriceCarriesNoColourTag) {
+    OwnEscort(1, 1);
+    Play("tap Tabs/Escorts\n await Escort1 0");
+    const PriceButtons& prices = EscortCard(1).m_UpgradeButtons;
+    const std::string amount = GroupedOrZero(UpgradePrice(1).amount);
+    EXPECT_EQ(prices.goldLabel->Text(), amount);
+    EXPECT_EQ(prices.crystalsLabel->Text(), amount);
+    EXPECT_EQ(ShipCard(1).m_BuyShipButtons.goldLabel->Text(),
+              Constant::COLOR_MAIN_SHIP_COST + GroupedOrZero(Balance().GetShipStatInfo(1, 1).Cost));
 }
 
 TEST_F(SelectTest, AnEscortAtItsLastLevelCannotBeUpgraded) {
