@@ -1,3 +1,7 @@
+#include "engine/render/label.h"
+#include "engine/text/numbers.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/game_audio_object.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
 #include "lobby/tutorial/main_tutorial.h"
@@ -19,6 +23,13 @@ protected:
     void TourToTheChoice() { Play("include steps/tour_of_the_fleet.road\ninclude steps/tour_to_the_shop.road"); }
     static int Shouts() { return Player().GetGameItemCount(VX730_ITEM_SHOUT); }
     static int ShoutPrice() { return Balance().GetGameItemBalance(VX730_ITEM_SHOUT).ItemValue; }
+    static const MainTutorial_ItemBuy& ItemStep() {
+        return *Lobby().m_MainTutorial->m_ItemBuyGameObject->Get<MainTutorial_ItemBuy>();
+    }
+    static bool Sounds(FX_SOUND sound) {
+        return std::ranges::any_of(Managers::Audio()->Voices(),
+                                   [sound](const GameAudioObject* voice) { return voice->Holds(sound); });
+    }
 };
 
 TEST_F(FirstRunTourTest, TheGreetingWaitsAndNothingBeneathTheTourCanBeReached) {
@@ -30,6 +41,29 @@ TEST_F(FirstRunTourTest, TheGreetingWaitsAndNothingBeneathTheTourCanBeReached) {
     Play("include steps/tour_of_the_fleet.road\nkey back");
     EXPECT_EQ(MainScreen().CurMode, MainUI::kSubShipPanel);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_EXIT);
+}
+
+TEST_F(FirstRunTourTest, OnlyTheItemStepsPagesSound) {
+    FirstRun();
+    Play("await Welcome/Next 2.5");
+    for (const char* next : {"Welcome", "CaptainCard", "Fleet", "ShipCard", "Upgrade", "EscortTab"}) {
+        Play(std::string("tap ") + next + "/Next");
+        EXPECT_FALSE(Sounds(FX_SOUND::FX_Button_Common)) << next;
+    }
+    Play("tap OpenBook/Next");
+    EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_GameReady));
+    Play("wait 1\ntap CloseBook/Next\ninclude steps/tour_to_the_shop.road");
+    EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_Common)) << "the last page turn";
+}
+
+TEST_F(FirstRunTourTest, TheCoinLabelFollowsTheShownGoldAndWritesZero) {
+    Player().SetGameCoin(0);
+    FirstRun();
+    TourToTheChoice();
+    EXPECT_EQ(ItemStep().m_CoinLabel->Text(), "0");
+    Player().ShopDisplayGameCoin = 12345;
+    Play("wait 0.1");
+    EXPECT_EQ(ItemStep().m_CoinLabel->Text(), "12,345");
 }
 
 TEST_F(FirstRunTourTest, WithManyEscortsTheSwipeMustReachTheThird) {
@@ -48,12 +82,21 @@ TEST_F(FirstRunTourTest, StayingInTheShopPutsTheShoutOnTheBill) {
     EXPECT_EQ(Player().ShopDisplayGameCoin, 1000 - ShoutPrice());
 }
 
-TEST_F(FirstRunTourTest, AReplayKeepsAnEquippedShoutAndChargesForItOnce) {
+TEST_F(FirstRunTourTest, AReplaysTapTakesAnEquippedShoutOffAndChargesNothing) {
     Player().ToggleGameItemEquip(VX730_ITEM_SHOUT);
     Replay();
     TourToTheChoice();
     Play("tap Choice/Start\nawait GameMainLoadingScene 1");
-    EXPECT_TRUE(Player().GetGameItemEquip(VX730_ITEM_SHOUT));
+    EXPECT_FALSE(Player().GetGameItemEquip(VX730_ITEM_SHOUT));
+    EXPECT_EQ(Shouts(), 0);
+    EXPECT_EQ(Player().GameCoin(), 1000);
+}
+
+TEST_F(FirstRunTourTest, AReplaysTapEquipsTheShoutAtItsPrice) {
+    Replay();
+    TourToTheChoice();
+    EXPECT_EQ(ItemStep().m_CoinLabel->Text(), Grouped(1000 - ShoutPrice()));
+    Play("tap Choice/Start\nawait GameMainLoadingScene 1");
     EXPECT_EQ(Shouts(), 1);
     EXPECT_EQ(Player().GameCoin(), 1000 - ShoutPrice());
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/audio/audio_manager.h"
 #include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
@@ -13,7 +12,6 @@ namespace corvallen {
 namespace {
 
 void Advance(Node* from, Node* to) {
-    PlayButtonFX();
     from->SetActive(false);
     to->SetActive(true);
 }

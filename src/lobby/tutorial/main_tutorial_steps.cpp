@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/label.h"
+#include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_codes.h"
 #include "foundation/managers.h"
@@ -41,16 +43,11 @@ void DrawShout() {
 
 void MainTutorial_StartTutorial::OnFrame() {
     timer += Time::Delta();
-    if (timer > kGreetingSeconds) m_TapArea->SetActive(true);
+    if (timer > kGreetingSeconds) m_Collider->SetActive(true);
 }
 
 void MainTutorialPages::ShowPage(int number) {
     for (Node* page : m_Pages) page->SetActive(page == m_Pages[number - 1]);
-}
-
-void MainTutorialPages::TurnTo(int number) {
-    PlayButtonFX();
-    ShowPage(number);
 }
 
 void MainTutorial_SubShip::OnFirstFrame() {
@@ -79,19 +76,38 @@ void MainTutorial_StageSelect::OnFrame() {
     GameUIManager::Instance()->m_StageSelectUI->SetScrollPosition(0);
 }
 
+void MainTutorial_ItemBuy::OnCreate() {
+    m_CoinLabel->SetText(GroupedOrZero(Managers::UserData()->GameCoin()));
+    ShowPage(2);
+}
+
+void MainTutorial_ItemBuy::OnFrame() {
+    m_CoinLabel->SetText(GroupedOrZero(Managers::UserData()->ShopDisplayGameCoin));
+}
+
 void MainTutorial_ItemBuy::OnClickBuy() {
+    PlayButtonFX();
     Managers::UserData()->SetPurchaseGameItem(VX730_ITEM_SHOUT, 1);
     DrawShout();
-    TurnTo(2);
+    ShowPage(2);
 }
 
 void MainTutorial_ItemBuy::OnClickItem() {
     UserDataManager& player = *Managers::UserData();
-    TurnTo(3);
-    if (player.GetGameItemEquip(VX730_ITEM_SHOUT)) return;
-    if (player.TutorialFlagV119) return Shop().OnClickShoutButton();
-    player.ToggleGameItemEquip(VX730_ITEM_SHOUT);
-    DrawShout();
+    if (player.TutorialFlagV119) {
+        // A replay taps the shop's own button: it prices the whole bill, and will not equip what cannot be paid for.
+        Shop().OnClickShoutButton();
+    } else {
+        PlayButtonFX();
+        player.ToggleGameItemEquip(VX730_ITEM_SHOUT);
+        DrawShout();
+    }
+    ShowPage(3);
+}
+
+void MainTutorial_ItemBuy::OnClickToGameStart() {
+    PlayButtonFX();
+    ShowPage(4);
 }
 
 void MainTutorial_ItemBuy::OnClickEndTutorial() {

@@ -8,21 +8,23 @@
 // same visit to the lobby finds it as it was left.
 namespace corvallen {
 
+class Label;
 class SubShipScroller;
 
 /// The greeting. It takes no tap at first, so that the one that closed a popup does not skip it.
 class MainTutorial_StartTutorial : public Component {
 public:
-    Node* m_TapArea = nullptr;
+    /// The step's tap area.
+    Node* m_Collider = nullptr;
 
-    void OnCreate() override { m_TapArea->SetActive(false); }
+    void OnCreate() override { m_Collider->SetActive(false); }
     void OnFrame() override;
 
 private:
     float timer = 0;
 };
 
-/// A step of several pages, one of which is shown.
+/// A step of several pages, one of which is shown. Turning a page is silent unless the step says otherwise.
 class MainTutorialPages : public Component {
 public:
     std::vector<Node*> m_Pages;
@@ -33,15 +35,13 @@ protected:
     /// Pages count from 1.
     void ShowPage(int number);
     bool IsOnPage(int number) const { return m_Pages[number - 1]->IsActiveSelf(); }
-    /// Shows it as the answer to a tap.
-    void TurnTo(int number);
 };
 
 /// The flagship's card, its upgrade button, and on to the escorts.
 class MainTutorial_Ship : public MainTutorialPages {
 public:
-    void OnClickExplain() { TurnTo(2); }
-    void OnClickExplain2() { TurnTo(3); }
+    void OnClickExplain() { ShowPage(2); }
+    void OnClickExplain2() { ShowPage(3); }
 };
 
 /// Opens and closes the dictionary, then waits until the player has dragged the escorts along.
@@ -59,7 +59,7 @@ public:
 class MainTutorial_REady : public MainTutorialPages {
 public:
     void ShowReadyObject1() { ShowPage(1); }
-    void ShowReadyObject2() { TurnTo(2); }
+    void ShowReadyObject2() { ShowPage(2); }
 };
 
 /// Holds the map at its first stage.
@@ -71,12 +71,16 @@ public:
 /// Over the item shop: equips a Shout, which is free on the first run, and ends the tutorial in the shop or in battle.
 class MainTutorial_ItemBuy : public MainTutorialPages {
 public:
+    /// The gold that the top bar shows, kept in sight above the veil.
+    Label* m_CoinLabel = nullptr;
+
     /// The first page, with its gift of a Shout, is left out.
-    void OnCreate() override { ShowPage(2); }
+    void OnCreate() override;
+    void OnFrame() override;
 
     void OnClickBuy();
     void OnClickItem();
-    void OnClickToGameStart() { TurnTo(4); }
+    void OnClickToGameStart();
     void OnClickEndTutorial();
     void OnClickGameStartButton();
 

@@ -63,10 +63,10 @@ TourPage AddPage(MainTutorialPages& step, std::string name) {
 
 Node& BuildGreeting(MainTutorial& tour) {
     auto& step = AddStep(tour, "Greeting").Add<MainTutorial_StartTutorial>();
-    step.m_TapArea = &TourPage(step, "Welcome")
-                          .Veil()
-                          .Say(-40, {kTextWelcome})
-                          .TapAnywhere({tour, &MainTutorial::OnClickStartTutorial});
+    step.m_Collider = &TourPage(step, "Welcome")
+                           .Veil()
+                           .Say(-40, {kTextWelcome})
+                           .TapAnywhere({tour, &MainTutorial::OnClickStartTutorial});
     return step.GetNode();
 }
 
@@ -159,6 +159,17 @@ Node& BuildStageStep(MainTutorial& tour) {
     return step.GetNode();
 }
 
+/// The top bar's gold, drawn again over the veil so that the price of what is equipped stays in sight.
+Label& BuildCoinCopy(Component& step, const GameUIManager& root) {
+    const Label& gold = *root._displayGameGoldLabel;
+    const Node& purse = *gold.GetNode().Parent();
+    const Vec2 at{purse.Position()};
+    const auto copy = kit::Amount(step, "Coin", at, "icon_gold", purse.Get<Button>()->m_Size.x);
+    copy.label.SetStyle(gold.Style());
+    copy.label.GetNode().SetLocalPosition(gold.GetNode().LocalPosition());
+    return copy.label;
+}
+
 Node& BuildItemStep(MainTutorial& tour, const GameUIManager& root) {
     using Step = MainTutorial_ItemBuy;
     auto& step = AddStep(tour, "Items").Add<Step>();
@@ -173,12 +184,12 @@ Node& BuildItemStep(MainTutorial& tour, const GameUIManager& root) {
         .TapOn(shout, {step, &Step::OnClickItem});
     AddPage(step, "Equipped")
         .Spotlight(shout)
-        .Say(-70, {kTextItemsInBattle})
+        .Say(-70, {kTextItemsInBattle, kTextTorpedoes})
         .TapAnywhere({step, &Step::OnClickToGameStart});
 
     Node& choice = AddPage(step, "Choice")
                        .Spotlight(AreaOf(*root.m_DisplayTopBarSprite, "Torpedoes"))
-                       .Say(30, {kTextTorpedoes, kTextSailNow})
+                       .Say(30, {kTextSailNow})
                        .GetNode();
     kit::Button(choice, "Stay", {-126, -88}, kit::kSecondary.Sized({180, 60}), kTextNotYet)
         .OnClick(step, &Step::OnClickEndTutorial);
@@ -186,6 +197,7 @@ Node& BuildItemStep(MainTutorial& tour, const GameUIManager& root) {
                    .WithKey(Key::Enter)
                    .OnClick(step, &Step::OnClickGameStartButton),
                1.03f);
+    step.m_CoinLabel = &BuildCoinCopy(step, root);
     return step.GetNode();
 }
 
