@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/render/label.h"
 #include "foundation/constant_codes.h"
 #include "lobby/purchase.h"
 #include "lobby/shop/payment_dialogs.h"
@@ -112,6 +113,15 @@ TEST_F(StoreTest, TheBackKeyClosesTheAlertThenTheQuestionThenTheStore) {
     Play("key back\ngone Confirmation 0\nawait Store 0\nkey back\ngone Store 0");
     EXPECT_EQ(Alert(), kNoAlert);
     EXPECT_EQ(Player().GameJewel(), 30);
+}
+
+TEST_F(StoreTest, TheQuestionWritesItsPriceOutInFull) {
+    const std::pair<float, const char*> cases[] = {{400.5f, "400.5"}, {1e7f, "10000000"}, {12'345'678, "12345680"}};
+    for (const auto& [price, text] : cases) {
+        Balance().SetPaymentGoldBuyInfoBalance(1, ValueType::kCrystals, price, ValueType::kGold, 1000, 0, 0);
+        Store().m_PaymentConfirmView->LoadView(StoreShelf::Gold, 1, true);
+        EXPECT_THAT(Store().m_PaymentConfirmView->m_DescriptionLabel->Text(), testing::HasSubstr(text));
+    }
 }
 
 TEST_F(StoreTest, RowsThatTheShippedStoreLacksAreSoldByTheirOwnTypes) {

@@ -1,6 +1,10 @@
 #include "lobby/shop/payment_dialogs.h"
 
+#include <charconv>
 #include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "data/item_records.h"
 #include "engine/render/label.h"
@@ -25,10 +29,22 @@ constexpr int kTextBuyCrystals = 177;
 constexpr int kTextCannotStart = 178;
 constexpr int kTextCancelled = 179;
 
+/// Seven significant digits, as the general form gives them, but written out where that form would turn to an exponent.
+std::string PriceText(float price) {
+    std::string text = FloatText(price);
+    if (text.find('E') == std::string::npos) return text;
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    text = fmt::format("{:f}", rounded);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::string Question(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
     if (shelf == StoreShelf::Jewel) return Text(kTextBuyCrystals, row.ProductValue);
     return Text(shelf == StoreShelf::Gold ? kTextBuyGold : kTextBuyTorpedoes, row.ProductValue,
-                FloatText(row.PaymentItemValue));
+                PriceText(row.PaymentItemValue));
 }
 
 std::optional<std::string> Message(int alertType, const std::vector<std::string>& params) {
