@@ -115,6 +115,20 @@ TEST_F(StoreTest, TheBackKeyClosesTheAlertThenTheQuestionThenTheStore) {
     EXPECT_EQ(Player().GameJewel(), 30);
 }
 
+TEST_F(StoreTest, OnlyARowSoldForACurrencyReportsAnAttempt) {
+    int reports = 0;
+    Store().PaymentPopupViewEvent.Add([&](PaymentPopupView&, int state) { reports += state == 100; });
+    const std::tuple<StoreShelf, int, int> cases[] = {
+        {StoreShelf::Jewel, ValueType::kGold, 1}, {StoreShelf::Jewel, 7, 0}, {StoreShelf::Gold, 7, 1}};
+    for (const auto& [shelf, priceType, expected] : cases) {
+        reports = 0;
+        Balance().SetPaymentJewelBuyInfoBalance(1, priceType, 10, ValueType::kCrystals, 5, 0, 0);
+        Balance().SetPaymentGoldBuyInfoBalance(1, priceType, 10, ValueType::kGold, 5, 0, 0);
+        Store().PaymentPopupInfoViewDelegate(shelf, 1);
+        EXPECT_EQ(reports, expected) << priceType;
+    }
+}
+
 TEST_F(StoreTest, TheQuestionWritesItsPriceOutInFull) {
     const std::pair<float, const char*> cases[] = {{400.5f, "400.5"}, {1e7f, "10000000"}, {12'345'678, "12345680"}};
     for (const auto& [price, text] : cases) {

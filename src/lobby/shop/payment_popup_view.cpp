@@ -123,13 +123,17 @@ void PaymentPopupView::OnBuyPressed(StoreShelf shelf, int rowIndex) {
 
 void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex) {
     const PaymentBuyInfoBalance row = StoreRow(shelf, rowIndex);
-    if (shelf == StoreShelf::Jewel && row.PaymentItemValueType == ValueType::kRealMoney) {
+    const bool crystalShelf = shelf == StoreShelf::Jewel;
+    if (crystalShelf && row.PaymentItemValueType == ValueType::kRealMoney) {
         BuyForMoney(row.PaymentItemIndex);
     } else {
         BuyForCurrency(shelf, row);
-        PaymentPopupViewEvent(*this, kPurchaseTried);
+        // The crystal shelf reports only what it can sell for; a row of another kind is not an attempt.
+        const bool currency =
+            row.PaymentItemValueType == ValueType::kGold || row.PaymentItemValueType == ValueType::kCrystals;
+        if (!crystalShelf || currency) PaymentPopupViewEvent(*this, kPurchaseTried);
     }
-    if (shelf == StoreShelf::Jewel) Managers::DataStream()->SaveQuietly();
+    if (crystalShelf) Managers::DataStream()->SaveQuietly();
 }
 
 void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
