@@ -1,6 +1,7 @@
 // Every flagship, escort and enemy kind in a real fight.
 #include <map>
 #include <set>
+#include <span>
 
 #include "battle/ships/escort/player_sub_ship.h"
 #include "support/battle_test.h"
@@ -10,8 +11,11 @@ namespace {
 
 constexpr int kFlagshipKinds = 8;
 constexpr int kEscortKinds = 12;
-constexpr int kEnemyKinds = 16;
-constexpr int kEnemyKindsInABattle = kEnemyKinds / kFlagshipKinds;
+constexpr int kEnemyKinds[] = {
+#define CORVALLEN_ENEMY_KIND(name, type, gauge) type,
+#include "scenes/battle/enemy_kinds.inc"
+#undef CORVALLEN_ENEMY_KIND
+};
 constexpr int kStage = 2;
 constexpr int kLevel = 10;
 constexpr float kVolleysToSink = 25;
@@ -57,16 +61,19 @@ protected:
 
     /// Makes the stage one wave of this battle's share of the enemy kinds, tough enough to get their shots in.
     static void SendKinds() {
-        std::map<int, StageEnemyData> kinds;
-        for (const StageEnemyData& row : Balance()._stageEnemyDataList) kinds.emplace(row.EnemyType, row);
-        ASSERT_EQ(kinds.size(), kEnemyKinds);
+        std::map<int, StageEnemyData> rows;
+        for (const StageEnemyData& row : Balance()._stageEnemyDataList) rows.emplace(row.EnemyType, row);
 
         const float volley = Balance().GetShipStatInfo(GetParam(), kLevel).BulletDamage;
         StageWaveData wave;
         wave.Index = 1'000'000;
-        auto kind = std::next(kinds.begin(), (GetParam() - 1) * kEnemyKindsInABattle);
-        for (int i = 0; i < kEnemyKindsInABattle; ++i, ++kind) {
-            StageEnemyData& record = kind->second;
+        // The flagships share the kinds in turn, in runs of the list's order as even as can be.
+        const auto share = [](int battle) { return battle * std::ssize(kEnemyKinds) / kFlagshipKinds; };
+        const auto first = share(GetParam() - 1);
+        for (const int kind : std::span(kEnemyKinds).subspan(first, share(GetParam()) - first)) {
+            const auto row = rows.find(kind);
+            ASSERT_NE(row, rows.end()) << "the balance has no enemy of kind " << kind;
+            StageEnemyData& record = row->second;
             record.Health = Truncate(kVolleysToSink * volley);
             Balance().SetStageEnemyData(record);
             wave.EnemyIndexList.push_back(record.Index);

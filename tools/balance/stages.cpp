@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <set>
+#include <string_view>
 
 #include "balance/builder.h"
 
@@ -11,9 +11,25 @@ constexpr int kKeysPerPower = 1000;
 constexpr int kKeysPerStage = 100;
 constexpr int kLargestWave = 30;
 
-constexpr int kLastFightingType = 15;
-constexpr int kCargoType = 101;
-const std::set<int> kTypesWithoutGauge{1, 3, 8, kCargoType};
+/// An enemy kind as the game knows it: its `EnemyType`, and whether it fills a gauge for a special attack.
+struct EnemyKind {
+    std::string_view name;
+    int type;
+    bool gauge;
+};
+
+constexpr EnemyKind kEnemyKinds[] = {
+#define CORVALLEN_ENEMY_KIND(name, type, gauge) {#name, type, gauge},
+#include "scenes/battle/enemy_kinds.inc"
+#undef CORVALLEN_ENEMY_KIND
+};
+
+constexpr int kCargoType = std::ranges::find(kEnemyKinds, "ItemShip", &EnemyKind::name)->type;
+
+const EnemyKind* KindOf(int type) {
+    const auto kind = std::ranges::find(kEnemyKinds, type, &EnemyKind::type);
+    return kind == std::end(kEnemyKinds) ? nullptr : kind;
+}
 
 enum Effect { kHeal = 1, kPower = 2, kCoin = 3, kGoldBar = 4, kInvincible = 101 };
 constexpr int kInvincibleImage = 5;
@@ -69,9 +85,10 @@ Json Builder::MakeDrops(const Row& row, int power) {
 Json Builder::MakeEnemy(const Row& row, int power) {
     const int step = power - 1;
     const int type = row["Type"].Whole();
-    if (type > kLastFightingType && type != kCargoType) row["Type"].Fail("has no template");
+    const EnemyKind* kind = KindOf(type);
+    if (!kind) row["Type"].Fail("has no template");
     if (row["Health"].Rounded(step) == 0) row["Health"].Fail("must be above 0");
-    const bool hasGauge = !kTypesWithoutGauge.contains(type);
+    const bool hasGauge = kind->gauge;
     const auto attack = [&](const char* column) {
         return hasGauge ? row[column].Positive(step) : row[column].Number(step);
     };

@@ -6,23 +6,11 @@ namespace corvallen {
 
 /// The kind codes of the balance's `EnemyType`.
 enum class EnemyKind {
-    Normal = 1,
-    Shoot,
-    Explode,
-    Buff_Shoot,
-    Range_Shoot,
-    Heal,
-    Boss,
-    Dash,
-    Mine,
-    SixShoot,
-    GunShoot,
-    GunShoot2,
-    GunShoot3,
-    Boss2,
-    Boss3,
-    ItemShip = GameStageEnemyObject::kItemShipType,
+#define CORVALLEN_ENEMY_KIND(name, type, gauge) name = type,
+#include "scenes/battle/enemy_kinds.inc"
+#undef CORVALLEN_ENEMY_KIND
 };
+static_assert(static_cast<int>(EnemyKind::ItemShip) == GameStageEnemyObject::kItemShipType);
 
 /// A template with too few muzzles for its kind throws when it is built, with its name.
 void AddEnemyTemplates(FreeList<GameStageEnemyObject>& enemies);
