@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(ItemShopTest, EquippedItemsLowerTheShownBalancesUntilTheShopIsLeft) {
+TEST_F(ItemShopTest, EquippedItemsLowerTheShownBalancesAndLeavingTheShopRestoresOnlyTheGold) {
     OpenShop(900, 3);
     Play("tap Items/PowerUp\ntap Items/HealthUp\ntap Items/Revive\ntap Items/Singijeon");
     EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);
@@ -80,7 +80,7 @@ TEST_F(ItemShopTest, EquippedItemsLowerTheShownBalancesUntilTheShopIsLeft) {
 
     Play("key back\nkey back\nawait ItemShop 0\ngone AlertBox 0\ntap ItemShop/Bar/Back");
     EXPECT_EQ(Player().GetCoinDisplayGold(), 900);
-    EXPECT_EQ(Player().GetJewelDisplay(), 3);
+    EXPECT_EQ(Player().GetJewelDisplay(), 0) << "the equipped revival is still priced in the crystals shown";
 
     Play("tap Stage1\nawait PowerUp/Equipped 0\ntap ItemShop/Bar/Back");
     Player().SetGameCoin(599);

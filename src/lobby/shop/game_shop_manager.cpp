@@ -175,9 +175,11 @@ void GameShopManager::OnStartSaved(int resultCode) {
                                               : VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 }
 
+// The items stay equipped. Only the gold is shown whole again: the crystals stay lowered by the equipped items' prices
+// until the next write of the real crystals.
 void GameShopManager::OnClickExit() {
     PlayButtonFX();
-    ShowBalancesLess({});
+    Player().ShopDisplayGameCoin = Player().GameCoin();
     Lobby().SwitchToStageSelectManager();
 }
 
