@@ -60,11 +60,17 @@ TEST_F(DriverTest, ATapWaitsForItsButtonAndSettlingForTheTweens) {
 
     fire.Get<Button>()->SetInteractable(false);
     EXPECT_THAT(Driver::WhyNotTappable("Fire"), HasSubstr("does not answer"));
+}
 
-    TweenPosition& slide = *fire.Get<TweenPosition>();
-    slide.Restart();
+// Short enough to end well before the splash gives way to the next scene, which would take the tween with it.
+TEST_F(DriverTest, SettlingWaitsForTheTweensToEnd) {
+    TweenPosition& slide =
+        m_Ui.Find("Fire")->Add<TweenPosition>(Vec2{0, -1000}, Vec2{0, 0}, TweenTiming{.duration = 0.5f});
+    slide.Play();
+    const double start = m_Clock->Now();
     Play("settle");
     EXPECT_FALSE(slide.IsPlaying());
+    EXPECT_GT(m_Clock->Now() - start, 0.4);
 }
 
 TEST_F(DriverTest, MissingContentFailsTheRun) {
