@@ -24,6 +24,7 @@
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "online/requests/waited_save.h"
 #include "social/pvp/pvp_ui.h"
 #include "social/rewards/coupon_alerts.h"
 
@@ -223,7 +224,7 @@ void GameUIManager::PurchaseForCrystals(int price, const std::function<void()>& 
     if (!Managers::UserData()->SetSpendJewel(price)) return LoadUIRootAlertView(VX730_POPUP_RECHARGE_JEWEL);
     PlayFX(FX_SOUND::FX_Button_Purchase);
     grant();
-    Managers::DataStream()->Save({*this, &GameUIManager::AlertOnFailure});
+    SaveWhileWaiting(*this, {.alerts = m_UIRootAlertView});
     LoadGameGoldAndGameJewelInfo();
     LoadUIRootAlertView(VX730_POPUP_PURCHASE_OK);
 }

@@ -181,6 +181,8 @@ private:
     void DisplayWaveCounter();
     void ShowHealthWarnings(bool low);
     void SaveThenShow(std::function<void()> showResult);
+    /// Without an indicator the screen stays as it is until the lobby loads.
+    void SaveThenLeave(IndicatorPopupView* indicator);
     bool BeginLeaving();
     void OnLeavingAnswered(int resultCode);
 

@@ -13,6 +13,7 @@
 #include "online/bridges/vx730_admob_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "online/requests/waited_save.h"
 
 namespace corvallen {
 namespace {
@@ -43,22 +44,21 @@ void GUIManager::LoadPVPResultUI(bool win, int reward, int winCount, int loseCou
 
 // A failure needs no alert here: the screen's OK saves again.
 void GUIManager::SaveThenShow(std::function<void()> showResult) {
-    const auto onAnswer = [this, show = std::move(showResult)] {
-        _indicatorPopupView->RemoveIndicatorPopupView();
-        show();
-    };
-    Managers::DataStream()->Save({*this, onAnswer});
+    SaveWhileWaiting(*this, {.indicator = _indicatorPopupView, .saved = showResult, .failed = showResult});
 }
 
 void GUIManager::OnClickResultOkButton() {
-    if (!BeginLeaving()) return;
-    Managers::DataStream()->Save({*this, &GUIManager::OnLeavingAnswered});
+    if (BeginLeaving()) SaveThenLeave(nullptr);
 }
 
 void GUIManager::OnClickGoHomeButton() {
-    if (!BeginLeaving()) return;
-    _indicatorPopupView->LoadIndicatorPopupView();
-    Managers::DataStream()->Save({*this, &GUIManager::OnLeavingAnswered});
+    if (BeginLeaving()) SaveThenLeave(_indicatorPopupView);
+}
+
+void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
+    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby, .failed = [this] {
+                                 m_Leaving = false;
+                             }});
 }
 
 void GUIManager::OnClickGoShopButton() {

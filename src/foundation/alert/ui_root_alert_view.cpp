@@ -149,6 +149,11 @@ int AlertForResult(int resultCode) {
     return NetworkOrDataAlert(resultCode);
 }
 
+int SequenceOrNetworkAlert(int resultCode) {
+    return resultCode == NETWORK_RESULTCODE_Error_UserSequence ? VX730_POPUP_ERROR_USERSEQUENCE_ERROR
+                                                               : VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD;
+}
+
 int NetworkOrDataAlert(int resultCode) {
     return resultCode == NETWORK_RESULTCODE_Error_Network ? VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD
                                                           : VX730_POPUP_MESSAGE_INCORRECTDATA;

@@ -55,5 +55,8 @@ private:
 int AlertForResult(int resultCode);
 /// The same for a request that carries no save sequence: the network's, or bad data.
 int NetworkOrDataAlert(int resultCode);
+/// The alert for a failed start of a battle, which the player can only try again: the save sequence's, else the
+/// network's.
+int SequenceOrNetworkAlert(int resultCode);
 
 }  // namespace corvallen

@@ -21,6 +21,7 @@
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "online/requests/waited_save.h"
 
 namespace corvallen {
 namespace {
@@ -144,9 +145,6 @@ void GameShopManager::OnClickGameItemBuy() {
 void GameShopManager::StartBattle(Charge charge) {
     PlayFX(FX_SOUND::FX_Button_GameStart);
     if (!Managers::Torpedo()->HaveTorpedo()) return Lobby().LoadUIRootAlertView(VX730_POPUP_RECHARGE_HEART);
-    _dontTouchPanel->SetActive(true);
-    _indicatorPopupView->LoadIndicatorPopupView();
-
     // A purchase since the last refresh has reset the shown balances, and with them the bill.
     if (charge == Charge::AtListPrices) UpdateUI();
     for (const int code : OpenBill().items) {
@@ -156,23 +154,18 @@ void GameShopManager::StartBattle(Charge charge) {
     Managers::Torpedo()->ConsumeTorpedo();
     Player().SetGameJewel(Player().ShopDisplayGameJewel);
     Player().SetGameCoin(Player().ShopDisplayGameCoin);
-    Managers::DataStream()->Save({*this, &GameShopManager::OnStartSaved});
-}
-
-void GameShopManager::OnStartSaved(int resultCode) {
-    _indicatorPopupView->RemoveIndicatorPopupView();
-    _dontTouchPanel->SetActive(false);
-    if (resultCode == NETWORK_RESULTCODE_OK) {
-        VX730KLogManager::Instance()->SaveGameStart();
-        VX730KLogManager::Instance()->SendToServer();
-        return Scenes::Load(SCENE_GameMainLoadingScene);
-    }
-
-    // The items stay bought, so that a second try charges nothing twice.
-    Managers::Torpedo()->AddTorpedo(1);
-    const bool outOfSequence = resultCode == NETWORK_RESULTCODE_Error_UserSequence;
-    Lobby().LoadUIRootAlertView(outOfSequence ? VX730_POPUP_ERROR_USERSEQUENCE_ERROR
-                                              : VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    // The items stay bought after a failure, so that a second try charges nothing twice.
+    SaveWhileWaiting(*this, {.blocker = _dontTouchPanel,
+                             .indicator = _indicatorPopupView,
+                             .alerts = Lobby().m_UIRootAlertView,
+                             .saved =
+                                 [] {
+                                     VX730KLogManager::Instance()->SaveGameStart();
+                                     VX730KLogManager::Instance()->SendToServer();
+                                     Scenes::Load(SCENE_GameMainLoadingScene);
+                                 },
+                             .failed = [] { Managers::Torpedo()->AddTorpedo(1); },
+                             .alertFor = SequenceOrNetworkAlert});
 }
 
 // The items stay equipped. Only the gold is shown whole again: the crystals stay lowered by the equipped items' prices

@@ -56,7 +56,6 @@ private:
     void DrawButtons();
     void DrawExplanation();
     void StartBattle(Charge charge);
-    void OnStartSaved(int resultCode);
 
     int _selectItemIndex = Constant::VX730_ITEM_SHOUT;
 };

@@ -16,6 +16,7 @@
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "online/requests/waited_save.h"
 
 namespace corvallen {
 namespace {
@@ -103,23 +104,20 @@ void PVPUI_DetailUI::OnClickFightButton() {
         return lobby.LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
     }
     lobby.LoadGameGoldAndGameJewelInfo();
-    m_TouchBlocker->SetActive(true);
-    Managers::DataStream()->Save({*this, &PVPUI_DetailUI::OnSaved});
-}
-
-void PVPUI_DetailUI::OnSaved(int code) {
-    if (code == NETWORK_RESULTCODE_OK) {
-        VX730KLogManager::Instance()->SaveGamePVPStart();
-        VX730KLogManager::Instance()->SendToServer();
-        return Scenes::Load(SCENE_GameMainLoadingScene);
-    }
-
-    m_TouchBlocker->SetActive(false);
-    Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost);
-    GameUIManager& lobby = *GameUIManager::Instance();
-    lobby.LoadGameGoldAndGameJewelInfo();
-    lobby.LoadUIRootAlertView(code == NETWORK_RESULTCODE_Error_UserSequence ? VX730_POPUP_ERROR_USERSEQUENCE_ERROR
-                                                                            : VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+    SaveWhileWaiting(*this, {.blocker = m_TouchBlocker,
+                             .alerts = lobby.m_UIRootAlertView,
+                             .saved =
+                                 [] {
+                                     VX730KLogManager::Instance()->SaveGamePVPStart();
+                                     VX730KLogManager::Instance()->SendToServer();
+                                     Scenes::Load(SCENE_GameMainLoadingScene);
+                                 },
+                             .failed =
+                                 [] {
+                                     Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost);
+                                     GameUIManager::Instance()->LoadGameGoldAndGameJewelInfo();
+                                 },
+                             .alertFor = SequenceOrNetworkAlert});
 }
 
 }  // namespace corvallen

@@ -57,9 +57,6 @@ public:
 
     void InitUI();
     void OnClickFightButton();
-
-private:
-    void OnSaved(int code);
 };
 
 }  // namespace corvallen
