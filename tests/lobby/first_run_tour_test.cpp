@@ -52,7 +52,7 @@ TEST_F(FirstRunTourTest, OnlyTheItemStepsPagesSound) {
     }
     Play("tap OpenBook/Next");
     EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_GameReady));
-    Play("wait 1\ntap CloseBook/Next\ninclude steps/tour_to_the_shop.road");
+    Play("tap CloseBook/Next\ninclude steps/tour_to_the_shop.road");
     EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_Common)) << "the last page turn";
 }
 
@@ -62,7 +62,7 @@ TEST_F(FirstRunTourTest, TheCoinLabelFollowsTheShownGoldAndWritesZero) {
     TourToTheChoice();
     EXPECT_EQ(ItemStep().m_CoinLabel->Text(), "0");
     Player().ShopDisplayGameCoin = 12345;
-    Play("wait 0.1");
+    Play("settle");
     EXPECT_EQ(ItemStep().m_CoinLabel->Text(), "12,345");
 }
 

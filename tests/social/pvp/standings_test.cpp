@@ -18,10 +18,10 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
     Play("settle");
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
-    Play("tap Bar/History\nwait 0.2");
+    Play("tap Bar/History\nsettle");
 
     m_Network.Mend();
-    Play("tap ShowDefences\nwait 0.2\ntap ShowAttacks\ntap Bar/Ranking\ntap ShowFriends\ntap ShowWorld\nwait 0.2");
+    Play("tap ShowDefences\nsettle\ntap ShowAttacks\ntap Bar/Ranking\ntap ShowFriends\ntap ShowWorld\nsettle");
     EXPECT_FALSE(Driver::IsShown("Places/List/Row1"));
     EXPECT_EQ(m_Network.TimesSent("RankListAll"), 1);
     EXPECT_EQ(m_Network.TimesSent("BattleHistory"), 2) << "the attacks once, and the defences";
