@@ -127,6 +127,22 @@ TEST_F(EnemiesTest, ArmorBurstsIntoASecondPhaseInEachLife) {
     }
 }
 
+TEST_F(EnemiesTest, ASpecialAttackThatCannotKillAnArmorStillBreaksIt) {
+    EnemyObject& armor = AddEnemy({0, 0}, BuildEnemy<EnemyArmorObject>);
+    armor.initEnemyHealth = armor.initEnemyIncreaseHealth = 0;
+    armor.ResetPatternObject(1, 0);
+    Touch(RunTag::kSpecialAttack, armor.Position());
+    ASSERT_TRUE(armor.IsActiveSelf());
+    EXPECT_TRUE(Plays(armor, "Ani_Enemy1_idle"));
+    Touch(RunTag::kSubmarine, armor.Position());
+    EXPECT_TRUE(Plays(armor, "Ani_Enemy1_sub_damaged"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Plays(armor, "Ani_Enemy1_sub_idle"));
+    Hit(armor, 1);
+    EXPECT_THAT(m_Codes, ElementsAre(111));
+    EXPECT_THAT(Taken(EffectName::kEnemyDead), SizeIs(1));
+}
+
 TEST_F(EnemiesTest, ExplosionKindsDetonateByPlaceOrBySizeWithoutACode) {
     const EnemyObject& left = AddEnemy({-0.73f, 0}, BuildEnemy<EnemyExplosionObject>);
     const EnemyObject& right = AddEnemy({-0.71f, 0.5f}, BuildEnemy<EnemyExplosionObject>);

@@ -28,7 +28,8 @@ void DamageableEnemy::ResetPatternObject(float settingValue, float weightLevel) 
 }
 
 void DamageableEnemy::EnterState(EnemyState state) {
-    if (state == EnemyState::Idle || state == EnemyState::SubIdle) PlayClip(_thisAnimatedSprite, PhaseClip("idle"));
+    if (state == EnemyState::Idle) PlayClip(_thisAnimatedSprite, ClipName("idle"));
+    if (state == EnemyState::SubIdle) PlayClip(_thisAnimatedSprite, ClipName("sub_idle"));
     EnemyObject::EnterState(state);
 }
 
@@ -67,7 +68,7 @@ void DamageableEnemy::ShowDamageMark(bool shown) {
 }
 
 std::string DamageableEnemy::PhaseClip(std::string_view action) const {
-    return GetState() == EnemyState::SubIdle ? ClipName("sub_" + std::string(action)) : ClipName(action);
+    return InSecondPhase() ? ClipName("sub_" + std::string(action)) : ClipName(action);
 }
 
 int EnemyNormalObject::KillCode() const {

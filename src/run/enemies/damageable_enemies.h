@@ -23,6 +23,8 @@ protected:
     /// At both kinds of reset.
     virtual void ResetLooks() { ShowDamageMark(false); }
     virtual void OnHealthSpent() { SetState(EnemyState::Dead); }
+    /// Whose damage clips it plays.
+    virtual bool InSecondPhase() const { return false; }
 
 private:
     void TakeDamage(float damage);
@@ -57,6 +59,8 @@ public:
 private:
     void OnAttacked(Attacker attacker, Collider& other) override;
     void OnHealthSpent() override;
+    /// A special attack that could not kill it ends the armor as well, though the life goes on in its first state.
+    bool InSecondPhase() const override { return !isArmor; }
 
     bool isArmor = true;
 };
