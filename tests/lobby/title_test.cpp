@@ -45,12 +45,21 @@ protected:
         return fmt::format(R"({{"Index":"{}","ImageURL":"{}","LinkURL":"{}"}})", index, picture, link);
     }
 
+    static bool ButtonSounds() {
+        return std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
+            return voice->Holds(FX_SOUND::FX_Button_Common);
+        });
+    }
+
     /// Closes the picture popups one after another, and returns their indexes.
     std::vector<int> ClosePopups(int toHide = 0) {
         std::vector<int> shown;
         while (Driver::IsShown("EventPopup")) {
             shown.push_back(Title().m_EventPopupView->Index());
-            if (shown.back() == toHide) Play("tap EventPopup/Frame/Hide");
+            if (shown.back() == toHide) {
+                Play("wait 2\ntap EventPopup/Frame/Hide");
+                EXPECT_TRUE(ButtonSounds()) << "the hide-for-today box sounds as any other button";
+            }
             Play("tap EventPopup/Frame/Close\nwait 0.6");
         }
         EXPECT_TRUE(Driver::IsShown("Start"));
@@ -59,15 +68,10 @@ protected:
 };
 
 TEST_F(TitleTest, ThePlayersDataIsNotReadBeforeBothTermsAreAccepted) {
-    const auto sounds = [] {
-        return std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
-            return voice->Holds(FX_SOUND::FX_Button_Common);
-        });
-    };
     Play("await Agreement\nwait 2");
-    ASSERT_FALSE(sounds());
+    ASSERT_FALSE(ButtonSounds());
     Play("tap Service/Read");
-    EXPECT_TRUE(sounds()) << "a full-text window's button sounds as any other";
+    EXPECT_TRUE(ButtonSounds()) << "a full-text window's button sounds as any other";
     Play(R"(tap ServiceTerms/Frame/Accept
             await Service/Check
             restart

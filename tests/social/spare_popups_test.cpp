@@ -153,7 +153,12 @@ TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {
     NoticePopupView& view = BuildNoticePopup(Popups());
     for (const bool tick : {false, true}) {
         view.LoadNoticePopupViewView(12, ServerAddress("pictures/ENG/notice.png"), true, "https://example.org/");
-        Play(fmt::format("tap NoticePopup/Frame/{}\ntap NoticePopup/Frame/Close", tick ? "Hide" : "More"));
+        if (tick) {
+            ExpectTapSounds("NoticePopup/Frame/Hide");
+        } else {
+            Play("tap NoticePopup/Frame/More");
+        }
+        Play("tap NoticePopup/Frame/Close");
         EXPECT_EQ(Prefs::GetString("NoticeNubmer") == "12", tick);
     }
     EXPECT_THAT(m_Driver->OpenedUrls(), testing::ElementsAre("https://example.org/"));

@@ -39,6 +39,11 @@ void EventPopupView::PopupView_Remove() {
     PopupView_Initialize();
 }
 
+void EventPopupView::OnClick_ViewCheck() {
+    PlayButtonFX();
+    SetTodayHide(!m_boolTodayHide_Check);
+}
+
 void EventPopupView::SetTodayHide(bool hide) {
     m_boolTodayHide_Check = hide;
     _checkImage_Sprite->SetActive(hide);
@@ -103,6 +108,7 @@ Routine NoticePopupView::DownloadURLImage(std::string url) {
 }
 
 void NoticePopupView::OnClickNoticePopupViewCheckButton() {
+    PlayButtonFX();
     m_Checked = !m_Checked;
     m_CheckSprite->SetSprite(m_Checked ? "Btn_Notice_Checked" : "Btn_Notice_Uncheck");
 }

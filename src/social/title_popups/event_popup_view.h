@@ -27,7 +27,7 @@ public:
     void PopupView_Remove();
     int Index() const { return m_intIndex; }
 
-    void OnClick_ViewCheck() { SetTodayHide(!m_boolTodayHide_Check); }
+    void OnClick_ViewCheck();
     void OnClick_Close();
     void OnTouch_Image();
     /// True when the popup took the key.
