@@ -97,8 +97,10 @@ void BuildMenuBar(MainUI& main) {
     main.m_FacebookInviteButton = item("Invite", kInner, "icon_friends", kTextInvite, &MainUI::OnClickFacebookButton);
     item("Settings", kOuter, "icon_settings", kTextSettings, &MainUI::OnClickSettingButton);
 
+    // Enter, and again on the campaign, the marked stage and the item shop, sets sail from the keyboard.
     kit::Pulse(kit::Button(bar, "Ready", {0, -2}, kit::kPrimary.Sized({184, 62}), kTextReady)
                    .WithIcon("icon_battle")
+                   .WithKey(Key::Enter)
                    .OnClick(main, &MainUI::OnClickGameReadyButton),
                1.03f);
 }

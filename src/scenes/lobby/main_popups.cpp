@@ -58,6 +58,7 @@ MainUI_ModeSelect& BuildModeSelect(Node& parent) {
     auto& view = kit::Hide(parts.popup.root).Add<MainUI_ModeSelect>();
     view.m_Spinner = &kit::Hide(kit::Spinner(parts.pvp, "Spinner", {-98, 0}));
     parts.stage.OnClick(view, &MainUI_ModeSelect::OnClickStageModeButton);
+    parts.stage.BindKey(Key::Enter);
     parts.pvp.OnClick(view, &MainUI_ModeSelect::OnClickPVPModeButton);
     kit::CloseButton(parts.popup).OnClick(view, &MainUI_ModeSelect::OnClickCloseButton);
     return view;

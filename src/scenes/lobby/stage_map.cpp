@@ -79,6 +79,10 @@ StageSelectUI_Object& BuildStage(Node& page, int place, TouchArea& sea) {
     Node& face = kit::Picture(node, "Face", {0, 0}, IsBoss(place) ? "stage_boss" : "stage_locked").GetNode();
     stage.m_ClearSprite = &BuildClearedMark(face);
     stage.m_CurrentStageSprite = &BuildCurrentMark(face);
+    // Only the stage to play next shows its mark, so Enter opens that one.
+    auto& next = stage.m_CurrentStageSprite->Add<Button>(Vec2(2 * RadiusOf(place)));
+    next.OnClick(stage, &StageButton::OnClickStage).m_DragTarget = &sea;
+    next.BindKey(Key::Enter);
     stage.m_StageNameLabel = &kit::Text(face, "Number", {0, 0}, kit::kNumber.Sized(20).Within(36));
     node.Add<Button>(Vec2(2 * RadiusOf(place) + 10)).OnClick(stage, &StageButton::OnClickStage).m_DragTarget = &sea;
     return stage;
