@@ -1,3 +1,5 @@
+#include <map>
+
 #include "support/engine_test.h"
 
 namespace corvallen {
@@ -14,6 +16,7 @@ public:
 
     std::function<void()> m_WhenCreated = [] {};
     std::function<void()> m_EachFrame = [] {};
+    using Component::SetResting;
 
 private:
     void Note(const char* hook) { m_Trace.push_back(m_Name + " " + hook); }
@@ -95,6 +98,48 @@ TEST_F(SceneTest, ANodeDestroyedDuringTheFrameGetsNoMoreHooksAndItsHandlesAreEmp
     RunFrames(2);
     EXPECT_THAT(TakeTrace(), ElementsAre("killer frame", "victim destroy", "killer destroy"));
     EXPECT_THAT(SceneRoot().Children(), IsEmpty());
+}
+
+// The gaps that leaving components leave close during the round, so this also shows that every component's place in
+// the list is still its own afterwards: leaving, resting and waking reach the right one.
+TEST_F(SceneTest, FrameHooksKeepTheOrderOfShowingWhileOthersLeaveRestAndJoinDuringTheRound) {
+    std::map<std::string, Probe*> probes;
+    for (const char* name : {"a", "b", "c", "d", "e"}) probes[name] = &AddProbe(SceneRoot(), name);
+    const auto frames = [&] {
+        Trace names;
+        for (const std::string& entry : TakeTrace()) {
+            if (entry.ends_with(" frame")) names.push_back(entry.substr(0, entry.find(' ')));
+        }
+        return names;
+    };
+    RunFrames();
+    EXPECT_THAT(frames(), ElementsAre("a", "b", "c", "d", "e"));
+
+    probes["a"]->m_EachFrame = [&] {
+        probes["b"]->SetActive(false);
+        probes["d"]->SetResting(Hook::Frame, true);
+        probes["f"] = &AddProbe(SceneRoot(), "f");
+    };
+    RunFrames();
+    EXPECT_THAT(frames(), ElementsAre("a", "c", "e"));
+    probes["a"]->m_EachFrame = [] {};
+    RunFrames();
+    EXPECT_THAT(frames(), ElementsAre("a", "c", "e", "f"));
+
+    probes["d"]->SetResting(Hook::Frame, false);
+    probes["b"]->SetActive(true);
+    probes["c"]->m_EachFrame = [&] { probes["e"]->SetActive(false); };
+    RunFrames();
+    EXPECT_THAT(frames(), ElementsAre("a", "c", "d", "f", "b"));
+    probes["c"]->m_EachFrame = [] {};
+
+    // A component that rests while hidden still rests when it is shown again.
+    probes["f"]->SetResting(Hook::Frame, true);
+    probes["f"]->SetActive(false);
+    probes["f"]->SetActive(true);
+    probes["e"]->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(frames(), ElementsAre("a", "c", "d", "b", "e"));
 }
 
 TEST_F(SceneTest, TransformsComposeAndReparentingKeepsThePlace) {

@@ -28,6 +28,9 @@ void SpriteAnimator::Restart(std::string_view clip) {
     const auto found = std::ranges::find(m_Clips, clip, &SpriteClip::name);
     if (found == m_Clips.end() || found->frames.empty()) return Log::Missing("clip", clip);
     m_Clip = &*found;
+    m_FrameCount = static_cast<int>(found->frames.size());
+    m_FramesPerSecond = found->framesPerSecond;
+    m_Loop = found->loop;
     m_Time = 0;
     m_Playing = true;
     m_Sprite->SetSprite(m_Clip->frames.front());
@@ -47,17 +50,15 @@ void SpriteAnimator::OnShow() {
 
 void SpriteAnimator::OnAnimate() {
     if (!m_Playing || m_Paused) return;
-    const SpriteClip& clip = *m_Clip;
-    const int count = static_cast<int>(clip.frames.size());
-    const int shown = Truncate(m_Time * clip.framesPerSecond);
+    const int shown = Truncate(m_Time * m_FramesPerSecond);
     m_Time += Time::Delta();
-    if (clip.loop) m_Time = std::fmod(m_Time, count / clip.framesPerSecond);
+    if (m_Loop) m_Time = std::fmod(m_Time, m_FrameCount / m_FramesPerSecond);
 
-    const int frame = Truncate(m_Time * clip.framesPerSecond);
-    if (frame != shown) m_Sprite->SetSprite(clip.frames[std::clamp(frame, 0, count - 1)]);
-    if (clip.loop || frame < count) return;
+    const int frame = Truncate(m_Time * m_FramesPerSecond);
+    if (frame != shown) m_Sprite->SetSprite(m_Clip->frames[std::clamp(frame, 0, m_FrameCount - 1)]);
+    if (m_Loop || frame < m_FrameCount) return;
     m_Playing = false;
-    Completed(clip.name);
+    Completed(m_Clip->name);
 }
 
 }  // namespace corvallen

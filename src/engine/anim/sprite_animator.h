@@ -20,6 +20,16 @@ std::vector<std::string> NumberedFrames(std::string_view stem, int count);
 
 /// Steps a sprite through the frames of named clips, on scaled time. The first clip is the default one.
 class SpriteAnimator : public Component {
+    // What every frame reads comes first, next to what the engine reads of each component, so that a crowd of
+    // animators costs one or two cache lines each.
+    const SpriteClip* m_Clip = nullptr;
+    float m_Time = 0;
+    float m_FramesPerSecond = 0;
+    int m_FrameCount = 0;
+    bool m_Loop = false;
+    bool m_Playing = false;
+    bool m_Paused = false;
+
 public:
     SpriteAnimator(Sprite& sprite, std::vector<SpriteClip> clips);
 
@@ -48,10 +58,6 @@ public:
 private:
     Sprite* m_Sprite;
     std::vector<SpriteClip> m_Clips;
-    const SpriteClip* m_Clip = nullptr;
-    float m_Time = 0;
-    bool m_Playing = false;
-    bool m_Paused = false;
 };
 
 }  // namespace corvallen

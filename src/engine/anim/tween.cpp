@@ -9,7 +9,7 @@ namespace corvallen {
 void Tween::Play(bool forward) {
     if (!m_Playing && forward && m_Progress == 0) m_DelayLeft = m_Timing.delay;
     m_Forward = forward;
-    m_Playing = true;
+    SetPlaying(true);
 }
 
 void Tween::ResetToBeginning() {
@@ -21,6 +21,11 @@ void Tween::ResetToBeginning() {
 void Tween::Restart() {
     ResetToBeginning();
     Play();
+}
+
+void Tween::SetPlaying(bool playing) {
+    m_Playing = playing;
+    SetResting(Hook::Animate, !playing);
 }
 
 void Tween::OnShow() {
@@ -43,7 +48,7 @@ void Tween::OnAnimate() {
     if (atEnd && m_Timing.repeat == TweenTiming::Repeat::PingPong) m_Forward = !m_Forward;
     m_Progress = Clamp01(m_Progress);
 
-    m_Playing = !finished;
+    SetPlaying(!finished);
     OnUpdate(Eased(m_Timing.ease, m_Progress), finished);
 }
 

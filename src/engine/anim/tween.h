@@ -21,14 +21,14 @@ struct TweenTiming {
 /// Moves a factor between 0 and 1 and hands it to `OnUpdate`.
 class Tween : public Component {
 public:
-    explicit Tween(TweenTiming timing = {}) : m_Timing(timing) {}
+    explicit Tween(TweenTiming timing = {}) : m_Timing(timing) { SetResting(Hook::Animate, true); }
 
     /// Goes on from where it stands, toward the end or back to the beginning.
     void Play(bool forward = true);
     /// Jumps to the beginning and shows it.
     void ResetToBeginning();
     void Restart();
-    void Stop() { m_Playing = false; }
+    void Stop() { SetPlaying(false); }
     bool IsPlaying() const { return m_Playing; }
 
     TweenTiming m_Timing;
@@ -41,6 +41,8 @@ protected:
     virtual void OnUpdate(float factor, bool isFinished) = 0;
 
 private:
+    void SetPlaying(bool playing);
+
     float m_Progress = 0;
     float m_DelayLeft = 0;
     bool m_Forward = true;

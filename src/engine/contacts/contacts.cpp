@@ -4,6 +4,8 @@
 #include <cassert>
 #include <limits>
 
+#include "engine/core/prefetch.h"
+
 namespace corvallen {
 namespace {
 
@@ -74,7 +76,11 @@ void Contacts::PlaceBodies() {
     std::erase_if(m_Bodies, [](const Body& body) { return !body.collider; });
     m_Shapes.clear();
     m_Entries.clear();
-    for (const Body& body : m_Bodies) {
+    for (std::size_t i = 0; i < m_Bodies.size(); ++i) {
+        // The collider further ahead first, so that its node can be asked for when it has come in.
+        if (i + kPrefetchAhead < m_Bodies.size()) Prefetch(m_Bodies[i + kPrefetchAhead].collider);
+        if (i + kPrefetchAhead / 2 < m_Bodies.size()) Prefetch(&m_Bodies[i + kPrefetchAhead / 2].collider->GetNode());
+        const Body& body = m_Bodies[i];
         body.collider->m_Slot = static_cast<std::uint32_t>(m_Shapes.size());
         const PlacedShape& shape = m_Shapes.emplace_back(PlacedShape::Of(*body.collider));
         m_Entries.push_back({shape.Bounds(), Bit(body.layer), ~m_Ignored[body.layer]});

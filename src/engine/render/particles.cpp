@@ -19,21 +19,26 @@ float ScaleOf(const Affine& space) {
 
 ParticleSystem::ParticleSystem(Atlas& atlas, ParticleStyle style) : m_Style(std::move(style)), m_Atlas(&atlas) {
     for (const std::string& sprite : m_Style.sprites) atlas.Expect(sprite);
+    MatchPlaying();
 }
 
 void ParticleSystem::Play() {
     const bool resumes = std::exchange(m_Paused, false) && !m_Particles.empty();
-    if (resumes || m_Emitting) return;
-    m_Emitting = m_BurstIsDue = true;
-    m_CycleTime = m_Owed = 0;
+    if (!resumes && !m_Emitting) {
+        m_Emitting = m_BurstIsDue = true;
+        m_CycleTime = m_Owed = 0;
+    }
+    MatchPlaying();
 }
 
 void ParticleSystem::Stop() {
     m_Emitting = m_Paused = false;
+    MatchPlaying();
 }
 
 void ParticleSystem::Pause() {
     m_Paused = m_Emitting || !m_Particles.empty();
+    MatchPlaying();
 }
 
 bool ParticleSystem::IsPlaying() const {
@@ -49,8 +54,8 @@ void ParticleSystem::OnShow() {
 }
 
 void ParticleSystem::OnHide() {
-    Stop();
     m_Particles.clear();
+    Stop();
 }
 
 // Emitting here, not in `Play`, lets a pooled effect be shown first and put in its place afterwards.
@@ -58,6 +63,7 @@ void ParticleSystem::OnAnimate() {
     if (!IsPlaying()) return;
     Advance(Time::Delta());
     if (m_Emitting) RunEmission(Time::Delta());
+    MatchPlaying();
 }
 
 Affine ParticleSystem::EmitterSpace() const {

@@ -80,6 +80,8 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    /// Sends the system to rest from its animation while it is not playing.
+    void MatchPlaying() { SetResting(Hook::Animate, !IsPlaying()); }
     void Advance(float seconds);
     void RunEmission(float seconds);
     void Emit(int count);

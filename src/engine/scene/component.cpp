@@ -22,6 +22,13 @@ void Component::SetEnabled(bool enabled) {
     if (m_Created) MatchActivity();
 }
 
+void Component::SetResting(Hook hook, bool resting) {
+    const HookSet bit = HookBit(hook);
+    if (((m_RestingHooks & bit) != 0) == resting) return;
+    m_RestingHooks ^= bit;
+    if (m_Shown) Scenes::Current().Hooks().SetResting(*this, hook, resting);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     if (!IsActiveInHierarchy()) {
         Log::Debug("no routine starts on the hidden node {}", m_Node->Path());

@@ -68,20 +68,29 @@ public:
     /// Only after `OnCreate` has run.
     virtual void OnDestroy() {}
 
+protected:
+    /// While it rests, the component keeps its place among the repeated hook's others but the hook is not called: for
+    /// one that has nothing to do, such as a finished tween, so that thousands of them cost next to nothing.
+    void SetResting(Hook hook, bool resting);
+
 private:
     friend class Node;
     friend class HookLists;
+    friend class Visual;
 
     void MatchActivity();
 
-    Node* m_Node = nullptr;
-    std::vector<std::shared_ptr<RoutineTask>> m_Routines;
-    std::array<std::uint32_t, kHookCount> m_HookSlots{};
+    // What the hooks' rounds and the drawing's walk read of every component comes first, on its first cache line.
     HookSet m_Hooks = 0;
+    HookSet m_RestingHooks = 0;
     bool m_Enabled = true;
     bool m_Created = false;
     bool m_Shown = false;
     bool m_HadFirstFrame = false;
+    bool m_IsVisual = false;
+    Node* m_Node = nullptr;
+    std::array<std::uint32_t, kHookCount> m_HookSlots{};
+    std::vector<std::shared_ptr<RoutineTask>> m_Routines;
 };
 
 }  // namespace corvallen

@@ -1,34 +1,61 @@
 #include "engine/scene/hook_lists.h"
 
+#include "engine/core/prefetch.h"
+
 namespace corvallen {
 namespace {
 constexpr std::array<void (Component::*)(), kHookCount> kMethods{&Component::OnFixedStep, &Component::OnFrame,
                                                                  &Component::OnAnimate, &Component::OnLateFrame};
-}
+}  // namespace
 
 void HookLists::Join(Component& component) {
     if (!component.m_HadFirstFrame) m_Newcomers.emplace_back(component);
     for (int hook = 0; hook < kHookCount; ++hook) {
         if (!(component.m_Hooks & HookBit(Hook{hook}))) continue;
         component.m_HookSlots[hook] = static_cast<std::uint32_t>(m_Lists[hook].size());
-        m_Lists[hook].push_back(&component);
+        m_Lists[hook].push_back({&component, (component.m_RestingHooks & HookBit(Hook{hook})) != 0});
     }
 }
 
 void HookLists::Leave(Component& component) {
     for (int hook = 0; hook < kHookCount; ++hook) {
-        if (component.m_Hooks & HookBit(Hook{hook})) m_Lists[hook][component.m_HookSlots[hook]] = nullptr;
+        if (component.m_Hooks & HookBit(Hook{hook})) m_Lists[hook][component.m_HookSlots[hook]].component = nullptr;
     }
 }
 
+void HookLists::SetResting(Component& component, Hook hook, bool resting) {
+    const auto index = static_cast<int>(hook);
+    if (component.m_Hooks & HookBit(hook)) m_Lists[index][component.m_HookSlots[index]].resting = resting;
+}
+
+// The gaps that leaving components left close in the same pass, and only a component that moves down is told its
+// new slot: renumbering the whole list afterwards would touch every component, resting ones included.
 void HookLists::Run(Hook hook) {
     RunFirstFrames();
-    const int index = static_cast<int>(hook);
-    CloseGaps(index);
-    const auto& list = m_Lists[index];
-    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-        if (list[i]) (list[i]->*kMethods[index])();
+    const auto index = static_cast<int>(hook);
+    auto& list = m_Lists[index];
+    std::uint32_t kept = 0;
+    const auto keep = [&](std::size_t slot) {
+        if (slot != kept) {
+            list[kept] = list[slot];
+            list[kept].component->m_HookSlots[index] = kept;
+        }
+        return kept++;
+    };
+    const std::size_t count = list.size();
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        // Read afresh each time: a hook may send a later component away or to rest, and the list may grow.
+        if (slot + kPrefetchAhead < count && !list[slot + kPrefetchAhead].resting)
+            Prefetch(list[slot + kPrefetchAhead].component);
+        if (!list[slot].component) continue;
+        const std::uint32_t place = keep(slot);
+        if (!list[place].resting) (list[place].component->*kMethods[index])();
     }
+    // Those that joined during the round follow the ones that stayed, unless they have left again meanwhile.
+    for (std::size_t slot = count; slot < list.size(); ++slot) {
+        if (list[slot].component) keep(slot);
+    }
+    list.resize(kept);
 }
 
 void HookLists::RunFirstFrames() {
@@ -40,12 +67,6 @@ void HookLists::RunFirstFrames() {
         component->OnFirstFrame();
     }
     m_Newcomers.clear();
-}
-
-void HookLists::CloseGaps(int hook) {
-    auto& list = m_Lists[hook];
-    if (std::erase(list, nullptr) == 0) return;
-    for (std::uint32_t slot = 0; slot < list.size(); ++slot) list[slot]->m_HookSlots[hook] = slot;
 }
 
 }  // namespace corvallen
