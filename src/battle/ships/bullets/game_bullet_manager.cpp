@@ -1,6 +1,7 @@
 #include "battle/ships/bullets/game_bullet_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace corvallen {
 
@@ -17,11 +18,28 @@ void GameBulletManager::ShootBullet(GamePlayBulletType type, float damage, Vec3 
     m_ActiveGameBulletObjectList.push_back(bullet);
 }
 
+// The gaps close in the same pass, where each bullet learns its slot just before it is advanced: renumbering them
+// afterwards would walk the whole crowd a second time.
 void GameBulletManager::Process(float dt) {
-    for (std::size_t slot = 0, count = m_ActiveGameBulletObjectList.size(); slot < count; ++slot) {
-        if (GameBulletObject* bullet = m_ActiveGameBulletObjectList[slot]) bullet->Process(dt);
+    auto& list = m_ActiveGameBulletObjectList;
+    std::size_t kept = 0;
+    const auto keep = [&](GameBulletObject& bullet) {
+        bullet.m_Slot = kept;
+        list[kept++] = &bullet;
+    };
+    // By index and read afresh: a bullet may take another one back, or fire one, which waits for the next pass.
+    const std::size_t count = list.size();
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (slot + kPrefetchAhead < count) Prefetch(list[slot + kPrefetchAhead]);
+        if (GameBulletObject* bullet = list[slot]) {
+            keep(*bullet);
+            bullet->Process(dt);
+        }
     }
-    CloseGaps();
+    for (std::size_t slot = count; slot < list.size(); ++slot) {
+        if (GameBulletObject* bullet = list[slot]) keep(*bullet);
+    }
+    list.resize(kept);
 }
 
 void GameBulletManager::BulletGoneEvent(GameBulletObject& bullet) {
@@ -32,12 +50,6 @@ std::vector<GameBulletObject*> GameBulletManager::ActiveBullets() const {
     std::vector<GameBulletObject*> bullets = m_ActiveGameBulletObjectList;
     std::erase(bullets, nullptr);
     return bullets;
-}
-
-void GameBulletManager::CloseGaps() {
-    if (std::erase(m_ActiveGameBulletObjectList, nullptr) == 0) return;
-    std::size_t slot = 0;
-    for (GameBulletObject* bullet : m_ActiveGameBulletObjectList) bullet->m_Slot = slot++;
 }
 
 }  // namespace corvallen

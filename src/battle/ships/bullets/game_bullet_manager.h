@@ -27,9 +27,7 @@ public:
     std::vector<GameBulletObject*> ActiveBullets() const;
 
 private:
-    void CloseGaps();
-
-    /// A bullet that is gone leaves a null here until the next pass ends.
+    /// A bullet that is gone leaves a null here until the next pass closes the gap.
     std::vector<GameBulletObject*> m_ActiveGameBulletObjectList;
 };
 
