@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 
 namespace corvallen {
@@ -47,8 +48,11 @@ void DrawList::AimViews(Vec2 surface) {
 
 void DrawList::DrawAll() {
     m_Quads.clear();
-    for (const auto& entry : m_Order.Entries()) {
-        if (const auto* drawable = dynamic_cast<const Drawable*>(entry.visual)) Draw(*drawable, m_Order.LookOf(entry));
+    const auto& entries = m_Order.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // In the order of depth, the drawables lie scattered in memory.
+        if (i + kPrefetchAhead < entries.size()) Prefetch(entries[i + kPrefetchAhead].visual);
+        if (const Drawable* drawable = entries[i].visual->AsDrawable()) Draw(*drawable, m_Order.LookOf(entries[i]));
     }
 }
 

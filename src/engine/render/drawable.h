@@ -21,6 +21,7 @@ public:
     /// What it covers, in its node's space.
     virtual Rect LocalBounds() const = 0;
     virtual void Draw(DrawList& list) const = 0;
+    const Drawable* AsDrawable() const final { return this; }
 
     Blend m_Blend = Blend::Normal;
 

@@ -52,12 +52,14 @@ void Renderer::DrawScene() {
 }
 
 void Renderer::Reset() {
+    m_LastPicture = nullptr;
     m_Textures.Clear();
     m_GlyphPageSize = 0;
     m_List.Glyphs().MakeRoom(false);
 }
 
 void Renderer::PrepareTextures() {
+    m_LastPicture = nullptr;
     m_Textures.BeginFrame();
     const Picture* last = nullptr;
     for (const DrawList::Quad& quad : m_List.Quads()) {
@@ -107,7 +109,9 @@ Renderer::Batch Renderer::BatchFor(const DrawList::Quad& quad) {
     const bool adds = quad.blend == Drawable::Blend::Add;
     Batch batch{m_GlyphPage.get(), adds && !m_Premultiplies ? SDL_BLENDMODE_ADD : m_NormalBlend, quad.clip};
     if (!quad.picture) return batch;
-    const TextureCache::Entry& entry = m_Textures.Get(*quad.picture);
+    // Runs of quads share a picture, so the last one's entry spares a look-up for most.
+    if (std::exchange(m_LastPicture, quad.picture) != quad.picture) m_LastEntry = &m_Textures.Get(*quad.picture);
+    const TextureCache::Entry& entry = *m_LastEntry;
     batch.texture = entry.texture.get();
     if (!adds && quad.color.a >= 1 && entry.opaque[quad.part]) batch.blend = SDL_BLENDMODE_NONE;
     return batch;
@@ -120,22 +124,20 @@ void Renderer::Append(const DrawList::Quad& quad) {
         color = (color * alpha).WithAlpha(quad.blend == Drawable::Blend::Add ? 0 : alpha);
     }
     const SDL_Color bytes = ToSdl(color);
-    const int first = static_cast<int>(m_Vertices.size());
-    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
-        m_Vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, bytes, {quad.uv[i].x, quad.uv[i].y}});
+    // Plain triangles: SDL copies every vertex once per index anyway, and checks each index on the way.
+    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 place = quad.corners[corner], uv = quad.uv[corner];
+        m_Vertices.push_back({{place.x, place.y}, bytes, {uv.x, uv.y}});
     }
-    for (int corner : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(first + corner);
 }
 
 void Renderer::Flush(const Batch& batch) {
-    if (m_Indices.empty()) return;
+    if (m_Vertices.empty()) return;
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(&m_Renderer, &clip);
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
-    SDL_RenderGeometry(&m_Renderer, batch.texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
-                       m_Indices.data(), static_cast<int>(m_Indices.size()));
+    SDL_RenderGeometry(&m_Renderer, batch.texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
     m_Vertices.clear();
-    m_Indices.clear();
 }
 
 }  // namespace corvallen

@@ -42,8 +42,9 @@ private:
     int m_GlyphPageSize = 0;
     DrawList m_List;
     Handle<Node> m_Scene;
+    const Picture* m_LastPicture = nullptr;
+    const TextureCache::Entry* m_LastEntry = nullptr;
     std::vector<SDL_Vertex> m_Vertices;
-    std::vector<int> m_Indices;
 };
 
 }  // namespace corvallen

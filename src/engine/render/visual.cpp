@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/core/prefetch.h"
 #include "engine/scene/scenes.h"
 
 namespace corvallen {
@@ -17,8 +18,10 @@ void VisualOrder::Collect() {
 
 void VisualOrder::Walk(const Node& node, int look) {
     const std::size_t first = m_Entries.size();
+    // All at once, so that the waits for their memory overlap.
+    for (const auto& component : node.Components()) Prefetch(component.get());
     for (const auto& component : node.Components()) {
-        auto* visual = component->IsShown() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+        auto* visual = component->IsShown() ? Visual::Of(*component) : nullptr;
         if (visual) m_Entries.push_back({visual});
     }
     if (m_Entries.size() > first) {
@@ -29,8 +32,11 @@ void VisualOrder::Walk(const Node& node, int look) {
         const float rank = own.inUi ? static_cast<float>(own.depth) : -node.Position().z;
         for (Entry& entry : added) entry = {entry.visual, look, own.inUi, std::isnan(rank) ? 0 : rank};
     }
-    for (const auto& child : node.Children()) {
-        if (child->IsActiveInHierarchy()) Walk(*child, look);
+    const auto& children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        // A pool's node may hold thousands of children, each on its own allocation.
+        if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
+        if (children[i]->IsActiveInHierarchy()) Walk(*children[i], look);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace corvallen {
 
+class Drawable;
+
 /// What a node inherits from the visuals at and above it.
 struct Look {
     /// Applied after the node's own place in the world. It moves the picture only.
@@ -23,6 +25,16 @@ struct Look {
 /// A component with a place in the picture: it is drawn, is touched, or changes how its subtree looks.
 class Visual : public Component {
 public:
+    Visual() { m_IsVisual = true; }
+
+    /// The component as a visual, or null. Drawing asks this of every shown component in every frame, so it casts
+    /// nothing.
+    static Visual* Of(Component& component) {
+        return component.m_IsVisual ? static_cast<Visual*>(&component) : nullptr;
+    }
+    /// Null for one that only shapes the look or is touched.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
+
     /// Changes the look of its node and all below it.
     virtual void Shape(Look& /*look*/) const {}
 };
