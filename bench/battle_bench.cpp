@@ -25,10 +25,11 @@ double StepMilliseconds(int patches) {
 void BattleStep() {
     const double single = StepMilliseconds(1);
     Report(fmt::format("{} enemies and {} bullets, undrawn", Crowd::kEnemies, Crowd::kBullets), single, "ms",
-           AtMost(0.5));
+           AtMost(0.2));
     const double tenfold = StepMilliseconds(10);
     Report("ten times as many", tenfold, "ms");
-    Report("the one against the other", tenfold / single, "times", AtMost(12));
+    // Linear would be 10: what lies beyond it is the nearer caches overflowing.
+    Report("the one against the other", tenfold / single, "times", AtMost(11));
 }
 
 void BattleFrame() {
@@ -57,7 +58,7 @@ void BattleFrame() {
            Median(ownTimes), "ms");
     Report(fmt::format("bare SDL for its {} quads in {} calls", renderer.LastList().Quads().size(), bare.CallCount()),
            Median(bareTimes), "ms");
-    Report("the one against the other", Median(ratios), "times", AtMost(1.25));
+    Report("the one against the other", Median(ratios), "times", AtMost(1.1));
     Report("frame rate that 95 % of the frames reach", 1000 / Quantile(ownTimes, 0.95), "/s", AtLeast(60));
 }
 

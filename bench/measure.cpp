@@ -27,7 +27,7 @@ double Quantile(std::vector<double> samples, double share) {
 }
 
 void Report(std::string_view figure, double value, std::string_view unit, std::optional<Target> target) {
-    fmt::print("  {:<56}{:>9.{}f} {:<6}", figure, value, value < 10 ? 2 : 0, unit);
+    fmt::print("  {:<56}{:>9.{}f} {:<6}", figure, value, value < 10 ? 2 : value < 100 ? 1 : 0, unit);
     if (target) {
         const bool met = target->isCeiling ? value <= target->limit : value >= target->limit;
         fmt::print("{} {:<6}{}", target->isCeiling ? "at most " : "at least", target->limit, met ? "ok" : "MISSED");
