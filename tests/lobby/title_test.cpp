@@ -179,7 +179,7 @@ TEST_F(TitleTest, APictureLeadsToTheWebOrTheStoreAndNowhereElse) {
                         Entry("2", "https://example.org/news"), Entry("3", "goto:shop")));
     for (int popup = 0; popup < 2; ++popup) {
         EXPECT_EQ(Title().m_EventPopupView->_noticeTexture->m_Picture, nullptr);
-        Play("gone Picture/Busy 0\ntap EventPopup/Frame/Picture\ntap EventPopup/Frame/Close\nwait 0.6");
+        Play("gone Picture/Busy 0\ntap EventPopup/Frame/Picture\ntap EventPopup/Frame/Close\nsettle");
     }
     EXPECT_THAT(m_Driver->OpenedUrls(), ElementsAre("https://example.org/news"));
     EXPECT_EQ(m_Network.TimesSent("file:"), 0);
@@ -197,19 +197,19 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
     EXPECT_EQ(height(), 425);
     Title().m_BannerView->OnClickBannerViewControlButton();
     Title().m_BannerView->OnClickBannerViewControlButton();
-    Play("wait 0.4");
+    Play("settle");
     EXPECT_EQ(height(), 515);
 
-    Play("tap Banner/Fold\nwait 0.4");
+    Play("tap Banner/Fold\nsettle");
     m_Network.Break("banner_touch.php");
-    Play("tap Banner/Picture\nwait 0.4\ngone Indicator 0\ngone UI/Message 0");
+    Play("tap Banner/Picture\nsettle\ngone Indicator 0\ngone UI/Message 0");
     EXPECT_THAT(m_Driver->OpenedUrls(), IsEmpty());
 
     UserDataStruct paid = Managers::UserData()->GetUserDataStruct();
     paid.GameCoin = 7777;
     m_Network.Sign("banner_touch.php", paid.ToJson(),
                    R"(,"Reward":{"SpecialReward_flag":true,"SpecialRewardMessage":"For you"})");
-    Play("tap Banner/Fold\ntap Banner/Picture\nwait 0.4\nexpect For you");
+    Play("tap Banner/Fold\ntap Banner/Picture\nsettle\nexpect For you");
     Play("key back\ngone UI/Message 0.1\ngone AlertBox 0");
     EXPECT_EQ(Managers::UserData()->GameCoin(), 7777);
     EXPECT_EQ(height(), 515);

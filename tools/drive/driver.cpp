@@ -70,6 +70,20 @@ bool AnyTweenUnderWay(const Node& node) {
     return std::ranges::any_of(node.Children(), [](const auto& child) { return AnyTweenUnderWay(*child); });
 }
 
+/// Where the shown touch areas stand, in the order of the tree: it changes while a panel slides or a popup opens.
+void AddAreaPlaces(const Node& node, std::vector<std::pair<const TouchArea*, Vec3>>& places) {
+    if (!node.IsActiveInHierarchy()) return;
+    if (const TouchArea* area = node.Get<TouchArea>()) places.emplace_back(area, node.Position());
+    for (const auto& child : node.Children()) AddAreaPlaces(*child, places);
+}
+
+bool SamePlaces(const std::vector<std::pair<const TouchArea*, Vec3>>& before,
+                const std::vector<std::pair<const TouchArea*, Vec3>>& after) {
+    return std::ranges::equal(before, after, [](const auto& a, const auto& b) {
+        return a.first == b.first && glm::distance(Vec2(a.second), Vec2(b.second)) < kRestingPixelsPerFrame;
+    });
+}
+
 int FramesIn(float seconds) {
     return RoundToInt(seconds / Time::kFrame);
 }
@@ -155,9 +169,12 @@ void Driver::AwaitGone(std::string_view name, float seconds) {
 
 void Driver::Settle(float seconds) {
     int quietFrames = 0;
+    std::vector<std::pair<const TouchArea*, Vec3>> places;
     const auto settled = [&] {
         std::erase_if(m_Requests, [](const auto& request) { return request.expired() || request.lock()->done; });
-        const bool quiet = m_Requests.empty() && !AnyTweenUnderWay(Scenes::Root());
+        std::vector<std::pair<const TouchArea*, Vec3>> before = std::exchange(places, {});
+        AddAreaPlaces(Scenes::Root(), places);
+        const bool quiet = m_Requests.empty() && !AnyTweenUnderWay(Scenes::Root()) && SamePlaces(before, places);
         quietFrames = quiet ? quietFrames + 1 : 0;
         return quietFrames > kQuietFrames;
     };

@@ -77,7 +77,8 @@ public:
     /// Waits for that scene, or until that node is shown.
     void Await(std::string_view name, float seconds = kPatience);
     void AwaitGone(std::string_view name, float seconds = kPatience);
-    /// Waits until no request is out and no tween that ends is playing: a popup has opened, an answer is shown.
+    /// Waits until no request is out, no tween that ends is playing and no button moves: a popup has opened, a panel
+    /// has slid into place, an answer is shown.
     void Settle(float seconds = kReadyPatience);
     static bool IsShown(std::string_view name);
 
