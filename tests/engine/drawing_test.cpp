@@ -39,6 +39,13 @@ protected:
         return covered.value_or(Rect{});
     }
 
+    /// The colour at a place in UI units of a shot that shows the whole UI at one pixel a unit.
+    static glm::ivec3 ColourAt(const SDL_Surface& shot, glm::ivec2 at) {
+        const auto* pixel = static_cast<const Uint8*>(shot.pixels) + (shot.h / 2 - at.y) * shot.pitch +
+                            (shot.w / 2 + at.x) * shot.format->BytesPerPixel;
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
     Node& m_Ui = Spawn<Canvas>().GetNode();
     DrawList m_List;
 };
@@ -71,13 +78,42 @@ TEST_F(DrawingTest, AShotShowsOrderBlendingClippingAndTheLetterbox) {
         {{250, 0}, 0x000000}, {{0, 200}, 0x660099},   {{0, 100}, 0xff00ff},   {{45, 0}, 0xffffff},
         {{55, 0}, 0x0000ff},  {{0, -300}, 0x00ff00},  {{14, -300}, 0xff0000}, {{-14, -300}, 0xff0000}};
     for (const auto& [at, rgb] : expected) {
-        const auto* pixel =
-            static_cast<Uint8*>(shot->pixels) + (427 - at.y) * shot->pitch + (300 + at.x) * shot->format->BytesPerPixel;
+        const glm::ivec3 colour = ColourAt(*shot, at);
         for (int channel = 0; channel < 3; ++channel) {
-            EXPECT_NEAR(pixel[channel], rgb >> (16 - 8 * channel) & 0xff, 2) << at.x << ", " << at.y;
+            EXPECT_NEAR(colour[channel], rgb >> (16 - 8 * channel) & 0xff, 2) << at.x << ", " << at.y;
         }
     }
     EXPECT_EQ(Picture::FromBytes(*ReadFile(file))->Size(), Vec2(600, 854));
+}
+
+// A popup's wash reaches far past the screen, so that it covers it from any place, and lies over opaque pictures.
+TEST_F(DrawingTest, AWashOverTheWholeScreenDarkensWhatIsBehindItByItsAlpha) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    constexpr Color kGround = Color::Hex(0xa0c8e0), kDark = Color::Hex(0x10202e);
+    AddBox(m_Ui, kZero, kScreenSize, kGround);
+    Node& popup = m_Ui.AddChild("Popup");
+    popup.Add<UiLayer>(5);
+    Sprite& wash = AddBox(popup, kZero, kScreenSize * 2.0f);
+
+    std::string error;
+    const auto screen = Screen::Open({.size = glm::ivec2(kScreenSize), .offscreen = true}, error);
+    ASSERT_TRUE(screen) << error;
+    const auto file = m_Profile.Path() / "shot.png";
+    for (const float alpha : {0.0f, 0.4f, 0.62f, 0.68f, 0.99f, 1.0f}) {
+        wash.SetColor(kDark.WithAlpha(alpha));
+        ASSERT_TRUE(screen->SaveShot(file));
+        const SurfacePointer shot(IMG_Load(file.c_str()));
+        const Color mixed = kGround * (1 - alpha) + kDark * alpha;
+        const glm::ivec3 expected = glm::round(glm::vec3(mixed.r, mixed.g, mixed.b) * 255.0f);
+        for (const glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(-230, 410), glm::ivec2(230, -410)}) {
+            const glm::ivec3 colour = ColourAt(*shot, at);
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(colour[channel], expected[channel], 2) << alpha << " at " << at.x << ", " << at.y;
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, FillsCutASpriteAndOnlyVisibleTilesAreListed) {
