@@ -1,7 +1,10 @@
 #include <fstream>
 
 #include "engine/render/label.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/game_audio_object.h"
 #include "foundation/constant_codes.h"
+#include "foundation/managers.h"
 #include "lobby/purchase.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_view.h"
@@ -127,6 +130,22 @@ TEST_F(StoreTest, OnlyARowSoldForACurrencyReportsAnAttempt) {
         Store().PaymentPopupInfoViewDelegate(shelf, 1);
         EXPECT_EQ(reports, expected) << priceType;
     }
+}
+
+TEST_F(StoreTest, TheTabsAndARowThatAsksFirstSoundAsAnyOtherButton) {
+    const auto buttonSounds = [] {
+        return std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
+            return voice->Holds(FX_SOUND::FX_Button_Common);
+        });
+    };
+    Play("tap TopBar/Gold");
+    for (const char* button : {"CrystalTab", "GoldTab", "GoldShelf/Row1"}) {
+        Play("wait 2");
+        ASSERT_FALSE(buttonSounds());
+        Play(std::string("tap ") + button);
+        EXPECT_TRUE(buttonSounds()) << button;
+    }
+    Play("await Confirmation 0");
 }
 
 TEST_F(StoreTest, TheQuestionWritesItsPriceOutInFull) {

@@ -100,6 +100,11 @@ bool PaymentPopupView::OnEscapePress() {
     return true;
 }
 
+void PaymentPopupView::OnClickTab(StoreShelf shelf) {
+    PlayButtonFX();
+    ShowShelf(shelf);
+}
+
 void PaymentPopupView::ShowShelf(StoreShelf shelf) {
     ShowTab(*_paymentPopupGoldInfoView, *m_GoldPopUpViewButton, shelf == StoreShelf::Gold);
     ShowTab(*_paymentPopupJewelInfoView, *m_JewelPopUpViewButton, shelf == StoreShelf::Jewel);

@@ -46,8 +46,8 @@ public:
     void RemovePaymentPopupView();
     bool OnEscapePress();
 
-    void OnClickGoldInfoViewButton() { ShowShelf(StoreShelf::Gold); }
-    void OnClickJewelInfoViewButton() { ShowShelf(StoreShelf::Jewel); }
+    void OnClickGoldInfoViewButton() { OnClickTab(StoreShelf::Gold); }
+    void OnClickJewelInfoViewButton() { OnClickTab(StoreShelf::Jewel); }
     void OnClickPaymentPopupViewCloseButton();
 
     /// A buy button was pressed: asks first, where the market does not.
@@ -56,6 +56,7 @@ public:
     void PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex);
 
 private:
+    void OnClickTab(StoreShelf shelf);
     void ShowShelf(StoreShelf shelf);
     void Alert(int alertType);
     void OnAlertOk(PaymentPopupAlertView& view, int alertType);
