@@ -22,6 +22,10 @@ bool IsDiskFull(int result, sqlite3* connection) {
     return primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
 }
 
+bool IsDamaged(int result) {
+    return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
+}
+
 std::string FileOf(sqlite3* connection) {
     const char* file = connection ? sqlite3_db_filename(connection, "main") : nullptr;
     return file ? file : "";
@@ -91,12 +95,15 @@ Database::Database(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("database {}: {}", file.string(), sqlite3_errstr(result)));
     }
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    std::string fault;
     try {
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
-        if (const std::string fault = Fault(); !fault.empty()) throw std::runtime_error(fault);
+        fault = Fault();
     } catch (const std::runtime_error& failure) {
-        throw std::runtime_error(fmt::format("{}: {}", failure.what(), kWhatToDo));
+        if (!IsDamaged(sqlite3_extended_errcode(connection))) throw;
+        fault = failure.what();
     }
+    if (!fault.empty()) throw std::runtime_error(fmt::format("{}: {}", fault, kWhatToDo));
 }
 
 void Database::Create(const std::filesystem::path& file) {
