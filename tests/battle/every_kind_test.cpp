@@ -1,7 +1,10 @@
 // Every flagship, escort and enemy kind in a real fight.
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "battle/ships/escort/player_sub_ship.h"
 #include "support/battle_test.h"
@@ -16,9 +19,25 @@ constexpr int kEnemyKinds[] = {
 #include "scenes/battle/enemy_kinds.inc"
 #undef CORVALLEN_ENEMY_KIND
 };
+/// Codes in a run that one battle fights.
+constexpr int kKindsPerBattle = 2;
 constexpr int kStage = 2;
 constexpr int kLevel = 10;
 constexpr float kVolleysToSink = 25;
+
+/// The battle, counted from one, that fights the kind of this code. It goes by the code, in runs of
+/// `kKindsPerBattle` codes dealt to the battles in turn, and not by the kind's place in the list or the list's length:
+/// a kind added anywhere in the list joins one battle and leaves every other battle as it was.
+constexpr int BattleOf(int kind) {
+    return (kind - 1) / kKindsPerBattle % kFlagshipKinds + 1;
+}
+
+/// The kinds of `kinds` that the battle fights, in the list's order.
+std::vector<int> KindsOf(int battle, std::span<const int> kinds) {
+    std::vector<int> share;
+    std::ranges::copy_if(kinds, std::back_inserter(share), [battle](int kind) { return BattleOf(kind) == battle; });
+    return share;
+}
 
 /// Notes the kinds of the escorts that have fought: spent their special or, for the rammer, come alongside an enemy.
 class EscortWatch : public Component {
@@ -67,10 +86,7 @@ protected:
         const float volley = Balance().GetShipStatInfo(GetParam(), kLevel).BulletDamage;
         StageWaveData wave;
         wave.Index = 1'000'000;
-        // The flagships share the kinds in turn, in runs of the list's order as even as can be.
-        const auto share = [](int battle) { return battle * std::ssize(kEnemyKinds) / kFlagshipKinds; };
-        const auto first = share(GetParam() - 1);
-        for (const int kind : std::span(kEnemyKinds).subspan(first, share(GetParam()) - first)) {
+        for (const int kind : KindsOf(GetParam(), kEnemyKinds)) {
             const auto row = rows.find(kind);
             ASSERT_NE(row, rows.end()) << "the balance has no enemy of kind " << kind;
             StageEnemyData& record = row->second;
@@ -116,6 +132,24 @@ TEST_P(EveryKind, FightsItsOwnLikeInPvp) {
     m_Driver->Pilot(40);
     EXPECT_GT(hitsTaken, 0);
     EXPECT_GT(hitsDealt, 0);
+}
+
+TEST(EveryKindShare, AKindAddedAnywhereJoinsOneBattleAndLeavesTheOthersAlone) {
+    const int added = std::ranges::max(kEnemyKinds) + 1;
+    for (std::size_t place = 0; place <= std::size(kEnemyKinds); ++place) {
+        std::vector<int> grown(std::begin(kEnemyKinds), std::end(kEnemyKinds));
+        grown.insert(grown.begin() + static_cast<std::ptrdiff_t>(place), added);
+        for (int battle = 1; battle <= kFlagshipKinds; ++battle) {
+            std::vector<int> share = KindsOf(battle, grown);
+            std::erase(share, added);
+            EXPECT_EQ(share, KindsOf(battle, kEnemyKinds)) << "battle " << battle << ", added at " << place;
+        }
+    }
+}
+
+TEST(EveryKindShare, EveryBattleFightsSomeKind) {
+    for (int battle = 1; battle <= kFlagshipKinds; ++battle)
+        EXPECT_FALSE(KindsOf(battle, kEnemyKinds).empty()) << battle;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flagships, EveryKind, testing::Range(1, kFlagshipKinds + 1));
