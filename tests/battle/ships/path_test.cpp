@@ -55,13 +55,21 @@ TEST_F(Waypoints, HeadsStraightOnWhenTheGraphKnowsNoWay) {
     EXPECT_EQ(m_Paths.GetTargetPos(start, goal), goal);
 }
 
+struct Edge {
+    int from;
+    int to;
+    float cost;
+};
+
+/// Points 0 to `points - 1`, and the edges in the order given, which decides between equally cheap ways.
+void Build(DijkstraGraphManager& graph, int points, std::initializer_list<Edge> edges) {
+    for (int id = 0; id < points; ++id) graph.AddPoint(id);
+    for (const Edge& edge : edges) graph.AddEdge(edge.from, edge.to, edge.cost);
+}
+
 TEST(ShortestPath, TakesTheCheapestWayOrNone) {
     DijkstraGraphManager graph;
-    for (int id = 0; id < 5; ++id) graph.AddPoint(id);
-    graph.AddEdge(0, 3, 10);
-    graph.AddEdge(0, 1, 1);
-    graph.AddEdge(2, 1, 2);
-    graph.AddEdge(2, 3, 3);
+    Build(graph, 5, {{0, 3, 10}, {0, 1, 1}, {2, 1, 2}, {2, 3, 3}});
     EXPECT_THAT(graph.GetPath(0, 3), ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(graph.GetPath(3, 1), ElementsAre(3, 2, 1));
     EXPECT_THAT(graph.GetPath(4, 4), ElementsAre(4));
@@ -71,11 +79,7 @@ TEST(ShortestPath, TakesTheCheapestWayOrNone) {
 
 TEST(ShortestPath, OfTwoEquallyShortWaysTheOneThroughTheFirstEdgeMetIsTaken) {
     DijkstraGraphManager graph;
-    for (int id = 0; id < 4; ++id) graph.AddPoint(id);
-    graph.AddEdge(0, 2, 1);
-    graph.AddEdge(0, 1, 1);
-    graph.AddEdge(1, 3, 1);
-    graph.AddEdge(2, 3, 1);
+    Build(graph, 4, {{0, 2, 1}, {0, 1, 1}, {1, 3, 1}, {2, 3, 1}});
     EXPECT_THAT(graph.GetPath(0, 3), ElementsAre(0, 2, 3));
 }
 
