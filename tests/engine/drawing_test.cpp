@@ -132,6 +132,38 @@ TEST_F(DrawingTest, FillsCutASpriteAndOnlyVisibleTilesAreListed) {
     EXPECT_EQ(Covered(), Rect::Around({0, 0}, kScreenSize));
 }
 
+// Drawing reads which visuals a node shows from the node itself, so each switch must reach it.
+TEST_F(DrawingTest, OnlyShownVisualsAreDrawnAndATintReachesAllOfItsNodeAndBelow) {
+    static_assert(!MayShape<Sprite>() && MayShape<Tint>() && MayShape<ClipPanel>());
+    // The colour of each box, whatever the number of its quads.
+    const auto boxes = [&] {
+        m_List.Build(kScreenSize);
+        std::vector<Color> drawn;
+        for (const auto& quad : m_List.Quads()) {
+            if (drawn.empty() || drawn.back() != quad.color) drawn.push_back(quad.color);
+        }
+        return drawn;
+    };
+    Sprite& sprite = AddBox(m_Ui, kZero, {10, 10}, kRed);
+    Node& group = sprite.GetNode();
+    Node& below = AddBox(group, kZero, {10, 10}, kGreen).GetNode();
+    group.Add<Tint>().m_Color = kWhite.WithAlpha(0.5f);
+    EXPECT_EQ(boxes(), (std::vector{kRed.WithAlpha(0.5f), kGreen.WithAlpha(0.5f)}));
+
+    sprite.SetEnabled(false);
+    EXPECT_EQ(boxes(), std::vector{kGreen.WithAlpha(0.5f)});
+    group.Get<Tint>()->SetEnabled(false);
+    sprite.SetEnabled(true);
+    EXPECT_EQ(boxes(), (std::vector{kRed, kGreen}));
+    below.SetActive(false);
+    EXPECT_EQ(boxes(), std::vector{kRed});
+    group.SetActive(false);
+    EXPECT_TRUE(boxes().empty());
+    group.SetActive(true);
+    below.SetActive(true);
+    EXPECT_EQ(boxes(), (std::vector{kRed, kGreen}));
+}
+
 TEST_F(DrawingTest, SpritesFollowAReplacedAtlasAndReportEachMissingNameOnce) {
     int missing = 0;
     const Log::Capture capture([&](Log::Level level, std::string_view) { missing += level == Log::Level::Missing; });

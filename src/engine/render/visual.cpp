@@ -1,8 +1,8 @@
 #include "engine/render/visual.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <span>
 
 #include "engine/core/prefetch.h"
 #include "engine/scene/scenes.h"
@@ -17,27 +17,32 @@ void VisualOrder::Collect() {
 }
 
 void VisualOrder::Walk(const Node& node, int look) {
-    const std::size_t first = m_Entries.size();
-    // All at once, so that the waits for their memory overlap.
-    for (const auto& component : node.Components()) Prefetch(component.get());
-    for (const auto& component : node.Components()) {
-        auto* visual = component->IsShown() ? Visual::Of(*component) : nullptr;
-        if (visual) m_Entries.push_back({visual});
-    }
-    if (m_Entries.size() > first) {
-        Look& own = m_Looks.emplace_back(Look(m_Looks[look]));
-        look = static_cast<int>(m_Looks.size()) - 1;
-        const std::span added = std::span(m_Entries).subspan(first);
-        for (const Entry& entry : added) entry.visual->Shape(own);
-        const float rank = own.inUi ? static_cast<float>(own.depth) : -node.Position().z;
-        for (Entry& entry : added) entry = {entry.visual, look, own.inUi, std::isnan(rank) ? 0 : rank};
-    }
+    if (const std::uint64_t shown = node.ShownVisuals()) look = Add(node, shown, look);
     const auto& children = node.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         // A pool's node may hold thousands of children, each on its own allocation.
         if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
         if (children[i]->IsActiveInHierarchy()) Walk(*children[i], look);
     }
+}
+
+int VisualOrder::Add(const Node& node, std::uint64_t shown, int look) {
+    const auto& components = node.Components();
+    const auto visualAt = [&](std::uint64_t bits) {
+        return static_cast<Visual*>(components[std::countr_zero(bits)].get());
+    };
+    // Most visuals only draw: their node shares the look above it.
+    if (std::uint64_t shapers = shown & node.Shapers()) {
+        Look own = m_Looks[look];
+        for (; shapers; shapers &= shapers - 1) visualAt(shapers)->Shape(own);
+        m_Looks.push_back(own);
+        look = static_cast<int>(m_Looks.size()) - 1;
+    }
+    const Look& own = m_Looks[look];
+    const float rank = own.inUi ? static_cast<float>(own.depth) : -node.Position().z;
+    for (; shown; shown &= shown - 1)
+        m_Entries.push_back({visualAt(shown), look, own.inUi, std::isnan(rank) ? 0 : rank});
+    return look;
 }
 
 Rect Transformed(const Rect& rect, const Affine& transform) {

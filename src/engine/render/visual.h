@@ -56,6 +56,8 @@ public:
 
 private:
     void Walk(const Node& node, int look);
+    /// Lists the node's shown visuals and returns the look that they and the node's subtree take.
+    int Add(const Node& node, std::uint64_t shown, int look);
 
     std::vector<Entry> m_Entries;
     std::vector<Look> m_Looks;

@@ -66,6 +66,7 @@ void Component::MatchActivity() {
     const bool shown = m_Enabled && IsActiveInHierarchy();
     if (shown == m_Shown) return;
     m_Shown = shown;
+    if (m_IsVisual) m_Node->MarkShown(m_Place, shown);
     if (shown) {
         Scenes::Current().Hooks().Join(*this);
         OnShow();

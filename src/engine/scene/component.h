@@ -88,6 +88,8 @@ private:
     bool m_Shown = false;
     bool m_HadFirstFrame = false;
     bool m_IsVisual = false;
+    /// Among its node's components.
+    std::uint8_t m_Place = 0;
     Node* m_Node = nullptr;
     std::array<std::uint32_t, kHookCount> m_HookSlots{};
     std::vector<std::shared_ptr<RoutineTask>> m_Routines;

@@ -6,6 +6,8 @@
 namespace corvallen {
 
 class Component;
+class Visual;
+struct Look;
 
 /// The hooks that the engine calls over and over. It keeps a list for each, holding only the components that use it.
 enum class Hook { FixedStep, Frame, Animate, LateFrame };
@@ -27,6 +29,16 @@ constexpr HookSet HooksOf() {
     if (!requires { requires std::same_as<decltype(&T::OnAnimate), Inherited>; }) hooks |= HookBit(Hook::Animate);
     if (!requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }) hooks |= HookBit(Hook::LateFrame);
     return hooks;
+}
+
+/// Whether `T` may change the look of what is drawn at and below its node: all but a visual that inherits `Shape`.
+/// Drawing calls `Shape` only where it may.
+template <class T>
+constexpr bool MayShape() {
+    using Inherited = void (Visual::*)(Look&) const;
+    return !requires {
+        requires std::same_as<decltype(&T::Shape), Inherited>;
+    };
 }
 
 }  // namespace corvallen

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "engine/scene/scenes.h"
 
@@ -71,10 +74,21 @@ void Node::SetActive(bool active) {
     RefreshActivity();
 }
 
-void Node::Attach(std::unique_ptr<Component> component, HookSet hooks) {
+void Node::Attach(std::unique_ptr<Component> component, HookSet hooks, bool mayShape) {
     component->m_Node = this;
     component->m_Hooks = hooks;
+    if (component->m_IsVisual) {
+        const std::size_t place = m_Components.size();
+        if (place >= kVisualPlaces) throw std::length_error(fmt::format("{} has no place left for a visual", Path()));
+        component->m_Place = static_cast<std::uint8_t>(place);
+        if (mayShape) m_Shapers |= std::uint64_t{1} << place;
+    }
     m_Components.emplace_back(std::move(component))->MatchActivity();
+}
+
+void Node::MarkShown(std::size_t place, bool shown) {
+    const std::uint64_t bit = std::uint64_t{1} << place;
+    m_ShownVisuals = shown ? m_ShownVisuals | bit : m_ShownVisuals & ~bit;
 }
 
 Node& Node::Link(std::unique_ptr<Node> child) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,10 +66,16 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), HooksOf<T>());
+        Attach(std::move(component), HooksOf<T>(), MayShape<T>());
         return added;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+    /// Bits by place in `Components`: the shown visuals, and those that may shape the look below them. Drawing reads
+    /// these every frame rather than every component.
+    std::uint64_t ShownVisuals() const { return m_ShownVisuals; }
+    std::uint64_t Shapers() const { return m_Shapers; }
+    /// A visual takes one of the first so many places.
+    static constexpr std::size_t kVisualPlaces = 64;
     /// The first component of that type, or null.
     template <class T>
     T* Get() const {
@@ -117,8 +124,10 @@ public:
 
 private:
     friend class Scenes;
+    friend class Component;
 
-    void Attach(std::unique_ptr<Component> component, HookSet hooks);
+    void Attach(std::unique_ptr<Component> component, HookSet hooks, bool mayShape);
+    void MarkShown(std::size_t place, bool shown);
     Node& Link(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Unlink();
     void RefreshActivity();
@@ -131,6 +140,8 @@ private:
     Node* m_Parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+    std::uint64_t m_ShownVisuals = 0;
+    std::uint64_t m_Shapers = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Destroying = false;
