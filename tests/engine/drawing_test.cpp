@@ -164,6 +164,32 @@ TEST_F(DrawingTest, OnlyShownVisualsAreDrawnAndATintReachesAllOfItsNodeAndBelow)
     EXPECT_EQ(boxes(), (std::vector{kRed, kGreen}));
 }
 
+// The nearer is drawn later, and ties keep the order of the tree, at a few depths as at many.
+TEST_F(DrawingTest, WorldPicturesAreDrawnFarthestFirstAndTiesInTreeOrder) {
+    Spawn<Camera>(427);
+    Node* last = nullptr;
+    for (const int depths : {3, 100}) {
+        if (last) last->Destroy();
+        Node& boxes = *(last = &SceneRoot().AddChild("Boxes"));
+        constexpr int kBoxes = 200;
+        std::vector<int> expected;
+        for (int box = 0; box < kBoxes; ++box) {
+            // Scattered depths: the box's colour tells which one it is.
+            const float z = static_cast<float>(box * 7 % depths);
+            AddBox(boxes, {0, 0, z}, {10, 10}, Color(static_cast<float>(box) / kBoxes, 0, 0));
+            expected.push_back(box);
+        }
+        std::ranges::stable_sort(expected, std::greater{}, [&](int box) { return box * 7 % depths; });
+        m_List.Build(kScreenSize);
+        std::vector<int> drawn;
+        for (const auto& quad : m_List.Quads()) {
+            const int box = static_cast<int>(std::lround(quad.color.r * kBoxes));
+            if (drawn.empty() || drawn.back() != box) drawn.push_back(box);
+        }
+        EXPECT_EQ(drawn, expected) << depths << " depths";
+    }
+}
+
 TEST_F(DrawingTest, SpritesFollowAReplacedAtlasAndReportEachMissingNameOnce) {
     int missing = 0;
     const Log::Capture capture([&](Log::Level level, std::string_view) { missing += level == Log::Level::Missing; });

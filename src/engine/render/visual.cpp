@@ -8,12 +8,51 @@
 #include "engine/scene/scenes.h"
 
 namespace corvallen {
+namespace {
+
+/// Beyond so many depths in one frame the entries are merge-sorted instead.
+constexpr std::size_t kMostCountedDepths = 64;
+
+std::pair<bool, float> DepthOf(const VisualOrder::Entry& entry) {
+    return {entry.inUi, entry.rank};
+}
+
+}  // namespace
 
 void VisualOrder::Collect() {
     m_Entries.clear();
     m_Looks.assign(1, Look{});
     Walk(Scenes::Root(), 0);
-    std::ranges::stable_sort(m_Entries, {}, [](const Entry& entry) { return std::pair(entry.inUi, entry.rank); });
+    if (!SortByCounting()) std::ranges::stable_sort(m_Entries, {}, DepthOf);
+}
+
+// A scene's visuals lie at a few depths, so the entries are counted into place, ties in the order of the tree, rather
+// than merged over and over.
+bool VisualOrder::SortByCounting() {
+    m_Depths.clear();
+    m_DepthOf.resize(m_Entries.size());
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < m_Entries.size(); ++i) {
+        const auto depth = DepthOf(m_Entries[i]);
+        if (m_Depths.empty() || m_Depths[last].depth != depth) {
+            const auto known = std::ranges::find(m_Depths, depth, &Depth::depth);
+            if (known == m_Depths.end() && m_Depths.size() == kMostCountedDepths) return false;
+            last = static_cast<std::size_t>(known - m_Depths.begin());
+            if (known == m_Depths.end()) m_Depths.push_back({depth});
+        }
+        ++m_Depths[last].count;
+        m_DepthOf[i] = static_cast<std::uint8_t>(last);
+    }
+    // Each depth's first place follows the counts of the depths before it.
+    m_ByDepth.resize(m_Depths.size());
+    for (std::size_t i = 0; i < m_ByDepth.size(); ++i) m_ByDepth[i] = static_cast<std::uint8_t>(i);
+    std::ranges::sort(m_ByDepth, {}, [&](std::uint8_t index) { return m_Depths[index].depth; });
+    std::size_t place = 0;
+    for (const std::uint8_t index : m_ByDepth) place += std::exchange(m_Depths[index].count, place);
+    m_Sorted.resize(m_Entries.size());
+    for (std::size_t i = 0; i < m_Entries.size(); ++i) m_Sorted[m_Depths[m_DepthOf[i]].count++] = m_Entries[i];
+    std::swap(m_Entries, m_Sorted);
+    return true;
 }
 
 void VisualOrder::Walk(const Node& node, int look) {

@@ -58,9 +58,22 @@ private:
     void Walk(const Node& node, int look);
     /// Lists the node's shown visuals and returns the look that they and the node's subtree take.
     int Add(const Node& node, std::uint64_t shown, int look);
+    /// False, and nothing changed, when the entries lie at too many depths.
+    bool SortByCounting();
+
+    struct Depth {
+        std::pair<bool, float> depth;
+        /// Of entries at that depth; then the place of the next one.
+        std::size_t count = 0;
+    };
 
     std::vector<Entry> m_Entries;
     std::vector<Look> m_Looks;
+    // Kept from frame to frame for their memory.
+    std::vector<Depth> m_Depths;
+    std::vector<std::uint8_t> m_DepthOf;
+    std::vector<std::uint8_t> m_ByDepth;
+    std::vector<Entry> m_Sorted;
 };
 
 /// The upright rectangle around a transformed one.
