@@ -18,4 +18,9 @@ inline void Prefetch(const void* object) {
     __builtin_prefetch(bytes + kLine);
 }
 
+/// Asks for the one cache line that holds the field.
+inline void PrefetchLine(const void* field) {
+    __builtin_prefetch(field);
+}
+
 }  // namespace corvallen

@@ -47,6 +47,11 @@ void HookLists::Run(Hook hook) {
         // Read afresh each time: a hook may send a later component away or to rest, and the list may grow.
         if (slot + kPrefetchAhead < count && !list[slot + kPrefetchAhead].resting)
             Prefetch(list[slot + kPrefetchAhead].component);
+        // Most hooks move or read their node, which lies on an allocation of its own: ask for it once the component
+        // that points to it has come in.
+        if (slot + kPrefetchAhead / 2 < count && !list[slot + kPrefetchAhead / 2].resting) {
+            if (const Component* soon = list[slot + kPrefetchAhead / 2].component) soon->m_Node->PrefetchTransform();
+        }
         if (!list[slot].component) continue;
         const std::uint32_t place = keep(slot);
         if (!list[place].resting) (list[place].component->*kMethods[index])();

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/prefetch.h"
 #include "engine/scene/scenes.h"
 
 namespace corvallen {
@@ -181,6 +182,12 @@ void Node::SetAngle(float degrees) {
 const Affine& Node::LocalToWorld() const {
     RefreshWorld();
     return m_World;
+}
+
+void Node::PrefetchTransform() const {
+    PrefetchLine(&m_WorldIsStale);
+    PrefetchLine(&m_WorldAngle);
+    PrefetchLine(&m_Children);
 }
 
 // A stale node's descendants are all stale already.

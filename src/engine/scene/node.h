@@ -121,6 +121,8 @@ public:
     /// Turns the node so that `Up` points along the direction; a zero direction turns it upright.
     void SetUp(Vec3 direction) { SetAngle(SignedPlaneAngle(kUp, direction)); }
     const Affine& LocalToWorld() const;
+    /// Asks for the memory that reading and moving the node touch, for a walk that reaches it soon.
+    void PrefetchTransform() const;
 
 private:
     friend class Scenes;

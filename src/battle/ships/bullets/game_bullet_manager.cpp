@@ -31,6 +31,10 @@ void GameBulletManager::Process(float dt) {
     const std::size_t count = list.size();
     for (std::size_t slot = 0; slot < count; ++slot) {
         if (slot + kPrefetchAhead < count) Prefetch(list[slot + kPrefetchAhead]);
+        // Each bullet moves its node, which it points to: ask for that once the bullet has come in.
+        if (slot + kPrefetchAhead / 2 < count) {
+            if (const GameBulletObject* soon = list[slot + kPrefetchAhead / 2]) soon->GetNode().PrefetchTransform();
+        }
         if (GameBulletObject* bullet = list[slot]) {
             keep(*bullet);
             bullet->Process(dt);
