@@ -1,5 +1,7 @@
 #include "bench/bare_frame.h"
 
+#include <SDL_video.h>
+
 namespace corvallen::bench {
 namespace {
 
@@ -19,6 +21,7 @@ SDL_Color ColorOf(const DrawList::Quad& quad) {
 
 BareFrame::BareFrame(SDL_Renderer& device)
     : m_Device(device),
+      m_GlFlush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
       m_Textures(device, true),
       m_Letters(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kLetterPageSize,
                                   kLetterPageSize)) {
@@ -29,9 +32,11 @@ BareFrame::BareFrame(SDL_Renderer& device)
 
 void BareFrame::Prepare(const std::vector<DrawList::Quad>& quads) {
     m_Calls.clear();
-    for (const DrawList::Quad& quad : quads) {
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const DrawList::Quad& quad = quads[i];
         const State state = StateOf(quad);
-        if (m_Calls.empty() || m_Calls.back().state != state) m_Calls.push_back({state});
+        const bool startsRun = i > 0 && i % DrawList::kQuadsPerRun == 0;
+        if (m_Calls.empty() || m_Calls.back().state != state || startsRun) m_Calls.push_back({state, {}, startsRun});
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             const Vec2 place = quad.corners[corner], uv = quad.uv[corner];
             m_Calls.back().vertices.push_back({{place.x, place.y}, ColorOf(quad), {uv.x, uv.y}});
@@ -41,7 +46,11 @@ void BareFrame::Prepare(const std::vector<DrawList::Quad>& quads) {
 
 void BareFrame::Draw() const {
     SDL_RenderClear(&m_Device);
-    for (const auto& [state, vertices] : m_Calls) {
+    for (const auto& [state, vertices, startsRun] : m_Calls) {
+        if (startsRun) {
+            SDL_RenderFlush(&m_Device);
+            if (m_GlFlush) m_GlFlush();
+        }
         const glm::ivec2 corner(state.clip.min), size(state.clip.Size());
         const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
         SDL_RenderSetClipRect(&m_Device, &clip);

@@ -8,7 +8,8 @@
 namespace corvallen::bench {
 
 /// The least that SDL can be asked to do for a list of quads: their vertices lie ready, in as few calls as their order
-/// allows, and opaque pictures are not blended. Letters come from a grey page.
+/// allows, and opaque pictures are not blended. Letters come from a grey page. They go to the device in runs as long as
+/// the game's, so that it starts drawing while the rest are sent.
 class BareFrame {
 public:
     explicit BareFrame(SDL_Renderer& device);
@@ -28,11 +29,14 @@ private:
     struct Call {
         State state;
         std::vector<SDL_Vertex> vertices;
+        /// What comes before goes to the device first.
+        bool startsRun = false;
     };
 
     State StateOf(const DrawList::Quad& quad);
 
     SDL_Renderer& m_Device;
+    void (*m_GlFlush)();
     TextureCache m_Textures;
     TexturePointer m_Letters;
     std::vector<Call> m_Calls;

@@ -86,6 +86,31 @@ TEST_F(DrawingTest, AShotShowsOrderBlendingClippingAndTheLetterbox) {
     EXPECT_EQ(Picture::FromBytes(*ReadFile(file))->Size(), Vec2(600, 854));
 }
 
+// The first frame of a scene is listed whole before it is drawn; later ones go to the device a run at a time.
+TEST_F(DrawingTest, AFrameDrawnARunAtATimeLooksAsOneDrawnWhole) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    Spawn<Camera>(427).m_Background = kBlue;
+    for (int box = 0; box < 400; ++box) {
+        const Vec2 at(box % 20 * 25 - 240, box / 20 * 40 - 400);
+        AddBox(box % 3 ? SceneRoot() : m_Ui, Vec3(at, static_cast<float>(box % 5)), {30, 30},
+               Color(box % 7 / 7.0f, box % 11 / 11.0f, 1, 0.6f))
+            .m_Blend = box % 4 ? Drawable::Blend::Normal : Drawable::Blend::Add;
+        m_Ui.AddChild("Text", at).Add<Label>(TextStyle{.size = 14, .outline = 2}, std::to_string(box));
+    }
+    std::string error;
+    const auto screen = Screen::Open({.size = {600, 854}, .offscreen = true}, error);
+    ASSERT_TRUE(screen) << error;
+    const auto whole = m_Profile.Path() / "whole.png", runs = m_Profile.Path() / "runs.png";
+    ASSERT_TRUE(screen->SaveShot(whole));
+    ASSERT_TRUE(screen->SaveShot(runs));
+    EXPECT_EQ(ReadFile(whole), ReadFile(runs));
+    // Runs of several hundred quads, then.
+    m_List.Build(Vec2(600, 854));
+    EXPECT_GT(m_List.Quads().size(), 2000u);
+}
+
 // A popup's wash reaches far past the screen, so that it covers it from any place, and lies over opaque pictures.
 TEST_F(DrawingTest, AWashOverTheWholeScreenDarkensWhatIsBehindItByItsAlpha) {
 #ifdef __SANITIZE_ADDRESS__

@@ -26,12 +26,16 @@ Rect Letterbox(Vec2 surface, float aspect) {
     return {corner, corner + size};
 }
 
-void DrawList::Build(Vec2 surface) {
+void DrawList::Build(Vec2 surface, Sink* sink) {
+    m_Sink = sink;
     AimViews(surface);
     m_Order.Collect();
     DrawAll();
     // Making room moves the glyphs under the quads that are listed already.
     for (bool again = false; m_Glyphs.HasOverflowed() && m_Glyphs.MakeRoom(again); again = true) DrawAll();
+    // With the largest page full, what could not be shown is left out.
+    Hand();
+    m_Sink = nullptr;
 }
 
 void DrawList::AimViews(Vec2 surface) {
@@ -48,12 +52,22 @@ void DrawList::AimViews(Vec2 surface) {
 
 void DrawList::DrawAll() {
     m_Quads.clear();
+    m_Handed = 0;
+    if (m_Sink) m_Sink->Begin();
     const auto& entries = m_Order.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // In the order of depth, the drawables lie scattered in memory.
         if (i + kPrefetchAhead < entries.size()) Prefetch(entries[i + kPrefetchAhead].visual);
         if (const Drawable* drawable = entries[i].visual->AsDrawable()) Draw(*drawable, m_Order.LookOf(entries[i]));
+        // Letters that found no room are listed again once the cache has made some, so nothing more is handed over.
+        if (m_Quads.size() - m_Handed >= kQuadsPerRun && !m_Glyphs.HasOverflowed()) Hand();
     }
+}
+
+void DrawList::Hand() {
+    if (!m_Sink || m_Handed == m_Quads.size()) return;
+    m_Sink->Take(std::span(m_Quads).subspan(m_Handed));
+    m_Handed = m_Quads.size();
 }
 
 void DrawList::Draw(const Drawable& drawable, const Look& look) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -34,8 +35,24 @@ public:
         Rect clip;
     };
 
+    /// Takes the quads while they are listed, a run at a time, so that a device can draw the first while the rest are
+    /// being listed.
+    class Sink {
+    public:
+        /// Before the first run; again when the list starts over, and what was taken is void.
+        virtual void Begin() = 0;
+        virtual void Take(std::span<const Quad> quads) = 0;
+
+    protected:
+        ~Sink() = default;
+    };
+
+    /// At least so many quads go in a run but the last: few enough that the device starts early, many enough that the
+    /// hand-overs cost next to nothing.
+    static constexpr std::size_t kQuadsPerRun = 512;
+
     /// Draws the running scene for a surface of that many pixels. The quads are valid until the scene changes.
-    void Build(Vec2 surface);
+    void Build(Vec2 surface, Sink* sink = nullptr);
     const std::vector<Quad>& Quads() const { return m_Quads; }
     /// The camera's part of the surface, and its colour.
     const Rect& Backdrop() const { return m_World.area; }
@@ -65,10 +82,14 @@ private:
     void DrawAll();
     void Draw(const Drawable& drawable, const Look& look);
     void Push(Quad quad);
+    /// Hands the sink what it has not had yet.
+    void Hand();
 
     VisualOrder m_Order;
     GlyphCache m_Glyphs;
     std::vector<Quad> m_Quads;
+    Sink* m_Sink = nullptr;
+    std::size_t m_Handed = 0;
     View m_World;
     View m_Ui;
     Color m_BackdropColor = kBlack;

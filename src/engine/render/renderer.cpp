@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <string_view>
+
+#include <SDL_video.h>
+
 #include "engine/scene/scenes.h"
 
 namespace corvallen {
@@ -12,6 +16,15 @@ SDL_BlendMode BestNormalBlend(SDL_Renderer& renderer) {
     const bool supported = SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0;
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
     return supported ? premultiplied : SDL_BLENDMODE_BLEND;
+}
+
+using GlFlush = void (*)();
+
+GlFlush GlFlushOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return nullptr;
+    return reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 SDL_Color ToSdl(Color color) {
@@ -28,26 +41,29 @@ SDL_Rect ToSdl(const Rect& rect) {
 
 Renderer::Renderer(SDL_Renderer& renderer)
     : m_Renderer(renderer),
+      m_GlFlush(GlFlushOf(renderer)),
       m_NormalBlend(BestNormalBlend(renderer)),
       m_Premultiplies(m_NormalBlend != SDL_BLENDMODE_BLEND),
       m_Textures(renderer, m_Premultiplies) {}
 
 void Renderer::DrawScene() {
-    glm::ivec2 surface;
-    SDL_GetRendererOutputSize(&m_Renderer, &surface.x, &surface.y);
-    m_List.Build(surface);
-    PrepareTextures();
-    UploadGlyphs();
-    ClearSurface(surface);
-
-    Batch open;
-    for (const DrawList::Quad& quad : m_List.Quads()) {
-        const Batch batch = BatchFor(quad);
-        if (batch.texture != open.texture || batch.blend != open.blend || batch.clip != open.clip)
-            Flush(std::exchange(open, batch));
-        if (batch.texture) Append(quad);
+    SDL_GetRendererOutputSize(&m_Renderer, &m_Surface.x, &m_Surface.y);
+    m_LastPicture = nullptr;
+    m_Textures.BeginFrame();
+    const bool isNewScene = !m_Scene;
+    m_Scene = SceneRoot();
+    if (isNewScene) {
+        // All of a new scene's pictures are known before the first is decoded, so that the last scene's go first.
+        m_List.Build(m_Surface);
+        MarkTextures(m_List.Quads());
+        m_Textures.Trim(true);
+        Begin();
+        Take(m_List.Quads());
+    } else {
+        m_List.Build(m_Surface, this);
+        m_Textures.Trim(false);
     }
-    Flush(open);
+    Flush(std::exchange(m_Open, {}));
     SDL_RenderSetClipRect(&m_Renderer, nullptr);
 }
 
@@ -58,15 +74,35 @@ void Renderer::Reset() {
     m_List.Glyphs().MakeRoom(false);
 }
 
-void Renderer::PrepareTextures() {
-    m_LastPicture = nullptr;
-    m_Textures.BeginFrame();
+void Renderer::Begin() {
+    m_Open = {};
+    m_Vertices.clear();
+    ClearSurface();
+}
+
+void Renderer::Take(std::span<const DrawList::Quad> quads) {
+    MarkTextures(quads);
+    UploadGlyphs();
+    for (const DrawList::Quad& quad : quads) {
+        const Batch batch = BatchFor(quad);
+        if (batch.texture != m_Open.texture || batch.blend != m_Open.blend || batch.clip != m_Open.clip)
+            Flush(std::exchange(m_Open, batch));
+        if (batch.texture) Append(quad);
+    }
+    Flush(m_Open);
+    Send();
+}
+
+void Renderer::MarkTextures(std::span<const DrawList::Quad> quads) {
     const Picture* last = nullptr;
-    for (const DrawList::Quad& quad : m_List.Quads()) {
+    for (const DrawList::Quad& quad : quads) {
         if (quad.picture && std::exchange(last, quad.picture) != quad.picture) m_Textures.Mark(*quad.picture);
     }
-    m_Textures.Trim(!m_Scene);
-    m_Scene = SceneRoot();
+}
+
+void Renderer::Send() {
+    SDL_RenderFlush(&m_Renderer);
+    if (m_GlFlush) m_GlFlush();
 }
 
 void Renderer::UploadGlyphs() {
@@ -87,7 +123,8 @@ void Renderer::UploadGlyphs() {
     }
 }
 
-void Renderer::ClearSurface(Vec2 surface) {
+void Renderer::ClearSurface() {
+    const Vec2 surface(m_Surface);
     const auto use = [&](Color color) {
         const SDL_Color bytes = ToSdl(color);
         SDL_SetRenderDrawColor(&m_Renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);

@@ -9,8 +9,9 @@ namespace corvallen {
 
 /// Draws the running scene with an SDL renderer, in one call for each run of quads that share a texture, a blend and
 /// a clip. Colours are premultiplied where the back end allows it: edges then filter without dark fringes, and added
-/// light needs no call of its own.
-class Renderer {
+/// light needs no call of its own. The quads go to the device a run at a time while the rest are listed, so that a
+/// device that draws on threads of its own starts early.
+class Renderer final : DrawList::Sink {
 public:
     explicit Renderer(SDL_Renderer& renderer);
 
@@ -27,14 +28,20 @@ private:
         Rect clip;
     };
 
-    void PrepareTextures();
+    void Begin() override;
+    void Take(std::span<const DrawList::Quad> quads) override;
+    void MarkTextures(std::span<const DrawList::Quad> quads);
     void UploadGlyphs();
-    void ClearSurface(Vec2 surface);
+    void ClearSurface();
+    /// Sends what has been queued to the device, to be drawn meanwhile.
+    void Send();
     Batch BatchFor(const DrawList::Quad& quad);
     void Append(const DrawList::Quad& quad);
     void Flush(const Batch& batch);
 
     SDL_Renderer& m_Renderer;
+    /// Null where SDL does not draw with OpenGL.
+    void (*m_GlFlush)() = nullptr;
     SDL_BlendMode m_NormalBlend;
     bool m_Premultiplies;
     TextureCache m_Textures;
@@ -44,6 +51,8 @@ private:
     Handle<Node> m_Scene;
     const Picture* m_LastPicture = nullptr;
     const TextureCache::Entry* m_LastEntry = nullptr;
+    glm::ivec2 m_Surface{0};
+    Batch m_Open;
     std::vector<SDL_Vertex> m_Vertices;
 };
 
