@@ -56,8 +56,10 @@ void DrawList::DrawAll() {
     if (m_Sink) m_Sink->Begin();
     const auto& entries = m_Order.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        // In the order of depth, the drawables lie scattered in memory.
-        if (i + kPrefetchAhead < entries.size()) Prefetch(entries[i + kPrefetchAhead].visual);
+        // In the order of depth, the drawables lie scattered in memory, and so do their nodes. A visual asked for
+        // twice as far ahead has come in by the time that its node is asked for.
+        if (i + 2 * kPrefetchAhead < entries.size()) Prefetch(entries[i + 2 * kPrefetchAhead].visual);
+        if (i + kPrefetchAhead < entries.size()) Prefetch(&entries[i + kPrefetchAhead].visual->GetNode());
         if (const Drawable* drawable = entries[i].visual->AsDrawable()) Draw(*drawable, m_Order.LookOf(entries[i]));
         // Letters that found no room are listed again once the cache has made some, so nothing more is handed over.
         if (m_Quads.size() - m_Handed >= kQuadsPerRun && !m_Glyphs.HasOverflowed()) Hand();
@@ -100,19 +102,21 @@ void DrawList::AddGlyph(const Corners& pixels, const Rect& uv, Color color) {
     Push({.corners = pixels, .uv = CornersOf(uv), .color = color});
 }
 
-void DrawList::Push(Quad quad) {
+void DrawList::Push(const Quad& quad) {
     Rect bounds{quad.corners[0], quad.corners[0]};
     for (Vec2 corner : quad.corners) bounds = Union(bounds, {corner, corner});
-    quad.color = quad.color * m_Color;
-    if (!HasArea(Intersection(bounds, m_Clip)) || quad.color.a < kFaintestAlpha) return;
-    quad.blend = m_Blend;
-    quad.clip = m_Clip;
-    m_Quads.push_back(quad);
+    const Color color = quad.color * m_Color;
+    if (!HasArea(Intersection(bounds, m_Clip)) || color.a < kFaintestAlpha) return;
+    Quad& added = m_Quads.emplace_back(quad);
+    added.color = color;
+    added.blend = m_Blend;
+    added.clip = m_Clip;
 
     if (m_Glow <= 0 || !quad.picture) return;
-    quad.blend = Drawable::Blend::Add;
-    quad.color.a *= m_Glow;
-    m_Quads.push_back(quad);
+    m_Quads.push_back(m_Quads.back());
+    Quad& glow = m_Quads.back();
+    glow.blend = Drawable::Blend::Add;
+    glow.color.a *= m_Glow;
 }
 
 }  // namespace corvallen

@@ -81,7 +81,7 @@ private:
     void AimViews(Vec2 surface);
     void DrawAll();
     void Draw(const Drawable& drawable, const Look& look);
-    void Push(Quad quad);
+    void Push(const Quad& quad);
     /// Hands the sink what it has not had yet.
     void Hand();
 

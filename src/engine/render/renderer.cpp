@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <array>
 #include <string_view>
 
 #include <SDL_video.h>
@@ -27,9 +28,15 @@ GlFlush GlFlushOf(SDL_Renderer& renderer) {
     return reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
 }
 
+/// The nearest of 0 to 255. It runs four times for every quad, so it stays inline: NaN fails both comparisons and
+/// becomes 0, and the cast then never meets a value out of range.
+Uint8 ToByte(float share) {
+    const float clamped = share > 0 ? (share < 1 ? share : 1) : 0;
+    return static_cast<Uint8>(clamped * 255 + 0.5f);
+}
+
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float share) { return static_cast<Uint8>(Truncate(Clamp01(share) * 255 + 0.5f)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
@@ -162,10 +169,13 @@ void Renderer::Append(const DrawList::Quad& quad) {
     }
     const SDL_Color bytes = ToSdl(color);
     // Plain triangles: SDL copies every vertex once per index anyway, and checks each index on the way.
-    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
-        const Vec2 place = quad.corners[corner], uv = quad.uv[corner];
-        m_Vertices.push_back({{place.x, place.y}, bytes, {uv.x, uv.y}});
+    constexpr std::array kTriangleCorners{0, 1, 2, 0, 2, 3};
+    std::array<SDL_Vertex, kTriangleCorners.size()> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 place = quad.corners[kTriangleCorners[i]], uv = quad.uv[kTriangleCorners[i]];
+        vertices[i] = {{place.x, place.y}, bytes, {uv.x, uv.y}};
     }
+    m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
 }
 
 void Renderer::Flush(const Batch& batch) {
