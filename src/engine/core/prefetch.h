@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace corvallen {
 
@@ -21,6 +22,17 @@ inline void Prefetch(const void* object) {
 /// Asks for the one cache line that holds the field.
 inline void PrefetchLine(const void* field) {
     __builtin_prefetch(field);
+}
+
+/// Asks for every cache line of an object's first `bytes`: for one whose fields that are read soon reach further than
+/// the two lines of `Prefetch`.
+inline void PrefetchBytes(const void* object, std::size_t bytes) {
+    if (!object) return;
+    constexpr std::uintptr_t kLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(object);
+    for (std::uintptr_t line = start & ~(kLine - 1); line < start + bytes; line += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
 }
 
 }  // namespace corvallen

@@ -7,6 +7,9 @@ namespace corvallen {
 namespace {
 
 constexpr float kFaintestAlpha = 0.5f / 255;
+/// What the kinds drawn most, sprites and labels, read of themselves in `Draw` lies after the fields of every
+/// component, over about four cache lines.
+constexpr std::size_t kDrawableBytes = 256;
 
 Affine Projection(const Rect& area, Vec2 centre, float height) {
     const float scale = area.Size().y / height;
@@ -58,8 +61,9 @@ void DrawList::DrawAll() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // In the order of depth, the drawables lie scattered in memory, and so do their nodes. A visual asked for
         // twice as far ahead has come in by the time that its node is asked for.
-        if (i + 2 * kPrefetchAhead < entries.size()) Prefetch(entries[i + 2 * kPrefetchAhead].visual);
-        if (i + kPrefetchAhead < entries.size()) Prefetch(&entries[i + kPrefetchAhead].visual->GetNode());
+        if (i + 2 * kPrefetchAhead < entries.size())
+            PrefetchBytes(entries[i + 2 * kPrefetchAhead].visual, kDrawableBytes);
+        if (i + kPrefetchAhead < entries.size()) entries[i + kPrefetchAhead].visual->GetNode().PrefetchTransform();
         if (const Drawable* drawable = entries[i].visual->AsDrawable()) Draw(*drawable, m_Order.LookOf(entries[i]));
         // Letters that found no room are listed again once the cache has made some, so nothing more is handed over.
         if (m_Quads.size() - m_Handed >= kQuadsPerRun && !m_Glyphs.HasOverflowed()) Hand();
