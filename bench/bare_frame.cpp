@@ -1,11 +1,11 @@
 #include "bench/bare_frame.h"
 
+#include <utility>
+
 #include <SDL_video.h>
 
 namespace corvallen::bench {
 namespace {
-
-constexpr int kLetterPageSize = 512;
 
 SDL_BlendMode Premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -22,15 +22,20 @@ SDL_Color ColorOf(const DrawList::Quad& quad) {
 BareFrame::BareFrame(SDL_Renderer& device)
     : m_Device(device),
       m_GlFlush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
-      m_Textures(device, true),
-      m_Letters(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kLetterPageSize,
-                                  kLetterPageSize)) {
-    const std::vector<SDL_Color> grey(kLetterPageSize * kLetterPageSize, {128, 128, 128, 128});
-    SDL_UpdateTexture(m_Letters.get(), nullptr, grey.data(), kLetterPageSize * sizeof(SDL_Color));
+      m_Textures(device, true) {}
+
+// Letters sample as many texels as the game's do only from a page of the same size.
+void BareFrame::MakeLetters(int size) {
+    if (std::exchange(m_LetterPageSize, size) == size) return;
+    m_Letters.reset(SDL_CreateTexture(&m_Device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size));
+    const std::vector<SDL_Color> grey(static_cast<std::size_t>(size) * size, {128, 128, 128, 128});
+    SDL_UpdateTexture(m_Letters.get(), nullptr, grey.data(), size * static_cast<int>(sizeof(SDL_Color)));
     SDL_SetTextureScaleMode(m_Letters.get(), SDL_ScaleModeLinear);
 }
 
-void BareFrame::Prepare(const std::vector<DrawList::Quad>& quads) {
+void BareFrame::Prepare(const DrawList& list) {
+    MakeLetters(list.GlyphPageSize());
+    const std::vector<DrawList::Quad>& quads = list.Quads();
     m_Calls.clear();
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const DrawList::Quad& quad = quads[i];

@@ -8,13 +8,13 @@
 namespace corvallen::bench {
 
 /// The least that SDL can be asked to do for a list of quads: their vertices lie ready, in as few calls as their order
-/// allows, and opaque pictures are not blended. Letters come from a grey page. They go to the device in runs as long as
-/// the game's, so that it starts drawing while the rest are sent.
+/// allows, and opaque pictures are not blended. Letters come from a grey page of the size of the game's. They go to the
+/// device in runs as long as the game's, so that it starts drawing while the rest are sent.
 class BareFrame {
 public:
     explicit BareFrame(SDL_Renderer& device);
 
-    void Prepare(const std::vector<DrawList::Quad>& quads);
+    void Prepare(const DrawList& list);
     void Draw() const;
     std::size_t CallCount() const { return m_Calls.size(); }
 
@@ -34,11 +34,13 @@ private:
     };
 
     State StateOf(const DrawList::Quad& quad);
+    void MakeLetters(int size);
 
     SDL_Renderer& m_Device;
     void (*m_GlFlush)();
     TextureCache m_Textures;
     TexturePointer m_Letters;
+    int m_LetterPageSize = 0;
     std::vector<Call> m_Calls;
 };
 

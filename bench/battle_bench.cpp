@@ -47,7 +47,7 @@ void BattleFrame() {
             renderer.DrawScene();
             SDL_RenderPresent(&device);
         }));
-        bare.Prepare(renderer.LastList().Quads());
+        bare.Prepare(renderer.LastList());
         bareTimes.push_back(MillisecondsOf([&] {
             bare.Draw();
             SDL_RenderPresent(&device);
