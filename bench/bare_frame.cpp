@@ -40,7 +40,8 @@ void BareFrame::Prepare(const DrawList& list) {
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const DrawList::Quad& quad = quads[i];
         const State state = StateOf(quad);
-        const bool startsRun = i > 0 && i % DrawList::kQuadsPerRun == 0;
+        const bool startsRun =
+            i >= DrawList::kQuadsInFirstRun && (i - DrawList::kQuadsInFirstRun) % DrawList::kQuadsPerRun == 0;
         if (m_Calls.empty() || m_Calls.back().state != state || startsRun) m_Calls.push_back({state, {}, startsRun});
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             const Vec2 place = quad.corners[corner], uv = quad.uv[corner];

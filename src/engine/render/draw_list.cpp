@@ -66,7 +66,8 @@ void DrawList::DrawAll() {
         if (i + kPrefetchAhead < entries.size()) entries[i + kPrefetchAhead].visual->GetNode().PrefetchTransform();
         if (const Drawable* drawable = entries[i].visual->AsDrawable()) Draw(*drawable, m_Order.LookOf(entries[i]));
         // Letters that found no room are listed again once the cache has made some, so nothing more is handed over.
-        if (m_Quads.size() - m_Handed >= kQuadsPerRun && !m_Glyphs.HasOverflowed()) Hand();
+        const std::size_t run = m_Handed == 0 ? kQuadsInFirstRun : kQuadsPerRun;
+        if (m_Quads.size() - m_Handed >= run && !m_Glyphs.HasOverflowed()) Hand();
     }
 }
 

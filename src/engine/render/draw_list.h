@@ -47,9 +47,10 @@ public:
         ~Sink() = default;
     };
 
-    /// At least so many quads go in a run but the last: few enough that the device starts early, many enough that the
-    /// hand-overs cost next to nothing.
-    static constexpr std::size_t kQuadsPerRun = 512;
+    /// At least so many quads go in a run but the last. The first is short, so that the device starts soon; the others
+    /// are long, since the device makes a pass of its own over the surface for each.
+    static constexpr std::size_t kQuadsInFirstRun = 256;
+    static constexpr std::size_t kQuadsPerRun = 1024;
 
     /// Draws the running scene for a surface of that many pixels. The quads are valid until the scene changes.
     void Build(Vec2 surface, Sink* sink = nullptr);
