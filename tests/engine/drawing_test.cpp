@@ -109,6 +109,20 @@ TEST_F(DrawingTest, AFrameDrawnARunAtATimeLooksAsOneDrawnWhole) {
     // Runs of several hundred quads, then.
     m_List.Build(Vec2(600, 854));
     EXPECT_GT(m_List.Quads().size(), 2000u);
+
+    // Letters that no longer fit the glyph page start the frame over, after runs have gone to the device.
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (std::size_t row = 0; row * 6 < kLetters.size(); ++row) {
+        m_Ui.AddChild("Letters", Vec2(0, 540 - 110 * static_cast<float>(row)))
+            .Add<Label>(TextStyle{.size = 150, .outline = 8}, kLetters.substr(row * 6, 6));
+    }
+    const int pageSize = m_List.Glyphs().PageSize();
+    m_List.Build(Vec2(600, 854));
+    ASSERT_GT(m_List.Glyphs().PageSize(), pageSize);
+    const auto overflowed = m_Profile.Path() / "overflowed.png", again = m_Profile.Path() / "again.png";
+    ASSERT_TRUE(screen->SaveShot(overflowed));
+    ASSERT_TRUE(screen->SaveShot(again));
+    EXPECT_EQ(ReadFile(overflowed), ReadFile(again));
 }
 
 // A popup's wash reaches far past the screen, so that it covers it from any place, and lies over opaque pictures.

@@ -84,6 +84,8 @@ void Renderer::Reset() {
 void Renderer::Begin() {
     m_Open = {};
     m_Vertices.clear();
+    // A frame that starts over has a run's clip still set, which would cut the letterbox's bars.
+    SDL_RenderSetClipRect(&m_Renderer, nullptr);
     ClearSurface();
 }
 
