@@ -25,8 +25,9 @@ public:
 
     TextureCache(SDL_Renderer& renderer, bool premultiplies) : m_Renderer(renderer), m_Premultiplies(premultiplies) {}
 
-    /// A frame first marks all the pictures that it needs, then trims, and only then gets them: what goes is gone
-    /// before anything new is decoded.
+    /// A frame marks the pictures that it needs before it gets them. The first frame of a scene marks them all and
+    /// trims before it gets any, so that the last scene's are gone before anything new is decoded; later frames, which
+    /// go to the device a run at a time, trim at their end.
     void BeginFrame();
     void Mark(const Picture& picture);
     void Trim(bool isNewScene);
