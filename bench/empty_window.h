@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/host/processors.h"
+
 namespace corvallen::bench {
 
 /// An SDL window and its renderer, set up as the game's are, with nothing of the game in it.
@@ -15,6 +17,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        LeaveAProcessorForTheGame();
         SDL_InitSubSystem(SDL_INIT_VIDEO);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         if (SDL_CreateWindowAndRenderer(width, height, SDL_WINDOW_OPENGL, &m_Window, &m_Device) != 0) {

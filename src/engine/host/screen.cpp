@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/host/frame_pacer.h"
+#include "engine/host/processors.h"
 #include "engine/host/window_input.h"
 #include "engine/render/fonts.h"
 #include "engine/render/renderer.h"
@@ -37,6 +38,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        LeaveAProcessorForTheGame();
         m_Started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     ~Video() {
