@@ -1,8 +1,11 @@
+#include <cstdlib>
 #include <thread>
 
 #include <httplib.h>
+#include <sched.h>
 
 #include "engine/core/random.h"
+#include "engine/host/processors.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
@@ -154,6 +157,36 @@ TEST(RandomTest, WholeNumbersStopBeforeTheEndAndTheSameSeedRepeats) {
     };
     EXPECT_EQ(draws(3), draws(3));
     EXPECT_NE(draws(3), draws(4));
+}
+
+// Mesa reads how many threads fill its pixels from the environment when the first window opens.
+TEST(ProcessorsTest, TheGameLeavesItsThreadAProcessorUnlessTheUserChoseTheFillingThreads) {
+    constexpr const char* kThreads = "LP_NUM_THREADS";
+    cpu_set_t usable;
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    const auto leftWith = [&](int processors) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < processors; ++cpu) {
+            if (CPU_ISSET(cpu, &usable)) CPU_SET(cpu, &some);
+        }
+        EXPECT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        unsetenv(kThreads);
+        LeaveAProcessorForTheGame();
+        const char* chosen = std::getenv(kThreads);
+        return std::string(chosen ? chosen : "unset");
+    };
+    // The processors that the game may run on count, not those of the machine.
+    EXPECT_EQ(leftWith(1), "0");
+    if (CPU_COUNT(&usable) >= 3) {
+        EXPECT_EQ(leftWith(3), "2");
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof usable, &usable), 0);
+
+    setenv(kThreads, "5", 1);
+    LeaveAProcessorForTheGame();
+    EXPECT_STREQ(std::getenv(kThreads), "5");
+    unsetenv(kThreads);
 }
 
 }  // namespace
