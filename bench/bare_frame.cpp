@@ -1,7 +1,5 @@
 #include "bench/bare_frame.h"
 
-#include <utility>
-
 #include <SDL_video.h>
 
 namespace corvallen::bench {
@@ -19,23 +17,11 @@ SDL_Color ColorOf(const DrawList::Quad& quad) {
 
 }  // namespace
 
-BareFrame::BareFrame(SDL_Renderer& device)
-    : m_Device(device),
-      m_GlFlush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
-      m_Textures(device, true) {}
+BareFrame::BareFrame(SDL_Renderer& device, Renderer& game)
+    : m_Device(device), m_Game(game), m_GlFlush(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) {}
 
-// Letters sample as many texels as the game's do only from a page of the same size.
-void BareFrame::MakeLetters(int size) {
-    if (std::exchange(m_LetterPageSize, size) == size) return;
-    m_Letters.reset(SDL_CreateTexture(&m_Device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size));
-    const std::vector<SDL_Color> grey(static_cast<std::size_t>(size) * size, {128, 128, 128, 128});
-    SDL_UpdateTexture(m_Letters.get(), nullptr, grey.data(), size * static_cast<int>(sizeof(SDL_Color)));
-    SDL_SetTextureScaleMode(m_Letters.get(), SDL_ScaleModeLinear);
-}
-
-void BareFrame::Prepare(const DrawList& list) {
-    MakeLetters(list.GlyphPageSize());
-    const std::vector<DrawList::Quad>& quads = list.Quads();
+void BareFrame::Prepare() {
+    const std::vector<DrawList::Quad>& quads = m_Game.LastList().Quads();
     m_Calls.clear();
     for (std::size_t i = 0; i < quads.size(); ++i) {
         const DrawList::Quad& quad = quads[i];
@@ -67,9 +53,8 @@ void BareFrame::Draw() const {
 }
 
 BareFrame::State BareFrame::StateOf(const DrawList::Quad& quad) {
-    if (!quad.picture) return {m_Letters.get(), Premultiplied(), quad.clip};
-    m_Textures.Mark(*quad.picture);
-    const TextureCache::Entry& entry = m_Textures.Get(*quad.picture);
+    if (!quad.picture) return {m_Game.GlyphPage(), Premultiplied(), quad.clip};
+    const TextureCache::Entry& entry = m_Game.TextureOf(*quad.picture);
     const bool opaque = entry.opaque[quad.part] && ColorOf(quad).a == SDL_ALPHA_OPAQUE;
     return {entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : Premultiplied(), quad.clip};
 }

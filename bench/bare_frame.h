@@ -2,19 +2,20 @@
 
 #include <vector>
 
-#include "engine/render/draw_list.h"
-#include "engine/render/texture_cache.h"
+#include "engine/render/renderer.h"
 
 namespace corvallen::bench {
 
-/// The least that SDL can be asked to do for a list of quads: their vertices lie ready, in as few calls as their order
-/// allows, and opaque pictures are not blended. Letters come from a grey page of the size of the game's. They go to the
-/// device in runs as long as the game's, so that it starts drawing while the rest are sent.
+/// The least that SDL can be asked to do for the game's last list of quads: their vertices lie ready, in as few calls
+/// as their order allows, and opaque pictures are not blended. They are drawn with the game's own textures, as a
+/// program that had only SDL would hold one texture for each picture, and go to the device in runs as long as the
+/// game's, so that it starts drawing while the rest are sent.
 class BareFrame {
 public:
-    explicit BareFrame(SDL_Renderer& device);
+    BareFrame(SDL_Renderer& device, Renderer& game);
 
-    void Prepare(const DrawList& list);
+    /// For the list that the game drew last.
+    void Prepare();
     void Draw() const;
     std::size_t CallCount() const { return m_Calls.size(); }
 
@@ -34,13 +35,10 @@ private:
     };
 
     State StateOf(const DrawList::Quad& quad);
-    void MakeLetters(int size);
 
     SDL_Renderer& m_Device;
+    Renderer& m_Game;
     void (*m_GlFlush)();
-    TextureCache m_Textures;
-    TexturePointer m_Letters;
-    int m_LetterPageSize = 0;
     std::vector<Call> m_Calls;
 };
 

@@ -37,7 +37,7 @@ void BattleFrame() {
     SDL_Renderer& device = window.Device();
     Crowd crowd(1);
     Renderer renderer(device);
-    BareFrame bare(device);
+    BareFrame bare(device, renderer);
 
     // In turns, so that both meet the same picture and the same load on the machine.
     std::vector<double> ownTimes, bareTimes, ratios;
@@ -47,7 +47,7 @@ void BattleFrame() {
             renderer.DrawScene();
             SDL_RenderPresent(&device);
         }));
-        bare.Prepare(renderer.LastList());
+        bare.Prepare();
         bareTimes.push_back(MillisecondsOf([&] {
             bare.Draw();
             SDL_RenderPresent(&device);

@@ -59,7 +59,6 @@ public:
     const Rect& Backdrop() const { return m_World.area; }
     Color BackdropColor() const { return m_BackdropColor; }
     GlyphCache& Glyphs() { return m_Glyphs; }
-    int GlyphPageSize() const { return m_Glyphs.PageSize(); }
 
     // For the drawable whose turn it is. Its colour, its blend and its node's look are applied to what it adds.
 

@@ -18,6 +18,10 @@ public:
     /// Leaves presenting to the caller.
     void DrawScene();
     const DrawList& LastList() const { return m_List; }
+    /// What the last list was drawn with, for a replay of it: the device's texture of each of its pictures, and the
+    /// page of letters.
+    const TextureCache::Entry& TextureOf(const Picture& picture) { return m_Textures.Get(picture); }
+    SDL_Texture* GlyphPage() const { return m_GlyphPage.get(); }
     /// After the device has lost its textures.
     void Reset();
 
