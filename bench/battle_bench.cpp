@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSteps = 1000;
 constexpr int kFrames = 300;
+constexpr int kFramesInTurn = 10;
 
 double StepMilliseconds(int patches) {
     Crowd crowd(patches);
@@ -38,22 +39,29 @@ void BattleFrame() {
     Crowd crowd(1);
     Renderer renderer(device);
     BareFrame bare(device, renderer);
+    const auto own = [&] {
+        crowd.Run(Time::kFrame);
+        renderer.DrawScene();
+        SDL_RenderPresent(&device);
+    };
+    const auto plain = [&] {
+        bare.Draw();
+        SDL_RenderPresent(&device);
+    };
 
-    // In turns, so that both meet the same picture and the same load on the machine.
-    std::vector<double> ownTimes, bareTimes, ratios;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        ownTimes.push_back(MillisecondsOf([&] {
-            crowd.Run(Time::kFrame);
-            renderer.DrawScene();
-            SDL_RenderPresent(&device);
-        }));
+    // In turns, so that both meet the same picture and the same load on the machine. A turn is several frames, each
+    // after one of its own kind, as in a program that draws only the one way: a frame of the other kind would leave
+    // the caches full of its own work. A turn's first frame follows the other kind, and is not counted.
+    std::vector<double> ownTimes, bareTimes;
+    while (ownTimes.size() < kFrames) {
+        own();
+        for (int frame = 0; frame < kFramesInTurn; ++frame) ownTimes.push_back(MillisecondsOf(own));
         bare.Prepare();
-        bareTimes.push_back(MillisecondsOf([&] {
-            bare.Draw();
-            SDL_RenderPresent(&device);
-        }));
-        ratios.push_back(ownTimes.back() / bareTimes.back());
+        plain();
+        for (int frame = 0; frame < kFramesInTurn; ++frame) bareTimes.push_back(MillisecondsOf(plain));
     }
+    std::vector<double> ratios;
+    for (std::size_t frame = 0; frame < ownTimes.size(); ++frame) ratios.push_back(ownTimes[frame] / bareTimes[frame]);
     Report(fmt::format("that battle, stepped, drawn and shown at {} x {}", kWindowSize.x, kWindowSize.y),
            Median(ownTimes), "ms");
     Report(fmt::format("bare SDL for its {} quads in {} calls", renderer.LastList().Quads().size(), bare.CallCount()),
