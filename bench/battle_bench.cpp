@@ -13,6 +13,7 @@ namespace {
 constexpr int kSteps = 1000;
 constexpr int kFrames = 300;
 constexpr int kFramesInTurn = 10;
+static_assert(kFrames % kFramesInTurn == 0);
 
 double StepMilliseconds(int patches) {
     Crowd crowd(patches);
@@ -49,11 +50,11 @@ void BattleFrame() {
         SDL_RenderPresent(&device);
     };
 
-    // In turns, so that both meet the same picture and the same load on the machine. A turn is several frames, each
-    // after one of its own kind, as in a program that draws only the one way: a frame of the other kind would leave
-    // the caches full of its own work. A turn's first frame follows the other kind, and is not counted.
+    // In turns, so that both meet the same picture and the same load on the machine. Each turn opens with a frame that
+    // is not counted, so that each of the turn's counted frames follows one of its own kind, as in a program that draws
+    // only the one way: a frame of the other kind in between would leave the caches full of its own work.
     std::vector<double> ownTimes, bareTimes;
-    while (ownTimes.size() < kFrames) {
+    for (int turn = 0; turn < kFrames / kFramesInTurn; ++turn) {
         own();
         for (int frame = 0; frame < kFramesInTurn; ++frame) ownTimes.push_back(MillisecondsOf(own));
         bare.Prepare();
