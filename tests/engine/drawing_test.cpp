@@ -203,6 +203,36 @@ TEST_F(DrawingTest, OnlyShownVisualsAreDrawnAndATintReachesAllOfItsNodeAndBelow)
     EXPECT_EQ(boxes(), (std::vector{kRed, kGreen}));
 }
 
+// The same list, built again after each change, follows the tree as it now stands.
+TEST_F(DrawingTest, ATreeThatChangesBetweenFramesIsDrawnAsItNowStands) {
+    // The colour of each box, whatever the number of its quads.
+    const auto colours = [&] {
+        m_List.Build(kScreenSize);
+        std::vector<Color> drawn;
+        for (const auto& quad : m_List.Quads()) {
+            if (drawn.empty() || drawn.back() != quad.color) drawn.push_back(quad.color);
+        }
+        return drawn;
+    };
+    Node& tinted = m_Ui.AddChild("Tinted");
+    tinted.Add<Tint>().m_Color = kWhite.WithAlpha(0.5f);
+    Node& red = AddBox(m_Ui, kZero, {10, 10}, kRed).GetNode();
+    Node& green = AddBox(m_Ui, kZero, {10, 10}, kGreen).GetNode();
+    EXPECT_EQ(colours(), (std::vector{kRed, kGreen}));
+
+    red.SetParent(&tinted);
+    EXPECT_EQ(colours(), (std::vector{kRed.WithAlpha(0.5f), kGreen}));
+    AddBox(tinted, kZero, {10, 10}, kBlue);
+    EXPECT_EQ(colours(), (std::vector{kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.5f), kGreen}));
+    red.Destroy();
+    green.Destroy();
+    // Their memory goes with the frame.
+    RunFrames();
+    EXPECT_EQ(colours(), std::vector{kBlue.WithAlpha(0.5f)});
+    tinted.SetActive(false);
+    EXPECT_TRUE(colours().empty());
+}
+
 // The nearer is drawn later, and ties keep the order of the tree, at a few depths as at many.
 TEST_F(DrawingTest, WorldPicturesAreDrawnFarthestFirstAndTiesInTreeOrder) {
     Spawn<Camera>(427);

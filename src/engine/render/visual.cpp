@@ -22,7 +22,8 @@ std::pair<bool, float> DepthOf(const VisualOrder::Entry& entry) {
 void VisualOrder::Collect() {
     m_Entries.clear();
     m_Looks.assign(1, Look{});
-    Walk(Scenes::Root(), 0);
+    LayOutTree();
+    Walk();
     if (!SortByCounting()) std::ranges::stable_sort(m_Entries, {}, DepthOf);
 }
 
@@ -55,13 +56,39 @@ bool VisualOrder::SortByCounting() {
     return true;
 }
 
-void VisualOrder::Walk(const Node& node, int look) {
-    if (const std::uint64_t shown = node.ShownVisuals()) look = Add(node, shown, look);
-    const auto& children = node.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        // A pool's node may hold thousands of children, each on its own allocation.
-        if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
-        if (children[i]->IsActiveInHierarchy()) Walk(*children[i], look);
+void VisualOrder::LayOutTree() {
+    const Node& root = Scenes::Root();
+    if (&root == m_TreeRoot && Node::TreeVersion() == m_TreeVersion) return;
+    m_Tree.clear();
+    LayOut(root);
+    m_TreeRoot = &root;
+    m_TreeVersion = Node::TreeVersion();
+}
+
+void VisualOrder::LayOut(const Node& node) {
+    const std::size_t place = m_Tree.size();
+    m_Tree.push_back({&node, 0});
+    for (const auto& child : node.Children()) LayOut(*child);
+    m_Tree[place].end = static_cast<std::uint32_t>(m_Tree.size());
+}
+
+// Over the tree laid out, rather than down from node to node: what lies ahead is known without reading what comes
+// before it, so its memory can be asked for in time. The tree changes in few frames, its activity in many.
+void VisualOrder::Walk() {
+    m_Open.assign(1, {static_cast<std::uint32_t>(m_Tree.size()), 0});
+    for (std::size_t i = 0; i < m_Tree.size();) {
+        if (i + kPrefetchAhead < m_Tree.size()) Prefetch(m_Tree[i + kPrefetchAhead].node);
+        const auto [node, end] = m_Tree[i];
+        // The root is walked whatever it says of itself.
+        if (i != 0 && !node->IsActiveInHierarchy()) {
+            i = end;
+            continue;
+        }
+        while (m_Open.back().end <= i) m_Open.pop_back();
+        int look = m_Open.back().look;
+        if (const std::uint64_t shown = node->ShownVisuals()) look = Add(*node, shown, look);
+        if (end > i + 1) m_Open.push_back({end, look});
+        ++i;
     }
 }
 

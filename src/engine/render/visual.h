@@ -55,7 +55,10 @@ public:
     const Look& LookOf(const Entry& entry) const { return m_Looks[entry.look]; }
 
 private:
-    void Walk(const Node& node, int look);
+    /// Lays the scene's tree out in the order of the walk, unless it has not changed since.
+    void LayOutTree();
+    void LayOut(const Node& node);
+    void Walk();
     /// Lists the node's shown visuals and returns the look that they and the node's subtree take.
     int Add(const Node& node, std::uint64_t shown, int look);
     /// False, and nothing changed, when the entries lie at too many depths.
@@ -67,6 +70,21 @@ private:
         std::size_t count = 0;
     };
 
+    /// A node of the tree as the walk meets it, with the place just past its subtree.
+    struct Place {
+        const Node* node;
+        std::uint32_t end;
+    };
+    /// A node whose subtree the walk is in, with the look that the subtree takes.
+    struct Open {
+        std::uint32_t end;
+        int look;
+    };
+
+    std::vector<Place> m_Tree;
+    const Node* m_TreeRoot = nullptr;
+    std::uint64_t m_TreeVersion = 0;
+    std::vector<Open> m_Open;
     std::vector<Entry> m_Entries;
     std::vector<Look> m_Looks;
     // Kept from frame to frame for their memory.

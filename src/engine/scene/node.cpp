@@ -93,6 +93,7 @@ void Node::MarkShown(std::size_t place, bool shown) {
 }
 
 Node& Node::Link(std::unique_ptr<Node> child) {
+    ++s_TreeVersion;
     child->m_Parent = this;
     child->MarkMoved();
     return *m_Children.emplace_back(std::move(child));
@@ -100,6 +101,7 @@ Node& Node::Link(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::Unlink() {
     assert(m_Parent && "the root of a template or layout has no place yet");
+    ++s_TreeVersion;
     auto& siblings = std::exchange(m_Parent, nullptr)->m_Children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     auto self = std::move(*place);

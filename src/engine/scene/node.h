@@ -40,6 +40,9 @@ public:
     Node* Parent() const { return m_Parent; }
     /// Not to be changed while it is walked: see `DestroyChildren`.
     const std::vector<std::unique_ptr<Node>>& Children() const { return m_Children; }
+    /// Changes whenever any node gains or loses a child, so that what is laid out from the tree knows when to lay it
+    /// out again.
+    static std::uint64_t TreeVersion() { return s_TreeVersion; }
     Node& AddChild(std::string name, Vec3 localPosition = kZero);
     Node& AddChild(std::string name, Vec2 localPosition) { return AddChild(std::move(name), Vec3(localPosition, 0)); }
     /// Takes a finished subtree as the last child and wakes it.
@@ -138,6 +141,8 @@ private:
     void EndLives();
     void MarkMoved();
     void RefreshWorld() const;
+
+    static inline std::uint64_t s_TreeVersion = 0;
 
     Node* m_Parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;
