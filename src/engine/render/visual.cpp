@@ -58,6 +58,7 @@ bool VisualOrder::SortByCounting() {
 
 void VisualOrder::LayOutTree() {
     const Node& root = Scenes::Root();
+    // A new engine moves the count as it makes its scenes; the root is compared as well, only as a guard.
     if (&root == m_TreeRoot && Node::TreeVersion() == m_TreeVersion) return;
     m_Tree.clear();
     LayOut(root);

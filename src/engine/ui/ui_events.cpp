@@ -17,8 +17,7 @@ constexpr int kHoverPeriod = 10;
 /// The shown touch areas as they lie in this moment, the topmost first.
 class AreaStack {
 public:
-    AreaStack() {
-        VisualOrder order;
+    explicit AreaStack(VisualOrder& order) {
         order.Collect();
         for (const auto& entry : order.Entries()) {
             auto* area = dynamic_cast<TouchArea*>(entry.visual);
@@ -66,11 +65,11 @@ private:
 }  // namespace
 
 TouchArea* UiEvents::AreaAt(Vec2 screenPoint) {
-    return AreaStack().At(screenPoint);
+    return AreaStack(Current().m_Order).At(screenPoint);
 }
 
 std::function<TouchArea*(Vec2)> UiEvents::AreaFinder() {
-    return [stack = AreaStack()](Vec2 screenPoint) { return stack.At(screenPoint); };
+    return [stack = AreaStack(Current().m_Order)](Vec2 screenPoint) { return stack.At(screenPoint); };
 }
 
 void UiEvents::Dispatch() {
@@ -96,10 +95,11 @@ void UiEvents::DispatchKey(Key key) {
     if (Input::KeyUp(key)) {
         const auto hold = m_HeldByKey.extract(key);
         TouchArea* area = hold ? hold.mapped().Get() : nullptr;
-        if (area) area->Release(AreaStack().FindUncovered([&](const TouchArea& other) { return &other == area; }));
+        if (area)
+            area->Release(AreaStack(m_Order).FindUncovered([&](const TouchArea& other) { return &other == area; }));
     }
     if (!Input::KeyDown(key) || m_Focused) return;
-    TouchArea* area = AreaStack().FindUncovered([&](const TouchArea& candidate) {
+    TouchArea* area = AreaStack(m_Order).FindUncovered([&](const TouchArea& candidate) {
         return candidate.m_Interactable && std::ranges::count(candidate.m_Keys, key) > 0;
     });
     if (!area) return;

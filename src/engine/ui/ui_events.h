@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/service.h"
+#include "engine/render/visual.h"
 #include "engine/ui/button.h"
 
 namespace corvallen {
@@ -44,6 +45,8 @@ private:
     std::map<Key, Handle<TouchArea>> m_HeldByKey;
     Handle<TouchArea> m_Hovered;
     Handle<TextInput> m_Focused;
+    /// Kept between lookups, so that each lays the tree out again only when it has changed.
+    VisualOrder m_Order;
 };
 
 }  // namespace corvallen
