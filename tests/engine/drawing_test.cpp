@@ -26,6 +26,16 @@ protected:
         return sprite;
     }
 
+    /// The colour of each box drawn, in order, whatever the number of its quads.
+    std::vector<Color> BoxColours() {
+        m_List.Build(kScreenSize);
+        std::vector<Color> drawn;
+        for (const auto& quad : m_List.Quads()) {
+            if (drawn.empty() || drawn.back() != quad.color) drawn.push_back(quad.color);
+        }
+        return drawn;
+    }
+
     /// What all quads cover, in UI units.
     Rect Covered() {
         m_List.Build(kScreenSize);
@@ -174,63 +184,45 @@ TEST_F(DrawingTest, FillsCutASpriteAndOnlyVisibleTilesAreListed) {
 // Drawing reads which visuals a node shows from the node itself, so each switch must reach it.
 TEST_F(DrawingTest, OnlyShownVisualsAreDrawnAndATintReachesAllOfItsNodeAndBelow) {
     static_assert(!MayShape<Sprite>() && MayShape<Tint>() && MayShape<ClipPanel>());
-    // The colour of each box, whatever the number of its quads.
-    const auto boxes = [&] {
-        m_List.Build(kScreenSize);
-        std::vector<Color> drawn;
-        for (const auto& quad : m_List.Quads()) {
-            if (drawn.empty() || drawn.back() != quad.color) drawn.push_back(quad.color);
-        }
-        return drawn;
-    };
     Sprite& sprite = AddBox(m_Ui, kZero, {10, 10}, kRed);
     Node& group = sprite.GetNode();
     Node& below = AddBox(group, kZero, {10, 10}, kGreen).GetNode();
     group.Add<Tint>().m_Color = kWhite.WithAlpha(0.5f);
-    EXPECT_EQ(boxes(), (std::vector{kRed.WithAlpha(0.5f), kGreen.WithAlpha(0.5f)}));
+    EXPECT_EQ(BoxColours(), (std::vector{kRed.WithAlpha(0.5f), kGreen.WithAlpha(0.5f)}));
 
     sprite.SetEnabled(false);
-    EXPECT_EQ(boxes(), std::vector{kGreen.WithAlpha(0.5f)});
+    EXPECT_EQ(BoxColours(), std::vector{kGreen.WithAlpha(0.5f)});
     group.Get<Tint>()->SetEnabled(false);
     sprite.SetEnabled(true);
-    EXPECT_EQ(boxes(), (std::vector{kRed, kGreen}));
+    EXPECT_EQ(BoxColours(), (std::vector{kRed, kGreen}));
     below.SetActive(false);
-    EXPECT_EQ(boxes(), std::vector{kRed});
+    EXPECT_EQ(BoxColours(), std::vector{kRed});
     group.SetActive(false);
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(BoxColours().empty());
     group.SetActive(true);
     below.SetActive(true);
-    EXPECT_EQ(boxes(), (std::vector{kRed, kGreen}));
+    EXPECT_EQ(BoxColours(), (std::vector{kRed, kGreen}));
 }
 
 // The same list, built again after each change, follows the tree as it now stands.
 TEST_F(DrawingTest, ATreeThatChangesBetweenFramesIsDrawnAsItNowStands) {
-    // The colour of each box, whatever the number of its quads.
-    const auto colours = [&] {
-        m_List.Build(kScreenSize);
-        std::vector<Color> drawn;
-        for (const auto& quad : m_List.Quads()) {
-            if (drawn.empty() || drawn.back() != quad.color) drawn.push_back(quad.color);
-        }
-        return drawn;
-    };
     Node& tinted = m_Ui.AddChild("Tinted");
     tinted.Add<Tint>().m_Color = kWhite.WithAlpha(0.5f);
     Node& red = AddBox(m_Ui, kZero, {10, 10}, kRed).GetNode();
     Node& green = AddBox(m_Ui, kZero, {10, 10}, kGreen).GetNode();
-    EXPECT_EQ(colours(), (std::vector{kRed, kGreen}));
+    EXPECT_EQ(BoxColours(), (std::vector{kRed, kGreen}));
 
     red.SetParent(&tinted);
-    EXPECT_EQ(colours(), (std::vector{kRed.WithAlpha(0.5f), kGreen}));
+    EXPECT_EQ(BoxColours(), (std::vector{kRed.WithAlpha(0.5f), kGreen}));
     AddBox(tinted, kZero, {10, 10}, kBlue);
-    EXPECT_EQ(colours(), (std::vector{kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.5f), kGreen}));
+    EXPECT_EQ(BoxColours(), (std::vector{kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.5f), kGreen}));
     red.Destroy();
     green.Destroy();
     // Their memory goes with the frame.
     RunFrames();
-    EXPECT_EQ(colours(), std::vector{kBlue.WithAlpha(0.5f)});
+    EXPECT_EQ(BoxColours(), std::vector{kBlue.WithAlpha(0.5f)});
     tinted.SetActive(false);
-    EXPECT_TRUE(colours().empty());
+    EXPECT_TRUE(BoxColours().empty());
 }
 
 // The nearer is drawn later, and ties keep the order of the tree, at a few depths as at many.
