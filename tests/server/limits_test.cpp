@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "server/server_fixture.h"
 
@@ -13,6 +14,12 @@ protected:
         std::error_code error;
         const std::uintmax_t size = fs::file_size(options.dataDir / "server.db-wal", error);
         return error ? 0 : size;
+    }
+
+    std::uintmax_t FolderSize() const {
+        std::uintmax_t size = 0;
+        for (const auto& entry : fs::directory_iterator(options.dataDir)) size += entry.file_size();
+        return size;
     }
 };
 
@@ -29,6 +36,29 @@ TEST_F(LimitsTest, OneAddressEnrolsOnlySoManyPlayersAMinute) {
     EXPECT_FALSE(server->StoredDocument("hal"));
     now += 60;
     EXPECT_EQ(Read("hal").error, "");
+}
+
+TEST_F(LimitsTest, OneAddressGrowsTheDataFolderOnlySoFast) {
+    options.limitLoopback = true;
+    Restart();
+    const std::uintmax_t before = FolderSize();
+    const Json largest = {{"Pad", std::string(30'000, 'x')}};
+    std::atomic<int> enrolled = 0;
+    std::vector<std::jthread> floods;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int flood = 0; flood < 4; ++flood) {
+        floods.emplace_back([&, flood] {
+            for (int device = 0; std::chrono::steady_clock::now() < end; ++device) {
+                enrolled += Save(fmt::format("new-{}-{}", flood, device), largest).error.empty();
+            }
+        });
+    }
+    floods.clear();
+    const std::uintmax_t grown = FolderSize() - before;
+    std::printf("%d new players with documents of 30 KB grew the folder by %ju KB in 3 s\n", enrolled.load(),
+                grown >> 10);
+    EXPECT_EQ(enrolled, options.newPlayersPerMinute);
+    EXPECT_LE(grown, 4u << 20);
 }
 
 TEST_F(LimitsTest, TheLogStaysSmallWhileManyPlayersSave) {
