@@ -16,6 +16,7 @@
 #include <netinet/in.h>
 #include <strings.h>
 #include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -148,7 +149,7 @@ bool HasConflictingLengths(MHD_Connection* connection) {
 /// Raises the soft limit on descriptors to the hard one, and tells the limit that holds.
 rlim_t RaiseDescriptorLimit() {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return FD_SETSIZE;
     const rlim_t wanted = limit.rlim_max == RLIM_INFINITY ? kUnlimitedDescriptors : limit.rlim_max;
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return limit.rlim_cur;
     const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};
@@ -380,6 +381,7 @@ private:
     }
 
     MHD_Result Refuse(MHD_Connection* connection, Exchange& exchange, int status) {
+        Drop(exchange, status);
         m_Deadlines.Read(exchange);
         return Send(connection, {status});
     }

@@ -324,6 +324,7 @@ protected:
 };
 
 TEST_F(Floods, HonestPlayersAreServedBesideManyIdleConnections) {
+    if (RaiseOwnDescriptorLimit() < 1'600) GTEST_SKIP() << "the descriptor limit is too low";
     HostApart();
     // Beyond what the server once held at most; the stalled ones are not cut off in this time.
     Attackers attack(apartPort, 1'500);
