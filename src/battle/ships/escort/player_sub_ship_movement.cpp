@@ -69,7 +69,7 @@ void PlayerSubShip::HoldFormation() {
 void PlayerSubShip::SteerFreely(float dt) {
     const float speed = glm::dot(m_MoveSpeed, m_LookingVector) + MaxMoveForce() * dt;
     m_MoveSpeed = m_LookingVector * speed;
-    if (glm::length(m_MoveSpeed) > MaxMoveSpeed()) m_MoveSpeed *= kMoveResist;
+    if (glm::length(m_MoveSpeed) > MaxMoveSpeed()) m_MoveSpeed *= m_MoveResist;
     Turn(m_RotationSpeed * dt);
 }
 
