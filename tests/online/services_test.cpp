@@ -12,6 +12,7 @@
 #include "online/bridges/vx730_admob_manager.h"
 #include "online/online_test.h"
 #include "scenes/kit/kit.h"
+#include "support/engine_test.h"
 
 namespace corvallen {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(BridgeTest, InvitationsReachTheirServicesOrReportThatTheyCannot) {
     network.SetData("title", "message", "data");
     network.OnClickInviteFacebookFriend();
     Settle();
-    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message")));
+    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message", "", 0))) << "data is not sent";
 
     VX730KakaoLink& link = *VX730KakaoLink::g_Instance();
     EXPECT_TRUE(link.InitLink("image", "text", "button"));
@@ -157,6 +158,16 @@ TEST(LuckyTrial, GradesAndPresentsComeInTheOrderInWhichTheyFirstCame) {
     EXPECT_EQ(DataStreamManager::LuckyTestReport(firsts),
               " GRADE3 HAS RATIO OF: 0.002\n GRADE1 HAS RATIO OF: 0.0009999999\n"
               " Present Index: 7 HAS RATIO OF: 0.002\n Present Index: 2 HAS RATIO OF: 0.0009999999\n");
+}
+
+using LonelyServiceTest = EngineTest;
+
+TEST_F(LonelyServiceTest, AMissingAdManagerOrProfileIsMadeOnAnObjectOfItsOwn) {
+    ASSERT_NE(KakaoMyInfo::Instance(), nullptr);
+    EXPECT_EQ(KakaoMyInfo::Instance()->GetNode().Name(), "KakaoMyInfo");
+    EXPECT_EQ(KakaoMyInfo::Instance()->status, -1);
+    ASSERT_NE(VX730AdmobManager::Instance(), nullptr);
+    EXPECT_EQ(VX730AdmobManager::Instance()->GetNode().Name(), "VX730AdmobManager");
 }
 
 }  // namespace
