@@ -100,6 +100,14 @@ TEST_F(BattleRules, AsManySlotsAsAnIntHoldsStillSailJustTheEquippedEscorts) {
     EXPECT_EQ(Fleets().m_SubShipList.size(), 2u);
 }
 
+TEST_F(BattleRules, TheEnergyCostOfAHitComesFromTheRowOfSubmarineZeroAtLevelZero) {
+    Balance().SetGameSubmarineEnergyInfoBalance(0, 1, 0, 0, 0, false, 0, 3);
+    Balance().SetGameSubmarineEnergyInfoBalance(0, 0, 0, 0, 0, false, 0, 7);
+    EnterCalmSea();
+    EXPECT_EQ(Battle().InitEnergyDecreaseByHit, 7);
+    EXPECT_EQ(Battle().EnergyDecreaseByHit, 7);
+}
+
 TEST_F(BattleRules, EachPickUpHasItsEffect) {
     EnterCalmSea();
     const float damage = Flagship().AttackDamage();
