@@ -58,6 +58,10 @@ void GameManager::SyncUserData() {
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     ReturnToBattleMaxTime = balance.GamePlayReturnToBattleMaxTime.Get();
     FeverModeMaxGauge = balance.FeverModeMaxGauge.Get();
+    const float hitDamage =
+        balance.GetGameSubmarineEnergyInfoBalance(SubmarineNum, SubmarineEnergyLevel).HitDamageAmount.Get();
+    InitEnergyDecreaseByHit = hitDamage;
+    EnergyDecreaseByHit = hitDamage;
 }
 
 /// An item stays equipped after its last one has gone, and only the way through the item shop buys more.
