@@ -185,8 +185,9 @@ TEST_F(PurchaseTest, TheOneStoreBridgePassesEveryOutcomeOn) {
     EXPECT_EQ(pay("0910000001"), "1");
     m_Platform->HasActivity = false;
     bridge.Initiate();
-    EXPECT_NE(bridge.CallPaymentRequest("0910000001"), 0);
+    EXPECT_EQ(bridge.CallPaymentRequest("0910000001"), 0) << "reported through the event alone";
     EXPECT_EQ(heard, "4");
+    EXPECT_EQ(bridge.CallCommandRequest(), 0);
 }
 
 TEST_F(PurchaseTest, AnIPhoneSendsTheListOfWhatItsReceiptProves) {

@@ -11,6 +11,7 @@
 #include "online/bridges/vx730_admob_manager.h"
 #include "online/online_test.h"
 #include "scenes/kit/kit.h"
+#include "support/engine_test.h"
 
 namespace corvallen {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(BridgeTest, InvitationsReachTheirServicesOrReportThatTheyCannot) {
     network.SetData("title", "message", "data");
     network.OnClickInviteFacebookFriend();
     Settle();
-    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message")));
+    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message", "", 0))) << "data is not sent";
 
     VX730KakaoLink& link = *VX730KakaoLink::g_Instance();
     EXPECT_TRUE(link.InitLink("image", "text", "button"));
@@ -160,6 +161,16 @@ TEST_F(BridgeTest, TheLuckyTrialsSharesOfTheGradesMakeAWhole) {
         sum += std::stof(report.substr(report.find(':', at) + 1));
     }
     EXPECT_NEAR(sum, 100, 0.01f) << report;
+}
+
+using LonelyServiceTest = EngineTest;
+
+TEST_F(LonelyServiceTest, AMissingAdManagerOrProfileIsMadeOnAnObjectOfItsOwn) {
+    ASSERT_NE(KakaoMyInfo::Instance(), nullptr);
+    EXPECT_EQ(KakaoMyInfo::Instance()->GetNode().Name(), "KakaoMyInfo");
+    EXPECT_EQ(KakaoMyInfo::Instance()->status, -1);
+    ASSERT_NE(VX730AdmobManager::Instance(), nullptr);
+    EXPECT_EQ(VX730AdmobManager::Instance()->GetNode().Name(), "VX730AdmobManager");
 }
 
 }  // namespace

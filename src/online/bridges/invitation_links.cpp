@@ -53,15 +53,16 @@ FacebookLink* FacebookLink::g_Instance() {
     return &link;
 }
 
-void FacebookLink::SetData(std::string title, std::string message, std::string /*data*/) {
+void FacebookLink::SetData(std::string title, std::string message, std::string data) {
     m_Title = std::move(title);
     m_Message = std::move(message);
+    m_Data = std::move(data);
 }
 
 void FacebookLink::OnClickInviteFacebookFriend() {
     PlayButtonFX();
     if (Network().IsInitialized()) return LoginFB();
-    Network().Init({*this, &FacebookLink::InitCallback});
+    Network().Init({*this, &FacebookLink::InitCallback}, {*this, &FacebookLink::OnHideGame});
 }
 
 void FacebookLink::InitCallback() {
@@ -71,14 +72,17 @@ void FacebookLink::InitCallback() {
 }
 
 void FacebookLink::LoginFB() {
-    if (Network().IsLoggedIn()) return LoginCallbackFB();
-    Network().LogInWithReadPermissions({"public_profile", "email", "user_friends"},
-                                       {*this, &FacebookLink::LoginCallbackFB});
+    if (Network().IsLoggedIn()) return SendAppRequest();
+    Network().LogInWithReadPermissions(readPermission, {*this, &FacebookLink::LoginCallbackFB});
 }
 
 void FacebookLink::LoginCallbackFB() {
-    if (!Network().IsLoggedIn()) return;
-    Network().Send({m_Title, m_Message}, {*this, [](const std::string& result) { Log::Debug("{}", result); }});
+    if (Network().IsLoggedIn()) SendAppRequest();
+}
+
+void FacebookLink::SendAppRequest() {
+    Network().Send({.title = m_Title, .message = m_Message, .data = "", .maxRecipients = 0},
+                   {*this, [](const std::string& result) { Log::Debug("{}", result); }});
 }
 
 }  // namespace corvallen

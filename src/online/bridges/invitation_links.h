@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
 
@@ -27,20 +28,25 @@ private:
 /// Invites friends through the social network, setting it up and logging in as needed. A failure ends it silently.
 class FacebookLink final : public Watched {
 public:
-    /// A shared one, for callers that have no texts of their own.
+    /// A shared one, for the invite buttons that set no texts of their own: it invites with the first texts.
     static FacebookLink* g_Instance();
 
-    /// The network's app request has no use for `data`.
+    /// `data` is kept but never sent: the app request goes out with an empty data text.
     void SetData(std::string title, std::string message, std::string data);
     void OnClickInviteFacebookFriend();
     void LoginFB();
 
+    std::string m_Title = "hi";
+    std::string m_Message = "me";
+    std::string m_Data;
+    const std::vector<std::string> readPermission = {"public_profile", "email", "user_friends"};
+
 private:
     void InitCallback();
     void LoginCallbackFB();
-
-    std::string m_Title = "hi";
-    std::string m_Message = "me";
+    void SendAppRequest();
+    /// The game does not pause while the network's dialogs cover it.
+    void OnHideGame(bool /*shown*/) {}
 };
 
 }  // namespace corvallen
