@@ -124,11 +124,12 @@ void MainTutorial_ItemBuy::OnClickEndTutorial() {
 
 void MainTutorial_ItemBuy::OnClickGameStartButton() {
     PlayFX(FX_SOUND::FX_Button_GameStart);
+    const bool replay = Managers::UserData()->TutorialFlagV119;
     Finish();
     if (!Managers::Torpedo()->HaveTorpedo())
         return GameUIManager::Instance()->LoadUIRootAlertView(VX730_POPUP_RECHARGE_HEART);
     // A replay may have passed through the store, which wipes the bill off the top bar.
-    if (Managers::UserData()->TutorialFlagV119) Shop().UpdateUI();
+    if (replay) Shop().UpdateUI();
     GameShopManager::BuyEquippedZeroCountItems(false);
     Managers::Torpedo()->ConsumeTorpedo();
     GameShopManager::PayShownBalances();
