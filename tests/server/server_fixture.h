@@ -43,9 +43,9 @@ protected:
     Http Get(const std::string& target, const std::string& hostHeader = "");
     Http Post(const std::string& path, const Form& form);
 
-    std::string Head(const std::string& device) const;
+    std::string Head(const std::string& device);
     Form Signed(const std::string& device, const std::string& mode, const std::string& body,
-                const std::string& extend = "") const;
+                const std::string& extend = "");
     /// Also checks the answer's checksum.
     Answer Open(const Http& http) const;
     Answer Ask(const std::string& device, const std::string& page, const std::string& mode, const Json& body = {},
@@ -64,6 +64,9 @@ protected:
     ServerOptions options;
     std::optional<GameServer> server;
     Json rules;
+
+private:
+    std::int64_t m_HeadsWritten = 0;
 };
 
 /// One member of every entry of a list.
