@@ -16,6 +16,8 @@ namespace corvallen {
 namespace {
 
 constexpr FixedText kMask = "***";
+/// What the server answers when its disk is full.
+constexpr int kHttpInsufficientStorage = 507;
 
 }  // namespace
 
@@ -76,6 +78,7 @@ Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
                                            : "RESPONSE OK: " + (request.secret ? std::string(kMask) : transfer.Body()));
     }
     const Answer answer = ReadAnswer(request, transfer);
+    if (transfer.Failed()) m_ServerDiskFull = transfer.Status() == kHttpInsufficientStorage;
     if (!answer.Ok())
         Log::Debug("Request {} ended with code {}. {}", request.mode, answer.code, Masked(transfer.Error()));
     if (handle) handle(answer);
