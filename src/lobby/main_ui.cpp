@@ -16,6 +16,7 @@
 #include "lobby/select/ship_select_ui.h"
 #include "lobby/select/sub_ship_select_ui.h"
 #include "lobby/tutorial/main_tutorial.h"
+#include "online/bridges/invitation_links.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 #include "social/inbox/inbox_popup_view.h"
@@ -192,8 +193,10 @@ void MainUI::OnClickKakaoButton() {
     GameUIManager::Instance()->OnClickKakaoInviteButton();
 }
 
+// The shared link, not the lobby root's: this button invites with the link's first texts.
 void MainUI::OnClickFacebookButton() {
-    GameUIManager::Instance()->OnClickFacebookInviteButton();
+    PlayButtonFX();
+    FacebookLink::g_Instance()->OnClickInviteFacebookFriend();
 }
 
 }  // namespace corvallen

@@ -62,6 +62,8 @@ public:
     void Load(const std::string& adUnit, const std::vector<std::string>& testDevices);
     bool IsLoaded() const { return m_Loaded; }
     void Show();
+    /// Lets the present ad go, loaded or not.
+    void Destroy() { m_Loaded = false; }
 
     Slot<> Closed;
 

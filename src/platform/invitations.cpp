@@ -4,7 +4,7 @@
 
 namespace corvallen {
 
-void SocialNetwork::Init(Listener<> done) {
+void SocialNetwork::Init(Listener<> done, Listener<bool> /*hideGame*/) {
     AnswerLater([this, done] {
         m_Initialized = true;
         done();

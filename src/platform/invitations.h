@@ -25,15 +25,19 @@ public:
     std::optional<InvitationLink> LastSent;
 };
 
+/// An invitation to any of the player's friends: the network's own dialog picks them.
 struct AppRequest {
     std::string title;
     std::string message;
+    std::string data;
+    int maxRecipients = 0;
 };
 
 /// The social network's kit: it must be initialised, then logged in, before it takes an app request.
 class SocialNetwork {
 public:
-    void Init(Listener<> done);
+    /// `hideGame` hears when the network's dialogs cover the game, and when they leave it.
+    void Init(Listener<> done, Listener<bool> hideGame = {});
     bool IsInitialized() const { return m_Initialized; }
     void ActivateApp() { ++Activations; }
     void LogInWithReadPermissions(std::vector<std::string> permissions, Listener<> done);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/particles.h"
 #include "foundation/pools/pool_manager.h"
 #include "foundation/pools/pool_object.h"
@@ -36,6 +38,10 @@ TEST_F(PoolTest, AClonesHooksRunBeforeItIsHiddenAndEachTakingRestoresItsParts) {
     EXPECT_TRUE(shell->GetInChildren<Fuse>()->createdWhileShown);
 
     ASSERT_EQ(PoolManager::Spawn("Shell"), shell);
+    PoolManager::Despawn(*shell);
+    EXPECT_FALSE(shell->Find("Fuse")->IsActiveSelf()) << "a return hides every part, not only the root";
+
+    ASSERT_EQ(PoolManager::Spawn("Shell"), shell);
     shell->Find("Fuse")->SetActive(false);
     PoolManager::Despawn(*shell);
     EXPECT_FALSE(shell->IsActiveSelf());
@@ -43,6 +49,18 @@ TEST_F(PoolTest, AClonesHooksRunBeforeItIsHiddenAndEachTakingRestoresItsParts) {
     ASSERT_EQ(PoolManager::Spawn(*shell), shell);
     EXPECT_TRUE(shell->Find("Fuse")->IsActiveInHierarchy());
     EXPECT_FALSE(shell->Find("Smoke")->IsActiveSelf());
+}
+
+TEST_F(PoolTest, ADynamicObjectKeepsItsPartsAndGainsNewOnesAcrossReturns) {
+    PoolManager::CreatePrefabPool(BuildShell, 1);
+    PoolObject& shell = *PoolManager::Spawn<PoolObject>("Shell");
+    shell.IsDynamic = true;
+    shell.GetNode().AddChild("Flag");
+    PoolManager::Despawn(shell.GetNode());
+    EXPECT_FALSE(shell.GetNode().Find("Flag")->IsActiveSelf());
+
+    ASSERT_EQ(PoolManager::Spawn("Shell"), &shell.GetNode());
+    for (const char* part : {"Fuse", "Flag"}) EXPECT_TRUE(shell.GetNode().Find(part)->IsActiveInHierarchy()) << part;
 }
 
 TEST_F(PoolTest, ALimitHoldsAgainstASecondRegistrationAndASecondReturn) {
@@ -115,7 +133,9 @@ TEST_F(PoolTest, ASecondTimedReturnMovesTheDeadline) {
 
 TEST_F(PoolTest, AnEffectReturnsItselfWhenItsParticlesAreGone) {
     Instantiate<Node>([](Node& root) -> Node& {
-        root.Add<QXCreatePoolManager>().ItemUseEffectObjects = {{BuildPuff}, 1};
+        auto& pools = root.Add<QXCreatePoolManager>();
+        pools.ItemUseEffectObjects = {BuildPuff};
+        pools.ItemUseEffectObjectsCreateNumber = 1;
         return root;
     });
     auto* puff = PoolManager::Spawn<QXEffectObject>("Puff");
@@ -127,6 +147,28 @@ TEST_F(PoolTest, AnEffectReturnsItselfWhenItsParticlesAreGone) {
     RunSeconds(0.3f);
     EXPECT_EQ(PoolManager::Spawn<QXEffectObject>("Puff"), puff);
     EXPECT_EQ(puff->GetNode().Parent(), &SceneRoot());
+}
+
+TEST_F(PoolTest, TheCreatorGivesEachLaserItsOwnPoolOfTheOneNumberAndSkipsUnpairedArrays) {
+    const auto named = [](std::string name) {
+        return Prefab([name](Node& root) {
+            root.SetName(name);
+            root.Add<PoolObject>();
+        });
+    };
+    Instantiate<Node>([&](Node& root) -> Node& {
+        auto& pools = root.Add<QXCreatePoolManager>();
+        pools.bossEnemyLaserBulletObjects = {named("LaserA"), named("LaserB"), named("LaserC")};
+        pools.bossEnemyLaserBulletObjectsCreateNumber = 4;
+        pools.enemyEffectObject = {named("Smoke"), named("Spark")};
+        pools.enemyEffectObjectCreateNumbers = {3};
+        return root;
+    });
+    for (const char* laser : {"LaserA", "LaserB", "LaserC"}) {
+        EXPECT_EQ(std::ranges::count(SceneRoot().Children(), laser, [](const auto& child) { return child->Name(); }), 4)
+            << laser;
+    }
+    EXPECT_FALSE(PoolManager::PoolExists("Smoke"));
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ TEST_F(MainScreenTest, FreeGoldIsOfferedInKoreaUnderASignedName) {
 
 TEST_F(MainScreenTest, TheInvitationServiceFollowsTheLanguage) {
     Play("tap Menu/Invite\nsettle");
-    EXPECT_TRUE(PlatformServices::Current().Social.LastSent);
+    // The main lobby invites through the shared link, which keeps its first texts.
+    EXPECT_THAT(PlatformServices::Current().Social.LastSent, testing::Optional(testing::FieldsAre("hi", "me", "", 0)));
 
     Managers::LanguageCode = "KR";
     EnterLobby();

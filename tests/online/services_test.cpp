@@ -1,4 +1,5 @@
 #include "data/game_balance_data_manager.h"
+#include "data/keyed_rows.h"
 #include "engine/core/log.h"
 #include "engine/render/label.h"
 #include "engine/storage/prefs.h"
@@ -11,6 +12,7 @@
 #include "online/bridges/vx730_admob_manager.h"
 #include "online/online_test.h"
 #include "scenes/kit/kit.h"
+#include "support/engine_test.h"
 
 namespace corvallen {
 namespace {
@@ -112,7 +114,7 @@ TEST_F(BridgeTest, InvitationsReachTheirServicesOrReportThatTheyCannot) {
     network.SetData("title", "message", "data");
     network.OnClickInviteFacebookFriend();
     Settle();
-    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message")));
+    EXPECT_THAT(m_Platform->Social.LastSent, Optional(FieldsAre("title", "message", "", 0))) << "data is not sent";
 
     VX730KakaoLink& link = *VX730KakaoLink::g_Instance();
     EXPECT_TRUE(link.InitLink("image", "text", "button"));
@@ -150,16 +152,22 @@ TEST_F(BridgeTest, TheKakaoPanelKeepsItsStateForAStepWithoutAText) {
     }
 }
 
-TEST_F(BridgeTest, TheLuckyTrialsSharesOfTheGradesMakeAWhole) {
-    std::string report;
-    const Log::Capture capture([&](Log::Level, std::string_view line) { report += line; });
-    Stream().StartRoutine(Stream().LuckyTestCode());
-    RunSeconds(2.5f);
-    float sum = 0;
-    for (auto at = report.find(" GRADE"); at != std::string::npos; at = report.find(" GRADE", at + 1)) {
-        sum += std::stof(report.substr(report.find(':', at) + 1));
-    }
-    EXPECT_NEAR(sum, 100, 0.01f) << report;
+TEST(LuckyTrial, GradesAndPresentsComeInTheOrderInWhichTheyFirstCame) {
+    const std::vector<LuckyPresent> firsts = {RowOf<LuckyPresent>(7, 3), RowOf<LuckyPresent>(2, 1),
+                                              RowOf<LuckyPresent>(7, 3)};
+    EXPECT_EQ(DataStreamManager::LuckyTestReport(firsts),
+              " GRADE3 HAS RATIO OF: 0.002\n GRADE1 HAS RATIO OF: 0.0009999999\n"
+              " Present Index: 7 HAS RATIO OF: 0.002\n Present Index: 2 HAS RATIO OF: 0.0009999999\n");
+}
+
+using LonelyServiceTest = EngineTest;
+
+TEST_F(LonelyServiceTest, AMissingAdManagerOrProfileIsMadeOnAnObjectOfItsOwn) {
+    ASSERT_NE(KakaoMyInfo::Instance(), nullptr);
+    EXPECT_EQ(KakaoMyInfo::Instance()->GetNode().Name(), "KakaoMyInfo");
+    EXPECT_EQ(KakaoMyInfo::Instance()->status, -1);
+    ASSERT_NE(VX730AdmobManager::Instance(), nullptr);
+    EXPECT_EQ(VX730AdmobManager::Instance()->GetNode().Name(), "VX730AdmobManager");
 }
 
 }  // namespace

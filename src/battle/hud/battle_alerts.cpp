@@ -16,6 +16,7 @@ void ReadyGoAlertObject::AnimationDone() {
 }
 
 void FeverTimeAlertObject::OnCreate() {
+    QXPoolGameObject::OnCreate();
     _animation = GetNode().Get<ClipPlayer>();
 }
 

@@ -19,6 +19,8 @@ public:
     static void CreatePrefabPool(Prefab prefab, int makeAllocCount, bool isLimit = false, int limitCount = 0);
     /// Ends every pool. What has been taken stays in the scene and can no longer be returned.
     static void InitPrefabPools();
+    /// Nothing: the pools are made by those who need them.
+    void InitializePrefabPools() {}
 
     static bool PoolExists(std::string_view name) { return Find(name) != nullptr; }
     static bool PoolExists(const Node& object) { return Find(object) != nullptr; }
@@ -39,6 +41,8 @@ private:
     static PrefabPool* Find(std::string_view name);
     static PrefabPool* Find(const Node& object);
 
+    // Kept by the scene's registry rather than for the whole run: the clones end with the scene, and a capped pool
+    // that outlived them would count them as taken and hand out nothing in the next one.
     std::map<std::string, PrefabPool, std::less<>> Pools;
 };
 

@@ -31,11 +31,17 @@ void PoolObject::Collect(Node& node) {
     }
 }
 
-// The root comes last, so that the show hooks find the whole object in place.
-void PoolObject::Show() {
-    for (Drawable* drawable : RendererCache) {
-        if (drawable) drawable->SetEnabled(true);
+// When showing, the renderers and then the root come last, so that the show hooks find the whole object in place.
+void PoolObject::SetActive(bool active) {
+    if (!active) {
+        for (Node* node : GameObjectCache) {
+            if (node) node->SetActive(false);
+        }
     }
+    for (Drawable* drawable : RendererCache) {
+        if (drawable) drawable->SetEnabled(active);
+    }
+    if (!active) return;
     for (auto node = GameObjectCache.rbegin(); node != GameObjectCache.rend(); ++node) {
         if (*node) (*node)->SetActive(true);
     }
@@ -44,13 +50,20 @@ void PoolObject::Show() {
 void PoolObject::OnSpawn() {
     if (std::exchange(m_isSpawned, true)) return;
     m_timeLastSpawned = Time::Now();
-    if (IsDynamic || GameObjectCache.empty()) RefreshCache();
-    Show();
+    if (GameObjectCache.empty()) RefreshCache();
+    // The return hid every part, so a rebuild now would find the root alone and the parts would stay hidden for
+    // good: the parts of the last use are shown first, and the rebuild then adds what has joined since.
+    if (IsDynamic) {
+        SetActive(true);
+        RefreshCache();
+    }
+    SetActive(true);
     Spawned(*this);
 }
 
 void PoolObject::OnDespawn() {
     if (!std::exchange(m_isSpawned, false)) return;
+    HasDespawnTimer = false;
     m_timeLastDespawned = Time::Now();
     DespawnTimerInitialized = DespawnDelay = -1;
     StopAllRoutines();
@@ -67,10 +80,12 @@ void PoolObject::DespawnAfterSeconds(float delay) {
     if (!m_isSpawned) return;
     DespawnTimerInitialized = Time::Now();
     DespawnDelay = delay - Time::Delta();
-    if (!m_DespawnTimer.IsRunning()) m_DespawnTimer = StartRoutine(DespawnTimer());
+    // Hiding the node ends the routine without a return, so the flag alone could leave the object out for good.
+    if (!HasDespawnTimer || !m_DespawnTimer.IsRunning()) m_DespawnTimer = StartRoutine(DespawnTimer());
 }
 
 Routine PoolObject::DespawnTimer() {
+    HasDespawnTimer = true;
     while (Time::Now() < DespawnTimerInitialized + DespawnDelay) co_await NextFrame{};
     Despawn();
 }

@@ -35,15 +35,17 @@ public:
     // For the pool.
     void OnSpawn();
     void OnDespawn();
-    /// Notes the shown parts of a fresh clone and hides it. Not a create hook, because the other ones must run first.
+    /// Notes the shown parts of a fresh clone and hides it. Not a create hook: hiding the clone while its create
+    /// hooks run would leave the rest of them unrun until its first taking.
     void PutAway();
     void RefreshCache();
+    /// Shows or hides every cached part and switches every cached renderer on or off.
+    void SetActive(bool active);
 
     void OnFirstFrame() override;
 
 private:
     void Collect(Node& node);
-    void Show();
     Routine DespawnTimer();
 
     std::vector<Handle<Node>> GameObjectCache;
@@ -51,6 +53,7 @@ private:
     bool m_isSpawned = false;
     double m_timeLastSpawned = -1;
     double m_timeLastDespawned = -1;
+    bool HasDespawnTimer = false;
     RoutineHandle m_DespawnTimer;
     double DespawnTimerInitialized = -1;
     float DespawnDelay = -1;

@@ -20,6 +20,11 @@ std::string NameOf(const Prefab& prefab) {
 
 PrefabPool::PrefabPool(Prefab prefab) : m_Prefab(std::move(prefab)), m_PrefabName(NameOf(m_Prefab)) {}
 
+void PrefabPool::Prepare() {
+    Pool.reserve(static_cast<std::size_t>(std::max(PreAlloc, 0)));
+    Allocate(PreAlloc);
+}
+
 void PrefabPool::Allocate(int count) {
     if (HardLimit) count = std::min(count, Limit - FreeCount());
     const Template<PoolObject> build = [this](Node& root) -> PoolObject& {
@@ -61,6 +66,7 @@ Node* PrefabPool::Spawn() {
 
 void PrefabPool::Despawn(Node& object) {
     auto* pooled = object.Get<PoolObject>();
+    // One that is back already would go on the stack a second time and be handed out twice.
     if (!pooled || pooled->PrefabName != m_PrefabName || !pooled->IsSpawned()) return;
     pooled->OnDespawn();
     Push(object);

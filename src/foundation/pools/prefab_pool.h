@@ -32,7 +32,7 @@ public:
     int CullAbove = 8;
     float CullDelay = 10;
 
-    void Prepare() { Allocate(PreAlloc); }
+    void Prepare();
     void Allocate(int count);
     /// Null at the limit.
     Node* Spawn();

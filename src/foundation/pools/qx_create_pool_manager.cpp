@@ -1,51 +1,56 @@
 #include "foundation/pools/qx_create_pool_manager.h"
 
+#include <algorithm>
+
 #include "foundation/pools/pool_manager.h"
 
 namespace corvallen {
 namespace {
 
-using Stock = QXCreatePoolManager::Stock;
-
 enum class Growth { Free, Capped };
 
-void Prepare(const Stock& stock, Growth growth = Growth::Free) {
-    if (stock.createNumber <= 0) return;
-    PoolManager::CreatePrefabPool(stock.prefab, stock.createNumber, growth == Growth::Capped, stock.createNumber);
+void Prepare(const Prefab& prefab, int createNumber, Growth growth = Growth::Free) {
+    if (!prefab || createNumber <= 0) return;
+    PoolManager::CreatePrefabPool(prefab, createNumber, growth == Growth::Capped, createNumber);
 }
 
-void Prepare(const std::vector<Stock>& stocks, Growth growth = Growth::Free) {
-    for (const Stock& stock : stocks) Prepare(stock, growth);
+void Prepare(const std::vector<Prefab>& prefabs, int createNumber, Growth growth = Growth::Free) {
+    if (prefabs.empty() || createNumber <= 0) return;
+    for (const Prefab& prefab : prefabs) Prepare(prefab, createNumber, growth);
 }
 
-void Prepare(const QXCreatePoolManager::Family& family, Growth growth = Growth::Free) {
-    for (const Prefab& prefab : family.prefabs) Prepare(Stock{prefab, family.createNumber}, growth);
+void Prepare(const std::vector<Prefab>& prefabs, const std::vector<int>& createNumbers, Growth growth = Growth::Free) {
+    if (prefabs.empty() || prefabs.size() != createNumbers.size()) return;
+    for (std::size_t i = 0; i < prefabs.size(); ++i) Prepare(prefabs[i], createNumbers[i], growth);
 }
 
 }  // namespace
 
 void QXCreatePoolManager::OnCreate() {
-    Prepare(feverTimeAlertObject, Growth::Capped);
-    Prepare(feverBgStarEffectObject, Growth::Capped);
-    Prepare(bossWarningSpriteObject);
-    for (const Stock& stock : bossEnemyBulletObjects) PoolManager::CreatePrefabPool(stock.prefab, stock.createNumber);
-    Prepare(bossEnemyMissileBulletObject);
-    Prepare(bossEnemyMineBulletObject);
-    Prepare(bossEnemyTridentBulletObject);
-    Prepare(bossEnemyThornBulletObject);
-    Prepare(bossEnemyInkBulletObject);
-    Prepare(bossEnemyLaserBulletObjects);
-    Prepare(bossEnemyEffectObject);
-    Prepare(enemyEffectObject);
-    Prepare(submarineEtcEffectObject);
-    Prepare(subweaponEtcEffectObject);
-    Prepare(dropItemObject, Growth::Capped);
-    Prepare(dropItemGoldTypeObject);
-    Prepare(allKillEffectGameObject);
-    Prepare(CoinMagnetObject);
-    Prepare(ItemUseEffectObjects, Growth::Capped);
-    Prepare(meteorWaningObject);
-    Prepare(meteorBulletObject);
+    Prepare(feverTimeAlertObject, feverTimeAlertObjectCreateNumber, Growth::Capped);
+    Prepare(feverBgStarEffectObject, feverBgStarEffectObjectCreateNumber, Growth::Capped);
+    Prepare(bossWarningSpriteObject, bossWarningSpriteObjectCreateNumber);
+    const std::size_t numbered = std::min(bossEnemyBulletObjects.size(), bossEnemyBulletObjectsNumber.size());
+    for (std::size_t i = 0; i < numbered; ++i) {
+        PoolManager::CreatePrefabPool(bossEnemyBulletObjects[i], bossEnemyBulletObjectsNumber[i]);
+    }
+    Prepare(bossEnemyMissileBulletObject, bossEnemyMissileBulletObjectCreateNumber);
+    Prepare(bossEnemyMineBulletObject, bossEnemyMineBulletObjectCreateNumber);
+    Prepare(bossEnemyTridentBulletObject, bossEnemyTridentBulletObjectCreateNumber);
+    Prepare(bossEnemyThornBulletObject, bossEnemyThornBulletObjectCreateNumber);
+    Prepare(bossEnemyInkBulletObject, bossEnemyInkBulletObjectCreateNumber);
+    Prepare(bossEnemyLaserBulletObjects, bossEnemyLaserBulletObjectsCreateNumber);
+    Prepare(bossEnemyEffectObject, bossEnemyEffectObjectCreateNumbers);
+    Prepare(enemyEffectObject, enemyEffectObjectCreateNumbers);
+    Prepare(submarineEtcEffectObject, submarineEtcEffectObjectCreateNumbers);
+    Prepare(subweaponEtcEffectObject, subweaponEtcEffectObjectCreateNumbers);
+    Prepare(dropItemObject, dropItemObjectCreateNumbers, Growth::Capped);
+    Prepare(dropItemGoldTypeObject, dropItemGoldTypeObjectCreateNumbers);
+    Prepare(allKillEffectGameObject, allKillEffectGameObjectCreateNumber);
+    Prepare(CoinMagnetObject, CoinMagnetObjectCreateNumbers);
+    Prepare(ItemUseEffectObjects, ItemUseEffectObjectsCreateNumber, Growth::Capped);
+    Prepare(meteorWaningObject, meteorWaningObjectCreateNumber);
+    Prepare(meteorBulletObject, meteorBulletObjectCreateNumber);
 }
 
 }  // namespace corvallen

@@ -8,8 +8,10 @@
 
 namespace corvallen {
 
-PoolObject* QXPoolGameObject::ThisPoolObject() const {
-    return GetNode().Get<PoolObject>();
+void QXPoolGameObject::OnCreate() {
+    _thisGameObject = &GetNode();
+    _thisTransform = &GetNode();
+    _poolObject = GetNode().Get<PoolObject>();
 }
 
 void QXPoolGameObject::ReturnToPool() {
@@ -22,6 +24,7 @@ void QXPoolGameObject::DetachAndReturnToPool() {
 }
 
 void QXPoolSpriteObject::OnCreate() {
+    QXPoolGameObject::OnCreate();
     if (const Camera* camera = Camera::Main()) {
         _screenSizeWidth = 2 * camera->HalfExtents().x;
         _screenSizeHeight = 2 * camera->HalfExtents().y;
@@ -31,6 +34,8 @@ void QXPoolSpriteObject::OnCreate() {
     const Rect bounds = _thisSprite->LocalBounds();
     _spriteSize = bounds.Size() * 0.5f;
     _spriteCenter = bounds.Centre();
+    _spriteUntrimmedSize = _spriteSize;
+    _spriteUntrimmedCenter = _spriteCenter;
 }
 
 void QXPoolSpriteObject::DestroySpriteObject(int destroyType) {
@@ -38,6 +43,7 @@ void QXPoolSpriteObject::DestroySpriteObject(int destroyType) {
 }
 
 void QXEffectObject::OnCreate() {
+    QXPoolGameObject::OnCreate();
     _particleSystem = GetNode().Get<ParticleSystem>();
 }
 

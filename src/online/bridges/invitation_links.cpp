@@ -17,7 +17,10 @@ SocialNetwork& Network() {
 
 }  // namespace
 
-VX730KakaoLink::VX730KakaoLink() : m_ImageUrl(PlatformServices::Current().Ids.invitationImageUrl) {}
+VX730KakaoLink::VX730KakaoLink() : m_ImageUrl(PlatformServices::Current().Ids.invitationImageUrl) {
+    Log::Debug("Success Init JavaClass");
+    if (!PlatformServices::Current().HasActivity) Log::Debug("#### pluginObj init fail ###");
+}
 
 VX730KakaoLink* VX730KakaoLink::g_Instance() {
     static VX730KakaoLink link;
@@ -28,6 +31,7 @@ bool VX730KakaoLink::InitLink(std::string imageurl, std::string text, std::strin
     m_ImageUrl = std::move(imageurl);
     m_LinkText = std::move(text);
     m_ButtonText = std::move(buttontext);
+    // Without the app's activity the link cannot be sent: say so, or the player's tap would seem to do nothing.
     if (PlatformServices::Current().HasActivity) return true;
     Log::Debug("#### InitLink Call fail ###");
     return false;
@@ -53,15 +57,16 @@ FacebookLink* FacebookLink::g_Instance() {
     return &link;
 }
 
-void FacebookLink::SetData(std::string title, std::string message, std::string /*data*/) {
+void FacebookLink::SetData(std::string title, std::string message, std::string data) {
     m_Title = std::move(title);
     m_Message = std::move(message);
+    m_Data = std::move(data);
 }
 
 void FacebookLink::OnClickInviteFacebookFriend() {
     PlayButtonFX();
     if (Network().IsInitialized()) return LoginFB();
-    Network().Init({*this, &FacebookLink::InitCallback});
+    Network().Init({*this, &FacebookLink::InitCallback}, {*this, &FacebookLink::OnHideGame});
 }
 
 void FacebookLink::InitCallback() {
@@ -71,14 +76,17 @@ void FacebookLink::InitCallback() {
 }
 
 void FacebookLink::LoginFB() {
-    if (Network().IsLoggedIn()) return LoginCallbackFB();
-    Network().LogInWithReadPermissions({"public_profile", "email", "user_friends"},
-                                       {*this, &FacebookLink::LoginCallbackFB});
+    if (Network().IsLoggedIn()) return SendAppRequest();
+    Network().LogInWithReadPermissions(readPermission, {*this, &FacebookLink::LoginCallbackFB});
 }
 
 void FacebookLink::LoginCallbackFB() {
-    if (!Network().IsLoggedIn()) return;
-    Network().Send({m_Title, m_Message}, {*this, [](const std::string& result) { Log::Debug("{}", result); }});
+    if (Network().IsLoggedIn()) SendAppRequest();
+}
+
+void FacebookLink::SendAppRequest() {
+    Network().Send({.title = m_Title, .message = m_Message, .data = "", .maxRecipients = 0},
+                   {*this, [](const std::string& result) { Log::Debug("{}", result); }});
 }
 
 }  // namespace corvallen

@@ -21,6 +21,13 @@ std::string_view StepText(eKakaoActionType state) {
 
 }  // namespace
 
+KakaoMyInfo* KakaoMyInfo::Instance() {
+    if (KakaoMyInfo* found = SceneSingleton::Instance()) return found;
+    Node& node = SceneRoot().AddChild("KakaoMyInfo");
+    node.KeepAcrossScenes();
+    return &node.Add<KakaoMyInfo>();
+}
+
 void KakaoMyInfo::set(std::string_view json) {
     const Json profile = Json::ParseOrNull(json);
     status = profile["status"].AsInt();

@@ -32,9 +32,14 @@ public:
         bool message_blocked = false;
     };
 
+    /// The one in the scene, or a new one on an object of its own named after it, which outlives scenes.
+    static KakaoMyInfo* Instance();
+
     /// -1 until a profile has been read.
     int status = -1;
     MyInfo myInfo;
+
+    void OnCreate() override { status = -1; }
 
     void set(std::string_view json);
 };

@@ -1,5 +1,7 @@
 #include "online/bridges/tapjoy_manager.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/platform_services.h"
 
@@ -13,28 +15,66 @@ PlacementService& Placements() {
     return PlatformServices::Current().Placements;
 }
 
+std::string PlacementName(TapjoyManager::CustomPlacement placement) {
+    switch (placement) {
+        case TapjoyManager::CustomPlacement::Free_Gold: break;
+    }
+    return "Free_Gold";
+}
+
+std::string CohortName(TapjoyManager::Push_Cohort cohort) {
+    return cohort == TapjoyManager::Push_Cohort::Push_On ? "Push_On" : "Push_Off";
+}
+
 }  // namespace
 
 void TapjoyManager::InitPlacementEvent(PlacementListener success, FailureListener fail, PlacementListener contentready,
                                        PlacementListener contentshow, PlacementListener contentdismiss) {
-    PlacementService& service = Placements();
-    service.RequestSucceeded.Set([success, fail](const TJPlacement& placement) {
-        if (!placement.isContentAvailable) fail(placement, "");
-        success(placement);
-    });
-    service.RequestFailed.Set(fail);
-    service.ContentReady.Set([contentready](const TJPlacement& placement) {
-        if (placement.isContentReady) Placements().ShowContent(placement);
-        contentready(placement);
-    });
-    service.ContentShown.Set(contentshow);
-    service.ContentDismissed.Set(contentdismiss);
+    SuccessDelegate = std::move(success);
+    FailureDelegate = std::move(fail);
+    ContentReadyDelegate = std::move(contentready);
+    ContentShowDelegate = std::move(contentshow);
+    ContentDismissDelegate = std::move(contentdismiss);
+    PlacementInit();
 }
 
-void TapjoyManager::CreatePlacement(CustomPlacement /*placement*/) {
-    // Offers must be shown when they are ready, even if nobody listens.
-    if (!Placements().ContentReady) InitPlacementEvent({}, {}, {}, {}, {});
-    Placements().RequestContent("Free_Gold");
+void TapjoyManager::CreatePlacement(CustomPlacement placement) {
+    PlacementInit();
+    Placements().RequestContent(PlacementName(placement));
+}
+
+void TapjoyManager::PlacementInit() {
+    PlacementService& service = Placements();
+    // A service made anew (a game started again in the same process) has lost the handlers.
+    if (PlacementInitFlag && service.RequestSucceeded) return;
+    PlacementInitFlag = true;
+    service.RequestSucceeded.Set(&TapjoyManager::OnRequestSuccess);
+    service.RequestFailed.Set(&TapjoyManager::OnRequestFailure);
+    service.ContentReady.Set(&TapjoyManager::OnContentReady);
+    service.ContentShown.Set(&TapjoyManager::OnContentShow);
+    service.ContentDismissed.Set(&TapjoyManager::OnContentDismiss);
+}
+
+void TapjoyManager::OnRequestSuccess(const TJPlacement& placement) {
+    if (!placement.isContentAvailable) FailureDelegate(placement, "");
+    SuccessDelegate(placement);
+}
+
+void TapjoyManager::OnRequestFailure(const TJPlacement& placement, const std::string& error) {
+    FailureDelegate(placement, error);
+}
+
+void TapjoyManager::OnContentReady(const TJPlacement& placement) {
+    if (placement.isContentReady) Placements().ShowContent(placement);
+    ContentReadyDelegate(placement);
+}
+
+void TapjoyManager::OnContentShow(const TJPlacement& placement) {
+    ContentShowDelegate(placement);
+}
+
+void TapjoyManager::OnContentDismiss(const TJPlacement& placement) {
+    ContentDismissDelegate(placement);
 }
 
 void TapjoyManager::SetUserID(std::string id) {
@@ -54,7 +94,8 @@ void TapjoyManager::SetUserCohort1(int cohort) {
 }
 
 void TapjoyManager::SetPushCohort(bool pushOn) {
-    Placements().CohortVariables[kPushCohort] = pushOn ? "Push_On" : "Push_Off";
+    using enum Push_Cohort;
+    Placements().CohortVariables[kPushCohort] = CohortName(pushOn ? Push_On : Push_Off);
 }
 
 void FirebaseMessageManager::OnFirstFrame() {

@@ -13,25 +13,34 @@ constexpr int kEveryTime = -1;
 
 }  // namespace
 
+VX730AdmobManager* VX730AdmobManager::Instance() {
+    if (VX730AdmobManager* found = SceneSingleton::Instance()) return found;
+    Node& node = SceneRoot().AddChild("VX730AdmobManager");
+    node.KeepAcrossScenes();
+    return &node.Add<VX730AdmobManager>();
+}
+
 void VX730AdmobManager::ShowInterstitial() {
-    InterstitialAds& ads = PlatformServices::Current().Ads;
-    if (!ads.IsLoaded()) return RequestInterstitialAd();
+    if (!interstitialAd || !interstitialAd->IsLoaded()) return RequestInterstitialAd();
 
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (balance.ShowAdmob != 1) return;
     ++ShowInertialCalled;
     const int every = balance.ShowAdmobAmount;
-    if (every == kEveryTime || (every != kNever && ShowInertialCalled % every == 0)) ads.Show();
+    if (every == kEveryTime || (every != kNever && ShowInertialCalled % every == 0)) interstitialAd->Show();
 }
 
 void VX730AdmobManager::RequestInterstitialAd() {
     PlatformServices& platform = PlatformServices::Current();
-    platform.Ads.Closed.Set(*this, &VX730AdmobManager::HandleOnInterstitialAdClosed);
-    platform.Ads.Load(platform.Ids.adUnit, platform.Ids.adTestDevices);
+    interstitialAd = &platform.Ads;
+    interstitialAd->Load(platform.Ids.adUnit, platform.Ids.adTestDevices);
+    interstitialAd->Closed.Set(*this, &VX730AdmobManager::HandleOnInterstitialAdClosed);
 }
 
 void VX730AdmobManager::HandleOnInterstitialAdClosed() {
     Log::Debug("HandleOnInterstitialAdClosed event received.");
+    interstitialAd->Destroy();
+    interstitialAd = nullptr;
     RequestInterstitialAd();
 }
 

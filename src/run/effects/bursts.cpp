@@ -40,6 +40,7 @@ bool SpecialAttackLaserEffectObject::IsOver(float /*elapsed*/) const {
 }
 
 void SubmarineStartBoosterReadyEffectObject::OnCreate() {
+    OneShotEffect::OnCreate();
     _baseGameObjectList = CloneCells(_baseGameObject, _baseObjectCreateNumber, GetNode());
     _cellGameObjectList = CloneCells(_cellGameObject, _cellObjectCreateNumber, GetNode());
 }

@@ -15,7 +15,10 @@ public:
     Template<Cell> _cellGameObject;
     int _cellObjectCreateNumber = 1;
 
-    void OnCreate() override { AddCells(_cellGameObject, _cellObjectCreateNumber); }
+    void OnCreate() override {
+        OneShotEffect::OnCreate();
+        AddCells(_cellGameObject, _cellObjectCreateNumber);
+    }
 };
 
 /// Bubbles, ahead of whatever the base adds.
@@ -40,6 +43,7 @@ public:
 
     void OnCreate() override {
         constexpr float kSplashLift = 0.01f;
+        OneShotEffect::OnCreate();
         AddCells(_baseGameObject);
         AddCells(_splashGameObject, 1, kSplashLift);
     }

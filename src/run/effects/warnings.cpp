@@ -14,6 +14,7 @@ constexpr float kHalfBlink = 0.1f;
 }  // namespace
 
 void MeteorWaningObject::OnCreate() {
+    QXPoolGameObject::OnCreate();
     screenSizeWidth = ViewSize().x;
 }
 

@@ -17,6 +17,7 @@ Rect BoxOf(const PatternObject& object) {
 }  // namespace
 
 void PatternObjectSet::OnCreate() {
+    QXPoolGameObject::OnCreate();
     _screenCenterPosition = Camera::Main()->Position();
     _screenSize = ViewSize();
 }

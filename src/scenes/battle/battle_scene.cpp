@@ -35,8 +35,8 @@ Template<PlayerShip> JoltingWhenHit(Template<PlayerShip> build, Jolt& picture) {
 GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower, Jolt& picture) {
     Node& node = root.AddChild("Fleets");
     auto& fleets = node.Add<GamePlayerManager>();
-    fleets.SpawnTransform = &node.AddChild("PlayerStart", kPlayerStart);
-    fleets.OppSpawnTransform = &node.AddChild("OpponentStart", kOpponentStart);
+    fleets.SpawnTransformList = {&node.AddChild("PlayerStart", kPlayerStart)};
+    fleets.OppSpawnTransformList = {&node.AddChild("OpponentStart", kOpponentStart)};
     fleets.m_PlayerShipObjectList = FlagshipTemplates();
     for (auto& [type, build] : fleets.m_PlayerShipObjectList) build = JoltingWhenHit(build, picture);
     fleets.m_PlayerSubShipObjectList = EscortTemplates();
@@ -70,6 +70,8 @@ void BuildBattleScene(Node& root) {
     game.m_FeverEffect = &BuildWhirlpool(root);
     game.m_FeverEffect2 = &BuildWhirlpool(root);
     game._readyGoAlertObjectGameObject = BuildReadyGoAlert;
+    game.boosterBgSprite = &controller.AddChild("BoosterBackground");
+    game._objBoosterTime_Effect = &controller.AddChild("BoosterTimeEffect");
 
     Node& canvas = kit::Screen(root);
     game._GameStageManager = &BuildStage(root, view.camera, BuildStageMarkers(canvas, view.camera));

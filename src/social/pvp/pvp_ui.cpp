@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
+#include "online/bridges/invitation_links.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "social/pvp/detail_panel.h"
 #include "social/pvp/history_tab.h"
@@ -81,8 +82,10 @@ void PVPUI::OnClickKakaoInviteButton() {
     GameUIManager::Instance()->OnClickKakaoInviteButton();
 }
 
+// The shared link, not the lobby root's: this button invites with the link's first texts.
 void PVPUI::OnClickFacebookButton() {
-    GameUIManager::Instance()->OnClickFacebookInviteButton();
+    PlayButtonFX();
+    FacebookLink::g_Instance()->OnClickInviteFacebookFriend();
 }
 
 }  // namespace corvallen

@@ -23,7 +23,7 @@ constexpr float kHealerLeash = 5.0f / 6;
 constexpr Shot kBall{.bullet = PLAYER_BULLET, .size = 0.5f};
 constexpr Battery kBowGun{Bow, kBowArc, 0, 1, kBall};
 constexpr Battery kTwinBowGuns{Bow, kBowArc, 0, 2, kBall};
-constexpr Battery kCloseTwinBowGuns{Bow, kBowArc, 0, 2, kBall, /*oneFlash=*/true};
+constexpr Battery kCloseTwinBowGuns{Bow, kBowArc, 0, 2, kBall, Battery::Flashes::FirstOnly};
 constexpr Battery kPortGun{Port, kBeamArc, 0, 1, kBall};
 constexpr Battery kStarboardGun{Starboard, kBeamArc, 1, 1, kBall};
 constexpr Battery kMineRack{Stern, Battery::kBlind, 0, 1, {PLAYER_MINE}};

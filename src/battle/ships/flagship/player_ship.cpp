@@ -5,7 +5,6 @@
 #include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "data/game_balance_data_manager.h"
 #include "engine/contacts/collider.h"
-#include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
 
@@ -14,8 +13,7 @@ namespace {
 constexpr int kEscortSlots = 4;
 }
 
-PlayerShip::PlayerShip(FlagshipKind kind)
-    : m_ShipType(kind.type), m_Kind(std::move(kind)), m_ExtraTimers(m_Kind.extras.size()) {}
+PlayerShip::PlayerShip(FlagshipKind kind) : m_ShipType(kind.type), m_Kind(std::move(kind)) {}
 
 void PlayerShip::Init(const ShipStatInfo& stats, int teamIndex) {
     m_ShipStatInfo = stats;
@@ -54,18 +52,23 @@ void PlayerShip::AddBuff(const GameShipBuff& buff) {
     }
 }
 
-void PlayerShip::DoDamage(float damage, int type) {
+void PlayerShip::DoDamage(float damage, int /*type*/) {
+    SufferDamage(damage, 1);
+}
+
+void PlayerShip::SufferDamage(float damage, float lossShare) {
     Managers::UserData()->Vibrate();
-    float loss = HasBuff(GameShipBuffType::INVINCIBLE) ? 0 : damage;
-    if (type == Constant::VX730_GAMEPLAY_DAMAGE_TYPE_CRASH) loss *= m_Kind.crashDamage;
+    const float loss = HasBuff(GameShipBuffType::INVINCIBLE) ? 0 : damage * lossShare;
     if (LoseHealth(loss)) PlayDeadAnimation();
     DamagedEvent(*this, damage);
 }
 
 void PlayerShip::PlayDeadAnimation() {
+    GetNode().Get<Collider>()->SetEnabled(false);
     GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion2, Position());
     m_ShipAnimation->PlayDeadAnimation();
-    SetAfloat(false);
+    m_HealthGauge->SetActive(false);
+    m_SpecialGauge->SetActive(false);
 }
 
 void PlayerShip::Revive() {

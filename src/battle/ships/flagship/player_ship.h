@@ -23,29 +23,15 @@ enum class GamePlayerShipType {
     TURTLE_GOLD,
 };
 
-/// A weapon beside the main guns. It has a gauge of its own, which starts from nothing after each shot.
-struct ExtraWeapon {
-    std::vector<Battery> batteries;
-    /// How fast the gauge fills, how full it must be and how far the weapon reaches, as factors on the main guns'.
-    float speed = 1;
-    float charge = 1;
-    float range = 1;
-    bool arrowSound = false;
-};
-
-/// All that sets one kind of flagship apart from another.
+/// What the main guns of one kind of flagship are: the sides that it turns on a foe, and the guns that fire there.
 struct FlagshipKind {
     GamePlayerShipType type;
-    /// The sides that it turns on a foe.
     std::vector<Side> attackSides;
     std::vector<Battery> guns;
-    std::vector<ExtraWeapon> extras = {};
-    /// The share of crash damage that it takes.
-    float crashDamage = 1;
 };
 
 /// A press is a gain per second up to the press limit; a tap is a gain at once, and goes beyond it.
-enum class RowInput { Press, Tap };
+enum class RowInput { Press = 0, Tap = 1 };
 
 /// The flagship of a fleet: the player's, or the opponent's in a PVP battle. It is steered only through
 /// `SetRotationInput` and `AddRowGauge`, and its guns fire by themselves at whatever target comes into an arc.
@@ -66,6 +52,9 @@ public:
     float TurnRotationInput = 0;
     float RowGaugeLeft = 0;
     float RowGaugeRight = 0;
+    /// A spare gauge that only decays; nothing rows with it.
+    float CurRowGauge = 0;
+    float m_RotateAnimationSmoothTime = 0.5f;
 
     /// After each volley of the main guns.
     Signal<PlayerShip&> ShootEvent;
@@ -80,12 +69,13 @@ public:
     /// An `INSTANCE` buff is not listed: a heal acts at once, any other does nothing.
     void AddBuff(const GameShipBuff& buff);
     /// `type` is one of the `VX730_GAMEPLAY_DAMAGE_TYPE_` constants.
-    void DoDamage(float damage, int type);
+    virtual void DoDamage(float damage, int type);
     void Revive();
 
     /// From -1 to 1; positive turns left.
     void SetRotationInput(float input) { TurnRotationInput = input; }
     void AddRowGauge(bool left, float amount, RowInput input);
+    void AddRowGauge(float amount);
     void RowBothOars(float amount, RowInput input);
     void AddHitForce(Vec3 hitPosition, Vec3 force) override;
     void AddMoveForce(Vec3 force) { m_OuterForce += force; }
@@ -98,10 +88,10 @@ public:
     float RotationMaxSpeed() const { return m_ShipStatInfo.MaxRotationSpeed; }
 
     /// The position lies straight off one of the sides that the ship attacks with, at any distance.
-    bool IsInAttackAngle(Vec3 position) const;
+    virtual bool IsInAttackAngle(Vec3 position) const;
     /// In the ship's own frame: those sides, and the other ones of the eight compass directions.
-    std::vector<Vec3> GetAttackDirectionList() const;
-    std::vector<Vec3> GetDeadAngleDirectionList() const;
+    virtual std::vector<Vec3> GetAttackDirectionList() const;
+    virtual std::vector<Vec3> GetDeadAngleDirectionList() const;
 
     void OnContactEnter(Collider& other) override;
     void OnContactStay(Collider& other) override;
@@ -109,17 +99,19 @@ public:
 protected:
     explicit PlayerShip(FlagshipKind kind);
 
+    int MuzzlesNeeded() const override;
+    /// The main gauge and the bars; a kind with a weapon besides its guns runs this first, then that weapon's gauge.
+    virtual void ProcessAttack(float dt);
+    /// A volley of every gun that has a target in its arc.
+    virtual void Shoot();
+    Firepower Power() const;
+    /// The rule of `DoDamage`, with the share of the damage that the ship loses.
+    void SufferDamage(float damage, float lossShare);
+
 private:
     void PlaceFollowPoints();
     void PlayDeadAnimation();
     void SetAfloat(bool afloat);
-
-    int MuzzlesNeeded() const override;
-    void ProcessAttack(float dt);
-    /// `gain` and `full` are those of the main gauge in this step.
-    void ProcessExtraWeapons(float gain, float full);
-    void Shoot();
-    Firepower Power() const;
 
     void ProcessRowGauge();
     void ProcessMovement(float dt);
@@ -133,8 +125,6 @@ private:
     Vec3 RamPush() const;
 
     FlagshipKind m_Kind;
-    /// One for each extra weapon.
-    std::vector<float> m_ExtraTimers;
     bool RowGaugeLeftPressed = false;
     bool RowGaugeRightPressed = false;
     float MaxRowSpeed = 1;

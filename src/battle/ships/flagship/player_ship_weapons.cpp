@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/ships/flagship/player_ship.h"
+#include "battle/stage/game_stage_enemy_health_displayer.h"
 #include "foundation/audio/audio_manager.h"
 
 namespace corvallen {
@@ -25,21 +26,17 @@ Firepower PlayerShip::Power() const {
 }
 
 int PlayerShip::MuzzlesNeeded() const {
-    int needed = MuzzlesOf(m_Kind.guns);
-    for (const ExtraWeapon& weapon : m_Kind.extras) needed = std::max(needed, MuzzlesOf(weapon.batteries));
-    return needed;
+    return MuzzlesOf(m_Kind.guns);
 }
 
 void PlayerShip::ProcessAttack(float dt) {
-    const float full = AttackMaxGauge();
-    const float gain = AttackGaugeSpeed() * dt;
-    if (m_AttackTimer > full) {
+    if (m_AttackTimer > AttackMaxGauge()) {
         Shoot();
     } else {
-        m_AttackTimer += gain;
+        m_AttackTimer += AttackGaugeSpeed() * dt;
     }
-    UpdateGauges(full);
-    ProcessExtraWeapons(gain, full);
+    m_SpecialGauge->UpdateHealth(m_AttackTimer, AttackMaxGauge());
+    m_HealthGauge->UpdateHealth(m_CurHealth, MaxHealth());
 }
 
 void PlayerShip::Shoot() {
@@ -47,21 +44,6 @@ void PlayerShip::Shoot() {
     m_AttackTimer -= AttackMaxGauge();
     PlayFX(FX_SOUND::FX_BULLET_SHOOT_PLAYER);
     ShootEvent(*this);
-}
-
-void PlayerShip::ProcessExtraWeapons(float gain, float full) {
-    for (std::size_t i = 0; i < m_Kind.extras.size(); ++i) {
-        const ExtraWeapon& weapon = m_Kind.extras[i];
-        float& timer = m_ExtraTimers[i];
-        timer += gain * weapon.speed;
-        if (timer <= full * weapon.charge) continue;
-
-        Firepower power = Power();
-        power.range *= weapon.range;
-        if (!Fire(weapon.batteries, power)) continue;
-        timer = 0;
-        if (weapon.arrowSound) StartRoutine(ShootArrowFXSound());
-    }
 }
 
 bool PlayerShip::IsInAttackAngle(Vec3 position) const {
@@ -78,6 +60,7 @@ std::vector<Vec3> PlayerShip::GetAttackDirectionList() const {
 }
 
 std::vector<Vec3> PlayerShip::GetDeadAngleDirectionList() const {
+    if (m_Kind.attackSides.empty()) return {};
     std::vector<Vec3> directions(std::begin(kCompass), std::end(kCompass));
     for (const Side side : m_Kind.attackSides) std::erase(directions, Facing(side));
     return directions;

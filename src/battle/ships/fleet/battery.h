@@ -41,13 +41,22 @@ struct Battery {
     /// A count that takes every muzzle of the template from the first on.
     static constexpr int kAllMuzzles = -1;
 
+    /// When the guns' muzzles flash and smoke.
+    enum class Flashes {
+        /// Each muzzle just before its own ball.
+        BeforeEachShot,
+        /// Every muzzle, before the first ball.
+        AllBeforeShots,
+        /// The first muzzle only, before its ball.
+        FirstOnly,
+    };
+
     Side side;
     float halfAngle;
     int firstMuzzle;
     int muzzleCount;
     Shot shot;
-    /// Guns flash and smoke at every muzzle unless this is set.
-    bool oneFlash = false;
+    Flashes flashes = Flashes::BeforeEachShot;
 };
 
 }  // namespace corvallen

@@ -96,9 +96,15 @@ void FleetShip::FireBattery(const Battery& battery, Firepower power, const Node*
     auto muzzles = std::span(m_ShootTransform).subspan(battery.firstMuzzle);
     if (battery.muzzleCount != Battery::kAllMuzzles) muzzles = muzzles.first(battery.muzzleCount);
 
+    using enum Battery::Flashes;
+    const bool guns = shot.bullet == GamePlayBulletType::PLAYER_BULLET;
+    if (guns && battery.flashes == AllBeforeShots) {
+        for (const Node* muzzle : muzzles) Flash(muzzle->Position());
+    }
     for (const Node* muzzle : muzzles) {
-        const bool flashes = !battery.oneFlash || muzzle == muzzles.front();
-        if (flashes && shot.bullet == GamePlayBulletType::PLAYER_BULLET) Flash(muzzle->Position());
+        const bool flashes =
+            battery.flashes == BeforeEachShot || (battery.flashes == FirstOnly && muzzle == muzzles.front());
+        if (guns && flashes) Flash(muzzle->Position());
         GameBulletManager::Instance()->ShootBullet(shot.bullet, power.damage * shot.damage, muzzle->Position(),
                                                    Aim(shot.bullet, *muzzle, target) * power.range,
                                                    power.push * shot.push, shot.size, TeamIndex, life);
