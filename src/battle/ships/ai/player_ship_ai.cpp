@@ -14,7 +14,6 @@ using enum PlayerShipAIState;
 
 namespace {
 
-constexpr float kStateCheckTime = 1;
 constexpr int kDifficulties = 3;
 
 /// It attacks whatever happens while the player's health is below this share of its own.
@@ -51,7 +50,7 @@ void PlayerShipAI::Init(PlayerShip& aiShip, PlayerShip& playerShip) {
 
 void PlayerShipAI::Process(float dt) {
     m_StateCheckTimer += dt;
-    if (m_StateCheckTimer <= kStateCheckTime) return;
+    if (m_StateCheckTimer <= m_StateCheckTime) return;
     m_StateCheckTimer = 0;
     CheckState();
 }
@@ -59,7 +58,7 @@ void PlayerShipAI::Process(float dt) {
 PlayerShipAIState PlayerShipAI::Decide() const {
     // The ship's depth counts in this distance, so it turns back a little before the arena's edge.
     const float arena = Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance;
-    if (glm::length(m_AIShip->Position()) > arena) return RETURN_TO_BATTLE;
+    if (glm::length(m_AIShip->Position()) > arena) return RETURNTOBATTLESTATE;
 
     const float own = m_AIShip->m_CurHealth;
     const float player = m_PlayerShip->m_CurHealth;
@@ -115,7 +114,7 @@ void PlayerShipAI::Step(std::span<const Vec3> batteries) {
             if (IsUnderFire()) Tap();
             break;
         case RETURN_TO_BATTLE:
-            Steer(m_AIShip->m_LookingVector, WayTo(kZero));
+            Steer(m_AIShip->m_LookingVector, -m_AIShip->Position());
             Tap();
             break;
     }
@@ -144,9 +143,10 @@ void PlayerShipAI::AimAt(Vec3 direction, std::span<const Vec3> batteries) {
     Steer(inWorld(std::ranges::min(batteries, {}, offTarget)), direction);
 }
 
+// A course straight astern turns to port.
 void PlayerShipAI::Steer(Vec3 from, Vec3 to) {
-    const float angle = SignedPlaneAngle(from, to);
-    m_AIShip->SetRotationInput(angle > kOnCourse ? 1 : angle < -kOnCourse ? -1 : 0);
+    if (PlaneAngle(from, to) <= kOnCourse) return m_AIShip->SetRotationInput(0);
+    m_AIShip->SetRotationInput(glm::cross(from, to).z < 0 ? -1 : 1);
 }
 
 Vec3 PlayerShipAI::WayTo(Vec3 goal) const {
