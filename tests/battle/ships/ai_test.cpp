@@ -105,20 +105,5 @@ TEST_F(OpponentAI, SailsRoundAnIslandAndOpensFire) {
     EXPECT_GT(nearest, 2.8f);
 }
 
-TEST_F(OpponentAI, TheReturnMakesStraightForTheCentreAcrossLand) {
-    Node& island = AddRock({0, 14});
-    island.Get<CircleCollider>()->m_Radius = 3;
-    m_Paths->SetObstacle(*island.Get<CircleCollider>());
-    for (const Vec2 corner : {Vec2(-5, 10), Vec2(5, 10), Vec2(5, 18), Vec2(-5, 18)}) {
-        SceneRoot().AddChild("Turn", corner).Add<GamePathNode>();
-    }
-    m_Paths->Init();
-    // The way round the island begins to port; the centre lies a little to starboard.
-    Face({-1, 28}, {20, -20});
-    ASSERT_NE(m_Paths->GetTargetPos(m_Own->Position(), kZero), kZero);
-    m_AI->ChangeState(RETURN_TO_BATTLE);
-    EXPECT_EQ(m_Own->TurnRotationInput, -1);
-}
-
 }  // namespace
 }  // namespace corvallen

@@ -113,8 +113,10 @@ void PlayerShipAI::Step(std::span<const Vec3> batteries) {
         case AVOID_HARD:
             if (IsUnderFire()) Tap();
             break;
+        // Back toward the centre by the way round the land, not straight at it: a ship that strayed behind an island
+        // would otherwise run aground on it at every step and never come back into the battle.
         case RETURN_TO_BATTLE:
-            Steer(m_AIShip->m_LookingVector, -m_AIShip->Position());
+            Steer(m_AIShip->m_LookingVector, WayTo(kZero));
             Tap();
             break;
     }

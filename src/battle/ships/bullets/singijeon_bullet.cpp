@@ -48,7 +48,8 @@ void SingijeonBullet::Explode() {
     m_MissileAnimation->SetActive(false);
     ShowBlast(true);
     m_ExplosionAnimation->Restart();
-    GameManager::Instance()->_cameraShakeScript->DoCameraShake(kShakeIntensity, kShakeDecay);
+    const GameManager* battle = GameManager::Instance();
+    if (battle && battle->_cameraShakeScript) battle->_cameraShakeScript->DoCameraShake(kShakeIntensity, kShakeDecay);
 }
 
 void SingijeonBullet::ExplosionAnimationEvent() {
