@@ -14,6 +14,7 @@
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 
@@ -38,8 +39,8 @@ int Setting(const Balance& balance) {
     return balance.*kSetting;
 }
 
-int RechargeMinutes(const Balance& balance) {
-    return balance.NextRechargeTorpedoBaseTime / 60;
+int RechargeMinutes(const Balance& /*balance*/) {
+    return Managers::Torpedo()->GetRegenInterval() / 60;
 }
 
 constexpr Alert kAlerts[] = {
@@ -94,6 +95,7 @@ void UIRootAlertView::SetUIRootAlertView(int alertType, const std::vector<std::s
     if (alert == std::end(kAlerts)) return;
     if (alertType != VX730_POPUP_PURCHASE_OK) PlayFX(FX_SOUND::FX_Etc_Alert);
     ArrangeButtons(alert->buttons == Buttons::OkAndCancel);
+    if (!Managers::UserData()) return;
     _uiRootAlertViewMessageLabel->SetText(alert->number
                                               ? Text(alert->textId, alert->number(*Managers::GameBalanceData()))
                                               : Text(alert->textId, Harmless(words)));
