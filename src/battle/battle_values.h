@@ -31,6 +31,11 @@ struct BattleValues {
     Scrambled<int> CoinItemGet, GoldItemGet;
     Scrambled<bool> GameClearFlag, PVPResultFlag;
 
+    /// Keys of the submarine run that a battle never sets, and the energy that a hit costs at them: nothing reads
+    /// these.
+    Scrambled<int> SubmarineNum, SubmarineEnergyLevel;
+    Scrambled<float> InitEnergyDecreaseByHit, EnergyDecreaseByHit;
+
     /// For the battle's log: bullets that hit the flagship, and ships that it rammed.
     int PlayerHitCount = 0;
     int PlayerCrashCount = 0;

@@ -36,6 +36,7 @@ struct GameShipBuff;
 class GameManager : public Component, public BattleValues, public SceneSingleton<GameManager> {
 public:
     GameState GetGameState() const { return _gameState; }
+    /// The HUD. A member named after its own type would hide the type in this class, so it goes by this name.
     GUIManager* GetGUIManager() const { return _guiManager; }
     /// Whether fixed steps move the fight on: in a play state, with no cut-in or tutorial step holding it.
     bool IsPlayTicking() const;
@@ -52,6 +53,11 @@ public:
     void PlayerCrashWithEnemyEvent() { ++PlayerCrashCount; }
     void GUIManagerGameModeEvent(GUIManager& guiManager, int code);
     void ReadyGoAlertObjectEvent() { _gameState = GameState::GamePlayMode; }
+    // What the fleet and the stage report that a battle does not act on.
+    void PlayerShootEvent(PlayerShip& /*ship*/) {}
+    void PlayerDamagedEvent(PlayerShip& /*ship*/, float /*value*/) {}
+    void EnemyShootEvent(GameStageEnemyObject& /*enemy*/) {}
+    void EnemyDefendLinePassEvent(GameStageEnemyObject& /*enemy*/) {}
 
     GamePlayerManager* m_Fleets = nullptr;
     GameStageManager* _GameStageManager = nullptr;
@@ -68,6 +74,11 @@ public:
     GameEnemyNotifier* m_EnemyNotifier = nullptr;
     ReturnToBattleWarningAnimation* m_ReturnToBattleWarningAnimation = nullptr;
     Template<ReadyGoAlertObject> _readyGoAlertObjectGameObject;
+    /// The alert cloned from that template, on the play camera.
+    ReadyGoAlertObject* _readyGoAlertObject = nullptr;
+    /// Hidden when the battle is created; the first again when a Singijeon ends.
+    Node* boosterBgSprite = nullptr;
+    Node* _objBoosterTime_Effect = nullptr;
 
     /// The player's flagship, from the first frame on.
     PlayerShip* m_Player = nullptr;
@@ -81,7 +92,8 @@ private:
     bool CanEnter() const;
     Routine TurnBack();
     void SyncUserData();
-    void SpawnOwnFleet();
+    void SpawnFlagship();
+    void SpawnEscorts();
     void SubscribeToStage();
     void EquipFlagship();
     void FinishSetUp();
@@ -92,20 +104,24 @@ private:
     Routine RunStates();
     Routine RoutineOf(GameState state);
     Routine GameInitialize();
+    Routine GameReady() { return CountDown(GameState::GamePlayMode); }
     Routine GamePlayMode();
     Routine GamePlayerDead();
     Routine GamePlayerReviveWait();
     Routine GamePlayerRevive();
+    Routine GameClear() { return GameEnding(true); }
+    Routine GameOver() { return GameEnding(false); }
     Routine GameEnding(bool cleared);
     Routine GameResult();
     Routine PVP_INIT();
+    Routine PVP_READY() { return CountDown(GameState::PVP_PLAY); }
     Routine PVP_PLAY();
+    Routine PVP_CLEAR() { return PVPEnding(true); }
+    Routine PVP_DEAD() { return PVPEnding(false); }
     Routine PVPEnding(bool won);
     Routine PVP_RESULT();
     Routine Settle(GameState next);
     Routine CountDown(GameState play);
-    Routine OfferContinue();
-    Routine ShowEndMessage();
     Routine ShowOutcome(bool won);
     Routine AwaitPayday();
 
@@ -149,7 +165,12 @@ private:
     bool _isGameOver = false;
     /// A battle has one second life at most, from the item or from the continue offer.
     bool m_IsRevivedByItem = false;
+    /// The continue offer has been answered; a battle shows it once at most.
     bool boolShownContinuePopupView = false;
+    /// The end message shows, and the count to `GameOver` runs.
+    bool isGameOverState = false;
+    /// The continue offer is open and no state routine runs.
+    bool m_IsAwaitingContinueAnswer = false;
     bool m_IsUsingShout = false;
     bool m_IsUsingSingijeon = false;
 };

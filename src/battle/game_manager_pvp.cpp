@@ -48,7 +48,8 @@ void MultiplyHealth(auto& ship, float factor) {
 }  // namespace
 
 Routine GameManager::PVP_INIT() {
-    SpawnOwnFleet();
+    SpawnFlagship();
+    SpawnEscorts();
     SpawnOpponentFleet();
     MatchFleets();
     EquipFlagship();

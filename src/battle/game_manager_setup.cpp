@@ -29,7 +29,8 @@ constexpr float kSingijeonDamage = 2;
 bool GameManager::CanEnter() const {
     const UserShipData own = Managers::UserData()->GetCurrentUserShipData();
     if (!m_Fleets->KnowsShip(own.IndexNumber, own.Level)) return false;
-    if (_gameState != GameState::PVP_INIT) return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
+    if (Managers::UserData()->SelectedGameType != Constant::VX730_GAMEMODE_PVP)
+        return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
 
     const UserInfoData& opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
     return m_Fleets->KnowsShip(opponent.ShipIndex, opponent.ShipLevel);
@@ -57,6 +58,10 @@ void GameManager::SyncUserData() {
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     ReturnToBattleMaxTime = balance.GamePlayReturnToBattleMaxTime.Get();
     FeverModeMaxGauge = balance.FeverModeMaxGauge.Get();
+    const float hitDamage =
+        balance.GetGameSubmarineEnergyInfoBalance(SubmarineNum, SubmarineEnergyLevel).HitDamageAmount.Get();
+    InitEnergyDecreaseByHit = hitDamage;
+    EnergyDecreaseByHit = hitDamage;
 }
 
 /// An item stays equipped after its last one has gone, and only the way through the item shop buys more.
@@ -73,8 +78,10 @@ void GameManager::UseItem(int item) {
 }
 
 Routine GameManager::GameInitialize() {
-    SpawnOwnFleet();
+    _guiManager->SetItemUseButtonDisable();
+    SpawnFlagship();
     SubscribeToStage();
+    SpawnEscorts();
     EquipFlagship();
     m_BackgroundManager->SetBackgroundObject(_GameStageManager->m_StageData.BackgroundType);
     FinishSetUp();
@@ -83,23 +90,32 @@ Routine GameManager::GameInitialize() {
     co_await settle;
 }
 
-void GameManager::SpawnOwnFleet() {
-    UserDataManager& player = *Managers::UserData();
-    m_Fleets->SpawnPlayer(player.GetCurrentUserShipData());
+void GameManager::SpawnFlagship() {
+    m_Fleets->SpawnPlayer(Managers::UserData()->GetCurrentUserShipData());
     m_Player = m_Fleets->m_CurrentPlayerShip;
-    m_PlayerController->Init(*m_Player);
+    m_Player->ShootEvent.Add(*this, &GameManager::PlayerShootEvent);
+    m_Player->DamagedEvent.Add(*this, &GameManager::PlayerDamagedEvent);
+}
 
+void GameManager::SpawnEscorts() {
+    UserDataManager& player = *Managers::UserData();
+    // The equip positions in ascending order, the filled ones only: a balance document may allow as many positions
+    // as an int holds, and visiting each of them would stall the start of the battle.
     for (const int index :
          player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount)) {
         const UserSubShipData escort = player.GetUserSubShipData(index);
+        // An escort saved on another version of the game that this one does not know stays in port.
         if (m_Fleets->KnowsSubShip(index, escort.Level)) m_Fleets->SpawnSubShip(escort);
     }
+    m_PlayerController->Init(*m_Player);
 }
 
 void GameManager::SubscribeToStage() {
     GameStageManager& stage = *_GameStageManager;
     stage.SetFleet(*m_Player, m_Fleets->m_SubShipList);
     stage.EnemySpawnEvent.Add(*this, &GameManager::EnemySpawnEvent);
+    stage.EnemyShootEvent.Add(*this, &GameManager::EnemyShootEvent);
+    stage.DefendLinePassEvent.Add(*this, &GameManager::EnemyDefendLinePassEvent);
     stage.EnemyDeadEvent.Add(*this, &GameManager::EnemyDeadEvent);
     stage.WaveIncomingEvent.Add(*_guiManager, &GUIManager::PlayCutInFxAnimation_Incoming);
     stage.ItemShipIncomingEvent.Add(*_guiManager, &GUIManager::PlayItemShipIncomingAnimation);
@@ -108,6 +124,8 @@ void GameManager::SubscribeToStage() {
 void GameManager::EquipFlagship() {
     m_ShoutEffect->Init(kShoutPush);
     m_SingijeonEffect->Init(kSingijeonDamage * m_Player->m_ShipStatInfo.BulletDamage);
+    if (const UserDataManager* player = Managers::UserData())
+        CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
     HaveInvincible = CharacterNum == kInvincibleCharacter;
 
     using enum GameShipBuffType;
@@ -131,6 +149,7 @@ void GameManager::FinishSetUp() {
 }
 
 void GameManager::PlayGoCutIn() {
+    if (!Managers::UserData()) return;
     if (_gameState == GameState::GameReady) return _guiManager->PlayCutInFxAnimation_GO(CharacterNum);
 
     const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex;

@@ -42,10 +42,21 @@ struct GameSubmarineInfoMessageData {
     LocalizedText GameSubmarineName;
     LocalizedText GameSubmarineMessage;
 
+    /// The document pairs each language's name with its description.
     void Members(auto& visit) {
         visit("IndexNumber", IndexNumber);
-        CORVALLEN_VISIT_LANGUAGES(GameSubmarineName);
-        CORVALLEN_VISIT_LANGUAGES(GameSubmarineMessage);
+        visit("GameSubmarineNameEn", GameSubmarineName.En);
+        visit("GameSubmarineMessageEn", GameSubmarineMessage.En);
+        visit("GameSubmarineNameKo", GameSubmarineName.Ko);
+        visit("GameSubmarineMessageKo", GameSubmarineMessage.Ko);
+        visit("GameSubmarineNameHant", GameSubmarineName.Hant);
+        visit("GameSubmarineMessageHant", GameSubmarineMessage.Hant);
+        visit("GameSubmarineNameHans", GameSubmarineName.Hans);
+        visit("GameSubmarineMessageHans", GameSubmarineMessage.Hans);
+        visit("GameSubmarineNameJa", GameSubmarineName.Ja);
+        visit("GameSubmarineMessageJa", GameSubmarineMessage.Ja);
+        visit("GameSubmarineNameFr", GameSubmarineName.Fr);
+        visit("GameSubmarineMessageFr", GameSubmarineMessage.Fr);
     }
 };
 

@@ -100,6 +100,14 @@ TEST_F(BattleRules, AsManySlotsAsAnIntHoldsStillSailJustTheEquippedEscorts) {
     EXPECT_EQ(Fleets().m_SubShipList.size(), 2u);
 }
 
+TEST_F(BattleRules, TheEnergyCostOfAHitComesFromTheRowOfSubmarineZeroAtLevelZero) {
+    Balance().SetGameSubmarineEnergyInfoBalance(0, 1, 0, 0, 0, false, 0, 3);
+    Balance().SetGameSubmarineEnergyInfoBalance(0, 0, 0, 0, 0, false, 0, 7);
+    EnterCalmSea();
+    EXPECT_EQ(Battle().InitEnergyDecreaseByHit, 7);
+    EXPECT_EQ(Battle().EnergyDecreaseByHit, 7);
+}
+
 TEST_F(BattleRules, EachPickUpHasItsEffect) {
     EnterCalmSea();
     const float damage = Flagship().AttackDamage();
@@ -171,6 +179,22 @@ TEST_F(BattleRules, AFlagshipThatStaysOutsideTheArenaSinks) {
     EXPECT_TRUE(Flagship().IsAlive());
     AwaitState(GameState::GamePlayerDead, 0.2f);
     EXPECT_FALSE(warning.IsPlaying());
+}
+
+// The pilot knows nothing of where it is but what the warning's arrow shows. Its bow points up, so that it faces
+// away from home in the first place and across the way in others.
+TEST_F(BattleRules, ThePilotSailsBackTheWayTheWarningPointsBeforeTheCountEnds) {
+    EnterCalmSea();
+    const float arena = Balance().GamePlayReturnToBattleMaxDistance;
+    constexpr float kFarOut = 18;
+    for (const float bearing : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+        m_Driver->Place({0, -3});
+        m_Driver->Place(Vec2(Rotated(kUp, -bearing) * (arena + kFarOut)));
+        ASSERT_TRUE(Battle().m_ReturnToBattleWarningAnimation->IsPlaying());
+        m_Driver->Pilot(Balance().GamePlayReturnToBattleMaxTime - 0.5f);
+        EXPECT_TRUE(Flagship().IsAlive()) << bearing;
+        EXPECT_LT(PlaneDistance(Flagship().Position(), kZero), arena) << bearing;
+    }
 }
 
 TEST_F(BattleRules, SinkingsWhirlpoolsTheBoundAndTheBannersAreHeard) {

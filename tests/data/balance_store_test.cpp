@@ -75,7 +75,8 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
     EXPECT_EQ(m_Store->PVPPlayCost, 0);
     EXPECT_EQ(m_Store->VersionInfo, 12);
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 9);
-    EXPECT_EQ(m_Store->GetGameBalanceDataStruct()._gameSubweaponSlotBalance.SlotValue, 0);
+    EXPECT_EQ(WriteRecord(m_Store->_gameSubweaponSlotBalance),
+              R"({"ValueType":0,"SlotValue":0,"SlotPreviousValue":0,"IsDiscount":false})");
 
     Install("{}");
     EXPECT_EQ(m_Store->PVPPlayCost, 300);
@@ -123,6 +124,11 @@ TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
     EXPECT_EQ(m_Store->GetGameCharacterName(3, "En"), "name");
     EXPECT_EQ(m_Store->GetGameCharacterMessage(3, "Fr"), "message");
     EXPECT_EQ(m_Store->GetGameCharacterSpecialMessage(3, "Ja"), "special");
+
+    m_Store->SetGameSubmarineInfoMessageData(2, {.En = "Orca"}, {.En = "Fast"});
+    EXPECT_THAT(WriteRecord(m_Store->_gameSubmarineInfoMessageDataList[0]),
+                testing::StartsWith(R"({"IndexNumber":2,"GameSubmarineNameEn":"Orca","GameSubmarineMessageEn":"Fast",)"
+                                    R"("GameSubmarineNameKo":"")"));
 }
 
 TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {

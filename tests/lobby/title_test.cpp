@@ -216,6 +216,24 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
     EXPECT_THAT(m_Driver->OpenedUrls(), ElementsAre("https://example.org/event"));
 }
 
+TEST_F(TitleTest, ThePushTokenStillLeavesWhenTheTitleGivesWayToTheLobby) {
+    Enrol();
+    Managers::SetDeviceToken("fcm-token");
+    Play("include steps/login.road\nsettle");
+    Scenes::Load(SCENE_Main);
+    Play("await Start 0.2\nsettle");
+
+    int delivered = 0;
+    m_Network.tamper = [&](const HttpRequest& request, const HttpProgress&) {
+        delivered += request.url.find("token.php") != std::string::npos;
+    };
+    m_Network.held = true;
+    Play("tap Start\nawait Ranking 1");
+    m_Network.held = false;
+    Play("settle");
+    EXPECT_EQ(delivered, 1);
+}
+
 TEST_F(TitleTest, ASecondVisitReadsNothingAndTheStoryLeadsToTheLobby) {
     Enrol();
     Play("include steps/login.road");

@@ -26,7 +26,7 @@ protected:
         });
         Payment().PaymentManagerPurchaseErrorEvent.Set(
             [this](const std::string&, Constant::PurchaseErrorState error) { m_Errors.push_back(error); });
-        Payment().RestorePurchases();
+        Payment().OfferPendingPurchases();
     }
 
     void Buy(const std::string& product) {
@@ -150,6 +150,28 @@ TEST_F(PurchaseTest, APurchaseThatCannotSucceedSaysWhy) {
     EXPECT_THAT(m_Credited, IsEmpty());
 }
 
+TEST_F(PurchaseTest, OnlyAnAndroidOrAppleDeviceChecksTheReceiptBeforeTheServerDoes) {
+    const std::string forged = R"({"Payload":"{\"json\":\"{}\",\"signature\":\"forged\"}"})";
+    m_DevicePlatform = Platform::Other;
+    LogIn();
+    OpenStore();
+    m_Platform->Store.Purchased({"vx730_gold_10", "1", forged});
+    Settle();
+    EXPECT_THAT(m_Network.Sent("SaveChargeData"), SizeIs(1));
+    EXPECT_THAT(m_Errors, ElementsAre(DataIsUncorrect));
+}
+
+TEST_F(PurchaseTest, OnTheOneStoreMarketAnAcceptedReceiptOnlyTellsItsProduct) {
+    OpenStore();
+    Constant::CurrentPlatform = Constant::PC_Platform::OneStore;
+    Payment().PaymentManagerPurchaseOkEvent.Set(
+        [this](const Purchase& paid) { m_Credited.push_back(paid.productId + "/" + paid.transactionId); });
+    Buy("vx730_gold_30");
+    Constant::CurrentPlatform = Constant::PC_Platform::GooglePlay;
+    EXPECT_THAT(m_Credited, ElementsAre("vx730_gold_30/"));
+    EXPECT_THAT(m_Platform->Store.PendingPurchases(), SizeIs(1)) << "nothing is confirmed";
+}
+
 TEST_F(PurchaseTest, NoLogHoldsTheDeviceIdOrAReceipt) {
     std::string log;
     const Log::Capture capture([&](Log::Level, std::string_view line) { log += line; });
@@ -185,8 +207,9 @@ TEST_F(PurchaseTest, TheOneStoreBridgePassesEveryOutcomeOn) {
     EXPECT_EQ(pay("0910000001"), "1");
     m_Platform->HasActivity = false;
     bridge.Initiate();
-    EXPECT_NE(bridge.CallPaymentRequest("0910000001"), 0);
+    EXPECT_EQ(bridge.CallPaymentRequest("0910000001"), 0) << "reported through the event alone";
     EXPECT_EQ(heard, "4");
+    EXPECT_EQ(bridge.CallCommandRequest(), 0);
 }
 
 TEST_F(PurchaseTest, AnIPhoneSendsTheListOfWhatItsReceiptProves) {

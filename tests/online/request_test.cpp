@@ -246,22 +246,34 @@ TEST_F(RequestTest, TheServerUnderstandsEveryOtherRequest) {
     EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_DeleteUserData, s.Network_DeleteUserData()), 1);
 }
 
+TEST_F(RequestTest, TheTokenAndTheBalanceUploadLeaveInTheFrameThatStartsThem) {
+    Managers::SetDeviceToken("t");
+    const std::size_t before = m_Network.sent.size();
+    Stream().StartRoutine(Stream().Network_SaveToken());
+    Stream().StartRoutine(Stream().Network_MakeBalanceData({}));
+    EXPECT_EQ(m_Network.sent.size(), before + 2);
+    Stream().StartRoutine(Stream().Network_DeleteUserData());
+    EXPECT_EQ(m_Network.sent.size(), before + 2) << "the others wait a frame";
+    Settle();
+}
+
 TEST_F(RequestTest, NoValueCanAddMembersOrParametersOfItsOwn) {
+    Settle();
+    m_Network.sent.clear();
     Stream().StartRoutine(Stream().Network_ReadUserDataExp("7"));
     Stream().StartRoutine(Stream().Network_ReadUserDataExp(R"(7,"Admin":true)"));
     for (const char* token : {"a&mode=SetPushOnOff", "fCm-1_x:APA91b"}) {
         Managers::SetDeviceToken(token);
         Stream().StartRoutine(Stream().Network_SaveToken());
     }
-    m_Network.sent.clear();
     Settle();
     ASSERT_THAT(m_Network.sent, SizeIs(4));
-    EXPECT_EQ(FieldOf(m_Network.sent[0], "body"), R"({"ExperienceIndex":7})");
-    EXPECT_EQ(FieldOf(m_Network.sent[1], "body"), R"({"ExperienceIndex":"7,\"Admin\":true"})");
     const std::string query =
         "token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" + Stream().Header().Deviceid + "&token=";
-    EXPECT_THAT(m_Network.sent[2].url, EndsWith(query + "a%26mode%3DSetPushOnOff"));
-    EXPECT_THAT(m_Network.sent[3].url, EndsWith(query + "fCm-1_x:APA91b")) << "an ordinary token goes as it is";
+    EXPECT_THAT(m_Network.sent[0].url, EndsWith(query + "a%26mode%3DSetPushOnOff"));
+    EXPECT_THAT(m_Network.sent[1].url, EndsWith(query + "fCm-1_x:APA91b")) << "an ordinary token goes as it is";
+    EXPECT_EQ(FieldOf(m_Network.sent[2], "body"), R"({"ExperienceIndex":7})");
+    EXPECT_EQ(FieldOf(m_Network.sent[3], "body"), R"({"ExperienceIndex":"7,\"Admin\":true"})");
 }
 
 TEST_F(RequestTest, ANicknameIsFreeOnlyWhenTheServiceSaysSo) {

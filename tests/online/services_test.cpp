@@ -1,4 +1,5 @@
 #include "data/game_balance_data_manager.h"
+#include "data/keyed_rows.h"
 #include "engine/core/log.h"
 #include "engine/render/label.h"
 #include "engine/storage/prefs.h"
@@ -151,16 +152,12 @@ TEST_F(BridgeTest, TheKakaoPanelKeepsItsStateForAStepWithoutAText) {
     }
 }
 
-TEST_F(BridgeTest, TheLuckyTrialsSharesOfTheGradesMakeAWhole) {
-    std::string report;
-    const Log::Capture capture([&](Log::Level, std::string_view line) { report += line; });
-    Stream().StartRoutine(Stream().LuckyTestCode());
-    RunSeconds(2.5f);
-    float sum = 0;
-    for (auto at = report.find(" GRADE"); at != std::string::npos; at = report.find(" GRADE", at + 1)) {
-        sum += std::stof(report.substr(report.find(':', at) + 1));
-    }
-    EXPECT_NEAR(sum, 100, 0.01f) << report;
+TEST(LuckyTrial, GradesAndPresentsComeInTheOrderInWhichTheyFirstCame) {
+    const std::vector<LuckyPresent> firsts = {RowOf<LuckyPresent>(7, 3), RowOf<LuckyPresent>(2, 1),
+                                              RowOf<LuckyPresent>(7, 3)};
+    EXPECT_EQ(DataStreamManager::LuckyTestReport(firsts),
+              " GRADE3 HAS RATIO OF: 0.002\n GRADE1 HAS RATIO OF: 0.0009999999\n"
+              " Present Index: 7 HAS RATIO OF: 0.002\n Present Index: 2 HAS RATIO OF: 0.0009999999\n");
 }
 
 using LonelyServiceTest = EngineTest;

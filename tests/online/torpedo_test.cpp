@@ -68,5 +68,19 @@ TEST_F(TorpedoTest, ARefillBehindTheManagersBackLeavesTheRunningTimerAsItWas) {
     EXPECT_EQ(Torpedo().GetTorpedoCount(), 5);
 }
 
+TEST_F(TorpedoTest, TheCatchUpAddsWhatFellDueButLeavesARestingTimerAtRest) {
+    RunSeconds(1.1f);
+    ASSERT_FALSE(Torpedo().IsRechargeAble()) << "the tick rests at the cap";
+    User().TorpedoCount = 2;
+    User().TorpedoRechargeNextTime = ServerNow() - 700;
+    m_Engine->SetPaused(true);
+    m_Engine->SetPaused(false);
+    EXPECT_EQ(Torpedo().GetTorpedoCount(), 4);
+    EXPECT_EQ(SecondsToNext(), 500);
+    m_Now += 600;
+    RunSeconds(1.1f);
+    EXPECT_EQ(Torpedo().GetTorpedoCount(), 4) << "only a use or an add wakes the timer";
+}
+
 }  // namespace
 }  // namespace corvallen

@@ -113,6 +113,8 @@ public:
 
     /// Plays the battle until it is decided, the continue offer shows or the time is up.
     void Pilot(float seconds);
+    /// Moves the player's fleet, and the camera with it, so that the flagship lies at that point of the battle.
+    void Place(Vec2 place);
     Monkey& GetMonkey();
 
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }

@@ -7,12 +7,12 @@
 #include "battle/game_player_manager.h"
 #include "battle/hud/game_play_tutorial.h"
 #include "battle/layers.h"
-#include "battle/ships/ai/game_path_manager2.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "battle/stage/game_stage_manager.h"
 #include "battle/stage/stage_item.h"
 #include "data/game_balance_data_manager.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/contacts/collider.h"
 #include "foundation/constant.h"
 #include "foundation/managers.h"
@@ -36,6 +36,7 @@ constexpr float kRoamerPenalty = 2;
 constexpr float kCloseRange = 4;
 constexpr float kSightRange = 7;
 constexpr float kLowHealth = 0.5f;
+constexpr std::string_view kHomeArrow = "ReturnWarning/Words/Home";
 
 /// Where to point the bow, in degrees to the left, and how hard to row.
 struct Course {
@@ -126,12 +127,18 @@ private:
 
     /// At full speed the ship would circle a thing that lies close abeam.
     Course Fetch(Vec3 place) const {
-        constexpr float kRoughlyAhead = 30;
         const float turn = TurnTo(place);
-        const bool abeam = std::abs(turn) > kRoughlyAhead;
-        if (DistanceTo(place) < kCloseRange) return {turn, abeam ? Course::Pace::Hold : Course::Pace::Cruise};
-        return {turn, abeam ? Course::Pace::Cruise : Course::Pace::Sprint};
+        if (DistanceTo(place) < kCloseRange) return {turn, IsAbeam(turn) ? Course::Pace::Hold : Course::Pace::Cruise};
+        return Hurry(turn);
     }
+
+    static bool IsAbeam(float turn) {
+        constexpr float kRoughlyAhead = 30;
+        return std::abs(turn) > kRoughlyAhead;
+    }
+
+    /// Sprints once the bow is roughly on the way.
+    static Course Hurry(float turn) { return {turn, IsAbeam(turn) ? Course::Pace::Cruise : Course::Pace::Sprint}; }
 
     /// Closes in, then brings the nearest battery to bear.
     Course Attack(Vec3 foe) const {
@@ -149,24 +156,48 @@ private:
         return best;
     }
 
+    /// Outside the battle area it goes the way that the warning's arrow points, as a player would.
+    static std::optional<Vec3> WayHome() {
+        const std::vector<Node*> arrows = sight::NodesNamed(kHomeArrow);
+        if (arrows.empty()) return std::nullopt;
+        return Rotated(kRight, arrows.front()->Angle());
+    }
+
     Course KeepClear(Course course) const {
+        if (const std::optional<Vec3> home = WayHome()) {
+            course = Hurry(SignedPlaneAngle(Heading(), *home));
+            return AroundRocks(course, *home);
+        }
         const Vec3 here = Flat(Ship().Position());
         const Vec3 way = Rotated(Heading(), course.turn);
-        const bool outside = glm::length(here) > SafeRadius() + kBoundMargin;
-        if (outside) return {TurnTo(GamePathManager2::Instance()->GetTargetPos(here, kZero))};
         if (glm::length(here) > SafeRadius() && glm::dot(way, here) > 0) return {TurnTo(kZero), Course::Pace::Hold};
         if (course.pace == Course::Pace::Hold) return course;
+        return AroundRocks(course, way);
+    }
 
-        for (const Rock& rock : m_Rocks) {
-            const Vec3 offset = Towards(rock.centre);
-            const float reach = rock.radius + kHullClearance;
-            const float distance = glm::length(offset);
-            if (distance > reach + kLookAhead) continue;
-            // Sail along the nearer edge of what the rock hides.
-            const float hidden = std::asin(std::min(1.0f, reach / distance)) * kRadToDeg;
-            const float off = SignedPlaneAngle(offset, way);
-            if (std::abs(off) < hidden)
-                return {SignedPlaneAngle(Heading(), Rotated(offset, std::copysign(hidden, off)))};
+    /// How far to either side of the way to it a rock near enough to matter hides the sea, or nothing.
+    std::optional<float> HiddenAngle(const Rock& rock) const {
+        const float reach = rock.radius + kHullClearance;
+        const float distance = DistanceTo(rock.centre);
+        if (distance > reach + kLookAhead) return std::nullopt;
+        return std::asin(std::min(1.0f, reach / distance)) * kRadToDeg;
+    }
+
+    /// Sails along the nearer edge of what a rock hides, and on along the same side past the next ones of a row.
+    Course AroundRocks(Course course, Vec3 way) const {
+        constexpr float kClearOfTheEdge = 1;
+        float side = 0;
+        for (std::size_t turns = 0; turns < m_Rocks.size(); ++turns) {
+            const auto hides = [&](const Rock& rock) {
+                const std::optional<float> hidden = HiddenAngle(rock);
+                return hidden && std::abs(SignedPlaneAngle(Towards(rock.centre), way)) < *hidden;
+            };
+            const auto rock = std::ranges::find_if(m_Rocks, hides);
+            if (rock == m_Rocks.end()) break;
+            const Vec3 offset = Towards(rock->centre);
+            if (side == 0) side = SignedPlaneAngle(offset, way) < 0 ? -1 : 1;
+            way = Rotated(offset, side * (*HiddenAngle(*rock) + kClearOfTheEdge));
+            course = {SignedPlaneAngle(Heading(), way)};
         }
         return course;
     }

@@ -113,6 +113,11 @@ void Plant(Line& line) {
     line.driver.Plant(members);
 }
 
+void Place(Line& line) {
+    const float x = line.Number();
+    line.driver.Place({x, line.Number()});
+}
+
 void Visited(Line& line) {
     for (const std::string& place : Split(line.Rest(), ' ')) {
         if (line.driver.GetMonkey().GetTally().Visits(place) == 0) throw DriveError("the monkey never saw " + place);
@@ -134,6 +139,7 @@ const std::map<std::string_view, void (*)(Line&)> kCommands{
     {"dump", [](Line&) { fmt::print("{}\n", Driver::Dump()); }},
     {"shot", [](Line& line) { line.driver.Shot(line.Rest()); }},
     {"pilot", [](Line& line) { line.driver.Pilot(line.Number()); }},
+    {"place", Place},
     {"monkey", [](Line& line) { line.driver.GetMonkey().Play(Truncate(line.Number())); }},
     {"visited", Visited},
     {"tally", [](Line& line) { fmt::print("{}", line.driver.GetMonkey().GetTally().Report()); }},

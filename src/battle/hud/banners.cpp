@@ -1,5 +1,9 @@
 #include "battle/hud/banners.h"
 
+#include <cmath>
+
+#include "battle/game_manager.h"
+#include "battle/ships/flagship/player_ship.h"
 #include "engine/anim/tween.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -34,6 +38,15 @@ void ReturnToBattleWarningAnimation::StopAnimation() {
     m_CountingTween->ResetToBeginning();
     m_WarningSprite->SetActive(false);
     m_CountingLabel->SetActive(false);
+}
+
+void HomePointer::OnLateFrame() {
+    const GameManager* game = GameManager::Instance();
+    if (!game || !game->m_Player) return;
+    // The camera looks straight down, so the way home on the screen is the way home on the sea.
+    const Vec3 home = -game->m_Player->Position();
+    if (home.x == 0 && home.y == 0) return;
+    m_Arrow->GetNode().SetLocalAngle(std::atan2(home.y, home.x) * kRadToDeg);
 }
 
 void InGameBossWarningLineAnimation::StartAnimation() {

@@ -43,6 +43,15 @@ private:
     bool m_IsPlaying = false;
 };
 
+/// The arrow of the out-of-area warning, which turns, each frame, from the flagship towards the middle of the battle
+/// area. Its picture points to the right.
+class HomePointer : public Component {
+public:
+    void OnLateFrame() override;
+
+    Sprite* m_Arrow = nullptr;
+};
+
 /// One of the two lines of the boss warning.
 class InGameBossWarningLineAnimation : public Component {
 public:

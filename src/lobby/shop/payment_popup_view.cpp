@@ -79,7 +79,7 @@ void PaymentPopupView::LoadPaymentPopupView(int selectView) {
     if (selectView == VX730_POPUP_RECHARGE_COIN) ShowShelf(StoreShelf::Gold);
     if (selectView == VX730_POPUP_RECHARGE_JEWEL) ShowShelf(StoreShelf::Jewel);
     ListenToBilling();
-    Managers::Payment()->RestorePurchases();
+    Managers::Payment()->OfferPendingPurchases();
 }
 
 void PaymentPopupView::RemovePaymentPopupView() {

@@ -26,7 +26,8 @@ void MainTitleManager::ProcessStart() {
 }
 
 void MainTitleManager::Start_01_Save_Token() {
-    // On the hub, because the last of these is sent as the scene is left.
+    // On the hub rather than on this screen: the last of these is sent as the title gives way to the lobby, and a
+    // request dropped with its routine before it has left never reaches the server, which would then have no token.
     DataStreamManager& stream = *Managers::DataStream();
     stream.StartRoutine(stream.Network_SaveToken());
 }
@@ -83,6 +84,7 @@ void MainTitleManager::Process_Main_03_Network_Popup_Info() {
 }
 
 void MainTitleManager::OnPopupInfo(int code, const std::string& answer) {
+    Managers::DataStream()->Event_Delegate_DataStreamManager_Popup_Info.Clear();
     if (!Succeeded(code, AlertForResult)) return;
     m_CrossPromotions.Fill(Json::ParseOrNull(answer)["PopUpList"], "PopUpIndex");
     Process_Main_04_Network_ReadBalanceData();

@@ -14,8 +14,6 @@
 namespace corvallen {
 namespace {
 
-constexpr const char* kLocalSaveKey = "VX730LOGDATA";
-
 std::string SystemLanguageName() {
     constexpr std::pair<std::string_view, const char*> kNames[] = {
         {"ko", "Korean"}, {"en", "English"}, {"ja", "Japanese"}, {"zh", "Chinese"},
@@ -44,56 +42,60 @@ void LogManager::SetInitDataStream(std::string loginid, std::string ver, std::st
 }
 
 void LogManager::SetLog(std::string_view tag) {
-    m_LogData.push_back({JsonField("TAG", tag)});
+    m_CurDictionary = std::make_shared<JsonFields>(JsonFields{JsonField("TAG", tag)});
+    m_LogData.push_back(m_CurDictionary);
 }
 
 void LogManager::AddParam(JsonField param) {
-    if (!m_LogData.empty()) m_LogData.back().push_back(std::move(param));
+    m_CurDictionary->push_back(std::move(param));
 }
 
 std::string LogManager::QueueText() const {
     std::string text = "[";
-    for (const JsonFields& record : m_LogData) {
+    for (const Record& record : m_LogData) {
         if (text.size() > 1) text += ',';
-        text += JsonObjectText(record);
+        text += JsonObjectText(*record);
     }
     return text + ']';
 }
 
 void LogManager::SaveToLocal() const {
-    Prefs::SetString(kLocalSaveKey, m_LogData.empty() ? "" : QueueText());
+    Prefs::SetString(m_LocalSaveKey, m_LogData.empty() ? "" : QueueText());
 }
 
 void LogManager::LoadLocal() {
-    const std::string stored = Prefs::GetString(kLocalSaveKey);
+    const std::string stored = Prefs::GetString(m_LocalSaveKey);
     if (stored.empty()) return;
 
     m_LogData.clear();
     const Json queue = Json::ParseOrNull(stored);
     for (const Json& record : queue.Items()) {
         if (!record.IsObject()) continue;
-        JsonFields& fields = m_LogData.emplace_back();
+        JsonFields& fields = *m_LogData.emplace_back(std::make_shared<JsonFields>());
         for (const auto& [name, value] : record.Members()) fields.emplace_back(name, value);
     }
 }
 
 void LogManager::SendToServer() {
-    if (!m_LogData.empty() && !m_Upload.IsRunning()) m_Upload = StartRoutine(IESendToServer());
+    if (!m_LogData.empty() && !IESendToServerProcessing) StartRoutine(IESendToServer());
 }
 
+// Only the records that went out leave the queue: one made while the answer was awaited waits for the next upload.
 Routine LogManager::IESendToServer() {
+    IESendToServerProcessing = true;
     const auto sent = std::ssize(m_LogData);
-    auto transfer = Http::Post(Constant::URL_Log, {{"head", WriteRecord(msgHeader)}, {"body", QueueText()}});
+    auto transfer = Http::Post(m_ServerURL, {{"head", WriteRecord(msgHeader)}, {"body", QueueText()}});
     co_await transfer;
-    if (transfer.Failed()) co_return;
-
-    m_LogData.erase(m_LogData.begin(), m_LogData.begin() + std::min(sent, std::ssize(m_LogData)));
-    SaveToLocal();
+    if (!transfer.Failed()) {
+        m_LogData.erase(m_LogData.begin(), m_LogData.begin() + std::min(sent, std::ssize(m_LogData)));
+        SaveToLocal();
+    }
+    IESendToServerProcessing = false;
 }
 
 void LogManager::AddTestRecords() {
-    m_LogData.push_back({{"TAG", "TEST"}, {"NUMBER", 1}, {"FLAG", true}});
-    m_LogData.push_back({{"TAG", "TEST"}, {"NUMBER", 2}, {"TEXT", "test"}});
+    m_LogData.push_back(std::make_shared<JsonFields>(JsonFields{{"TAG", "TEST"}, {"NUMBER", 1}, {"FLAG", true}}));
+    m_LogData.push_back(std::make_shared<JsonFields>(JsonFields{{"TAG", "TEST"}, {"NUMBER", 2}, {"TEXT", "test"}}));
 }
 
 void LogManager::testCode() {

@@ -17,7 +17,10 @@ SocialNetwork& Network() {
 
 }  // namespace
 
-VX730KakaoLink::VX730KakaoLink() : m_ImageUrl(PlatformServices::Current().Ids.invitationImageUrl) {}
+VX730KakaoLink::VX730KakaoLink() : m_ImageUrl(PlatformServices::Current().Ids.invitationImageUrl) {
+    Log::Debug("Success Init JavaClass");
+    if (!PlatformServices::Current().HasActivity) Log::Debug("#### pluginObj init fail ###");
+}
 
 VX730KakaoLink* VX730KakaoLink::g_Instance() {
     static VX730KakaoLink link;
@@ -28,6 +31,7 @@ bool VX730KakaoLink::InitLink(std::string imageurl, std::string text, std::strin
     m_ImageUrl = std::move(imageurl);
     m_LinkText = std::move(text);
     m_ButtonText = std::move(buttontext);
+    // Without the app's activity the link cannot be sent: say so, or the player's tap would seem to do nothing.
     if (PlatformServices::Current().HasActivity) return true;
     Log::Debug("#### InitLink Call fail ###");
     return false;

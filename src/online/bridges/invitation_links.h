@@ -12,10 +12,15 @@ class VX730KakaoLink {
 public:
     static VX730KakaoLink* g_Instance();
 
-    /// False when the messaging app cannot be reached.
+    /// False when the messaging app cannot be reached, so that the caller can ask the player to install it.
     bool InitLink(std::string imageurl, std::string text, std::string buttontext);
     void SendKakaoLinkMessage() const;
     static void TestLog(const std::string& logMessage);
+    /// The phone without the plug-in sends nothing.
+    static void Call_iOS_SendKakaoLink(const std::string& /*imageURL*/, const std::string& /*linkText*/,
+                                       const std::string& /*linkBtnText*/) {}
+
+    const std::string pluginClass = "com.quenlith.kakaolink.Main";
 
 private:
     VX730KakaoLink();

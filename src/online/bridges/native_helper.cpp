@@ -1,5 +1,7 @@
 #include "online/bridges/native_helper.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "foundation/managers.h"
 #include "online/requests/data_stream_manager.h"
@@ -14,10 +16,20 @@ NativePlugin& Plugin() {
 
 }  // namespace
 
+NativeHelper* NativeHelper::Instance() {
+    if (NativeHelper* found = SceneSingleton::Instance()) return found;
+    Node& node = SceneRoot().AddChild("NativeHelper");
+    node.KeepAcrossScenes();
+    return &node.Add<NativeHelper>();
+}
+
 void NativeHelper::Init() {
-    Plugin().ClientTimeAnswered.Set(*this, &NativeHelper::getClientTimeCallBack);
-    Plugin().PermissionAnswered.Set(*this, &NativeHelper::SetPermissionGranted);
-    Plugin().Init(Managers::m_eNation == NATION_CODE::NT_KO_KR);
+    if (std::exchange(m_Init, true)) return;
+    isUserLogin = false;
+    m_CurrentActivity = &Plugin();
+    m_CurrentActivity->ClientTimeAnswered.Set(*this, &NativeHelper::getClientTimeCallBack);
+    m_CurrentActivity->PermissionAnswered.Set(*this, &NativeHelper::SetPermissionGranted);
+    m_CurrentActivity->Init(Managers::m_eNation == NATION_CODE::NT_KO_KR);
 }
 
 bool NativeHelper::IsPermissionGranted() const {
@@ -34,14 +46,25 @@ void NativeHelper::GetClientTime() {
 }
 
 void NativeHelper::InitPermissionGranted(const std::string& permission) {
-    Log::Debug("The permission's state is {}", permission);
+    Log::Debug("SetUserData Recevie InitPermissionGranted = {}", permission);
+    if (permission == NativePlugin::kGranted) Managers::DataStream()->RefreshDeviceId();
     PermissionRPS = permission;
-    if (IsPermissionGranted()) Managers::DataStream()->RefreshDeviceId();
 }
 
 void NativeHelper::SetPermissionGranted(const std::string& permission) {
-    InitPermissionGranted(permission);
-    if (IsPermissionGranted()) m_Granted();
+    Log::Debug("SetUserData Recevie SetPermissionGranted = {}", permission);
+    PermissionRPS = permission;
+    if (!IsPermissionGranted()) return;
+    Managers::DataStream()->RefreshDeviceId();
+    m_Granted();
+}
+
+void NativeHelper::OnMessageCall(const std::string& /*value*/) {
+    GetPushInfoString();
+}
+
+void NativeHelper::GetPushInfoString() const {
+    Log::Debug("PUSH NULL?: {}PUSH INFO: {}", m_PushInfo.empty() ? "True" : "False", m_PushInfo);
 }
 
 void ReferrerManager::OnCreate() {

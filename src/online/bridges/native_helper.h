@@ -6,14 +6,27 @@
 
 namespace corvallen {
 
+class NativePlugin;
+
 /// The bridge to the game's own plug-in: the device's clock text, and the permission that the login waits for.
 class NativeHelper : public Component, public SceneSingleton<NativeHelper> {
 public:
+    /// The one in the scene, or a new one on an object of its own named after it, which outlives scenes.
+    static NativeHelper* Instance();
+
     /// The plug-in's last answer about the permission.
     std::string PermissionRPS = "false";
-    Slot<const std::string&> ClientTimeEvent;
+    const std::string m_DelegateClass_Native = "com.quenlith.android_native.Android_Native";
+    NativePlugin* m_CurrentActivity = nullptr;
+    bool m_Init = false;
+    bool isUserLogin = false;
+    /// Never set.
+    std::string m_PushInfo;
+    /// Its one listener, `_clientTimeDelegate`: setting another replaces it.
+    Slot<const std::string&>& ClientTimeEvent = _clientTimeDelegate;
 
     void OnCreate() override { Init(); }
+    /// Once.
     void Init();
 
     bool IsPermissionGranted() const;
@@ -22,13 +35,20 @@ public:
     void GetClientTime();
 
     /// The plug-in's answers.
-    void getClientTimeCallBack(const std::string& clientTime) { ClientTimeEvent(clientTime); }
+    void getClientTimeCallBack(const std::string& clientTime) { _clientTimeDelegate(clientTime); }
     void InitPermissionGranted(const std::string& permission);
     void SetPermissionGranted(const std::string& permission);
 
+    void OnMessageCall(const std::string& value);
+    void GetPushInfoString() const;
+
 private:
+    Slot<const std::string&> _clientTimeDelegate;
     Slot<> m_Granted;
 };
+
+/// The local notices of the phone, which the game does not use.
+class LocalPush {};
 
 /// Keeps the install referrer, which invitations pass on.
 class ReferrerManager : public Component, public SceneSingleton<ReferrerManager> {

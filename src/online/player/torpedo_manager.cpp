@@ -40,13 +40,22 @@ void TorpedoManager::OnResume() {
     if (m_Tick.IsRunning()) RechargeInitTorpedo();
 }
 
+// The catch-up leaves the timer running or resting as it was, unless it fills the count to the cap.
 void TorpedoManager::RechargeInitTorpedo() {
     const int now = Now();
     while (DueTime() <= now) {
-        if (GetTorpedoCount() >= Cap()) return SetCount(GetTorpedoCount());
-        // From the old due time, so that the part of an interval that has passed still counts.
-        DueTime() = SaturatingAdd(DueTime(), GetRegenInterval());
-        SetCount(GetTorpedoCount() + 1);
+        if (GetTorpedoCount() >= Cap()) {
+            DueTime() = now;
+            return;
+        }
+        Managers::UserData()->TorpedoCount = GetTorpedoCount() + 1;
+        if (GetTorpedoCount() < Cap()) {
+            // From the old due time, so that the part of an interval that has passed still counts.
+            DueTime() = SaturatingAdd(DueTime(), GetRegenInterval());
+        } else {
+            DueTime() = now;
+            m_IsRechargeAble = false;
+        }
     }
 }
 

@@ -34,6 +34,13 @@ GameMissionData Renewed(GameMissionData mission, int slot) {
 
 }  // namespace
 
+void UserDataManager::OnCreate() {
+    _chocolateRewardMessageQueue.clear();
+    ClearAllList();
+    for (int slot = 1; slot <= kMissionSlots; ++slot) SetGameMissionData(slot, GameMissionData{});
+    Initialize();
+}
+
 UserDataStruct UserDataManager::GetUserDataStruct() const {
     UserDataStruct document;
     static_cast<PlayerProgress&>(document) = *this;
@@ -80,12 +87,12 @@ void UserDataManager::ClearAllList() {
 }
 
 int UserDataManager::GetSyncServerTime() const {
-    return SaturatingAdd(Device::UnixTime(), m_ServerTimeToLocalTimeGap);
+    return SaturatingAdd(Device::UnixTime(), ServerTimeToLocalTimeGap);
 }
 
 void UserDataManager::SetServerTime(std::string_view extension) {
     if (const auto time = Json::ParseOrNull(extension)["ServerTime"].ToInt()) {
-        m_ServerTimeToLocalTimeGap = *time - Device::UnixTime();
+        ServerTimeToLocalTimeGap = *time - Device::UnixTime();
     }
 }
 

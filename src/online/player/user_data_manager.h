@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +26,8 @@ struct PurchaseStruct {
 class UserDataManager : public Component, public PlayerProgress {
 public:
     UserDataManager() { PushFlag = VibrateFlag = true; }
-    void OnCreate() override { Initialize(); }
+    /// Empties the reward queue, the lists and the mission slots, then `Initialize`.
+    void OnCreate() override;
 
     // Profile
 
@@ -130,10 +131,11 @@ public:
     int SetUseGameItem(int code, int count);
     const std::vector<GameItem>& GetGameItemList() const { return _gameItemList; }
     void ClearGameGameItemList() { _gameItemList.clear(); }
-    /// The choice of items for the next battle. It is not saved.
-    bool GetGameItemEquip(int code) const { return m_EquippedItems.contains(code); }
-    void ToggleGameItemEquip(int code);
-    void ResetGameItemEquip() { m_EquippedItems.clear(); }
+    /// The choice of items for the next battle. It is not saved. A code looked up is entered, unchosen.
+    bool GetGameItemEquip(int code) const { return m_ItemEquipDic[code]; }
+    void ToggleGameItemEquip(int code) { m_ItemEquipDic[code] = !m_ItemEquipDic[code]; }
+    /// The codes stay in the table, unchosen.
+    void ResetGameItemEquip();
     void BeforeGameStart();
 
     // Missions. A slot is 1, 2 or 3; any other changes nothing and gives an empty record.
@@ -231,9 +233,10 @@ private:
 
     Scrambled<int> m_GameCoin;
     Scrambled<int> m_GameJewel;
-    Scrambled<std::int64_t> m_ServerTimeToLocalTimeGap;
+    /// Server clock minus device clock. Wider than an int, so that a server time far from the device's cannot wrap it.
+    Scrambled<std::int64_t> ServerTimeToLocalTimeGap;
     bool m_SoundFlag = true;
-    std::set<int> m_EquippedItems;
+    mutable std::map<int, bool> m_ItemEquipDic;
     std::deque<RewardChocolateData> _chocolateRewardMessageQueue;
 };
 

@@ -151,6 +151,8 @@ RewardChocolateData UserDataManager::GetChocolateRewardMessageQueue() {
     return oldest;
 }
 
+// By the numbers, not as texts: in text order "1.8.4" would sort after "1.10.0", and a game that old would never be
+// asked to update once a part of the version reaches two digits.
 bool UserDataManager::CheckAppVersionInfo(std::string_view appVersion) {
     return VersionNumbers(Constant::AppVersionInfo) >= VersionNumbers(appVersion);
 }

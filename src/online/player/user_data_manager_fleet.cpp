@@ -32,6 +32,8 @@ void UserDataManager::InitializeShipData() {
     m_UserShipDataList = {StartingShip()};
 }
 
+// The lock rule holds from the first read of a ship that has no record yet: a new player's ship screen reads every
+// ship once, and a ship that read unlocked there could be bought before the ships it needs.
 UserShipData UserDataManager::GetUserShipData(int index) {
     // A copy, because the lock rule may add other ships to the list.
     UserShipData ship = FindOrAdd(m_UserShipDataList, NewShip(index));

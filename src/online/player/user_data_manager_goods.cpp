@@ -48,14 +48,15 @@ int UserDataManager::SetPurchaseGameItem(int code, int count) {
     return 1;
 }
 
+// A use of no items or fewer is refused as well: taking away a negative count would add items.
 int UserDataManager::SetUseGameItem(int code, int count) {
     const int held = GetGameItemCount(code);
     if (count > 0 && count <= held) SetGameItem(code, held - count);
     return 1;
 }
 
-void UserDataManager::ToggleGameItemEquip(int code) {
-    if (m_EquippedItems.erase(code) == 0) m_EquippedItems.insert(code);
+void UserDataManager::ResetGameItemEquip() {
+    for (auto& [code, chosen] : m_ItemEquipDic) chosen = false;
 }
 
 void UserDataManager::BeforeGameStart() {

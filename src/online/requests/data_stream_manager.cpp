@@ -17,6 +17,11 @@ namespace {
 
 constexpr FixedText kMask = "***";
 
+/// The cross-promotion list and the plain queries carry no header, so they leave its time alone.
+bool TakesServerTime(Framing framing) {
+    return framing != Framing::Data && framing != Framing::Query;
+}
+
 }  // namespace
 
 void DataStreamManager::OnCreate() {
@@ -62,11 +67,12 @@ std::string DataStreamManager::getParameterCheckSum(std::string_view text) {
 }
 
 Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
-    const std::string head = HeadText();
+    const std::string head = TakesServerTime(request.framing) ? HeadText() : std::string();
     // The frame in between lets the caller's busy indicator show first.
-    co_await NextFrame{};
+    if (request.waitsFrame) co_await NextFrame{};
 
     TraceRequest(request, head);
+    m_strURL = request.url;
     auto transfer =
         request.framing == Framing::Query ? Http::Get(request.url) : Http::Post(request.url, BuildForm(request, head));
     co_await transfer;
@@ -75,7 +81,7 @@ Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
         addMessageBuffer(transfer.Failed() ? "RESPONSE ERROR: " + transfer.Error()
                                            : "RESPONSE OK: " + (request.secret ? std::string(kMask) : transfer.Body()));
     }
-    const Answer answer = ReadAnswer(request, transfer);
+    const Answer answer = ReadAnswer(request, transfer, clsReturn);
     if (!answer.Ok())
         Log::Debug("Request {} ended with code {}. {}", request.mode, answer.code, Masked(transfer.Error()));
     if (handle) handle(answer);

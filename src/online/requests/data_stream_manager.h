@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/scenes.h"
 #include "foundation/constant.h"
@@ -13,6 +14,7 @@ namespace corvallen {
 class Json;
 struct Answer;
 struct GameBalanceDataStruct;
+struct LuckyPresent;
 struct Purchase;
 struct Request;
 struct UserDataStruct;
@@ -201,8 +203,13 @@ public:
     void testcodeinituserdata();
     /// Uploads the balance that is loaded.
     void testcodeinitbalancedata();
-    /// Draws 100,000 lucky presents and writes how often each came to the debug log.
+    /// Draws 100,000 lucky presents and works out how often each grade and each present came first.
     Routine LuckyTestCode();
+    /// What that works out from the first presents of its draws: each grade's share of the 100,000 draws, then each
+    /// present's, in the order in which they first came.
+    static std::string LuckyTestReport(const std::vector<LuckyPresent>& firsts);
+    /// Does nothing.
+    void gachatestcode();
 
 private:
     using AnswerHandler = std::function<void(const Answer&)>;
@@ -228,8 +235,12 @@ private:
 
     std::string refreshDeviceId = Constant::DefaultDeviceId;
     MsgHeader msgHeader;
-    std::string m_ClientTime;
+    /// The game server's answer read last, or its initial state while the last one could not be read.
+    ClsReturn clsReturn;
     std::string msgBuffer;
+    /// The address of the request sent last.
+    std::string m_strURL;
+    std::string m_ClientTime;
     /// The end of the queue of saves and opens.
     RoutineHandle m_LastSave;
     bool m_SaveFailed = false;

@@ -1,7 +1,8 @@
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "data/game_balance_data_manager.h"
-#include "engine/core/log.h"
 #include "engine/text/numbers.h"
 #include "foundation/managers.h"
 #include "online/player/user_data_manager.h"
@@ -14,14 +15,30 @@ constexpr int kPasses = 10;
 constexpr int kDrawsPerPass = 10'000;
 constexpr int kPresentsPerDraw = 3;
 
-std::string Shares(std::string_view label, const std::map<int, int>& tally) {
-    std::string report;
-    for (const auto& [key, count] : tally) {
-        const float percent = static_cast<float>(count) / (kPasses * kDrawsPerPass) * 100;
-        report += fmt::format("{}{} HAS RATIO OF: {}\n", label, key, FloatText(percent));
+/// Counts by key, in the order in which the keys first came.
+class Tally {
+public:
+    void Count(int key) {
+        const auto found = std::ranges::find(m_Counts, key, &std::pair<int, int>::first);
+        if (found == m_Counts.end()) {
+            m_Counts.emplace_back(key, 1);
+        } else {
+            ++found->second;
+        }
     }
-    return report;
-}
+
+    std::string Shares(std::string_view label) const {
+        std::string report;
+        for (const auto& [key, count] : m_Counts) {
+            const float percent = static_cast<float>(count) / (kPasses * kDrawsPerPass) * 100;
+            report += fmt::format("{}{} HAS RATIO OF: {}\n", label, key, FloatText(percent));
+        }
+        return report;
+    }
+
+private:
+    std::vector<std::pair<int, int>> m_Counts;
+};
 
 }  // namespace
 
@@ -38,18 +55,28 @@ void DataStreamManager::testcodeinitbalancedata() {
     StartRoutine(Network_MakeBalanceData(balance.GetGameBalanceDataStruct()));
 }
 
+std::string DataStreamManager::LuckyTestReport(const std::vector<LuckyPresent>& firsts) {
+    Tally grades;
+    Tally presents;
+    for (const LuckyPresent& first : firsts) {
+        grades.Count(first.Grade);
+        presents.Count(first.IndexNumber);
+    }
+    return grades.Shares(" GRADE") + presents.Shares(" Present Index: ");
+}
+
 Routine DataStreamManager::LuckyTestCode() {
-    std::map<int, int> grades;
-    std::map<int, int> presents;
+    std::vector<LuckyPresent> firsts;
     for (int pass = 0; pass < kPasses; ++pass) {
         for (int draw = 0; draw < kDrawsPerPass; ++draw) {
-            const LuckyPresent first = Managers::GameBalanceData()->GetLuckyPresentGachaList(kPresentsPerDraw).front();
-            ++grades[first.Grade];
-            ++presents[first.IndexNumber];
+            firsts.push_back(Managers::GameBalanceData()->GetLuckyPresentGachaList(kPresentsPerDraw).front());
         }
         co_await Seconds{0.2f};
     }
-    Log::Debug("{}{}", Shares(" GRADE", grades), Shares(" Present Index: ", presents));
+    // A developer reads the report in a debugger; it goes nowhere else.
+    [[maybe_unused]] const std::string report = LuckyTestReport(firsts);
 }
+
+void DataStreamManager::gachatestcode() {}
 
 }  // namespace corvallen

@@ -103,7 +103,8 @@ Routine DataStreamManager::Network_ReadBalanceData() {
 Routine DataStreamManager::Network_MakeBalanceData(const GameBalanceDataStruct& document) {
     return Exchange({.url = ServerAddress(URL_RELEASE_ConfigData),
                      .mode = NETWORK_SENDMODE_MakeBalanceData,
-                     .body = document.ToJson()},
+                     .body = document.ToJson(),
+                     .waitsFrame = false},
                     [this](const Answer& answer) { Event_Delegate_DataStreamManager_MakeBalanceData(answer.code); });
 }
 

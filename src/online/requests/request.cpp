@@ -14,17 +14,6 @@ using namespace Constant;
 
 constexpr int kTimeWindowSeconds = 30;
 
-/// The envelope of the game server's answers. `data` and `extend` are JSON texts themselves.
-struct ClsReturn {
-    bool result = false;
-    std::string error_msg;
-    std::string data;
-    std::string extend;
-    std::string check;
-
-    CORVALLEN_RECORD(result, error_msg, data, extend, check)
-};
-
 bool IsGenuine(const ClsReturn& envelope, Verify verify) {
     if (verify == Verify::Nothing) return true;
     const std::string covered = verify == Verify::Data ? envelope.data : envelope.data + envelope.extend;
@@ -46,12 +35,14 @@ Form BuildForm(const Request& request, const std::string& head) {
     return form;
 }
 
-Answer ReadAnswer(const Request& request, const Transfer& transfer) {
+Answer ReadAnswer(const Request& request, const Transfer& transfer, ClsReturn& held) {
     if (transfer.Failed()) return {NETWORK_RESULTCODE_Error_Network};
     if (request.framing != Framing::Game) return {.data = transfer.Body()};
 
+    held = {};
     auto envelope = ReadRecord<ClsReturn>(transfer.Body());
     if (!envelope) return {NETWORK_RESULTCODE_Error_Result_Data};
+    held = *envelope;
     if (!envelope->result) {
         const bool stale = request.sequenced && envelope->error_msg == NETWORK_RESULTCODE_Error_UserSequence_Message;
         return {stale ? NETWORK_RESULTCODE_Error_UserSequence : NETWORK_RESULTCODE_Error_Result_False};

@@ -11,6 +11,8 @@
 // How a request looks on the wire and how its answer is judged. Only the request manager's own files need this.
 namespace corvallen {
 
+struct ClsReturn;
+
 /// Which form fields a service takes, and which of them the checksum covers.
 enum class Framing {
     /// mode, head, body, perhaps extend, check over the last three. Only this kind is answered in an envelope.
@@ -39,6 +41,8 @@ struct Request {
     bool sequenced = false;
     /// Neither the body nor the answer may be logged.
     bool secret = false;
+    /// Whether a frame passes between building the request and sending it.
+    bool waitsFrame = true;
 };
 
 /// The body of a request that has nothing to say.
@@ -54,8 +58,8 @@ struct Answer {
 };
 
 Form BuildForm(const Request& request, const std::string& head);
-/// An envelope that cannot be read counts as missing data.
-Answer ReadAnswer(const Request& request, const Transfer& transfer);
+/// An envelope that cannot be read counts as missing data. A game server's answer is also kept in `held`.
+Answer ReadAnswer(const Request& request, const Transfer& transfer, ClsReturn& held);
 
 /// Whether the extension is an object in which all these members are whole numbers.
 bool HasNumbers(std::string_view extension, std::initializer_list<std::string_view> members);

@@ -27,7 +27,9 @@ Request TokenQuery(std::string mode, std::string deviceId, const Form& more = {}
                   {"mtype", DataStreamManager::MType()},
                   {"udid", std::move(deviceId)}};
     query.insert(query.end(), more.begin(), more.end());
-    return {.url = ServerAddress(URL_RELEASE_Token) + '?' + QueryString(query, kQueryMarks), .framing = Framing::Query};
+    return {.url = ServerAddress(URL_RELEASE_Token) + '?' + QueryString(query, kQueryMarks),
+            .framing = Framing::Query,
+            .waitsFrame = false};
 }
 
 auto ReportPushSetting(Slot<const std::string&, int>& slot) {
@@ -50,6 +52,7 @@ Routine DataStreamManager::IESetNickName(std::string_view userid, std::string_vi
                     [this](const Answer& answer) {
                         if (!answer.Ok()) return;
                         const Json json = Json::ParseOrNull(answer.data);
+                        // An answer without a whole-number status says nothing, least of all that the name is free.
                         const auto status = json["status"].ToInt();
                         SetNickNameEvent(status ? NETWORK_RESULTCODE_OK : NETWORK_RESULTCODE_Error_Result_Data,
                                          status.value_or(kNicknameUnchecked), json["error_msg"].AsText());

@@ -24,6 +24,17 @@ struct MsgHeader {
     CORVALLEN_RECORD(Deviceid, Ostype, Service, Mtype, Loginid, Os, Language, Model, AppVersion, CodeName, Ct, Country)
 };
 
+/// The envelope of the game server's answers. `data` and `extend` are JSON texts themselves.
+struct ClsReturn {
+    bool result = false;
+    std::string error_msg;
+    std::string data;
+    std::string extend;
+    std::string check;
+
+    CORVALLEN_RECORD(result, error_msg, data, extend, check)
+};
+
 /// What the cross-promotion service is told about the device.
 struct PostData_PushInfo {
     std::string Deviceid;

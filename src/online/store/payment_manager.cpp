@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "foundation/constant.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
@@ -19,6 +22,8 @@ using Error = Constant::PurchaseErrorState;
 Billing& Store() {
     return PlatformServices::Current().Store;
 }
+
+constexpr FixedText kUnsignedReceipt = "The receipt does not bear the store's signature.";
 
 Error ErrorFor(PurchaseFailureReason reason) {
     using enum PurchaseFailureReason;
@@ -42,8 +47,22 @@ int PaymentManager::RowOf(std::string_view productId) {
     return found == consumables.end() ? 0 : static_cast<int>(found - consumables.begin()) + 1;
 }
 
+template <class... Values>
+void PaymentManager::Debug_Log(std::string_view tag, const Values&... values) {
+    if (!Constant::PROJECTMODE_Develop) return;
+    std::string joined;
+    ((joined += (joined.empty() ? "" : ", ") + fmt::format("{}", values)), ...);
+    Log::Debug("<color=#22aa22> >>> pm.{}:{} </color> ", tag, joined);
+}
+
+void PaymentManager::OnCreate() {
+    // The purchase package here is Google Play's.
+    m_IsGooglePlayStoreSelected = Device::Info().platform == Platform::Android;
+}
+
 void PaymentManager::InitializePurchasing() {
-    if (m_Initialized) return;
+    if (IsInitialized()) return;
+    validator = &Store();
     Managers::DataStream()->DocumentSaved.Set(*this, &PaymentManager::OnDocumentSaved);
     Managers::DataStream()->DocumentRead.Set(*this, &PaymentManager::OnDocumentRead);
     Store().Initialized.Set(*this, &PaymentManager::OnInitialized);
@@ -53,12 +72,17 @@ void PaymentManager::InitializePurchasing() {
 }
 
 void PaymentManager::OnInitialized(bool success) {
-    m_Initialized = success;
-    if (!success) Log::Warning("The store cannot be reached.");
+    if (!success) return Log::Warning("The store cannot be reached.");
+    m_StoreController = &Store();
+    m_StoreExtensionProvider = &Store();
+    RestorePurchases();
 }
 
 void PaymentManager::PurchaseProduct(const std::string& productIdentifier) {
-    if (!m_Initialized) return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_PurchasingUnavailable);
+    Debug_Log("PurchaseProduct", productIdentifier);
+    // The store screen waits behind its busy indicator for one of the two events, so a purchase that cannot start
+    // says why.
+    if (!IsInitialized()) return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_PurchasingUnavailable);
     if (!Store().FindProduct(productIdentifier)) {
         return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_ProductUnavailable);
     }
@@ -80,29 +104,50 @@ void PaymentManager::SaveThenPurchase(const std::string& productId) {
     Managers::DataStream()->Save({*this, saved});
 }
 
-void PaymentManager::RestorePurchases() {
-    if (!m_Initialized) return;
+/// A purchase that the store delivered while nobody listened (at the title, or before a restart) waits for this.
+void PaymentManager::OfferPendingPurchases() {
+    if (!IsInitialized()) return;
     for (const Purchase& pending : Store().PendingPurchases()) ProcessPurchase(pending);
 }
 
+void PaymentManager::RestorePurchases() {
+    if (!IsInitialized()) return Log::Debug("Purchases cannot be restored before the store is ready.");
+    Log::Debug("Restoring purchases is not supported on this platform.");
+}
+
+const SubscriptionInfo* PaymentManager::GetSubscriptionInfo(const std::string& productID) const {
+    const auto found = dictSubscription.find(productID);
+    return found == dictSubscription.end() ? nullptr : &found->second;
+}
+
 void PaymentManager::ProcessPurchase(const Purchase& purchase) {
+    Debug_Log("ProcessPurchase", purchase.productId);
     if (UnsavedCredits::Contains(purchase.transactionId)) return;
-    if (!Store().Validate(purchase.receipt)) {
-        Log::Warning("Invalid receipt, not unlocking content.");
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.DataStreamIAPOkManagerEvent.Set(*this, &PaymentManager::OnReceiptAccepted);
+    stream.DataStreamIAPErrorManagerEvent.Set(*this, &PaymentManager::OnReceiptFailed);
+
+    const bool checkedHere = m_IsGooglePlayStoreSelected || Device::Info().platform == Platform::IOS;
+    if (checkedHere && !validator->Validate(purchase.receipt)) {
+        Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
         Store().ConfirmPendingPurchase(purchase.transactionId);
+        // Said all the same: the store screen waits behind its busy indicator for one of the two events.
         return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::UIAP_SignatureInvalid);
     }
     // The server accepts a receipt from its buyer any number of times, and each answer would credit it.
     if (!m_BeingChecked.insert(purchase.transactionId).second) return;
-
-    DataStreamManager& stream = *Managers::DataStream();
-    stream.DataStreamIAPOkManagerEvent.Set(*this, &PaymentManager::OnReceiptAccepted);
-    stream.DataStreamIAPErrorManagerEvent.Set(*this, &PaymentManager::OnReceiptFailed);
     StartRoutine(stream.SendIABValidateReceipt(purchase));
 }
 
 void PaymentManager::OnReceiptAccepted(const Purchase& purchase, int /*state*/) {
     m_BeingChecked.erase(purchase.transactionId);
+    if (Constant::CurrentPlatform == Constant::PC_Platform::OneStore) {
+        // The ONE store's purchases are the bridge's to finish; only the product is told.
+        if (PaymentManagerPurchaseOkEvent) PaymentManagerPurchaseOkEvent(Purchase{.productId = purchase.productId});
+        return;
+    }
+    // Confirming a purchase that no listener has credited would leave the player paid up with nothing to show, so
+    // it stays pending until the store screen offers it again.
     if (!PaymentManagerPurchaseOkEvent) return;
     UnsavedCredits::Add(purchase.transactionId, Managers::UserData()->NextUpdateSequence());
     PaymentManagerPurchaseOkEvent(purchase);
@@ -123,8 +168,11 @@ void PaymentManager::OnDocumentRead(int sequence) {
 
 void PaymentManager::OnReceiptFailed(const Purchase& purchase, const std::string& /*mode*/, int state) {
     m_BeingChecked.erase(purchase.transactionId);
-    const bool unanswered = state == DataStreamManager::kReceiptUnanswered;
-    PaymentManagerPurchaseErrorEvent(purchase.productId, unanswered ? Error::NetworkUnstable : Error::DataIsUncorrect);
+    if (state != DataStreamManager::kReceiptUnanswered && state != DataStreamManager::kReceiptRefused) return;
+    const Error error =
+        state == DataStreamManager::kReceiptUnanswered ? Error::NetworkUnstable : Error::DataIsUncorrect;
+    const bool oneStore = Constant::CurrentPlatform == Constant::PC_Platform::OneStore;
+    PaymentManagerPurchaseErrorEvent(oneStore ? std::string() : purchase.productId, error);
 }
 
 void PaymentManager::OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) {
@@ -139,7 +187,7 @@ std::string PaymentManager::GetProductCost(int balanceIndex, std::string balance
 }
 
 const ProductMetadata* PaymentManager::GetProductMetadata(const std::string& productID) const {
-    return m_Initialized ? Store().FindProduct(productID) : nullptr;
+    return IsInitialized() ? Store().FindProduct(productID) : nullptr;
 }
 
 }  // namespace corvallen

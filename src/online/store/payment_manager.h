@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "platform/billing.h"
 
 namespace corvallen {
+
+/// What a store says of a subscription product.
+struct SubscriptionInfo {
+    std::string productId;
+};
 
 /// Sells the real-money products. A purchase is finished with the store only after the game server has accepted its
 /// receipt, a listener has credited it and a save holds that credit; until then it stays pending, over restarts too.
@@ -27,12 +33,14 @@ public:
     Slot<const std::string&, Constant::PurchaseErrorState> PaymentManagerPurchaseErrorEvent;
 
     void InitializePurchasing();
-    bool IsInitialized() const { return m_Initialized; }
+    bool IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }
 
     /// Ends in one of the two events, perhaps before it returns. If an earlier purchase of the product has not been
     /// credited, that one is completed instead of a new one being paid for.
     void PurchaseProduct(const std::string& productIdentifier);
     /// Offers what was paid for but never credited. Call it after setting the listeners, when the store screen opens.
+    void OfferPendingPurchases();
+    /// Asks an Apple store for earlier transactions; elsewhere it only says that it cannot.
     void RestorePurchases();
 
     /// The store's own price text for that row, or the given one.
@@ -40,6 +48,10 @@ public:
     const ProductMetadata* GetProductMetadata(const std::string& productID) const;
     /// Every product is a consumable.
     static bool IsSubscription(std::string_view /*productID*/) { return false; }
+    /// Null: no product is a subscription.
+    const SubscriptionInfo* GetSubscriptionInfo(const std::string& productID) const;
+
+    void OnCreate() override;
 
 private:
     void OnInitialized(bool success);
@@ -51,7 +63,19 @@ private:
     void OnDocumentSaved(int sequence);
     void OnDocumentRead(int sequence);
 
-    bool m_Initialized = false;
+    /// Debug output, only in development mode.
+    template <class... Values>
+    static void Debug_Log(std::string_view tag, const Values&... values);
+
+    /// Both are the store once it has answered that it is ready.
+    Billing* m_StoreController = nullptr;
+    Billing* m_StoreExtensionProvider = nullptr;
+    /// What checks receipts on the device.
+    const Billing* validator = nullptr;
+    /// Android, where the store is Google Play's: receipts are checked on the device first.
+    bool m_IsGooglePlayStoreSelected = false;
+    /// By product; stays empty.
+    std::map<std::string, SubscriptionInfo> dictSubscription;
     /// The transactions whose receipts are with the server.
     std::set<std::string> m_BeingChecked;
 };

@@ -8,34 +8,34 @@
 namespace corvallen {
 namespace {
 
-constexpr int kNoPlugin = -1;
-
-OneStorePlugin& Plugin() {
-    return PlatformServices::Current().OneStore;
-}
-
-const std::string& AppId() {
-    return PlatformServices::Current().Ids.oneStoreApp;
-}
+constexpr int kNoActivity = -1;
 
 }  // namespace
 
+TstoreAndroidBridgeManager::TstoreAndroidBridgeManager() : INAPP_AppID(PlatformServices::Current().Ids.oneStoreApp) {}
+
 int TstoreAndroidBridgeManager::Initiate() {
-    m_HasPlugin = PlatformServices::Current().HasActivity;
-    if (!m_HasPlugin) return kNoPlugin;
-    Plugin().PurchaseComplete.Set(*this, &TstoreAndroidBridgeManager::PurchaseComplete);
-    Plugin().PurchaseError.Set(*this, &TstoreAndroidBridgeManager::PurchaseError);
+    PlatformServices& platform = PlatformServices::Current();
+    AndroidPlugin = platform.HasActivity ? &platform.OneStore : nullptr;
+    if (!AndroidPlugin) return kNoActivity;
+    AndroidPlugin->PurchaseComplete.Set(*this, &TstoreAndroidBridgeManager::PurchaseComplete);
+    AndroidPlugin->PurchaseError.Set(*this, &TstoreAndroidBridgeManager::PurchaseError);
     return 0;
 }
 
 int TstoreAndroidBridgeManager::CallPaymentRequest(const std::string& productCode) {
-    const int answer = m_HasPlugin ? Plugin().PaymentRequest(AppId(), productCode) : kNoPlugin;
+    if (!AndroidPlugin) {
+        Fail(kCannotStart);
+        return 0;
+    }
+    const int answer = AndroidPlugin->PaymentRequest(INAPP_AppID, productCode);
     if (answer != 0) Fail(kCannotStart);
     return answer;
 }
 
 int TstoreAndroidBridgeManager::CallCommandRequest() {
-    return m_HasPlugin ? Plugin().CommandRequest(AppId(), "0000000000", "request_purchase_history", 0) : kNoPlugin;
+    if (!AndroidPlugin) return 0;
+    return AndroidPlugin->CommandRequest(INAPP_AppID, "0000000000", "request_purchase_history", 0);
 }
 
 void TstoreAndroidBridgeManager::PurchaseComplete(const std::string& receipt) {

@@ -6,6 +6,8 @@
 
 namespace corvallen {
 
+class OneStorePlugin;
+
 /// Sells through the ONE store's plug-in. A payment ends in one of the two events, in the first only after the game
 /// server has accepted its receipt.
 class TstoreAndroidBridgeManager : public Component {
@@ -18,13 +20,22 @@ public:
     Slot<const std::string&> TstoreAndroidBridgeManagerOkEvent;          // The product code.
     Slot<const std::string&, int> TstoreAndroidBridgeManagerErrorEvent;  // A message, the state.
 
+    /// The game's application in the store, passed with every call.
+    const std::string INAPP_AppID;
+    /// The plug-in in the app's activity; none until `Initiate` finds it.
+    OneStorePlugin* AndroidPlugin = nullptr;
+
+    TstoreAndroidBridgeManager();
     void OnFirstFrame() override { Initiate(); }
 
-    /// These three give 0 for success.
+    /// 0 when the activity was found, else -1.
     int Initiate();
+    /// The plug-in's answer, 0 when the payment started. Without an activity it is 0 as well, but the error event
+    /// has been raised with `kCannotStart`.
     int CallPaymentRequest(const std::string& productCode);
+    /// 0 without an activity.
     int CallCommandRequest();
-    void Destroy() { m_HasPlugin = false; }
+    void Destroy() { AndroidPlugin = nullptr; }
 
     /// The plug-in's answers.
     void PurchaseComplete(const std::string& receipt);
@@ -32,8 +43,6 @@ public:
 
 private:
     void Fail(int state);
-
-    bool m_HasPlugin = false;
 };
 
 }  // namespace corvallen

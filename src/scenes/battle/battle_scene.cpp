@@ -70,6 +70,8 @@ void BuildBattleScene(Node& root) {
     game.m_FeverEffect = &BuildWhirlpool(root);
     game.m_FeverEffect2 = &BuildWhirlpool(root);
     game._readyGoAlertObjectGameObject = BuildReadyGoAlert;
+    game.boosterBgSprite = &controller.AddChild("BoosterBackground");
+    game._objBoosterTime_Effect = &controller.AddChild("BoosterTimeEffect");
 
     Node& canvas = kit::Screen(root);
     game._GameStageManager = &BuildStage(root, view.camera, BuildStageMarkers(canvas, view.camera));

@@ -17,7 +17,7 @@ constexpr float kCaptainY = 170;
 constexpr float kWaveY = 280;
 constexpr float kItemShipY = 205;
 constexpr float kTacticY = -195;
-constexpr float kReturnY = 165;
+constexpr float kReturnY = 235;
 
 /// A captain's band with speed lines and words.
 template <class Kind>
@@ -145,9 +145,13 @@ ReturnToBattleWarningAnimation& BuildReturnWarning(Node& root) {
     constexpr TweenTiming kThrob{.duration = 0.5f, .ease = Ease::InOut, .repeat = TweenTiming::Repeat::PingPong};
     Node& node = kit::Group(root, "ReturnWarning", {0, kReturnY});
     auto& warning = node.Add<ReturnToBattleWarningAnimation>();
+    constexpr Vec2 kSecondsPlace{0, -110};
     warning.m_WarningSprite = &kit::Lettering(node, "Words", {0, 0}, "text_return");
     warning.m_WarningTween = &warning.m_WarningSprite->GetNode().Add<TweenAlpha>(1.0f, 0.75f, kThrob);
-    warning.m_CountingLabel = &kit::Text(node, "Seconds", {0, -62}, kit::kNumber.Sized(48).Outlined(3.5f));
+    // Under the seconds, and shown with the words: the ring round the count, and the arrow on it that points home.
+    Sprite& arrow = kit::Picture(warning.m_WarningSprite->GetNode(), "Home", kSecondsPlace, "return_pointer");
+    arrow.GetNode().Add<HomePointer>().m_Arrow = &arrow;
+    warning.m_CountingLabel = &kit::Text(node, "Seconds", kSecondsPlace, kit::kNumber.Sized(48).Outlined(3.5f));
     warning.m_CountingTween = &warning.m_CountingLabel->GetNode().Add<TweenScale>(Vec2(1), Vec2(1.2f), kThrob);
     // A gong each second, while the words are up: a player who looks at the ship still hears the count.
     warning.m_WarningSprite->GetNode().Add<SoundCue>(FX_SOUND::FX_Return_Warning, 1.0f, SoundCue::Condition{}, true);

@@ -171,6 +171,24 @@ TEST_F(HudTest, ReturnWarningCountsWholeSecondsAndStartsAfresh) {
     EXPECT_EQ(warning.m_WarningSprite->Alpha(), 1);
 }
 
+TEST_F(HudTest, ReturnWarningPointsFromTheFlagshipToTheMiddleOfTheArea) {
+    PlayStage();
+    const Node& arrow = SceneRoot().GetInChildren<HomePointer>()->m_Arrow->GetNode();
+    const float out = Balance().GamePlayReturnToBattleMaxDistance + 10;
+    for (const auto& [place, angle] : {std::pair{Vec2{out, 0}, 180.0f},
+                                       {Vec2{0, out}, -90.0f},
+                                       {Vec2{-out, 0}, 0.0f},
+                                       {Vec2{3, -out}, 90 + std::atan2(3.0f, out) * kRadToDeg}}) {
+        Flagship().SetPosition(Vec3(place, 0));
+        m_Driver->Wait(0.1f);
+        ASSERT_TRUE(arrow.IsActiveInHierarchy());
+        EXPECT_NEAR(std::remainder(arrow.Angle() - angle, 360.0f), 0, 2) << place.x << " " << place.y;
+    }
+    Flagship().SetPosition(kZero);
+    m_Driver->Wait(0.1f);
+    EXPECT_FALSE(arrow.IsActiveInHierarchy());
+}
+
 TEST_F(HudTest, BossWarningReportsItsEndAndHides) {
     EnterStage(kPlainStage);
     auto& warning = *SceneRoot().GetInChildren<InGameBossWarningAnimation>();

@@ -55,6 +55,7 @@ void ShipAnimation::Level() {
 
 ShipAnimation_PlayerShip_Index::ShipAnimation_PlayerShip_Index(int index)
     : ShipAnimation(fmt::format("PlayerShip{}_Idle", index), Idle::Continue),
+      m_Index(index),
       m_LeftClip(fmt::format("PlayerShip{}_Left", index)),
       m_RightClip(fmt::format("PlayerShip{}_Right", index)) {}
 

@@ -19,14 +19,16 @@ public:
     SpriteAnimator* m_ShipAnimation = nullptr;
     SpriteAnimator* m_WaveLAnimation = nullptr;
     SpriteAnimator* m_WaveRAnimation = nullptr;
+    /// The wakes of a flagship that shows oars: port, middle, starboard. Only that kind uses them.
+    std::vector<SpriteAnimator*> m_WaveAnimationList;
     /// Shown while the ship is afloat, and once it has sunk.
     Node* m_Afloat = nullptr;
     Node* m_Wreck = nullptr;
 
     const std::string& IdleClip() const { return m_IdleClip; }
 
-    void InitAnimation() { PlayWaveAnimation(false); }
-    void PlayIdleAnimation();
+    virtual void InitAnimation() { PlayWaveAnimation(false); }
+    virtual void PlayIdleAnimation();
     virtual void PlayMoveLeftAnimation() { ShowWaves(true, false); }
     virtual void PlayMoveRightAnimation() { ShowWaves(false, true); }
     virtual void PlayDeadAnimation();
@@ -56,8 +58,8 @@ class ShipAnimation_PlayerShip_Index final : public ShipAnimation {
 public:
     explicit ShipAnimation_PlayerShip_Index(int index);
 
-    // From the template; both lists run port, middle, starboard.
-    std::vector<SpriteAnimator*> m_WaveAnimationList;
+    const int m_Index;
+    // From the template; runs port, middle, starboard, as `m_WaveAnimationList` does.
     std::vector<Node*> m_RowAnimationList;
     Node* m_tempshadow = nullptr;
 
@@ -84,12 +86,16 @@ private:
 
 struct ShipAnimation_PlayerSub_Index : ShipAnimation {
     explicit ShipAnimation_PlayerSub_Index(int index)
-        : ShipAnimation("PlayerSubShip" + std::to_string(index) + "_Idle", Idle::Level) {}
+        : ShipAnimation("PlayerSubShip" + std::to_string(index) + "_Idle", Idle::Level), m_Index(index) {}
+
+    const int m_Index;
 };
 
 struct ShipAnimation_Enemy_Index_Animation : ShipAnimation {
     explicit ShipAnimation_Enemy_Index_Animation(int type)
-        : ShipAnimation("Enemy" + std::to_string(type) + "_Idle", Idle::Restart) {}
+        : ShipAnimation("Enemy" + std::to_string(type) + "_Idle", Idle::Restart), m_Type(type) {}
+
+    const int m_Type;
 };
 
 struct ShipAnimation_Enemy_Boss : ShipAnimation {

@@ -53,6 +53,18 @@ public:
     /// The slot, 1 to 4.
     int m_EquipIndex = 0;
     bool m_IsUsingTactic = false;
+    /// The decay of the turn rate on the wanted course, and of `m_RotationOuterForce` in every step.
+    float m_RotationResist = 0.97f;
+    /// Added to the turn rate of free steering; nothing adds to it.
+    float m_RotationOuterForce = 0;
+
+    // Part of the escort's record, though nothing uses them.
+    int m_ShootType = 0;
+    Vec3 m_ShootPosition{0};
+    Vec3 m_ShootDirection{0};
+    float m_LeftBorder = -1;
+    float m_RightBorder = 1;
+    float m_RotationInertia = 0;
 
     /// After a shot of a bow gun or a mine.
     Signal<PlayerSubShip&> ShootEvent;
@@ -112,6 +124,9 @@ private:
 
     void CrashEnemyShip(GameStageEnemyObject& enemy);
     void CrashPlayerSubShip(PlayerSubShip& other);
+    /// An escort does nothing to a flagship: the flagship's own rules part the two.
+    void CrashPlayerShip(PlayerShip& /*ship*/) {}
+    void DragPlayerShip(PlayerShip& /*ship*/) {}
 
     EscortKind m_Kind;
     float aiprocesstimer = 0;

@@ -1,5 +1,6 @@
 #include "battle/layers.h"
 #include "battle/ships/escort/player_sub_ship.h"
+#include "battle/ships/flagship/player_ship.h"
 #include "battle/stage/game_stage_enemy_object.h"
 #include "engine/contacts/collider.h"
 
@@ -13,7 +14,6 @@ bool IsSolid(std::string_view layer) {
 
 }  // namespace
 
-// An escort does nothing to a flagship: the flagship's own rules part the two.
 void PlayerSubShip::OnContactEnter(Collider& other) {
     const std::string_view layer = other.Layer();
     m_Colllided |= IsSolid(layer);
@@ -21,6 +21,8 @@ void PlayerSubShip::OnContactEnter(Collider& other) {
         CrashEnemyShip(*other.Get<GameStageEnemyObject>());
     } else if (layer == Layers::kObstacle) {
         AddCrashForce(other.Position());
+    } else if (layer == Layers::kPlayer) {
+        if (auto* ship = other.Get<PlayerShip>()) CrashPlayerShip(*ship);
     } else if (layer == Layers::kPlayerSub) {
         CrashPlayerSubShip(*other.Get<PlayerSubShip>());
     }
@@ -34,6 +36,8 @@ void PlayerSubShip::OnContactStay(Collider& other) {
         Drag(*other.Get<GameStageEnemyObject>());
     } else if (layer == Layers::kObstacle) {
         AddCrashForce(other.Position());
+    } else if (layer == Layers::kPlayer) {
+        if (auto* ship = other.Get<PlayerShip>()) DragPlayerShip(*ship);
     } else if (layer == Layers::kPlayerSub) {
         Drag(*other.Get<PlayerSubShip>());
     }

@@ -6,8 +6,6 @@
 namespace corvallen {
 namespace {
 
-/// What is left of the turn rate after a step on the wanted course.
-constexpr float kRotationResist = 0.97f;
 /// Nearer to its slot than this, an escort is in it.
 constexpr float kInSlot = 0.1f;
 /// The share of the way to its new heading that an escort in formation turns in one step.
@@ -33,13 +31,14 @@ void PlayerSubShip::ProcessMovement(float dt) {
         SteerFreely(dt);
     }
     Sail(dt);
+    m_RotationOuterForce *= m_RotationResist;
     RefreshHeading();
 }
 
 void PlayerSubShip::UpdateTurnRate() {
     const float side = glm::cross(m_LookingVector, Normalized(m_HeadDirection)).z;
     if (side == 0) {
-        m_RotationSpeed *= kRotationResist;
+        m_RotationSpeed *= m_RotationResist;
     } else {
         m_RotationSpeed = std::copysign(RotationMaxSpeed(), side);
     }
@@ -69,8 +68,8 @@ void PlayerSubShip::HoldFormation() {
 void PlayerSubShip::SteerFreely(float dt) {
     const float speed = glm::dot(m_MoveSpeed, m_LookingVector) + MaxMoveForce() * dt;
     m_MoveSpeed = m_LookingVector * speed;
-    if (glm::length(m_MoveSpeed) > MaxMoveSpeed()) m_MoveSpeed *= kMoveResist;
-    Turn(m_RotationSpeed * dt);
+    if (glm::length(m_MoveSpeed) > MaxMoveSpeed()) m_MoveSpeed *= m_MoveResist;
+    Turn((m_RotationSpeed + m_RotationOuterForce) * dt);
 }
 
 }  // namespace corvallen

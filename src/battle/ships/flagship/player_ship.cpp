@@ -64,9 +64,11 @@ void PlayerShip::SufferDamage(float damage, float lossShare) {
 }
 
 void PlayerShip::PlayDeadAnimation() {
+    GetNode().Get<Collider>()->SetEnabled(false);
     GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion2, Position());
     m_ShipAnimation->PlayDeadAnimation();
-    SetAfloat(false);
+    m_HealthGauge->SetActive(false);
+    m_SpecialGauge->SetActive(false);
 }
 
 void PlayerShip::Revive() {

@@ -31,7 +31,7 @@ struct FlagshipKind {
 };
 
 /// A press is a gain per second up to the press limit; a tap is a gain at once, and goes beyond it.
-enum class RowInput { Press, Tap };
+enum class RowInput { Press = 0, Tap = 1 };
 
 /// The flagship of a fleet: the player's, or the opponent's in a PVP battle. It is steered only through
 /// `SetRotationInput` and `AddRowGauge`, and its guns fire by themselves at whatever target comes into an arc.
@@ -52,6 +52,9 @@ public:
     float TurnRotationInput = 0;
     float RowGaugeLeft = 0;
     float RowGaugeRight = 0;
+    /// A spare gauge that only decays; nothing rows with it.
+    float CurRowGauge = 0;
+    float m_RotateAnimationSmoothTime = 0.5f;
 
     /// After each volley of the main guns.
     Signal<PlayerShip&> ShootEvent;
@@ -72,6 +75,7 @@ public:
     /// From -1 to 1; positive turns left.
     void SetRotationInput(float input) { TurnRotationInput = input; }
     void AddRowGauge(bool left, float amount, RowInput input);
+    void AddRowGauge(float amount);
     void RowBothOars(float amount, RowInput input);
     void AddHitForce(Vec3 hitPosition, Vec3 force) override;
     void AddMoveForce(Vec3 force) { m_OuterForce += force; }

@@ -14,7 +14,6 @@ constexpr float kHardRowing = static_cast<float>(PlayerShip::MaxRowGauge * (Play
 /// The share of its top speed at which a ship that is not rowed creeps on.
 constexpr float kCreep = 0.1f;
 constexpr float kHardTurn = 0.5f;
-constexpr float kIdleRefreshTime = 0.5f;
 
 }  // namespace
 
@@ -28,6 +27,10 @@ void PlayerShip::AddRowGauge(bool left, float amount, RowInput input) {
     }
 }
 
+void PlayerShip::AddRowGauge(float amount) {
+    CurRowGauge = std::min(kTapLimit, CurRowGauge + amount);
+}
+
 void PlayerShip::RowBothOars(float amount, RowInput input) {
     AddRowGauge(true, amount, input);
     AddRowGauge(false, amount, input);
@@ -38,6 +41,7 @@ void PlayerShip::AddHitForce(Vec3, Vec3 force) {
 }
 
 void PlayerShip::ProcessRowGauge() {
+    CurRowGauge *= RowDecreaseFactor;
     if (!std::exchange(RowGaugeLeftPressed, false)) RowGaugeLeft *= RowDecreaseFactor;
     if (!std::exchange(RowGaugeRightPressed, false)) RowGaugeRight *= RowDecreaseFactor;
     m_ShipAnimation->PlayWaveAnimation(RowGaugeLeft > kHardRowing && RowGaugeRight > kHardRowing);
@@ -60,12 +64,13 @@ void PlayerShip::ProcessRotation(float dt) {
 }
 
 void PlayerShip::AnimateTurn(float dt) {
+    const float turnSpeed = RotationMaxSpeed() * TurnRotationInput;
     m_RotateAnimationSmoothTimer += dt;
-    if (TurnRotationInput > kHardTurn) {
+    if (turnSpeed > kHardTurn * RotationMaxSpeed()) {
         m_ShipAnimation->PlayMoveLeftAnimation();
-    } else if (TurnRotationInput < -kHardTurn) {
+    } else if (turnSpeed < -kHardTurn * RotationMaxSpeed()) {
         m_ShipAnimation->PlayMoveRightAnimation();
-    } else if (m_RotateAnimationSmoothTimer > kIdleRefreshTime) {
+    } else if (m_RotateAnimationSmoothTimer > m_RotateAnimationSmoothTime) {
         m_ShipAnimation->PlayIdleAnimation();
     } else {
         return;

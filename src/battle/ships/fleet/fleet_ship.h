@@ -43,6 +43,8 @@ public:
     /// The ship's own velocity, and the fading one that pushes have added to it.
     Vec3 m_MoveSpeed{0};
     Vec3 m_OuterForce{0};
+    /// The share of a push that is left after each step.
+    float m_MoveResist = 0.9f;
     float m_RotationAngle = 0;
 
     bool IsAlive() const { return m_CurHealth > 0; }
@@ -57,9 +59,6 @@ public:
     void AddCrashForce(Vec3 obstacle);
 
 protected:
-    /// The share of a push that is left after each step.
-    static constexpr float kMoveResist = 0.9f;
-
     // Health and buffs.
     void Launch(float health, int teamIndex);
     /// True when that sank the ship.

@@ -19,7 +19,7 @@ void FleetShip::Push(Vec3 force) {
 
 void FleetShip::Sail(float dt) {
     GetNode().Translate((Flat(m_MoveSpeed) + m_OuterForce) * dt);
-    m_OuterForce *= kMoveResist;
+    m_OuterForce *= m_MoveResist;
 }
 
 void FleetShip::Turn(float degrees) {

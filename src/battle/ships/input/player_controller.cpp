@@ -73,7 +73,9 @@ void PlayerController_Pad::OnFrame() {
     const Vec3 drag(m_Pressed ? Input::PointerPosition() - m_DragStartPosition : Vec2(0), 0);
     m_PlayerShip->m_HeadDirection = -Normalized(drag);
     m_PadPivot->SetActive(m_Pressed);
-    m_PadSprite->GetNode().SetLocalPosition(Normalized(drag) * std::min(glm::length(drag), m_PadMaxMoveDistance));
+    if (m_Pressed) {
+        m_PadSprite->GetNode().SetLocalPosition(Normalized(drag) * std::min(glm::length(drag), m_PadMaxMoveDistance));
+    }
 }
 
 }  // namespace corvallen

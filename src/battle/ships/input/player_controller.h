@@ -4,16 +4,23 @@
 
 namespace corvallen {
 
+class Camera;
 class PlayerShip;
 class Sprite;
+
+enum class PlayerControllerType { TOUCH = 0, PAD = 1 };
 
 /// Turns the on-screen buttons into the steering of the player's flagship. It does nothing until it has a ship.
 class PlayerController : public Component {
 public:
-    void Init(PlayerShip& ship) { m_PlayerShip = &ship; }
+    virtual void Init(PlayerShip& ship) { m_PlayerShip = &ship; }
     /// Switches the escorts between the formation and hunting, and shows the banner; nothing when none is afloat.
     void OnClickTaticButton();
 
+    /// From the layout. The stick places its pivot on the UI canvas, which this camera draws.
+    Camera* m_UICamera = nullptr;
+    /// From the layout; nothing depends on it.
+    PlayerControllerType m_ControllerType = PlayerControllerType::TOUCH;
     PlayerShip* m_PlayerShip = nullptr;
 };
 
