@@ -14,7 +14,6 @@
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
-#include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 
@@ -39,8 +38,9 @@ int Setting(const Balance& balance) {
     return balance.*kSetting;
 }
 
-int RechargeMinutes(const Balance& /*balance*/) {
-    return Managers::Torpedo()->GetRegenInterval() / 60;
+// The torpedo manager's recharge wait is this setting.
+int RechargeMinutes(const Balance& balance) {
+    return balance.NextRechargeTorpedoBaseTime / 60;
 }
 
 constexpr Alert kAlerts[] = {
