@@ -8,12 +8,6 @@ constexpr int kFramesPerTurn = 50;
 
 }  // namespace
 
-void TutorialFingerAnim::OnCreate() {
-    _screenSizeHeight = 2 * m_CurCam->HalfExtents().y;
-    _screenSizeWidth = 2 * m_CurCam->HalfExtents().x;
-    RelativePositionerLeft::OnCreate();
-}
-
 void TutorialFingerAnim::OnFirstFrame() {
     StartRoutine(Circle());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/camera.h"
 #include "foundation/widgets/screen_edges.h"
 
 namespace corvallen {
@@ -15,15 +14,10 @@ public:
     /// The circle's diameter.
     float m_FingerWidth = 50;
 
-    void OnCreate() override;
     void OnFirstFrame() override;
 
 private:
     Routine Circle();
-
-    /// The camera's view, in world units.
-    float _screenSizeHeight = 0;
-    float _screenSizeWidth = 0;
 };
 
 }  // namespace corvallen
