@@ -67,7 +67,7 @@ void SingijeonEffect::Init(float damage) {
     HideMissiles();
 }
 
-void SingijeonEffect::Play() {
+void SingijeonEffect::Play(float /*delaytime*/) {
     SetActive(true);
     m_HitObjects.clear();
     StopAllRoutines();

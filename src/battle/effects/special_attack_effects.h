@@ -32,8 +32,8 @@ class SingijeonEffect : public Component {
 public:
     /// Once, before the first volley.
     void Init(float damage);
-    /// Cuts short a volley that is still in flight.
-    void Play();
+    /// Cuts short a volley that is still in flight. The delay is not used.
+    void Play(float delaytime);
     /// The damage for an object that this volley has not hit yet, which it then has; 0 otherwise.
     float GetDamage(const Node& object);
 
