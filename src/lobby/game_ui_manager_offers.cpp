@@ -17,17 +17,8 @@ namespace {
 constexpr int kTextLinkImage = 246;
 constexpr int kTextLinkMessage = 247;
 constexpr int kTextLinkButton = 250;
-constexpr int kTextInviteTitle = 305;
-constexpr int kTextInviteMessage = 306;
-constexpr int kTextInviteData = 307;
 
 }  // namespace
-
-void GameUIManager::SetUpOutsideServices() {
-    m_FreeGoldButton->SetActive(Managers::CountryCode() == "kr");
-    m_FacebookLink.SetData(Text(kTextInviteTitle), Text(kTextInviteMessage), Text(kTextInviteData));
-    TapjoyManager::InitPlacementEvent({}, {*this, &GameUIManager::TapJoyFailed}, {}, {}, {});
-}
 
 void GameUIManager::OnClickFreeGoldButton() {
     StopAllFX();

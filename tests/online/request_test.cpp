@@ -55,6 +55,71 @@ TEST_F(RequestTest, ASaveIsFramedAndSignedAsTheServerExpects) {
                                        Pair("check", Md5Hex(head + body + extend + m_Settings.Text("checksum_key")))));
 }
 
+/// A player who owns every ship, escort, captain and item, has opened and cleared every stage, and has the greatest
+/// count of everything: the largest save that an honest game sends.
+UserDataStruct FullestDocument() {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kStages = 60, kShips = 8, kShipLevel = 20, kEscorts = 12, kEscortLevel = 10, kCaptains = 4;
+    UserDataStruct document = Managers::UserData()->GetUserDataStruct();
+    document.UserNickName = "가나다라마바사아자차카타";
+    for (Scrambled<int>* count :
+         {&document.GameCoin, &document.GameJewel, &document.TorpedoCount, &document.UserBestScore,
+          &document.UserPlayCount, &document.AllKillCount, &document.EnemyKillCount, &document.GamePlayCount}) {
+        *count = kMost;
+    }
+    // As far as the server lets a save jump ahead.
+    document.UpdateSequence = 999'999;
+    document.m_UserStageDataList.clear();
+    for (int index = 1; index <= kStages; ++index) {
+        UserStageData stage = NewStage(index, true);
+        stage.IsClear = true;
+        stage.MaxScore = kMost;
+        document.m_UserStageDataList.push_back(stage);
+    }
+    document.m_UserShipDataList.clear();
+    for (int index = 1; index <= kShips; ++index) {
+        UserShipData ship = NewShip(index);
+        ship.IsPurchase = true;
+        ship.Level = kShipLevel;
+        document.m_UserShipDataList.push_back(ship);
+    }
+    document.m_UserSubShipDataList.clear();
+    for (int index = 1; index <= kEscorts; ++index) {
+        UserSubShipData escort = NewSubShip(index, true);
+        escort.Level = kEscortLevel;
+        document.m_UserSubShipDataList.push_back(escort);
+    }
+    document._characterList.clear();
+    for (int index = 1; index <= kCaptains; ++index) document._characterList.push_back(NewCharacter(index, true));
+    document._gameItemList.clear();
+    for (const GameItemBalance& item : Managers::GameBalanceData()->_gameItemBalanceList) {
+        GameItem owned;
+        owned.ItemType = item.ItemType;
+        owned.ItemCount = kMost;
+        document._gameItemList.push_back(owned);
+    }
+    document._achievementDataList.clear();
+    for (const AchievementInfoData& achievement : Managers::GameBalanceData()->_achievementInfoDataList) {
+        AchievementData data;
+        data.IndexNumber = achievement.IndexNumber;
+        data.AchieveType = achievement.MissionType;
+        data.CurValue = kMost;
+        data.IsClear = true;
+        document._achievementDataList.push_back(data);
+    }
+    return document;
+}
+
+TEST_F(RequestTest, TheFullestSaveReachesTheServerWhole) {
+    User().SetUserDataStruct(FullestDocument());
+    for (int product = 0; product < 20; ++product) User().AddPurchaseList(1001 + product);
+    ASSERT_EQ(Save(), 1);
+    const HttpRequest save = m_Network.sent.back();
+    std::printf("the fullest save: a document of %zu bytes in a form of %zu\n", FieldOf(save, "body").size(),
+                QueryString(save.form).size());
+    EXPECT_EQ(m_Server.StoredDocument(Stream().Header().Deviceid), FieldOf(save, "body"));
+}
+
 TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
     const std::pair<std::string, int> cases[] = {
         {R"({"result":false,"error_msg":"UPDATE_SEQUENCE_ERROR"})", 145},
