@@ -41,6 +41,7 @@ int Setting(const Balance& balance) {
     return balance.*kSetting;
 }
 
+// The torpedo manager's recharge wait is this setting.
 int RechargeMinutes(const Balance& balance) {
     return balance.NextRechargeTorpedoBaseTime / 60;
 }
@@ -104,6 +105,7 @@ void UIRootAlertView::SetUIRootAlertView(int alertType, const std::vector<std::s
     if (alert == std::end(kAlerts)) return;
     if (alertType != VX730_POPUP_PURCHASE_OK) PlayFX(FX_SOUND::FX_Etc_Alert);
     ArrangeButtons(alert->buttons == Buttons::OkAndCancel);
+    if (!Managers::UserData()) return;
     const int textId = TextIdFor(*alert);
     _uiRootAlertViewMessageLabel->SetText(alert->number ? Text(textId, alert->number(*Managers::GameBalanceData()))
                                                         : Text(textId, Harmless(words)));
