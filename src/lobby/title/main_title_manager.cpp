@@ -59,22 +59,34 @@ void MainTitleManager::FillPushInfo() {
 }
 
 void MainTitleManager::ListenToViews() {
-    m_UpdateInfoView->UpdateInfoPopupViewDelegate.Set(*this, [this] {
+    m_UpdateInfoView->UpdateInfoPopupViewDelegate.Set(*this, [this](UpdateInfoPopupView&, int state) {
+        if (state != PopupState::kDone) return;
         OpenWebLink(strAppDownloadURL);
         Device::Quit();
     });
     m_EventPopupView->Delegate_EventPopupView.Set(*this, &MainTitleManager::OnPopupClosed);
     m_NicknameView->Event_Delegate_NicknameView.Set(*this, &MainTitleManager::OnNickname);
-    m_AgreementView->AgreementPopupViewDelegate.Set(*this, &MainTitleManager::Process_Main_12_Check_Updata);
+    for (AgreementPopupView* agreement : {m_AgreementView, m_AgreementViewEng}) {
+        agreement->AgreementPopupViewDelegate.Set(*this, [this](AgreementPopupView&, int state) {
+            if (state == PopupState::kDone) Process_Main_12_Check_Updata();
+        });
+    }
     m_AlertView->UIRootAlertViewEvent.Set(*this, [this](UIRootAlertView&, int type) { OnAlertOk(type); });
     m_BannerView->BannerViewDelegate.Set(
         *this, [this](BannerView&, const std::string& message, int state) { OnBannerState(message, state); });
+    m_MessageView->MessageAlertPopupViewDelegate.Set(*this, [] {});
+    m_Indicator->IndicatorPopupViewEvent.Clear();
+}
+
+AgreementPopupView& MainTitleManager::AgreementForLanguage() const {
+    return Managers::IsKorean() ? *m_AgreementView : *m_AgreementViewEng;
 }
 
 void MainTitleManager::HideViews() {
     m_UpdateInfoView->InitLoadUpdateInfoPopupView();
     m_EventPopupView->PopupView_Initialize();
     m_AgreementView->InitAgreementPopupView();
+    m_AgreementViewEng->InitAgreementPopupView();
     m_Indicator->InitLoadIndicatorPopupView();
     m_AlertView->InitLoadUIRootAlertView();
     m_BannerView->InitLoadBannerView();
