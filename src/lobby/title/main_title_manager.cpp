@@ -39,6 +39,9 @@ void RestartMusic() {
 void MainTitleManager::OnCreate() {
     strUserID = Device::UniqueId();
     FillPushInfo();
+    Data_IndexHide_PopupNotice_Set();
+    Data_IndexHide_PopupEvent_Set();
+    Data_IndexHide_PopupCross_Set();
     ListenToViews();
     HideViews();
     RestartMusic();

@@ -73,6 +73,12 @@ private:
     void Process_Main_42_Check_EventPopup();
     void Process_Main_43_Check_CrossPopup();
     void OnPopupClosed(int popupType, int state);
+    void Data_IndexHide_PopupNotice_Set() { m_Notices.LoadHideList(); }
+    void Data_IndexHide_PopupEvent_Set() { m_Events.LoadHideList(); }
+    void Data_IndexHide_PopupCross_Set() { m_CrossPromotions.LoadHideList(); }
+    void Data_IndexHide_PopupNotice_Save() { m_Notices.HideCurrentForToday(); }
+    void Data_IndexHide_PopupEvent_Save() { m_Events.HideCurrentForToday(); }
+    void Data_IndexHide_PopupCross_Save() { m_CrossPromotions.HideCurrentForToday(); }
     void Process_Main_99_SetUi();
 
     /// Hides the indicator, and shows the alert unless the code is OK.

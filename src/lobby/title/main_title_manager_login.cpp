@@ -164,11 +164,16 @@ bool MainTitleManager::ShowNext(PopupQueue& queue) {
 }
 
 void MainTitleManager::OnPopupClosed(int popupType, int state) {
-    for (PopupQueue* queue : {&m_Notices, &m_Events, &m_CrossPromotions}) {
-        if (queue->Type() != popupType) continue;
-        if (state == HIDETODAY_Yes_INT) queue->HideCurrentForToday();
-        // The queues before this one have nothing left, and hand on.
+    const bool hide = state == HIDETODAY_Yes_INT;
+    if (popupType == m_Notices.Type()) {
+        if (hide) Data_IndexHide_PopupNotice_Save();
         Process_Main_41_Check_NoticePopup();
+    } else if (popupType == m_Events.Type()) {
+        if (hide) Data_IndexHide_PopupEvent_Save();
+        Process_Main_42_Check_EventPopup();
+    } else if (popupType == m_CrossPromotions.Type()) {
+        if (hide) Data_IndexHide_PopupCross_Save();
+        Process_Main_43_Check_CrossPopup();
     }
 }
 
