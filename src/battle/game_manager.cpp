@@ -134,7 +134,6 @@ Routine GameManager::CountDown(GameState play) {
 
 Routine GameManager::GamePlayMode() {
     BeginPlay();
-    RefreshItemButtons();
     co_await NextFrame{};
     if (GameStage == kTutorialStage) m_TutorialManager->StartTutorial();
 
@@ -170,6 +169,7 @@ void GameManager::ProcessShots(float dt) {
 
 void GameManager::BeginPlay() {
     _guiManager->GameUIAllButtonEnable();
+    _guiManager->SetItemUseButtonEnable(HaveShoutItem, HaveSingijeon, HaveInvincible);
     ReturnToBattleTimer = ReturnToBattleMaxTime.Get();
 }
 

@@ -10,6 +10,7 @@ namespace corvallen {
 class BackgroundManager;
 class Camera;
 class FeverEffect;
+class GameBalanceDataManager;
 class GameBulletManager;
 class GameEnemyNotifier;
 class GamePlayerManager;
@@ -20,6 +21,7 @@ class GUIManager;
 class PlayerController;
 class PlayerShip;
 class PlayerShipAI;
+class PlayerSubShip;
 class QXCameraShake;
 class ReadyGoAlertObject;
 class ReturnToBattleWarningAnimation;
@@ -56,6 +58,7 @@ public:
     // What the fleet and the stage report that a battle does not act on.
     void PlayerShootEvent(PlayerShip& /*ship*/) {}
     void PlayerDamagedEvent(PlayerShip& /*ship*/, float /*value*/) {}
+    void PlayerSubShipSpawnEvent(PlayerSubShip& /*subship*/) {}
     void EnemyShootEvent(GameStageEnemyObject& /*enemy*/) {}
     void EnemyDefendLinePassEvent(GameStageEnemyObject& /*enemy*/) {}
 
@@ -92,6 +95,7 @@ private:
     bool CanEnter() const;
     Routine TurnBack();
     void SyncUserData();
+    void CopyRunValues(const GameBalanceDataManager& balance);
     void SpawnFlagship();
     void SpawnEscorts();
     void SubscribeToStage();
@@ -122,8 +126,6 @@ private:
     Routine PVP_RESULT();
     Routine Settle(GameState next);
     Routine CountDown(GameState play);
-    Routine ShowOutcome(bool won);
-    Routine AwaitPayday();
 
     // Play.
     void PlayGoCutIn();
@@ -144,7 +146,8 @@ private:
     // Items and specials.
     void UseItem(int item);
     bool TakeStartItem(int item);
-    bool BeginSpecial(Scrambled<bool>& have, int item);
+    bool MaySpecial(bool have) const;
+    void TakeSpecial(Scrambled<bool>& have);
     void RefreshItemButtons();
     Routine ShoutRoutine();
     Routine SingijeonRoutine();
@@ -156,6 +159,10 @@ private:
     bool RecordBestScore();
     void PayStageRewards();
     void PayPVPRewards();
+
+    /// How long the win and lose banners stand before the result, and how long the result waits to pay.
+    static constexpr float kBannerSeconds = 2;
+    static constexpr float kPaydayDelay = 1.5f;
 
     GameState _gameState = GameState::GameInitialize;
     GUIManager* _guiManager = nullptr;

@@ -25,8 +25,6 @@ constexpr float kSinkShakeDecay = 0.004f;
 constexpr float kOfferDelay = 1;
 constexpr float kReviveDelay = 1;
 constexpr float kEndMessageSeconds = 2.5f;
-constexpr float kBannerSeconds = 2;
-constexpr float kPaydayDelay = 1.5f;
 constexpr float kScorePerHealth = 10;
 
 int ContinuePrice() {
@@ -148,24 +146,6 @@ Routine GameManager::GameResult() {
         _isGameOver = true;
         PayStageRewards();
     }
-}
-
-/// A win gives a torpedo in either mode.
-Routine GameManager::ShowOutcome(bool won) {
-    _guiManager->SetItemUseButtonDisable();
-    if (won) {
-        _guiManager->PlayWinAnimation();
-        Managers::Torpedo()->AddTorpedo(1);
-    } else {
-        _guiManager->PlayLoseAnimation();
-    }
-    co_await Seconds{kBannerSeconds};
-}
-
-Routine GameManager::AwaitPayday() {
-    m_Missions.CalculateMissionDataWithPlayTime();
-    co_await Seconds{kPaydayDelay};
-    _isGameOver = true;
 }
 
 void GameManager::LogGameEnd() const {

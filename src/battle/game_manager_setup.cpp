@@ -21,6 +21,11 @@ namespace corvallen {
 namespace {
 
 constexpr float kShoutPush = 20;
+
+/// A buff that the character or a start item gives for the whole battle.
+constexpr GameShipBuff StartBuff(GameShipBuffType type, float factor) {
+    return {type, GameShipBuffRemainType::INFINITE, 1, factor, 1, 1, 1};
+}
 /// In shots of the flagship's gun.
 constexpr float kSingijeonDamage = 2;
 
@@ -45,19 +50,33 @@ Routine GameManager::TurnBack() {
 }
 
 void GameManager::SyncUserData() {
-    UserDataManager& player = *Managers::UserData();
-    CharacterNum = player.GetCurrentGameCharacter().IndexNumber.Get();
-    player.BeforeGameStart();
-    HaveShoutItem = player.GetGameItemEquip(Constant::VX730_ITEM_SHOUT);
-    HaveSingijeon = player.GetGameItemEquip(Constant::VX730_ITEM_SINGIJEON);
-    HaveItemRevive = player.GetGameItemEquip(Constant::VX730_ITEM_REVIVE);
-    HavePowerUpItem = TakeStartItem(Constant::VX730_ITEM_POWERUP);
-    HaveHealthUpItem = TakeStartItem(Constant::VX730_ITEM_HEALTHUP);
-    m_Missions.Load();
+    if (UserDataManager* player = Managers::UserData()) {
+        CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
+        player->BeforeGameStart();
+        HaveShoutItem = player->GetGameItemEquip(Constant::VX730_ITEM_SHOUT);
+        HaveSingijeon = player->GetGameItemEquip(Constant::VX730_ITEM_SINGIJEON);
+        HaveItemRevive = player->GetGameItemEquip(Constant::VX730_ITEM_REVIVE);
+        HavePowerUpItem = TakeStartItem(Constant::VX730_ITEM_POWERUP);
+        HaveHealthUpItem = TakeStartItem(Constant::VX730_ITEM_HEALTHUP);
+        m_Missions.Load();
+        HaveCharacterStartBooster = CharacterNum == 2;
+        HaveCharacterMagnet = CharacterNum == 3;
+        HaveCharacterRevive = CharacterNum == 4;
+        HaveCharacterDoubleCoin = CharacterNum == 5;
+    }
+    if (const GameBalanceDataManager* balance = Managers::GameBalanceData()) {
+        ReturnToBattleMaxTime = balance->GamePlayReturnToBattleMaxTime.Get();
+        FeverModeMaxGauge = balance->FeverModeMaxGauge.Get();
+        CopyRunValues(*balance);
+    }
+    BossLevel = 1;
+    BossGroupLevel = 1;
+}
 
-    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
-    ReturnToBattleMaxTime = balance.GamePlayReturnToBattleMaxTime.Get();
-    FeverModeMaxGauge = balance.FeverModeMaxGauge.Get();
+void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
+#define CORVALLEN_RUN_VALUE(type, name) name = balance.name.Get();
+#include "battle/run_mode_values.inc"
+#undef CORVALLEN_RUN_VALUE
     const float hitDamage =
         balance.GetGameSubmarineEnergyInfoBalance(SubmarineNum, SubmarineEnergyLevel).HitDamageAmount.Get();
     InitEnergyDecreaseByHit = hitDamage;
@@ -131,14 +150,14 @@ void GameManager::EquipFlagship() {
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (CharacterNum == kGunnerCharacter) {
-        m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
-        m_Player->AddBuff(LastingBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
     }
     if (HaveHealthUpItem) {
-        m_Player->AddBuff(LastingBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
+        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
         m_Player->m_CurHealth = m_Player->MaxHealth();
     }
-    if (HavePowerUpItem) m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
+    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
 }
 
 /// The decoration set must be shown by now: its islands are what the way finder plans round.

@@ -35,8 +35,8 @@ Template<PlayerShip> JoltingWhenHit(Template<PlayerShip> build, Jolt& picture) {
 GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower, Jolt& picture) {
     Node& node = root.AddChild("Fleets");
     auto& fleets = node.Add<GamePlayerManager>();
-    fleets.SpawnTransform = &node.AddChild("PlayerStart", kPlayerStart);
-    fleets.OppSpawnTransform = &node.AddChild("OpponentStart", kOpponentStart);
+    fleets.SpawnTransformList = {&node.AddChild("PlayerStart", kPlayerStart)};
+    fleets.OppSpawnTransformList = {&node.AddChild("OpponentStart", kOpponentStart)};
     fleets.m_PlayerShipObjectList = FlagshipTemplates();
     for (auto& [type, build] : fleets.m_PlayerShipObjectList) build = JoltingWhenHit(build, picture);
     fleets.m_PlayerSubShipObjectList = EscortTemplates();
