@@ -48,10 +48,10 @@ void MarkTab(Sprite& tab, bool selected) {
 
 }  // namespace
 
-constexpr int kTextTitle = 48;
-constexpr int kTextCharacter = 49;
-constexpr int kTextShip = 50;
-constexpr int kTextSubShip = 51;
+constexpr int kTextHarbour = 48;
+constexpr int kTextCharacterTab = 49;
+constexpr int kTextShipTab = 50;
+constexpr int kTextEscortTab = 51;
 constexpr int kTextReady = 55;
 
 void MainUI::InitUI() {
@@ -68,11 +68,11 @@ void MainUI::InitUI() {
 }
 
 void MainUI::SetLabels() {
-    m_TitleLabel->SetText(COLOR_MAIN_TITLE + Text(kTextTitle));
-    m_CharacterLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextCharacter));
-    m_ShipLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextShip));
+    m_TitleLabel->SetText(COLOR_MAIN_TITLE + Text(kTextHarbour));
+    m_CharacterLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextCharacterTab));
+    m_ShipLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextShipTab));
     m_ReadyLabel->SetText(COLOR_MAIN_SHIP_READY + Text(kTextReady));
-    m_SubShipLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextSubShip));
+    m_SubShipLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextEscortTab));
 }
 
 void MainUI::UpdateUI() {

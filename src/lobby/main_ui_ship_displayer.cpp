@@ -19,13 +19,13 @@ namespace {
 
 /// UI units for one unit of a formation's offsets, which is a tenth of a world unit.
 constexpr float kFormationScale = 42.7f;
-constexpr int kTextTitle = 227;
+constexpr int kTextFormation = 227;
 constexpr float kSecondDrawSeconds = 0.1f;
 
 }  // namespace
 
 void MainUIShipDisplayer::OnCreate() {
-    m_TitleLabel->SetText(Constant::COLOR_MAIN_SUBTITLE + Text(kTextTitle));
+    m_TitleLabel->SetText(Constant::COLOR_MAIN_SUBTITLE + Text(kTextFormation));
 }
 
 void MainUIShipDisplayer::Init() {
