@@ -50,8 +50,8 @@ void MainTitleManager::OnCreate() {
 void MainTitleManager::FillPushInfo() {
     m_PostData_PushInfo = {.Deviceid = strUserID,
                            .ADID = "",
-                           .Ostype = DataStreamManager::OsType(),
-                           .Service = DataStreamManager::GameCode(),
+                           .Ostype = "2",
+                           .Service = "VX730",
                            .Mtype = CURRENT_MARKET,
                            .Language = Managers::IsKorean() ? "ko" : "en",
                            .Country = Managers::CountryCode(),
