@@ -29,7 +29,8 @@ void GameUIManager::OnClickFreeGoldButton() {
 
 void GameUIManager::InitFreeGoldData() {
     using Stream = DataStreamManager;
-    const std::string values[] = {Managers::UserData()->UserID, Stream::OsType(), Stream::GameCode(), Stream::MType()};
+    const std::string values[] = {Managers::UserData()->UserID, Managers::DataStream()->OsType(),
+                                  Managers::DataStream()->GameCode(), Managers::DataStream()->MType()};
     const std::string check = Stream::getParameterCheckSum(fmt::to_string(fmt::join(values, "")));
     const std::string signedUser = fmt::format("{}|{}", fmt::join(values, "|"), check);
     PlatformServices::Current().Offerwall.SetUserName(signedUser);
