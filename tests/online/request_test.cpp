@@ -1,4 +1,5 @@
 #include "data/game_balance_data_manager.h"
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/strings.h"
 #include "foundation/constant.h"
@@ -309,6 +310,27 @@ TEST_F(RequestTest, TheServerUnderstandsEveryOtherRequest) {
     EXPECT_THAT(answers, AllOf(SizeIs(3), Each(Field(&HttpProgress::error, "")),
                                Each(Field(&HttpProgress::body, Not(HasSubstr("false"))))));
     EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_DeleteUserData, s.Network_DeleteUserData()), 1);
+}
+
+TEST_F(RequestTest, EachRequestLeavesItsOwnDebugLines) {
+    std::string log;
+    const Log::Capture capture([&](Log::Level, std::string_view line) { log += std::string(line) + "\n"; });
+    m_Settings.Set("debug_messages", "true");
+    LogIn();
+    Stream().MsgBuffer();
+    ASSERT_EQ(Save(), 1);
+    const std::string saved = Stream().MsgBuffer();
+    EXPECT_THAT(saved, HasSubstr("REQUEST MODE : SaveUserData"));
+    EXPECT_THAT(saved, Not(HasSubstr("RESPONSE OK")));
+
+    auto& conData = Stream().Event_Delegate_DataStreamManager_GetConData;
+    m_Network.Break("connect.php");
+    EXPECT_EQ(CodeOf(conData, Stream().Network_GetConData()), Constant::NETWORK_RESULTCODE_Error_Network);
+    EXPECT_THAT(log, HasSubstr("ERROR CONNECT: broken"));
+    m_Network.Answer("connect.php", R"({"result":true,"data":"{}","extend":"","check":"forged"})");
+    EXPECT_EQ(CodeOf(conData, Stream().Network_GetConData()), Constant::NETWORK_RESULTCODE_Error_CheckSum);
+    EXPECT_THAT(log, HasSubstr("CHECK SUM ERROR?"));
+    EXPECT_THAT(Stream().MsgBuffer(), HasSubstr("RESPONSE OK: "));
 }
 
 TEST_F(RequestTest, TheTokenAndTheBalanceUploadLeaveInTheFrameThatStartsThem) {
