@@ -25,25 +25,22 @@ std::vector<Row> ReadRows(const Json& list, auto... more) {
     return rows;
 }
 
-/// Also takes the reward tiers, which come with either ranking.
-void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking) {
+/// Also takes the reward tiers, which come with either ranking. Only the world ranking says where players are from.
+void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking, bool withCountry) {
     auto own = UserPVPRankInfoData::FromJson(data["MyRank"]);
     own.UserNickName = Managers::UserData()->UserNickName;
     own.LoseCount = data["MyRank"]["loss_count"].AsInt();  // The other rows call it "lose_count".
 
     ranking = ReadRows<UserPVPRankInfoData>(data["TopRank"]);
     ranking.insert(ranking.begin(), own);
+    if (!withCountry) {
+        for (UserPVPRankInfoData& row : ranking) row.Country.clear();
+    }
     Store().m_RewardList = ReadRows<PVPRewardData>(data["RewardNotice"]);
 }
 
 std::string PassDataOn(const Answer& answer, const Json&) {
     return answer.data;
-}
-
-Routine AsLoadingFriends(Routine request) {
-    Store().IsLoadingFriendInfoList = true;
-    co_await request;
-    Store().IsLoadingFriendInfoList = false;
 }
 
 /// In real time, since a battle may be paused while it waits for its result to be stored.
@@ -55,6 +52,9 @@ Routine AfterPause(std::function<void()> action) {
 }  // namespace
 
 Routine DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPReader read) {
+    // The answer goes to the listener of its own request. With the one shared slot read at the answer, a friend
+    // added from the lobby's last suggestion would be reported to the lobby as its opponents, and the friend
+    // operation would never hear its own answer.
     const auto done = Event_Delegate_DataStreamManager_PVP.Current();
     return Exchange({.url = ServerAddress(URL_RELEASE_PvpInfo),
                      .mode = std::string(mode),
@@ -100,10 +100,13 @@ Routine DataStreamManager::PVP_Request(std::string_view userNickname, int maxSta
 Routine DataStreamManager::IEPVP_Request_FriendList(std::string_view userNickname, int maxStage) {
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
     const auto read = [](const Answer& answer, const Json& data) {
+        Store().IsLoadingFriendInfoList = false;
         Store().m_FriendInfoList = ReadRows<UserInfoData>(data["FriendsList"]);
         return answer.extend;
     };
-    return AsLoadingFriends(SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), read));
+    // Until a list arrives the friend tab shows that it is loading; a failed request is sent again.
+    Store().IsLoadingFriendInfoList = true;
+    return SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), read);
 }
 
 Routine DataStreamManager::IEPVP_Request_FriendSearch(std::string_view userNickname, int maxStage,
@@ -134,14 +137,14 @@ Routine DataStreamManager::IEPVP_Request_SaveBattleResult(int userIndex, bool wi
 
 Routine DataStreamManager::IEPVP_Request_WorldRank() {
     return SendPVP(NETWORK_SENDMODE_PVPWorldRank, "", [](const Answer& answer, const Json& data) {
-        TakeRanking(data, Store().m_WorldRankList);
+        TakeRanking(data, Store().m_WorldRankList, true);
         return answer.extend;
     });
 }
 
 Routine DataStreamManager::IEPVP_Request_FriendRank() {
     return SendPVP(NETWORK_SENDMODE_PVPFriendRank, "", [](const Answer& answer, const Json& data) {
-        TakeRanking(data, Store().m_FriendRankList);
+        TakeRanking(data, Store().m_FriendRankList, false);
         return answer.extend;
     });
 }
