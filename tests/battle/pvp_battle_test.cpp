@@ -88,7 +88,7 @@ TEST_F(PvpBattle, TheItemButtonsComeOnButTheSpecialsDoNotAct) {
     Equip(Constant::VX730_ITEM_SHOUT);
     EnterPvp(Rival({}));
     AwaitPlay();
-    EXPECT_TRUE(Battle().GetGUIManager()->m_ShoutButton.button->IsEnabled());
+    EXPECT_TRUE(Battle().GetGUIManager()->m_ShoutButton->IsEnabled());
     Battle().ShootShout();
     m_Driver->Wait(0.5f);
     EXPECT_TRUE(Battle().HaveShoutItem);

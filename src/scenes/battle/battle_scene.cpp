@@ -1,4 +1,5 @@
 #include "battle/effects/camera_follower.h"
+#include "battle/effects/game_play_fx_manager.h"
 #include "battle/effects/scenery.h"
 #include "battle/game_manager.h"
 #include "battle/game_player_manager.h"
@@ -53,7 +54,10 @@ void BuildBattleScene(Node& root) {
     BuildPathManager(root);
     const BattleCamera view = BuildBattleCamera(root);
     BackgroundManager& arena = BuildArena(root, view.camera);
-    BuildEffects(root);
+    // The effects are drawn by the battle camera itself, so each pair is that camera twice.
+    GamePlayFXManager& effects = BuildEffects(root);
+    effects.m_ExplosionGamePlayCamera = effects.m_ExplosionFXCamera = &view.camera;
+    effects.m_GamePlayCamera = effects.m_FXCamera = &view.camera;
     BuildStageItems(root);
 
     Node& controller = root.AddChild("GameManager");
