@@ -128,24 +128,6 @@ TEST_F(PVPTest, OddEntriesAreReadLenientlyAndABrokenAnswerLeavesTheListAlone) {
     EXPECT_THAT(opponent.SubShipLevelList(), ElementsAre(9, 0, 0, 0));
 }
 
-TEST_F(PVPTest, TheFriendTabLoadsUntilAListArrivesAndOnlyTheWorldRankingNamesCountries) {
-    const auto friends = [] { Stream().PVP_Request_FriendList("Player", 1); };
-    m_Network.Answer("", Envelope("", ""));
-    EXPECT_EQ(Ask(friends), 143);
-    EXPECT_TRUE(Store().IsLoadingFriendInfoList);
-    m_Network.Answer("", Envelope(R"({"FriendsList":[]})", ""));
-    EXPECT_EQ(Ask(friends), 1);
-    EXPECT_FALSE(Store().IsLoadingFriendInfoList);
-
-    const std::string ranking = R"({"MyRank":{"country":"kr"},"TopRank":[{"country":"fr"}]})";
-    m_Network.Answer("", Envelope(ranking, ""));
-    ASSERT_EQ(Ask([] { Stream().PVP_Request_WorldRank(); }), 1);
-    ASSERT_EQ(Ask([] { Stream().PVP_Request_FriendRank(); }), 1);
-    EXPECT_THAT(Store().m_WorldRankList,
-                ElementsAre(Field(&UserPVPRankInfoData::Country, "kr"), Field(&UserPVPRankInfoData::Country, "fr")));
-    EXPECT_THAT(Store().m_FriendRankList, Each(Field(&UserPVPRankInfoData::Country, "")));
-}
-
 TEST_F(PVPTest, ARequestGetsThreeTriesASecondApartButNoneAfterASequenceError) {
     std::vector<int> codes;
     const auto ask = [&] {

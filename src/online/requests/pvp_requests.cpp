@@ -25,22 +25,28 @@ std::vector<Row> ReadRows(const Json& list, auto... more) {
     return rows;
 }
 
-/// Also takes the reward tiers, which come with either ranking. Only the world ranking says where players are from.
-void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking, bool withCountry) {
+/// Also takes the reward tiers, which come with either ranking. Both rankings keep the countries that the answer
+/// gives: without them every friend, the player too, would fly the Korean flag that stands for an unknown country.
+void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking) {
     auto own = UserPVPRankInfoData::FromJson(data["MyRank"]);
     own.UserNickName = Managers::UserData()->UserNickName;
     own.LoseCount = data["MyRank"]["loss_count"].AsInt();  // The other rows call it "lose_count".
 
     ranking = ReadRows<UserPVPRankInfoData>(data["TopRank"]);
     ranking.insert(ranking.begin(), own);
-    if (!withCountry) {
-        for (UserPVPRankInfoData& row : ranking) row.Country.clear();
-    }
     Store().m_RewardList = ReadRows<PVPRewardData>(data["RewardNotice"]);
 }
 
 std::string PassDataOn(const Answer& answer, const Json&) {
     return answer.data;
+}
+
+/// The friend tab shows a spinner while this runs. It stops after a failure as well: the request may never be answered,
+/// and the spinner would then turn for the rest of the visit.
+Routine AsLoadingFriends(Routine request) {
+    Store().IsLoadingFriendInfoList = true;
+    co_await request;
+    Store().IsLoadingFriendInfoList = false;
 }
 
 /// In real time, since a battle may be paused while it waits for its result to be stored.
@@ -100,13 +106,10 @@ Routine DataStreamManager::PVP_Request(std::string_view userNickname, int maxSta
 Routine DataStreamManager::IEPVP_Request_FriendList(std::string_view userNickname, int maxStage) {
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
     const auto read = [](const Answer& answer, const Json& data) {
-        Store().IsLoadingFriendInfoList = false;
         Store().m_FriendInfoList = ReadRows<UserInfoData>(data["FriendsList"]);
         return answer.extend;
     };
-    // Until a list arrives the friend tab shows that it is loading; a failed request is sent again.
-    Store().IsLoadingFriendInfoList = true;
-    return SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), read);
+    return AsLoadingFriends(SendPVP(NETWORK_SENDMODE_PVPFriendList, JsonObjectText(body), read));
 }
 
 Routine DataStreamManager::IEPVP_Request_FriendSearch(std::string_view userNickname, int maxStage,
@@ -137,14 +140,14 @@ Routine DataStreamManager::IEPVP_Request_SaveBattleResult(int userIndex, bool wi
 
 Routine DataStreamManager::IEPVP_Request_WorldRank() {
     return SendPVP(NETWORK_SENDMODE_PVPWorldRank, "", [](const Answer& answer, const Json& data) {
-        TakeRanking(data, Store().m_WorldRankList, true);
+        TakeRanking(data, Store().m_WorldRankList);
         return answer.extend;
     });
 }
 
 Routine DataStreamManager::IEPVP_Request_FriendRank() {
     return SendPVP(NETWORK_SENDMODE_PVPFriendRank, "", [](const Answer& answer, const Json& data) {
-        TakeRanking(data, Store().m_FriendRankList, false);
+        TakeRanking(data, Store().m_FriendRankList);
         return answer.extend;
     });
 }
