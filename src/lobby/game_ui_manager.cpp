@@ -204,7 +204,7 @@ void GameUIManager::UpdateTorpedoUI() {
 }
 
 void GameUIManager::InitializeGameTorpedoInfo() {
-    StartRoutine(LoadGameTorpedoInfo());
+    StartRoutine(LoadGameTorpedoInfo(), "LoadGameTorpedoInfo");
 }
 
 Routine GameUIManager::LoadGameTorpedoInfo() {

@@ -35,8 +35,9 @@ bool NeedsDownload(const FileDataStruct& file, const FileDataStruct* known) {
            !Loader::ExistInLocal(known->LocalFileLocaltion) || !IsWholeOnDevice(file);
 }
 
-std::optional<ConfigFile> ConvertToConfigFile(int state, const LoadRequest& request) {
-    return state == Loader::LOAD_STATE_LOADED ? ConfigFile::Parse(request.body) : std::nullopt;
+std::optional<ConfigFile> LoadedConfigFile(int state, const LoadRequest& request) {
+    if (state != Loader::LOAD_STATE_LOADED) return std::nullopt;
+    return QVNFileManager::ConvertToConfigFile(request.body);
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void QVNFileManager::InitConfigFile(std::string serverUrl) {
 }
 
 void QVNFileManager::ConfigFileAppDataDelegate(int state, const LoadRequest& request) {
-    if (const auto packaged = ConvertToConfigFile(state, request)) m_LatestConfigFile = m_NewConfigFile = *packaged;
+    if (const auto packaged = LoadedConfigFile(state, request)) m_LatestConfigFile = m_NewConfigFile = *packaged;
     // Without a device copy the server's is asked for inside this call, so "2/3" then stands while it loads.
     Loader::Instance()->LoadFromLocal(ConfigData_Local, ConfigData_Name,
                                       WhenEnded(&QVNFileManager::ConfigFileLocalDelegate));
@@ -110,14 +111,14 @@ void QVNFileManager::ConfigFileAppDataDelegate(int state, const LoadRequest& req
 
 void QVNFileManager::ConfigFileLocalDelegate(int state, const LoadRequest& request) {
     if (state == Loader::LOAD_STATE_LOADFAILED) return Fail(request.url, request.error);
-    if (auto stored = ConvertToConfigFile(state, request)) CompareConfigFile(std::move(*stored));
+    if (auto stored = LoadedConfigFile(state, request)) CompareConfigFile(std::move(*stored));
     Loader::Instance()->LoadFromURL(fmt::format("{}{}{}.vx730", m_ServerURL, ConfigData_URL, m_Version),
                                     ConfigData_Name, WhenEnded(&QVNFileManager::ConfigFileURLDelegate));
     m_LoadingUI->SetTotalCountLabel(3, kConfigCopies);
 }
 
 void QVNFileManager::ConfigFileURLDelegate(int state, const LoadRequest& request) {
-    auto served = ConvertToConfigFile(state, request);
+    auto served = LoadedConfigFile(state, request);
     if (!served) return Fail("CONFIG FROM URL", request.error.empty() ? "malformed or unsafe" : request.error);
     // Once kept, a useless one would outrank the good one that the server goes back to, and block every later start.
     if (served->Version > m_NewConfigFile.Version && !served->FilesFor(OS_TYPE_ANDROID, m_SelectedLanguage)) {

@@ -71,6 +71,8 @@ public:
     void OnClickEnglishButton() { SetLanguage(LANGUAGE_ENG); }
     void SetLanguage(std::string_view language);
     void MoveToNextScene();
+    /// Nothing for a malformed text, or one with a path that leads out of its folder.
+    static std::optional<ConfigFile> ConvertToConfigFile(std::string_view text) { return ConfigFile::Parse(text); }
 
     void OnCreate() override;
     void OnFirstFrame() override { ShowLanguageSelectUI(); }
