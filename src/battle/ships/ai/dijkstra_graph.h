@@ -10,7 +10,7 @@ struct Edge;
 
 /// A vertex, despite its name, with what the last calculation found out about it.
 struct Vector2D {
-    /// The cost of a vertex to which no way is known.
+    /// The graph's INFINITY: the cost of a vertex to which no way is known.
     static constexpr float kInfinity = -1;
 
     int _vertexID;
