@@ -47,6 +47,9 @@ public:
     static std::string Md5Sum(std::string_view text);
     static std::string getParameterCheckSum(std::string_view text);
 
+    /// The last request that failed was refused because the server's disk is full, which no connection mends.
+    bool ServerDiskFull() const { return m_ServerDiskFull; }
+
     /// Takes the debug lines, newest first. They are kept only under `PROJECTMODE_OutDebugMessage`.
     std::string MsgBuffer();
     void addMessageBuffer(std::string_view text);
@@ -98,8 +101,11 @@ public:
     Slot<int, int, Text> m_SetNickNameDelegate;  // Code, status, error text.
     Slot<int, int, Text>& SetNickNameEvent = m_SetNickNameDelegate;
     Slot<int, Text> Event_Delegate_DataStreamManager_Popup_Info;  // Code, the whole answer.
-    Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingGameResult;
-    Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingData;
+    Slot<int> _delegate_DataStreamManager_SetWorldRankingGameResult;
+    Slot<int> _delegate_DataStreamManager_SetWorldRankingData;
+    Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingGameResult =
+        _delegate_DataStreamManager_SetWorldRankingGameResult;
+    Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingData = _delegate_DataStreamManager_SetWorldRankingData;
     Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;  // "0" or "1", code.
     Slot<Text, int> Event_Delegate_DataStreamManager_SetPushOnOff;
 
@@ -145,7 +151,8 @@ public:
     // PVP. The answers fill `PVPDataManager`.
 
     /// Code and text: the number of players found for a search, the answer's data for the two popups.
-    Slot<int, Text> Event_Delegate_DataStreamManager_PVP;
+    Slot<int, Text> _delegate_DataStreamManager_PVP;
+    Slot<int, Text>& Event_Delegate_DataStreamManager_PVP = _delegate_DataStreamManager_PVP;
 
     /// Makes up to three tries a second apart; none after a sequence error, or once the owner of `done` is gone.
     /// `done` hears only how the last one ended.
@@ -255,6 +262,7 @@ private:
     bool m_OpenInDoubt = false;
     /// The reward is in the document from then on, so every save must say so until one gets through.
     bool m_AttendanceUnreported = false;
+    bool m_ServerDiskFull = false;
 };
 
 }  // namespace corvallen
