@@ -78,8 +78,20 @@ public:
     static constexpr int kGold = 1;
     static constexpr int kBigGold = 2;
 
-    // Set by the template.
+    // Set by the template. An effect's component is found on its object when the submarine is created; a template
+    // may also hand the component itself.
+    Node* _submarineBodyObject = nullptr;
     SubmarineBody* _submarineBody = nullptr;
+    Node* _submarineDrivingEffectObject = nullptr;
+    Node* _submarineShieldEffectObject = nullptr;
+    Node* _submarineMagnetEffectObject = nullptr;
+    Node* _submarineDoubleScoreEffectObject = nullptr;
+    Node* _submarinePowerShotEffectObject = nullptr;
+    Node* _submarineBoosterEffectObject = nullptr;
+    Node* _submarineStartBoosterEffectObject = nullptr;
+    Node* _submarineLastBoosterEffectObject = nullptr;
+    Node* _submarineFeverModeEffectObject = nullptr;
+    Node* _submarineDeadReadyEffectObject = nullptr;
     Node* _bulletLuncherSp = nullptr;
     Node* _subweapon1Sp = nullptr;
     Node* _subweapon2Sp = nullptr;
@@ -107,6 +119,12 @@ public:
     Handle<SubweaponObject> _gameSubweapon1;
     Handle<SubweaponObject> _gameSubweapon2;
     bool IsTouchable = true;
+    /// The camera's view in world units, taken when the submarine is created.
+    float screenSizeWidth = 0;
+    float screenSizeHeight = 0;
+
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
 
     /// For a controller that reports changes of state; nothing raises it yet.
     Slot<Submarine&, int> SubmarineStateEvent;
@@ -226,7 +244,11 @@ private:
 
     void EnterState(CharacterState state) override;
     void ExitState(CharacterState state) override;
-    void ApplyLook(CharacterState state);
+    void FindParts();
+    void HideFlash() { _shootEffect->SetActive(false); }
+    void ShowPets(bool shown);
+    void PetsAttack(bool attack);
+    void EnterBooster(void (Submarine::*emitterSwitch)(bool));
     void MakePet(Handle<PetObject>& pet, int number, Node& socket);
 
     void InitializeTrails();
@@ -251,7 +273,13 @@ private:
     void PlaceWithBody(Vec3 place, float bodyDepth);
     std::vector<SubweaponObject*> ArmedSubweapons() const;
 
-    float _Health = kMaxHealth;
+    static constexpr float kHealthAtConstruction = 100;
+
+    /// The state, `_characterState`, is the field of the state routines.
+    float _MaxHealth = kMaxHealth;
+    float _Health = kHealthAtConstruction;
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
     bool _isInvincibilityAction = false;
     Handle<PetObject> _Pet1;
     Handle<PetObject> _Pet2;
