@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test bench soak soak-faults soak-kill soak-slow soak-fuzz soak-monkey sanitize format check-format packages clean
+.PHONY: play test bench listen soak soak-faults soak-kill soak-slow soak-fuzz soak-monkey sanitize format check-format packages clean
 
 play: packages
 	$(call build,release,corvallen corvallen-server)
@@ -23,6 +23,12 @@ bench: packages
 	$(call build,release,corvallen-bench)
 	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24 -noreset' \
 		build/release/bin/corvallen-bench $(ARGS)
+
+# Records a battle that crosses the edge of the area through SDL's disk audio driver, in real time, and measures
+# the mix: see docs/battle.md.
+listen: packages
+	$(call build,release,corvallen-listen content)
+	build/release/bin/corvallen-listen tools/sound/edge_battle.road build/release/listen
 
 # The long trials: see docs/soak.md.
 soak: soak-faults soak-kill soak-slow soak-fuzz soak-monkey
