@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test bench listen soak soak-faults soak-kill soak-slow soak-fuzz soak-monkey sanitize format check-format packages clean
+.PHONY: play test bench listen soak soak-faults soak-kill soak-slow soak-flood soak-fuzz soak-monkey sanitize format check-format packages clean
 
 play: packages
 	$(call build,release,corvallen corvallen-server)
@@ -31,7 +31,7 @@ listen: packages
 	build/release/bin/corvallen-listen tools/sound/edge_battle.road build/release/listen
 
 # The long trials: see docs/soak.md.
-soak: soak-faults soak-kill soak-slow soak-fuzz soak-monkey
+soak: soak-faults soak-kill soak-slow soak-flood soak-fuzz soak-monkey
 
 soak-faults: packages
 	$(call build,release,fault_tests)
@@ -44,6 +44,10 @@ soak-kill: packages
 soak-slow: packages
 	$(call build,release,server_tests)
 	build/release/test-bin/server_tests --gtest_filter=SlowClients.Soak
+
+soak-flood: packages
+	$(call build,release,server_tests)
+	build/release/test-bin/server_tests --gtest_filter='Floods.*Soak'
 
 soak-fuzz: packages
 	@tools/install_packages.sh tests/soak/packages.txt

@@ -9,7 +9,6 @@
 namespace corvallen {
 namespace {
 
-constexpr float kTipSeconds = 2;
 /// The share of the bar that the wait fills; the load fills the rest.
 constexpr float kTipShare = 0.5f;
 
@@ -27,13 +26,14 @@ void GameMainLoadingPanel::OnFirstFrame() {
 }
 
 Routine GameMainLoadingPanel::StartLoad(std::string strSceneName) {
-    for (float time = 0; time < kTipSeconds;) {
-        time += Time::Delta();
-        ShowProgress(time / kTipSeconds * kTipShare);
+    while (loadtimer < loadmaxtimer) {
+        loadtimer += Time::Delta();
+        ShowProgress(loadtimer / loadmaxtimer * kTipShare);
         co_await NextFrame{};
     }
-    // A scene is built within one frame, so the full bar has to be drawn before it.
-    ShowProgress(1);
+    // A scene is built within the frame that asks for it, so its progress is whole at once; the full bar is drawn in
+    // the frame before, as no frame of this scene follows the load.
+    ShowProgress(kTipShare + (1 - kTipShare) * 1);
     co_await NextFrame{};
     Scenes::Load(strSceneName);
 }

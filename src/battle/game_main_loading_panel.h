@@ -17,6 +17,9 @@ public:
     Sprite* m_LoadingTipSprite = nullptr;
     /// The words under each tip picture, by the picture's name.
     std::map<std::string, Node*> m_TipCaptions;
+    /// The time spent in the first half of the bar, and that half's length.
+    float loadtimer = 0;
+    float loadmaxtimer = 2;
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -34,43 +34,49 @@ BGM_SOUND BattleMusic() {
 
 void GameManager::OnCreate() {
     StopBGM();
+    UserDataManager& player = *Managers::UserData();
+    // A battle that cannot take place must not cost the player's items nor count as played.
+    GameStage = player.SelectedStageIndex;
+    const bool enterable = CanEnter();
+    if (enterable) ++player.GamePlayCount;
+    boosterBgSprite->SetActive(false);
+    _objBoosterTime_Effect->SetActive(false);
     Time::SetScale(1);
     PoolManager::InitPrefabPools();
-
-    UserDataManager& player = *Managers::UserData();
+    if (enterable) SyncUserData();
     GameStage = player.SelectedStageIndex;
-    _gameState =
-        player.SelectedGameType == Constant::VX730_GAMEMODE_PVP ? GameState::PVP_INIT : GameState::GameInitialize;
     _guiManager = GetNode().Get<GUIManager>();
     _guiManager->GUIManagerGameModeEvent.Set(*this, &GameManager::GUIManagerGameModeEvent);
+    _isGameOver = !enterable;
 
-    ReadyGoAlertObject& alert = Instantiate(_readyGoAlertObjectGameObject, m_GamePlayCamera->GetNode());
-    alert.ReadyGoAlertObjectEvent.Set(*this, &GameManager::ReadyGoAlertObjectEvent);
-    alert.InitReadyGoAction();
-
-    // A battle that cannot take place must not cost the player's items.
-    _isGameOver = !CanEnter();
-    if (_isGameOver) return;
-    ++player.GamePlayCount;
-    SyncUserData();
-    PlayFX(FX_SOUND::FX_START_GAME);
+    _readyGoAlertObject = &Instantiate(_readyGoAlertObjectGameObject, m_GamePlayCamera->GetNode());
+    _readyGoAlertObject->ReadyGoAlertObjectEvent.Set(*this, &GameManager::ReadyGoAlertObjectEvent);
+    _readyGoAlertObject->GetNode().SetLocalPosition({0, 0, 0});
+    _readyGoAlertObject->InitReadyGoAction();
+    if (enterable) PlayFX(FX_SOUND::FX_START_GAME);
 }
 
 void GameManager::OnFirstFrame() {
+    UserDataManager& player = *Managers::UserData();
     _GameStageManager->InitStageData(Managers::GameBalanceData()->GetStageData(GameStage));
+    if (player.SelectedGameType == Constant::VX730_GAMEMODE_STAGE_NORMAL) _gameState = GameState::GameInitialize;
+    if (player.SelectedGameType == Constant::VX730_GAMEMODE_PVP) _gameState = GameState::PVP_INIT;
     StartRoutine(_isGameOver ? TurnBack() : RunStates());
-    _guiManager->InitUI(Managers::UserData()->SelectedGameType);
+    _guiManager->InitUI(player.SelectedGameType);
 }
 
 void GameManager::OnFrame() {
     if (m_Player) DisplayHealth();
 }
 
+/// Runs the routine of the current state and then that of each next one. It ends with a result state, or when
+/// a state waits for an answer of the HUD, whose handler starts it again.
 Routine GameManager::RunStates() {
     for (bool last = false; !last;) {
         last = _gameState == GameState::GameResult || _gameState == GameState::PVP_RESULT;
         auto state = RoutineOf(_gameState);
         co_await state;
+        if (m_IsAwaitingContinueAnswer) co_return;
     }
 }
 
@@ -78,19 +84,19 @@ Routine GameManager::RoutineOf(GameState state) {
     using enum GameState;
     switch (state) {
         case GameInitialize: return this->GameInitialize();
-        case GameReady: return CountDown(GamePlayMode);
+        case GameReady: return this->GameReady();
         case GamePlayMode: return this->GamePlayMode();
         case GamePlayerDead: return this->GamePlayerDead();
         case GamePlayerReviveWait: return this->GamePlayerReviveWait();
         case GamePlayerRevive: return this->GamePlayerRevive();
-        case GameClear: return GameEnding(true);
-        case GameOver: return GameEnding(false);
+        case GameClear: return this->GameClear();
+        case GameOver: return this->GameOver();
         case GameResult: return this->GameResult();
         case PVP_INIT: return this->PVP_INIT();
-        case PVP_READY: return CountDown(PVP_PLAY);
+        case PVP_READY: return this->PVP_READY();
         case PVP_PLAY: return this->PVP_PLAY();
-        case PVP_CLEAR: return PVPEnding(true);
-        case PVP_DEAD: return PVPEnding(false);
+        case PVP_CLEAR: return this->PVP_CLEAR();
+        case PVP_DEAD: return this->PVP_DEAD();
         case PVP_RESULT: return this->PVP_RESULT();
         case GameTutorial:
         case GameFeverMode: break;
@@ -120,7 +126,7 @@ Routine GameManager::CountDown(GameState play) {
             PlayGoCutIn();
         } else if (time > kPlayStartsAt) {
             _gameState = play;
-            PlayBGM(BattleMusic());
+            if (Managers::UserData()) PlayBGM(BattleMusic());
         }
         co_await NextFixedStep{};
     }
@@ -128,7 +134,6 @@ Routine GameManager::CountDown(GameState play) {
 
 Routine GameManager::GamePlayMode() {
     BeginPlay();
-    RefreshItemButtons();
     co_await NextFrame{};
     if (GameStage == kTutorialStage) m_TutorialManager->StartTutorial();
 
@@ -149,9 +154,9 @@ void GameManager::ProcessStagePlay(float dt) {
     }
 
     // A clear beats a death in the same step.
-    if (_GameStageManager->StageIsDone()) {
+    if (_GameStageManager->StageIsDone() && !_isGameOver) {
         EndPlay(GameState::GameClear);
-    } else if (!m_Player->IsAlive()) {
+    } else if (!m_Player->IsAlive() && !_isGameOver) {
         EndPlay(GameState::GamePlayerDead);
     }
 }
@@ -164,11 +169,14 @@ void GameManager::ProcessShots(float dt) {
 
 void GameManager::BeginPlay() {
     _guiManager->GameUIAllButtonEnable();
+    _guiManager->SetItemUseButtonEnable(HaveShoutItem, HaveSingijeon, HaveInvincible);
     ReturnToBattleTimer = ReturnToBattleMaxTime.Get();
 }
 
 void GameManager::EndPlay(GameState next) {
     _guiManager->GameUIAllButtonDisable();
+    // Only the bound check of a play step stops the warning, and no play step follows: a flagship sunk outside the
+    // arena would otherwise leave the count standing over the banners and the result.
     m_ReturnToBattleWarningAnimation->StopAnimation();
     _gameState = next;
 }

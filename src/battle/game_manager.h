@@ -10,6 +10,7 @@ namespace corvallen {
 class BackgroundManager;
 class Camera;
 class FeverEffect;
+class GameBalanceDataManager;
 class GameBulletManager;
 class GameEnemyNotifier;
 class GamePlayerManager;
@@ -20,6 +21,7 @@ class GUIManager;
 class PlayerController;
 class PlayerShip;
 class PlayerShipAI;
+class PlayerSubShip;
 class QXCameraShake;
 class ReadyGoAlertObject;
 class ReturnToBattleWarningAnimation;
@@ -36,6 +38,7 @@ struct GameShipBuff;
 class GameManager : public Component, public BattleValues, public SceneSingleton<GameManager> {
 public:
     GameState GetGameState() const { return _gameState; }
+    /// The HUD. A member named after its own type would hide the type in this class, so it goes by this name.
     GUIManager* GetGUIManager() const { return _guiManager; }
     /// Whether fixed steps move the fight on: in a play state, with no cut-in or tutorial step holding it.
     bool IsPlayTicking() const;
@@ -52,6 +55,12 @@ public:
     void PlayerCrashWithEnemyEvent() { ++PlayerCrashCount; }
     void GUIManagerGameModeEvent(GUIManager& guiManager, int code);
     void ReadyGoAlertObjectEvent() { _gameState = GameState::GamePlayMode; }
+    // What the fleet and the stage report that a battle does not act on.
+    void PlayerShootEvent(PlayerShip& /*ship*/) {}
+    void PlayerDamagedEvent(PlayerShip& /*ship*/, float /*value*/) {}
+    void PlayerSubShipSpawnEvent(PlayerSubShip& /*subship*/) {}
+    void EnemyShootEvent(GameStageEnemyObject& /*enemy*/) {}
+    void EnemyDefendLinePassEvent(GameStageEnemyObject& /*enemy*/) {}
 
     GamePlayerManager* m_Fleets = nullptr;
     GameStageManager* _GameStageManager = nullptr;
@@ -68,6 +77,11 @@ public:
     GameEnemyNotifier* m_EnemyNotifier = nullptr;
     ReturnToBattleWarningAnimation* m_ReturnToBattleWarningAnimation = nullptr;
     Template<ReadyGoAlertObject> _readyGoAlertObjectGameObject;
+    /// The alert cloned from that template, on the play camera.
+    ReadyGoAlertObject* _readyGoAlertObject = nullptr;
+    /// Hidden when the battle is created; the first again when a Singijeon ends.
+    Node* boosterBgSprite = nullptr;
+    Node* _objBoosterTime_Effect = nullptr;
 
     /// The player's flagship, from the first frame on.
     PlayerShip* m_Player = nullptr;
@@ -81,7 +95,9 @@ private:
     bool CanEnter() const;
     Routine TurnBack();
     void SyncUserData();
-    void SpawnOwnFleet();
+    void CopyRunValues(const GameBalanceDataManager& balance);
+    void SpawnFlagship();
+    void SpawnEscorts();
     void SubscribeToStage();
     void EquipFlagship();
     void FinishSetUp();
@@ -92,22 +108,24 @@ private:
     Routine RunStates();
     Routine RoutineOf(GameState state);
     Routine GameInitialize();
+    Routine GameReady() { return CountDown(GameState::GamePlayMode); }
     Routine GamePlayMode();
     Routine GamePlayerDead();
     Routine GamePlayerReviveWait();
     Routine GamePlayerRevive();
+    Routine GameClear() { return GameEnding(true); }
+    Routine GameOver() { return GameEnding(false); }
     Routine GameEnding(bool cleared);
     Routine GameResult();
     Routine PVP_INIT();
+    Routine PVP_READY() { return CountDown(GameState::PVP_PLAY); }
     Routine PVP_PLAY();
+    Routine PVP_CLEAR() { return PVPEnding(true); }
+    Routine PVP_DEAD() { return PVPEnding(false); }
     Routine PVPEnding(bool won);
     Routine PVP_RESULT();
     Routine Settle(GameState next);
     Routine CountDown(GameState play);
-    Routine OfferContinue();
-    Routine ShowEndMessage();
-    Routine ShowOutcome(bool won);
-    Routine AwaitPayday();
 
     // Play.
     void PlayGoCutIn();
@@ -128,7 +146,8 @@ private:
     // Items and specials.
     void UseItem(int item);
     bool TakeStartItem(int item);
-    bool BeginSpecial(Scrambled<bool>& have, int item);
+    bool MaySpecial(bool have) const;
+    void TakeSpecial(Scrambled<bool>& have);
     void RefreshItemButtons();
     Routine ShoutRoutine();
     Routine SingijeonRoutine();
@@ -141,6 +160,10 @@ private:
     void PayStageRewards();
     void PayPVPRewards();
 
+    /// How long the win and lose banners stand before the result, and how long the result waits to pay.
+    static constexpr float kBannerSeconds = 2;
+    static constexpr float kPaydayDelay = 1.5f;
+
     GameState _gameState = GameState::GameInitialize;
     GUIManager* _guiManager = nullptr;
     PlayerShipAI* m_OppAI = nullptr;
@@ -149,7 +172,12 @@ private:
     bool _isGameOver = false;
     /// A battle has one second life at most, from the item or from the continue offer.
     bool m_IsRevivedByItem = false;
+    /// The continue offer has been answered; a battle shows it once at most.
     bool boolShownContinuePopupView = false;
+    /// The end message shows, and the count to `GameOver` runs.
+    bool isGameOverState = false;
+    /// The continue offer is open and no state routine runs.
+    bool m_IsAwaitingContinueAnswer = false;
     bool m_IsUsingShout = false;
     bool m_IsUsingSingijeon = false;
 };

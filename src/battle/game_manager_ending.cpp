@@ -25,8 +25,6 @@ constexpr float kSinkShakeDecay = 0.004f;
 constexpr float kOfferDelay = 1;
 constexpr float kReviveDelay = 1;
 constexpr float kEndMessageSeconds = 2.5f;
-constexpr float kBannerSeconds = 2;
-constexpr float kPaydayDelay = 1.5f;
 constexpr float kScorePerHealth = 10;
 
 int ContinuePrice() {
@@ -45,47 +43,67 @@ UserSubShipData EscortIn(int slot) {
 Routine GameManager::GamePlayerDead() {
     _guiManager->SetItemUseButtonDisable();
     _cameraShakeScript->DoCameraShake(kSinkShake, kSinkShakeDecay);
+    isGameOverState = false;
 
     if (HaveItemRevive) {
-        UseItem(Constant::VX730_ITEM_REVIVE);
+        if (UserDataManager* player = Managers::UserData()) {
+            VX730KLogManager::Instance()->SaveGameItemUse(Constant::VX730_ITEM_REVIVE);
+            player->SetUseGameItem(Constant::VX730_ITEM_REVIVE, 1);
+        }
         HaveItemRevive = false;
-        m_IsRevivedByItem = true;
         _gameState = GameState::GamePlayerReviveWait;
+        m_IsRevivedByItem = true;
+    } else if (!m_IsRevivedByItem && !boolShownContinuePopupView &&
+               Managers::UserData()->GameJewel() >= ContinuePrice()) {
+        co_await Seconds{kOfferDelay};
+        _guiManager->Load_Continue_PopupView();
+        // The HUD's answer starts the next state.
+        m_IsAwaitingContinueAnswer = true;
         co_return;
+    } else {
+        _guiManager->EndEnterAni();
+        isGameOverState = true;
     }
 
-    const bool mayContinue =
-        !m_IsRevivedByItem && !boolShownContinuePopupView && Managers::UserData()->GameJewel() >= ContinuePrice();
-    auto next = mayContinue ? OfferContinue() : ShowEndMessage();
-    co_await next;
-}
-
-/// A declined offer leaves the state as it is, so `GamePlayerDead` runs again and goes on to the end message.
-Routine GameManager::OfferContinue() {
-    co_await Seconds{kOfferDelay};
-    if (_gameState != GameState::GamePlayerDead) co_return;
-    _guiManager->Load_Continue_PopupView();
-    while (_gameState == GameState::GamePlayerDead && !boolShownContinuePopupView) co_await NextFrame{};
-}
-
-void GameManager::AnswerContinue(bool accepted) {
-    if (_gameState != GameState::GamePlayerDead || boolShownContinuePopupView) return;
-    boolShownContinuePopupView = true;
-    if (!accepted || !Managers::UserData()->SetSpendJewel(ContinuePrice())) return;
-    VX730KLogManager::Instance()->SaveShopSpendCrystal("CONTINUE_INGAME", ContinuePrice());
-    _gameState = GameState::GamePlayerRevive;
-}
-
-Routine GameManager::ShowEndMessage() {
-    _guiManager->EndEnterAni();
-    for (float time = 0; time < kEndMessageSeconds && _gameState == GameState::GamePlayerDead; time += Time::Delta()) {
+    for (float time = 0;;) {
         co_await NextFrame{};
+        if (_gameState != GameState::GamePlayerDead) co_return;
+        if (!isGameOverState) continue;
+        time += Time::Delta();
+        if (time < kEndMessageSeconds) continue;
+        _guiManager->EndOutAni();
+        _gameState = GameState::GameOver;
+        isGameOverState = false;
     }
-    _guiManager->EndOutAni();
-    if (_gameState == GameState::GamePlayerDead) _gameState = GameState::GameOver;
+}
+
+/// The continue offer's answer. A declined offer runs `GamePlayerDead` again, which then goes on to the end message.
+void GameManager::AnswerContinue(bool accepted) {
+    // One answer to one offer: a second would start a second state routine beside the first.
+    if (!m_IsAwaitingContinueAnswer) return;
+    m_IsAwaitingContinueAnswer = false;
+    if (!accepted) {
+        isGameOverState = true;
+        boolShownContinuePopupView = true;
+        StartRoutine(RunStates());
+        return;
+    }
+    if (UserDataManager* player = Managers::UserData()) {
+        // A continue that cannot be paid for is declined: the offer is shown only to a player who has the crystals,
+        // so a spend that fails here must not give the second life for nothing.
+        if (!player->SetSpendJewel(ContinuePrice())) {
+            m_IsAwaitingContinueAnswer = true;
+            return AnswerContinue(false);
+        }
+        VX730KLogManager::Instance()->SaveShopSpendCrystal("CONTINUE_INGAME", ContinuePrice());
+    }
+    _gameState = GameState::GamePlayerRevive;
+    boolShownContinuePopupView = true;
+    StartRoutine(RunStates());
 }
 
 Routine GameManager::GamePlayerReviveWait() {
+    _guiManager->SetItemUseButtonDisable();
     _gameState = GameState::GamePlayerRevive;
     co_await Seconds{kReviveDelay};
     co_await NextFrame{};
@@ -93,34 +111,24 @@ Routine GameManager::GamePlayerReviveWait() {
 
 Routine GameManager::GamePlayerRevive() {
     m_Fleets->ReviveAll();
+    _guiManager->SetItemUseButtonDisable();
     _gameState = GameState::GamePlayMode;
     co_return;
 }
 
-/// A win gives a torpedo in either mode.
-Routine GameManager::ShowOutcome(bool won) {
-    _guiManager->SetItemUseButtonDisable();
-    if (won) {
+Routine GameManager::GameEnding(bool cleared) {
+    if (cleared) {
         _guiManager->PlayWinAnimation();
+        _guiManager->SetItemUseButtonDisable();
         Managers::Torpedo()->AddTorpedo(1);
+        Managers::UserData()->SetUserStageDataClear(Managers::UserData()->SelectedStageIndex);
     } else {
         _guiManager->PlayLoseAnimation();
+        _guiManager->SetItemUseButtonDisable();
     }
     co_await Seconds{kBannerSeconds};
-}
-
-Routine GameManager::GameEnding(bool cleared) {
-    if (cleared) Managers::UserData()->SetUserStageDataClear(GameStage);
-    auto outcome = ShowOutcome(cleared);
-    co_await outcome;
     GameClearFlag = cleared;
     _gameState = GameState::GameResult;
-}
-
-Routine GameManager::AwaitPayday() {
-    m_Missions.CalculateMissionDataWithPlayTime();
-    co_await Seconds{kPaydayDelay};
-    _isGameOver = true;
 }
 
 Routine GameManager::GameResult() {
@@ -128,10 +136,16 @@ Routine GameManager::GameResult() {
     if (Prefs::GetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT) == Constant::INT_False) {
         ++Managers::UserData()->GameClearCount;
     }
+    m_Missions.CalculateMissionDataWithPlayTime();
     LogGameEnd();
-    auto payday = AwaitPayday();
-    co_await payday;
-    PayStageRewards();
+
+    for (float time = 0; _gameState == GameState::GameResult;) {
+        co_await NextFrame{};
+        time += Time::Delta();
+        if (time <= kPaydayDelay || _isGameOver) continue;
+        _isGameOver = true;
+        PayStageRewards();
+    }
 }
 
 void GameManager::LogGameEnd() const {
@@ -166,7 +180,10 @@ void GameManager::PayStageRewards() {
     Managers::UserData()->SetGainJewel(GoldItemGet);
 
     _guiManager->LoadResultGameUI(EnemyKillCount, gold, GoldItemGet, InTheGameGetScore, newBest);
-    WorldRankManager::Instance()->SaveWorldRanking();
+    const UserDataManager& player = *Managers::UserData();
+    WorldRankManager::Instance()->SaveWorldRanking(player.UserID, player.UserNickName, player.GetTotalStageScore(),
+                                                   player.GetUserMaxClearStage(),
+                                                   fmt::to_string(player.GetCurrentGameCharacter().IndexNumber.Get()));
 }
 
 }  // namespace corvallen

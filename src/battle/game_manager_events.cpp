@@ -78,7 +78,7 @@ void GameManager::EnemyDeadEvent(GameStageEnemyObject& enemy) {
     CalculateGetGameScore(record.Score);
     GamePlayFXManager::Instance()->StartFontFX(kWhite, enemy.Position(), fmt::to_string(record.Score));
     ++EnemyKillCount;
-    CalculateGetFeverGauge(1);
+    if (!m_FeverEffect->m_IsPlaying && !m_FeverEffect2->m_IsPlaying) CalculateGetFeverGauge(1);
     StageItemManager::Instance()->TrySpawnItem(m_Player->TeamIndex, record.ItemSpawnIndex, enemy.Position());
 }
 
@@ -88,7 +88,7 @@ void GameManager::CalculateGetGameScore(int gainScore) {
 }
 
 void GameManager::CalculateGetFeverGauge(float gainFeverGauge) {
-    if (m_FeverEffect->m_IsPlaying || m_FeverEffect2->m_IsPlaying) return;
+    if (m_FeverEffect->m_IsPlaying) return;
     InTheGameFeverGauge = std::min(InTheGameFeverGauge + gainFeverGauge, FeverModeMaxGauge.Get());
 }
 
@@ -112,6 +112,10 @@ void GameManager::CheckPlayerBound(float timer) {
 void GameManager::GUIManagerGameModeEvent(GUIManager& guiManager, int code) {
     switch (code) {
         case HudCode::kRevive:
+            if (!Managers::UserData()) {
+                _gameState = GameState::GameOver;
+                break;
+            }
             Managers::UserData()->SetUseGameItem(Constant::VX730_ITEM_REVIVE, 1);
             m_Missions.CalculateMissionDataWithUseItem(MissionProgress::kUseRevive);
             _gameState = GameState::GamePlayerRevive;
@@ -123,7 +127,7 @@ void GameManager::GUIManagerGameModeEvent(GUIManager& guiManager, int code) {
         case HudCode::kContinueDeclined: AnswerContinue(false); break;
         case HudCode::kContinueBought: AnswerContinue(true); break;
         case HudCode::kTutorialDone:
-            Managers::UserData()->SetTutorlalState(true);
+            if (Managers::UserData()) Managers::UserData()->SetTutorlalState(true);
             guiManager.RemoveGamePlaySceneTutorialView();
             break;
         default: break;

@@ -6,6 +6,7 @@
 #include "battle/game_manager.h"
 #include "battle/game_player_manager.h"
 #include "battle/hud/gui_manager.h"
+#include "battle/ships/ai/game_path_manager2.h"
 #include "battle/ships/ai/player_ship_ai.h"
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/flagship/player_ship.h"
@@ -14,6 +15,7 @@
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
+#include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
@@ -41,21 +43,26 @@ void SetAgainst(const Fleet& fleet, const Fleet& foes) {
 }
 
 void MultiplyHealth(auto& ship, float factor) {
-    ship.AddBuff(LastingBuff(GameShipBuffType::HEALTH_INCREASE, factor));
+    ship.AddBuff({GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, factor, factor});
     ship.Revive();
 }
 
 }  // namespace
 
 Routine GameManager::PVP_INIT() {
-    SpawnOwnFleet();
+    _guiManager->SetItemUseButtonDisable();
+    SpawnFlagship();
+    SubscribeToStage();
+    SpawnEscorts();
     SpawnOpponentFleet();
     MatchFleets();
     EquipFlagship();
     m_BackgroundManager->SetRandomBackgroundObject();
-    FinishSetUp();
+    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance);
+    _guiManager->InitItemButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
     PVPRemainTimer = Managers::GameBalanceData()->PVPPlayTime;
-    DisplayPVPCounters();
+    _guiManager->UpdatePVPUI(m_Fleets->m_OppPlayerShip->IsAlive() ? 1 : 0, 1, Truncate(PVPRemainTimer));
+    GamePathManager2::Instance()->Init();
 
     auto settle = Settle(GameState::PVP_READY);
     co_await settle;
@@ -70,8 +77,6 @@ void GameManager::SpawnOpponentFleet() {
     for (int i = 0; i < slots; ++i) {
         if (m_Fleets->KnowsSubShip(indexes[i], levels[i])) m_Fleets->OppSpawnSubShip(indexes[i], levels[i], i + 1);
     }
-    for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
-
     PlayerShip& flagship = *m_Fleets->m_OppPlayerShip;
     flagship.SetMarker(true);
     m_OppAI = &flagship.GetNode().Add<PlayerShipAI>();
@@ -85,6 +90,7 @@ void GameManager::MatchFleets() {
     const Fleet rival{*m_Fleets->m_OppPlayerShip, m_Fleets->m_OppSubShipList};
     SetAgainst(own, rival);
     SetAgainst(rival, own);
+    for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
 
     for (const Fleet& fleet : {own, rival}) {
         MultiplyHealth(fleet.flagship, balance.PVPHealthIncreaseRatio);
@@ -96,7 +102,7 @@ void GameManager::MatchFleets() {
     });
 }
 
-/// The specials do not act here, so their buttons stay off.
+/// The item buttons come on as in a stage's play, although the specials act only there.
 Routine GameManager::PVP_PLAY() {
     BeginPlay();
     co_await NextFrame{};
@@ -120,10 +126,10 @@ Routine GameManager::PVP_PLAY() {
 void GameManager::ProcessPVPPlay(float timer) {
     PVPRemainTimer -= timer;
     // Sinking the opponent wins, whatever else happened in the step.
-    if (m_Fleets->GetOpponentAlive() == 0) {
+    if (m_Fleets->GetOpponentAlive() == 1) {
+        if ((!m_Player->IsAlive() || PVPRemainTimer <= 0) && !_isGameOver) EndPlay(GameState::PVP_DEAD);
+    } else if (!_isGameOver) {
         EndPlay(GameState::PVP_CLEAR);
-    } else if (!m_Player->IsAlive() || PVPRemainTimer <= 0) {
-        EndPlay(GameState::PVP_DEAD);
     }
     DisplayPVPCounters();
     m_EnemyNotifier->UpdateTargetUI(std::array{&m_Fleets->m_OppPlayerShip->GetNode()});
@@ -134,16 +140,28 @@ void GameManager::DisplayPVPCounters() {
 }
 
 Routine GameManager::PVPEnding(bool won) {
-    auto outcome = ShowOutcome(won);
-    co_await outcome;
+    if (won) {
+        _guiManager->PlayWinAnimation();
+        _guiManager->SetItemUseButtonDisable();
+        Managers::Torpedo()->AddTorpedo(1);
+    } else {
+        _guiManager->PlayLoseAnimation();
+        _guiManager->SetItemUseButtonDisable();
+    }
+    co_await Seconds{kBannerSeconds};
     PVPResultFlag = won;
     _gameState = GameState::PVP_RESULT;
 }
 
 Routine GameManager::PVP_RESULT() {
-    auto payday = AwaitPayday();
-    co_await payday;
-    PayPVPRewards();
+    m_Missions.CalculateMissionDataWithPlayTime();
+    for (float time = 0; _gameState == GameState::PVP_RESULT;) {
+        co_await NextFrame{};
+        time += Time::Delta();
+        if (time <= kPaydayDelay || _isGameOver) continue;
+        _isGameOver = true;
+        PayPVPRewards();
+    }
 }
 
 void GameManager::PayPVPRewards() {

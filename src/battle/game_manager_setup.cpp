@@ -21,6 +21,11 @@ namespace corvallen {
 namespace {
 
 constexpr float kShoutPush = 20;
+
+/// A buff that the character or a start item gives for the whole battle.
+constexpr GameShipBuff StartBuff(GameShipBuffType type, float factor) {
+    return {type, GameShipBuffRemainType::INFINITE, 1, factor, 1, 1, 1};
+}
 /// In shots of the flagship's gun.
 constexpr float kSingijeonDamage = 2;
 
@@ -29,7 +34,8 @@ constexpr float kSingijeonDamage = 2;
 bool GameManager::CanEnter() const {
     const UserShipData own = Managers::UserData()->GetCurrentUserShipData();
     if (!m_Fleets->KnowsShip(own.IndexNumber, own.Level)) return false;
-    if (_gameState != GameState::PVP_INIT) return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
+    if (Managers::UserData()->SelectedGameType != Constant::VX730_GAMEMODE_PVP)
+        return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
 
     const UserInfoData& opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
     return m_Fleets->KnowsShip(opponent.ShipIndex, opponent.ShipLevel);
@@ -44,19 +50,33 @@ Routine GameManager::TurnBack() {
 }
 
 void GameManager::SyncUserData() {
-    UserDataManager& player = *Managers::UserData();
-    CharacterNum = player.GetCurrentGameCharacter().IndexNumber.Get();
-    player.BeforeGameStart();
-    HaveShoutItem = player.GetGameItemEquip(Constant::VX730_ITEM_SHOUT);
-    HaveSingijeon = player.GetGameItemEquip(Constant::VX730_ITEM_SINGIJEON);
-    HaveItemRevive = player.GetGameItemEquip(Constant::VX730_ITEM_REVIVE);
-    HavePowerUpItem = TakeStartItem(Constant::VX730_ITEM_POWERUP);
-    HaveHealthUpItem = TakeStartItem(Constant::VX730_ITEM_HEALTHUP);
-    m_Missions.Load();
+    if (UserDataManager* player = Managers::UserData()) {
+        CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
+        player->BeforeGameStart();
+        HaveShoutItem = player->GetGameItemEquip(Constant::VX730_ITEM_SHOUT);
+        HaveSingijeon = player->GetGameItemEquip(Constant::VX730_ITEM_SINGIJEON);
+        HaveItemRevive = player->GetGameItemEquip(Constant::VX730_ITEM_REVIVE);
+        HavePowerUpItem = TakeStartItem(Constant::VX730_ITEM_POWERUP);
+        HaveHealthUpItem = TakeStartItem(Constant::VX730_ITEM_HEALTHUP);
+        m_Missions.Load();
+        HaveCharacterStartBooster = CharacterNum == 2;
+        HaveCharacterMagnet = CharacterNum == 3;
+        HaveCharacterRevive = CharacterNum == 4;
+        HaveCharacterDoubleCoin = CharacterNum == 5;
+    }
+    if (const GameBalanceDataManager* balance = Managers::GameBalanceData()) {
+        ReturnToBattleMaxTime = balance->GamePlayReturnToBattleMaxTime.Get();
+        FeverModeMaxGauge = balance->FeverModeMaxGauge.Get();
+        CopyRunValues(*balance);
+    }
+    BossLevel = 1;
+    BossGroupLevel = 1;
+}
 
-    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
-    ReturnToBattleMaxTime = balance.GamePlayReturnToBattleMaxTime.Get();
-    FeverModeMaxGauge = balance.FeverModeMaxGauge.Get();
+void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
+#define CORVALLEN_RUN_VALUE(type, name) name = balance.name.Get();
+#include "battle/run_mode_values.inc"
+#undef CORVALLEN_RUN_VALUE
     const float hitDamage =
         balance.GetGameSubmarineEnergyInfoBalance(SubmarineNum, SubmarineEnergyLevel).HitDamageAmount.Get();
     InitEnergyDecreaseByHit = hitDamage;
@@ -77,8 +97,10 @@ void GameManager::UseItem(int item) {
 }
 
 Routine GameManager::GameInitialize() {
-    SpawnOwnFleet();
+    _guiManager->SetItemUseButtonDisable();
+    SpawnFlagship();
     SubscribeToStage();
+    SpawnEscorts();
     EquipFlagship();
     m_BackgroundManager->SetBackgroundObject(_GameStageManager->m_StageData.BackgroundType);
     FinishSetUp();
@@ -87,23 +109,32 @@ Routine GameManager::GameInitialize() {
     co_await settle;
 }
 
-void GameManager::SpawnOwnFleet() {
-    UserDataManager& player = *Managers::UserData();
-    m_Fleets->SpawnPlayer(player.GetCurrentUserShipData());
+void GameManager::SpawnFlagship() {
+    m_Fleets->SpawnPlayer(Managers::UserData()->GetCurrentUserShipData());
     m_Player = m_Fleets->m_CurrentPlayerShip;
-    m_PlayerController->Init(*m_Player);
+    m_Player->ShootEvent.Add(*this, &GameManager::PlayerShootEvent);
+    m_Player->DamagedEvent.Add(*this, &GameManager::PlayerDamagedEvent);
+}
 
+void GameManager::SpawnEscorts() {
+    UserDataManager& player = *Managers::UserData();
+    // The equip positions in ascending order, the filled ones only: a balance document may allow as many positions
+    // as an int holds, and visiting each of them would stall the start of the battle.
     for (const int index :
          player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount)) {
         const UserSubShipData escort = player.GetUserSubShipData(index);
+        // An escort saved on another version of the game that this one does not know stays in port.
         if (m_Fleets->KnowsSubShip(index, escort.Level)) m_Fleets->SpawnSubShip(escort);
     }
+    m_PlayerController->Init(*m_Player);
 }
 
 void GameManager::SubscribeToStage() {
     GameStageManager& stage = *_GameStageManager;
     stage.SetFleet(*m_Player, m_Fleets->m_SubShipList);
     stage.EnemySpawnEvent.Add(*this, &GameManager::EnemySpawnEvent);
+    stage.EnemyShootEvent.Add(*this, &GameManager::EnemyShootEvent);
+    stage.DefendLinePassEvent.Add(*this, &GameManager::EnemyDefendLinePassEvent);
     stage.EnemyDeadEvent.Add(*this, &GameManager::EnemyDeadEvent);
     stage.WaveIncomingEvent.Add(*_guiManager, &GUIManager::PlayCutInFxAnimation_Incoming);
     stage.ItemShipIncomingEvent.Add(*_guiManager, &GUIManager::PlayItemShipIncomingAnimation);
@@ -112,19 +143,21 @@ void GameManager::SubscribeToStage() {
 void GameManager::EquipFlagship() {
     m_ShoutEffect->Init(kShoutPush);
     m_SingijeonEffect->Init(kSingijeonDamage * m_Player->m_ShipStatInfo.BulletDamage);
+    if (const UserDataManager* player = Managers::UserData())
+        CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
     HaveInvincible = CharacterNum == kInvincibleCharacter;
 
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (CharacterNum == kGunnerCharacter) {
-        m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
-        m_Player->AddBuff(LastingBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
     }
     if (HaveHealthUpItem) {
-        m_Player->AddBuff(LastingBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
+        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
         m_Player->m_CurHealth = m_Player->MaxHealth();
     }
-    if (HavePowerUpItem) m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
+    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
 }
 
 /// The decoration set must be shown by now: its islands are what the way finder plans round.
@@ -135,6 +168,7 @@ void GameManager::FinishSetUp() {
 }
 
 void GameManager::PlayGoCutIn() {
+    if (!Managers::UserData()) return;
     if (_gameState == GameState::GameReady) return _guiManager->PlayCutInFxAnimation_GO(CharacterNum);
 
     const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex;

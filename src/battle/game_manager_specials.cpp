@@ -19,6 +19,8 @@ constexpr float kFeverCoverSeconds = 5;
 /// How far ahead and astern the two whirlpools open.
 constexpr float kWhirlpoolDistance = 5;
 
+/// The volley takes it and does nothing with it.
+constexpr float kVolleyDelay = 0.1f;
 constexpr float kVolleyShakeSeconds = 0.75f;
 constexpr float kVolleyShake = 0.05f;
 constexpr float kVolleyShakeDecay = 0.004f;
@@ -30,46 +32,57 @@ void GameManager::RefreshItemButtons() {
     _guiManager->SetItemUseButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
 }
 
-/// Takes the item and covers the flagship; false when the special may not start now.
-bool GameManager::BeginSpecial(Scrambled<bool>& have, int item) {
-    if (_gameState != GameState::GamePlayMode || IsPlayingSpecialAction() || !have) return false;
-    UseItem(item);
+bool GameManager::MaySpecial(bool have) const {
+    return _gameState == GameState::GamePlayMode && Managers::UserData() && !IsPlayingSpecialAction() && have;
+}
+
+/// After the item's own effect on the player's data: the flag, the buttons and the flagship's cover.
+void GameManager::TakeSpecial(Scrambled<bool>& have) {
     have = false;
     RefreshItemButtons();
     m_Player->AddBuff(Invincibility(kItemCoverSeconds));
-    return true;
 }
 
 void GameManager::ShootShout() {
-    if (!BeginSpecial(HaveShoutItem, Constant::VX730_ITEM_SHOUT)) return;
+    if (!MaySpecial(HaveShoutItem)) return;
+    UseItem(Constant::VX730_ITEM_SHOUT);
     m_Missions.CalculateMissionDataWithUseItem(MissionProgress::kUseShout);
+    TakeSpecial(HaveShoutItem);
+    m_IsUsingShout = true;
     StartRoutine(ShoutRoutine());
 }
 
 Routine GameManager::ShoutRoutine() {
-    m_IsUsingShout = true;
     _guiManager->PlayCutInFxAnimation_Shout(CharacterNum);
     while (_guiManager->m_CutInFxAnimation_Shout->IsPlaying()) co_await NextFrame{};
+    _guiManager->StartLaserButtonAnim();
     m_IsUsingShout = false;
     m_ShoutEffect->PlayEffect(m_Player->Position());
 }
 
 void GameManager::ShootSingijeon() {
-    if (BeginSpecial(HaveSingijeon, Constant::VX730_ITEM_SINGIJEON)) StartRoutine(SingijeonRoutine());
+    if (!MaySpecial(HaveSingijeon)) return;
+    UseItem(Constant::VX730_ITEM_SINGIJEON);
+    TakeSpecial(HaveSingijeon);
+    m_IsUsingSingijeon = true;
+    StartRoutine(SingijeonRoutine());
 }
 
 Routine GameManager::SingijeonRoutine() {
-    m_IsUsingSingijeon = true;
     _guiManager->PlayCutInFxAnimation_Singijeon(CharacterNum);
     while (_guiManager->m_CutInFxAnimation_Singijeon->IsPlaying()) co_await NextFrame{};
 
-    m_SingijeonEffect->Play();
-    for (float left = kVolleyShakeSeconds; left > 0; left -= Time::Delta()) {
-        const bool paused = Time::Delta() == 0;
-        if (!paused) _cameraShakeScript->DoCameraShake(kVolleyShake, kVolleyShakeDecay);
+    _guiManager->StartMissileButtonAnim();
+    m_SingijeonEffect->Play(kVolleyDelay);
+    float left = kVolleyShakeSeconds - Time::Delta();
+    _cameraShakeScript->DoCameraShake(kVolleyShake, kVolleyShakeDecay);
+    while (left > 0) {
         co_await NextFrame{};
+        left -= Time::Delta();
+        _cameraShakeScript->DoCameraShake(kVolleyShake, kVolleyShakeDecay);
     }
     co_await Seconds{kVolleyRestSeconds};
+    boosterBgSprite->SetActive(false);
     m_IsUsingSingijeon = false;
 }
 
@@ -100,11 +113,12 @@ Routine GameManager::IEInvincibleEffect(GameShipBuff buff) {
     aura->SetActive(true);
     aura->StartAnimation();
 
-    while (!buff.IsDone()) {
-        aura->SetPosition(m_Player->Position());
-        aura->GetNode().SetAngle(m_Player->GetNode().Angle());
+    while (true) {
         co_await NextFixedStep{};
         if (IsPlayTicking()) buff.Process(Time::kFixedStep);
+        if (buff.IsDone()) break;
+        aura->SetPosition(m_Player->Position());
+        aura->GetNode().SetAngle(m_Player->GetNode().Angle());
     }
     effects.ReturnParticleFX(*aura);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/effects/camera_follower.h"
 #include "battle/effects/game_play_fx_manager.h"
+#include "battle/game_manager.h"
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "data/game_balance_data_manager.h"
@@ -40,16 +41,18 @@ bool GamePlayerManager::KnowsSubShip(int index, int level) const {
 }
 
 void GamePlayerManager::SpawnPlayer(const UserShipData& info) {
-    m_CurrentPlayerShip = &SpawnFlagship(info.IndexNumber, info.Level, kTeamPlayer, *SpawnTransform);
+    m_CurrentPlayerShip = &SpawnFlagship(info.IndexNumber, info.Level, kTeamPlayer, *SpawnTransformList.front());
     m_GamePlayCamera->m_TargetTransform = m_CurrentPlayerShip->GetNode();
 }
 
 void GamePlayerManager::SpawnSubShip(const UserSubShipData& info) {
-    m_SubShipList.push_back(&SpawnEscort(info.IndexNumber, info.Level, info.IsSelect, *m_CurrentPlayerShip));
+    PlayerSubShip& escort = SpawnEscort(info.IndexNumber, info.Level, info.IsSelect, *m_CurrentPlayerShip);
+    m_SubShipList.push_back(&escort);
+    if (GameManager* game = GameManager::Instance()) game->PlayerSubShipSpawnEvent(escort);
 }
 
 void GamePlayerManager::OppSpawnPlayer(int index, int level) {
-    m_OppPlayerShip = &SpawnFlagship(index, level, kTeamOpponent, *OppSpawnTransform);
+    m_OppPlayerShip = &SpawnFlagship(index, level, kTeamOpponent, *OppSpawnTransformList.front());
 }
 
 void GamePlayerManager::OppSpawnSubShip(int index, int level, int selectindex) {

@@ -41,8 +41,9 @@ public:
     void ToggleTactic();
     bool IsSubShipAlive() const;
 
-    Node* SpawnTransform = nullptr;
-    Node* OppSpawnTransform = nullptr;
+    /// Where the flagships start; only the first of each list is used.
+    std::vector<Node*> SpawnTransformList;
+    std::vector<Node*> OppSpawnTransformList;
     std::map<GamePlayerShipType, Template<PlayerShip>> m_PlayerShipObjectList;
     std::map<GamePlayerSubShipType, Template<PlayerSubShip>> m_PlayerSubShipObjectList;
     CameraFollower* m_GamePlayCamera = nullptr;

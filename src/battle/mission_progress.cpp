@@ -41,14 +41,14 @@ void Advance(int slot, GameMissionData& mission, int amount) {
 
 void MissionProgress::Load() {
     int slot = 0;
-    for (GameMissionData& mission : m_Missions) mission = Managers::UserData()->GetGameMissionData(++slot);
+    for (GameMissionData* mission : Grades()) *mission = Managers::UserData()->GetGameMissionData(++slot);
 }
 
 void MissionProgress::ForOpenMissions(int type, auto visit) {
     int slot = 0;
-    for (GameMissionData& mission : m_Missions) {
+    for (GameMissionData* mission : Grades()) {
         ++slot;
-        if (mission.MissionType == type && !mission.IsAttain) visit(slot, mission);
+        if (mission->MissionType == type && !mission->IsAttain) visit(slot, *mission);
     }
 }
 

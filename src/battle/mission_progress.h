@@ -29,7 +29,14 @@ private:
     void Reach(int type, int value);
     void Add(int type, int amount);
 
-    std::array<GameMissionData, 3> m_Missions;
+    /// The grades in the order in which they are walked.
+    std::array<GameMissionData*, 3> Grades() {
+        return {&_gameMissionGrade1Data, &_gameMissionGrade2Data, &_gameMissionGrade3Data};
+    }
+
+    GameMissionData _gameMissionGrade1Data;
+    GameMissionData _gameMissionGrade2Data;
+    GameMissionData _gameMissionGrade3Data;
 };
 
 }  // namespace corvallen

@@ -23,7 +23,8 @@ struct GameCharacterInfoBalance {
                      AvailableTacticList)
 };
 
-/// A character's texts. Screens show the text table's entries, not the strings here.
+/// A character's texts. Screens show the text table's entries, not the strings here. The document pairs each
+/// language's name with its message.
 struct GameCharacterInfoMessageData {
     Scrambled<int> IndexNumber;
     Scrambled<int> GameCharacterNameIndex;   // The second name line.
@@ -40,8 +41,18 @@ struct GameCharacterInfoMessageData {
         visit("GameCharacterName2Index", GameCharacterName2Index);
         visit("GameCharacterDescription1Index", GameCharacterDescription1Index);
         visit("GameCharacterDescription2Index", GameCharacterDescription2Index);
-        CORVALLEN_VISIT_LANGUAGES(GameCharacterName);
-        CORVALLEN_VISIT_LANGUAGES(GameCharacterMessage);
+        visit("GameCharacterNameEn", GameCharacterName.En);
+        visit("GameCharacterMessageEn", GameCharacterMessage.En);
+        visit("GameCharacterNameKo", GameCharacterName.Ko);
+        visit("GameCharacterMessageKo", GameCharacterMessage.Ko);
+        visit("GameCharacterNameHant", GameCharacterName.Hant);
+        visit("GameCharacterMessageHant", GameCharacterMessage.Hant);
+        visit("GameCharacterNameHans", GameCharacterName.Hans);
+        visit("GameCharacterMessageHans", GameCharacterMessage.Hans);
+        visit("GameCharacterNameJa", GameCharacterName.Ja);
+        visit("GameCharacterMessageJa", GameCharacterMessage.Ja);
+        visit("GameCharacterNameFr", GameCharacterName.Fr);
+        visit("GameCharacterMessageFr", GameCharacterMessage.Fr);
         visit("GameCharacterSpecialMessageKo", GameCharacterSpecialMessageKo);
     }
 };

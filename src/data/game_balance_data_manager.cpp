@@ -46,7 +46,10 @@ GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
     const BalanceSettings& settings = *this;
     const BalanceTables& tables = *this;
     const MissionTables& missions = *Managers::GameMissionData();
-    return {settings, tables, missions, {}};
+    UninstalledTables prices;
+    prices._gameSubweaponSlotBalance = _gameSubweaponSlotBalance;
+    prices._gameSubweaponPurchaseBalance = _gameSubweaponPurchaseBalance;
+    return {settings, tables, missions, prices};
 }
 
 void GameBalanceDataManager::MakeGameBalanceData() {

@@ -23,6 +23,8 @@ public:
     /// Replaces everything here and in the mission table, and hands the document's texts to the text table.
     void SetGameBalanceDataStruct(GameBalanceDataStruct document);
     GameBalanceDataStruct GetGameBalanceDataStruct() const;
+    /// Does nothing.
+    void Initialize() {}
     /// Derives the text ids of formations and battle items from their keys.
     void MakeGameBalanceData();
     /// Empties every table but the two of sale offers. The settings and the boss row stay.

@@ -9,6 +9,8 @@
 namespace corvallen {
 namespace {
 
+// The amount labels have texts of their own: ids 96 and 97 are the escort list's "Deploy" and "Deployed" captions, and
+// a reward labelled with them would read as nonsense.
 constexpr int kTextCrystals = 2636;
 constexpr int kTextGold = 2637;
 constexpr int kTextTorpedoes = 2638;

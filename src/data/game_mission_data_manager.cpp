@@ -1,5 +1,7 @@
 #include "data/game_mission_data_manager.h"
 
+#include <algorithm>
+
 #include "data/keyed_rows.h"
 #include "engine/core/random.h"
 
@@ -41,13 +43,18 @@ MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo) 
 }
 
 MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo, int type1, int type2, int type3) const {
-    Missions missions = MissionsOf(*this, gradeInfo);
-    std::erase_if(missions, [&](const MissionInfoData& mission) {
+    const Missions& missions = MissionsOf(*this, gradeInfo);
+    const auto allowed = [&](const MissionInfoData& mission) {
         const int type = mission.MissionType;
-        return type == type1 || type == type2 || type == type3 || type == kFirstReservedType ||
-               type == kSecondReservedType;
-    });
-    return AnyOf(missions);
+        return type != type1 && type != type2 && type != type3 && type != kFirstReservedType &&
+               type != kSecondReservedType;
+    };
+    // Drawing again until a mission fits would never end on a list where none does.
+    if (std::ranges::none_of(missions, allowed)) return {};
+    for (;;) {
+        const MissionInfoData drawn = AnyOf(missions);
+        if (allowed(drawn)) return drawn;
+    }
 }
 
 std::string GameMissionDataManager::GetMissionName(int indexNumber, std::string_view languageCode) const {

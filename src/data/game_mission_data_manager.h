@@ -14,6 +14,8 @@ namespace corvallen {
 /// other grade, an unknown id or a draw with nothing to draw gives a row of defaults or an empty text.
 class GameMissionDataManager : public Component, public MissionTables {
 public:
+    /// Does nothing.
+    void Initialize() {}
     MissionInfoData GetMissionInfoData(int indexNumber, int gradeInfo) const;
     MissionInfoData GetRandomMissionInfoData(int gradeInfo) const;
     /// A mission that counts something other than the three given types do.

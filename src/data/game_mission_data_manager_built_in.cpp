@@ -64,6 +64,9 @@ struct Item {
 constexpr Item kItems[] = {{"라스트 어택", "을"}, {"EMP", "를"},      {"스타트 부스터", "를"},
                            {"보호막", "을"},      {"브레이크", "를"}, {"긴급수리", "를"}};
 
+// The simplified Chinese names of these missions carry a trailing space, as the table always had.
+constexpr int kSpacedNames[] = {206, 306, 406, 551, 606};
+
 /// Only Korean is written; the other columns show the id until someone translates them.
 LocalizedText Worded(const char* korean, const Mission& mission) {
     const Item item = mission.type == kUseAnItem ? kItems[(mission.id - kFirstItemMission) / 10] : Item{};
@@ -76,8 +79,12 @@ LocalizedText Worded(const char* korean, const Mission& mission) {
 void GameMissionDataManager::MakeGameMissionData() {
     for (const Mission& mission : kMissions) {
         SetMissionInfoData(mission.id, mission.type, mission.grade, mission.target, kRewardInGold, mission.reward);
+    }
+    for (const Mission& mission : kMissions) {
         const Wording& wording = *std::ranges::find(kWordings, mission.type, &Wording::type);
-        SetMissionMessageData(mission.id, Worded(wording.name, mission), Worded(wording.message, mission));
+        LocalizedText name = Worded(wording.name, mission);
+        if (std::ranges::count(kSpacedNames, mission.id) > 0) name.Hans += ' ';
+        SetMissionMessageData(mission.id, name, Worded(wording.message, mission));
     }
 }
 

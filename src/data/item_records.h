@@ -17,7 +17,8 @@ struct GameItemBalance {
     CORVALLEN_RECORD(ItemType, ValueType, ItemValue, ItemPreviousValue, IsDiscount)
 };
 
-/// A battle item's texts. The shop shows the text table's entries, not the strings here.
+/// A battle item's texts. The shop shows the text table's entries, not the strings here. The document pairs each
+/// language's name with its description.
 struct GameItemMessageData {
     Scrambled<int> ItemType;
     Scrambled<int> ItemNameTextIndex;
@@ -29,8 +30,18 @@ struct GameItemMessageData {
         visit("ItemType", ItemType);
         visit("ItemNameTextIndex", ItemNameTextIndex);
         visit("ItemDescriptionTextIndex", ItemDescriptionTextIndex);
-        CORVALLEN_VISIT_LANGUAGES(GameItemName);
-        CORVALLEN_VISIT_LANGUAGES(GameItemMessage);
+        visit("GameItemNameEn", GameItemName.En);
+        visit("GameItemMessageEn", GameItemMessage.En);
+        visit("GameItemNameKo", GameItemName.Ko);
+        visit("GameItemMessageKo", GameItemMessage.Ko);
+        visit("GameItemNameHant", GameItemName.Hant);
+        visit("GameItemMessageHant", GameItemMessage.Hant);
+        visit("GameItemNameHans", GameItemName.Hans);
+        visit("GameItemMessageHans", GameItemMessage.Hans);
+        visit("GameItemNameJa", GameItemName.Ja);
+        visit("GameItemMessageJa", GameItemMessage.Ja);
+        visit("GameItemNameFr", GameItemName.Fr);
+        visit("GameItemMessageFr", GameItemMessage.Fr);
     }
 };
 

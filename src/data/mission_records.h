@@ -18,7 +18,7 @@ struct MissionInfoData {
     CORVALLEN_RECORD(IndexNumber, MissionType, GradeInfo, MissionCondition, CompensationType, CompensationNumber)
 };
 
-/// A mission's name and description.
+/// A mission's name and description. The document pairs each language's name with its description.
 struct MissionMessageData {
     Scrambled<int> IndexNumber;
     LocalizedText MissionName;
@@ -26,8 +26,18 @@ struct MissionMessageData {
 
     void Members(auto& visit) {
         visit("IndexNumber", IndexNumber);
-        CORVALLEN_VISIT_LANGUAGES(MissionName);
-        CORVALLEN_VISIT_LANGUAGES(MissionMessage);
+        visit("MissionNameEn", MissionName.En);
+        visit("MissionMessageEn", MissionMessage.En);
+        visit("MissionNameKo", MissionName.Ko);
+        visit("MissionMessageKo", MissionMessage.Ko);
+        visit("MissionNameHant", MissionName.Hant);
+        visit("MissionMessageHant", MissionMessage.Hant);
+        visit("MissionNameHans", MissionName.Hans);
+        visit("MissionMessageHans", MissionMessage.Hans);
+        visit("MissionNameJa", MissionName.Ja);
+        visit("MissionMessageJa", MissionMessage.Ja);
+        visit("MissionNameFr", MissionName.Fr);
+        visit("MissionMessageFr", MissionMessage.Fr);
     }
 };
 

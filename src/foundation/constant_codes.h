@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/fixed_text.h"
+
 namespace corvallen::Constant {
 
 // Item codes of rewards, gifts and the purchase list. A "heart" is a torpedo, a "coin" gold and a "jewel" a crystal.
@@ -29,6 +31,17 @@ inline constexpr int ITEM_CODE_LastAttack = 1003;
 inline constexpr int ITEM_CODE_Repair = 1004;
 inline constexpr int ITEM_CODE_Brake = 1005;
 inline constexpr int ITEM_CODE_EMP = 1006;
+// Their names; the screens take theirs from the text table.
+inline constexpr FixedText ITEM_NAME_Torpedo = "어뢰";
+inline constexpr FixedText ITEM_NAME_Gold = "코인";
+inline constexpr FixedText ITEM_NAME_Crystal = "크리스탈";
+inline constexpr FixedText ITEM_NAME_StartDash = "스타트 대시";
+inline constexpr FixedText ITEM_NAME_Shield = "보호막";
+inline constexpr FixedText ITEM_NAME_LastAttack = "라스트 어택";
+inline constexpr FixedText ITEM_NAME_Repair = "긴급수리";
+inline constexpr FixedText ITEM_NAME_Brake = "브레이크";
+inline constexpr FixedText ITEM_NAME_EMP = "EMP";
+inline constexpr FixedText ITEM_NAME_Pet = "펫";
 
 // Types of the alert box.
 inline constexpr int VX730_POPUP_MESSAGE_EXIT = 0;
@@ -95,6 +108,8 @@ inline constexpr int ENEMY_BUFF_SHOOT = 4;
 inline constexpr int ENEMY_RANGE_SPEED = 5;
 inline constexpr int ENEMY_BUFF_HEAL = 6;
 inline constexpr int ENEMY_BOSS_1 = 7;
+
+inline constexpr int FLAG_RECHARGE_PUSH = 1;
 
 // Depth planes of the battle; a smaller z is nearer the viewer.
 inline constexpr float VX730_ObjectLayer_FontFX = -35;

@@ -128,4 +128,44 @@ inline constexpr int KAKAO_RESPONSE_CODE_Error_Not_Found = -10;
 inline constexpr int KAKAO_RESPONSE_CODE_Error_CanNot_GetInfo_Certification = -41;
 inline constexpr int KAKAO_RESPONSE_CODE_Error_CanNot_GetInfo_Kakao = 6;
 
+// The messages that go with those answers. No screen shows them: the alerts take their texts from the table.
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Network =
+    "네트워크 접속이 원활하지 않습니다.  잠시 후 재시도하거나 게임을 종료 후 다시 시작 바랍니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_NotSupported_In_Guest_Mode =
+    "Guest Login 상태에서는 지원하지 않는 기능입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Success_Not_Verified =
+    "계정 연결에는 성공하였으나 해당 사용자의 카카오계정은 아직 이메일 인증을 받지 않았습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Under_Maintenance =
+    "인증서버가 점검중입니다. 잠시 후 재시도하거나 게임을 종료 후 다시 시작 바랍니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_NotEffective_AccessToken =
+    "장시간 접속하지 않아 게임을 다시 시작합니다. 진행 중이던 게임의 정보는 저장되지 않습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Common = "네트워크 접속이 끊어졌습니다. 초기 화면으로 이동합니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Lower_Age_Limit = "해당 앱의 이용가능 연령에 미달하는 사용자입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_NotEffective_RefreshToken =
+    "네트워크 접속이 끊어졌습니다. 초기 화면으로 이동합니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Invalid_Push_Token =
+    "네트워크 접속이 끊어졌습니다. 초기 화면으로 이동합니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Insufficient_Permission = "권한이 없습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Exceed_Invite_Chat_Limit =
+    "초대메시지를 보낼 수 없는 사용자입니다. 초대메시지는 같은 수신자에게는 30일에 1번만 보낼 수 있습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Exceed_Invite_1Day_Limit = "1일 초대 횟수 30회를 초과하였습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Exceed_Invite_Message_Limit = "더 이상 메시지를 보낼 수 없습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Invite_Message_Blocked = "메시지 수신을 차단한 사용자입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Message_Block_User = "메시지 수신을 차단한 사용자입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Chat_Not_Found = "채팅방 정보를 찾을 수 없습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Unsupported_Device = "메시지 수신을 차단한 사용자입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Unregisterd_User = "등록되지 않은 사용자입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Invalid_Request =
+    "네트워크 접속이 끊어졌습니다. 초기 화면으로 이동합니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Deactivated_User = "탈퇴한 사용자입니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_Not_Found = "해당 사용자의 카카오 계정 정보를 찾을 수 없습니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_CanNot_GetInfo_Certification =
+    "인증서버에서 정보를 불러올 수 없습니다. 초기화면으로 이동합니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_Error_CanNot_GetInfo_Kakao =
+    "카카오 정보를 불러올 수 없습니다. 초기화면으로 이동합니다.";
+inline constexpr FixedText KAKAO_POPUP_TEXT_UnRegister =
+    "게임을 탈퇴하면 모든 게임 데이터와 구매한 상품, 구매 내역이 삭제되며 복구할 수 없습니다. 정말 탈퇴하시겠습니까?";
+inline constexpr FixedText SETTING_POPUP_TEXT_Block_Kakao_On = "카카오톡에서 보내는 메세지를 받겠습니까?";
+inline constexpr FixedText SETTING_POPUP_TEXT_Block_Kakao_Off = "카카오톡에서 보내는 메세지를 받지 않겠습니까?";
+
 }  // namespace corvallen::Constant

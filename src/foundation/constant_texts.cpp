@@ -19,23 +19,28 @@ std::string BuiltInText::operator()(std::string_view languageCode, std::string_v
 }
 
 std::string SettingPopupViewSelectLanguageString(std::string_view languageCode) {
-    return LocalizedText{"English", "한국어", "中國傳統", "简体中文版", "日本語", "français"}.In(languageCode);
+    return LocalizedText{
+        std::string(settingPopupView_SelectLanguage_en),   std::string(settingPopupView_SelectLanguage_ko),
+        std::string(settingPopupView_SelectLanguage_hant), std::string(settingPopupView_SelectLanguage_hans),
+        std::string(settingPopupView_SelectLanguage_ja),   std::string(settingPopupView_SelectLanguage_fr)}
+        .In(languageCode);
 }
 
 std::string SubweaponPurchasePopupPopupMessageLabelString(std::string_view languageCode, int valueType,
                                                           int purchaseValue) {
-    constexpr BuiltInText kQuestion{"[ffffff]Subweapon Purchase {0} [ffffff]Is Ok?",
-                                    "{0} [ffffff]사용하여 헬퍼 피쉬를 소환하시겠습니까?"};
-    constexpr BuiltInText kGold{"[ffc800]{0}Gold", "[ffc800]{0}골드[ffffff]를"};
-    constexpr BuiltInText kCrystals{"[00ffff]{0}Crystal", "[00ffff]{0}크리스탈[ffffff]을"};
+    constexpr BuiltInText kMessage{subweaponPurchasePopupPopupMessage_en, subweaponPurchasePopupPopupMessage_ko};
+    constexpr BuiltInText kGold{subweaponPurchasePopupPopupGoldValueType_en,
+                                subweaponPurchasePopupPopupGoldValueType_ko};
+    constexpr BuiltInText kJewel{subweaponPurchasePopupPopupJewelValueType_en,
+                                 subweaponPurchasePopupPopupJewelValueType_ko};
     if (valueType != 1 && valueType != 2) return {};
-    const BuiltInText& price = valueType == 1 ? kGold : kCrystals;
-    return kQuestion(languageCode, price(languageCode, GroupedOrZero(purchaseValue)));
+    const std::string price = (valueType == 1 ? "[ffc800]" : "[00ffff]") + GroupedOrZero(purchaseValue);
+    const std::string name = (valueType == 1 ? kGold : kJewel)(languageCode);
+    return ReplaceAll(kMessage(languageCode, price), "{1}", name);
 }
 
 std::string AlertTorpedoRechargeInfoMessageString(std::string_view languageCode) {
-    constexpr BuiltInText kNotice{"Recharge Torpedo {0}Minute",
-                                  "[ffffff]테라벨로스의 어뢰는 매 [ffc800]{0}[ffffff]마다 충전됩니다."};
+    constexpr BuiltInText kNotice{alertTorpedoRechargeInfoMessage_en, alertTorpedoRechargeInfoMessage_ko};
     const int interval = Managers::GameBalanceData()->NextRechargeTorpedoBaseTime;
     const int minutes = interval / 60;
     const int seconds = interval % 60;
@@ -44,8 +49,8 @@ std::string AlertTorpedoRechargeInfoMessageString(std::string_view languageCode)
 }
 
 std::string PaymentPopupChocolateAlertViewMessageString(std::string_view languageCode, int chocolateCount) {
-    constexpr BuiltInText kReward{"Chocolate {0}Count!", "아이템 구매 보상으로\n초콜렛을 {0}개 받았습니다! "};
-    return kReward(languageCode, GroupedOrZero(chocolateCount));
+    constexpr BuiltInText kMessage{paymentPopupChocolateAlertViewMessage_en, paymentPopupChocolateAlertViewMessage_ko};
+    return kMessage(languageCode, GroupedOrZero(chocolateCount));
 }
 
 }  // namespace corvallen::Constant

@@ -47,16 +47,16 @@ Key KeyWords(std::string_view key) {
     return {Ascii(key[0]), Ascii(key[1]), Ascii(key[2]), Ascii(key[3])};
 }
 
-void ConvertUIntToString(std::uint32_t word, char* bytes) {
-    for (std::size_t i = 0; i < kWordBytes; ++i) bytes[i] = static_cast<char>(word >> (8 * i));
+}  // namespace
+
+void ConvertUIntToString(std::uint32_t Input, char* bytes) {
+    for (std::size_t i = 0; i < kWordBytes; ++i) bytes[i] = static_cast<char>(Input >> (8 * i));
 }
 
-std::uint32_t ConvertStringToUInt(const char* bytes) {
-    const auto byte = [bytes](int i) { return std::uint32_t{static_cast<std::uint8_t>(bytes[i])}; };
+std::uint32_t ConvertStringToUInt(const char* Input) {
+    const auto byte = [Input](int i) { return std::uint32_t{static_cast<std::uint8_t>(Input[i])}; };
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
-
-}  // namespace
 
 void code(Block& v, const Key& k) {
     Encipher(v[0], v[1], k);

@@ -28,13 +28,6 @@ Constant::PC_Platform StorePlatform() {
     return platform == Platform::Android && IsOneStore() ? OneStore : GooglePlay;
 }
 
-void OnMessageReceived(const PushMessage& message) {
-    Log::Debug("Received a new message from: {}", message.from);
-    if (!message.notification) return;
-    Log::Debug("title: {}", message.notification->title);
-    Log::Debug("body: {}", message.notification->body);
-}
-
 }  // namespace
 
 void Managers::OnCreate() {
@@ -54,11 +47,19 @@ void Managers::OnCreate() {
 }
 
 void Managers::OnFirstFrame() {
+    if (PlatformServices::Exists()) {
+        PushMessaging& push = PlatformServices::Current().Push;
+        push.ListenForToken({*this, &Managers::OnTokenReceived});
+        push.MessageReceived.Add(*this, &Managers::OnMessageReceived);
+    }
     Device::KeepScreenAwake();
-    if (!PlatformServices::Exists()) return;
-    PushMessaging& push = PlatformServices::Current().Push;
-    push.ListenForToken({*this, &Managers::OnTokenReceived});
-    push.MessageReceived.Add(*this, OnMessageReceived);
+}
+
+void Managers::OnMessageReceived(const PushMessage& message) {
+    Log::Debug("Received a new message from: {}", message.from);
+    if (!message.notification) return;
+    Log::Debug("title: {}", message.notification->title);
+    Log::Debug("body: {}", message.notification->body);
 }
 
 // A process may run one engine after another, and each must start as the first did.

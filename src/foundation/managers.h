@@ -13,6 +13,7 @@ class DataStreamManager;
 class GameBalanceDataManager;
 class GameMissionDataManager;
 class PaymentManager;
+struct PushMessage;
 class TorpedoManager;
 class TstoreAndroidBridgeManager;
 class UserDataManager;
@@ -58,6 +59,7 @@ public:
 
 private:
     void OnTokenReceived(const std::string& token) { SetDeviceToken(token); }
+    void OnMessageReceived(const PushMessage& message);
 
     static inline Handle<UserDataManager> userDataManager;
     static inline Handle<GameBalanceDataManager> gameBalanceDataManager;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
@@ -8,9 +10,13 @@
 // What a phone's native side expects to find. None of it has anything to do on Android.
 namespace corvallen {
 
+class Camera;
+
 /// Marks the cameras that a narrower phone would resize. The letterbox makes that needless.
 class CamaraIphoneMode : public Component {
 public:
+    std::vector<Camera*> _cameraList;
+
     void setCameraSize(float /*ratioScreen*/) {}
 };
 
@@ -18,11 +24,14 @@ public:
 class iOSCountrySetting {
 public:
     static iOSCountrySetting* Instance() {
-        static iOSCountrySetting instance;
-        return &instance;
+        if (!_instance) _instance = std::make_unique<iOSCountrySetting>();
+        return _instance.get();
     }
 
     void GetCountryCode() const { Log::Debug("GetCountryCode"); }
+
+private:
+    static inline std::unique_ptr<iOSCountrySetting> _instance;
 };
 
 /// An outside service's refusal.

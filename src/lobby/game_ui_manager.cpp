@@ -13,6 +13,7 @@
 #include "foundation/constant_network.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
 #include "lobby/free_charge_notice_window.h"
 #include "lobby/main_ui.h"
 #include "lobby/pop_up_manager.h"
@@ -20,6 +21,7 @@
 #include "lobby/shop/game_shop_manager.h"
 #include "lobby/shop/payment_popup_view.h"
 #include "lobby/tutorial/main_tutorial.h"
+#include "online/bridges/tapjoy_manager.h"
 #include "online/player/torpedo_displayer.h"
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
@@ -35,23 +37,56 @@ using namespace Constant;
 
 /// From this many torpedoes on the top bar shows no countdown, whatever the balance's cap.
 constexpr int kTorpedoesShownFull = 5;
+constexpr int kTextInviteTitle = 305;
+constexpr int kTextInviteMessage = 306;
+constexpr int kTextInviteData = 307;
 
 }  // namespace
 
 void GameUIManager::OnCreate() {
     PlayBGM(BGM_SOUND::BGM_GAMEPLAY1);
+    if (_paymentPopupViewObject) _paymentPopupView = _paymentPopupViewObject->Get<PaymentPopupView>();
+    _paymentPopupView->PaymentPopupViewEvent.Clear();
     _paymentPopupView->PaymentPopupViewEvent.Add(*this, &GameUIManager::PaymentPopupViewDelegate);
     _paymentPopupView->InitLoadPaymentPopupView();
     m_UIRootAlertView->UIRootAlertViewEvent.Set(*this, &GameUIManager::UIRootAlertViewDelegate);
     InitializeGameTorpedoInfo();
-    SetUpOutsideServices();
+    if (Managers::CountryCode() != "kr") m_FreeGoldButton->SetActive(false);
 
-    if (Managers::UserData()->SelectedGameType != VX730_GAMEMODE_PVP) return SwitchToGameMainUI();
-    // Back from a PVP battle: the screen opens at once, and starts over when its lists are fresh.
-    LoadPVPLists({*this, [this](bool loaded) {
-                      if (loaded && m_PVPUI->IsActiveSelf()) SwitchToPVPUI();
-                  }});
-    SwitchToPVPUI();
+    if (Managers::UserData()->SelectedGameType == VX730_GAMEMODE_PVP) {
+        // Back from a PVP battle: the screen opens at once, and starts over when its lists are fresh.
+        DataStreamManager* stream = Managers::DataStream();
+        stream->RetryPVP(
+            [stream] {
+                const UserDataManager& player = *Managers::UserData();
+                stream->PVP_Request_Recommend(player.UserNickName, player.GetUserMaxClearStage());
+            },
+            {*this, &GameUIManager::PVPRecommendListDelegate});
+        SwitchToPVPUI();
+    } else {
+        SwitchToGameMainUI();
+    }
+    m_FacebookLink.SetData(Text(kTextInviteTitle), Text(kTextInviteMessage), Text(kTextInviteData));
+    TapjoyManager::InitPlacementEvent({}, {*this, &GameUIManager::TapJoyFailed}, {}, {}, {});
+}
+
+// A failed request is tried again a few times, after a pause, and then alerted: sent again at once and for ever,
+// it would keep a server that is down busy for as long as the lobby stays open.
+void GameUIManager::PVPRecommendListDelegate(int resultCode, const std::string&) {
+    if (resultCode != NETWORK_RESULTCODE_OK) return AlertOnFailure(resultCode);
+    DataStreamManager* stream = Managers::DataStream();
+    stream->RetryPVP(
+        [stream] {
+            const UserDataManager& player = *Managers::UserData();
+            stream->PVP_Request_FriendList(player.UserNickName, player.GetUserMaxClearStage());
+        },
+        {*this, &GameUIManager::PVPFriendListDelegate});
+}
+
+// A player who has left the PVP screen by then is not taken back to it.
+void GameUIManager::PVPFriendListDelegate(int resultCode, const std::string&) {
+    if (resultCode != NETWORK_RESULTCODE_OK) return AlertOnFailure(resultCode);
+    if (m_PVPUI->IsActiveSelf()) SwitchToPVPUI();
 }
 
 void GameUIManager::OnFrame() {
@@ -60,8 +95,8 @@ void GameUIManager::OnFrame() {
 
 bool GameUIManager::OnEscapePress() {
     const bool taken = m_FreeChargeNoticeWindow->OnEscapePress() || m_MainUI->OnEscapePress() ||
-                       m_UIRootAlertView->OnEscapePress() || m_GameShopManager->OnEscapePress() ||
-                       _paymentPopupView->OnEscapePress();
+                       m_PVPUI->OnEscapePress() || m_UIRootAlertView->OnEscapePress() ||
+                       m_GameShopManager->OnEscapePress() || _paymentPopupView->OnEscapePress();
     if (!taken) LoadUIRootAlertView(VX730_POPUP_MESSAGE_EXIT);
     return taken;
 }
@@ -86,6 +121,7 @@ void GameUIManager::SwitchToStageSelectManager() {
 
 void GameUIManager::SwitchToPVPUI() {
     ShowOnly(Screen::PVP);
+    m_PVPUI->ShowUI();
     m_PVPUI->Init();
     RefreshTopBar();
 }
@@ -94,8 +130,8 @@ void GameUIManager::ShowOnly(Screen screen) {
     m_DisplayTopBarSprite->SetSprite(ImageResourceManager::GetTopBG(screen == Screen::Main ? 0 : 1));
     m_MainUI->SetActive(screen == Screen::Main);
     m_GameShopManager->SetActive(screen == Screen::Shop);
-    m_PVPUI->SetActive(screen == Screen::PVP);
     if (screen != Screen::Shop) m_StageSelectUI->SetActive(screen == Screen::StageSelect);
+    if (screen != Screen::PVP) m_PVPUI->RemoveUI();
 }
 
 void GameUIManager::LoadPVPLists(Listener<bool> done) {
@@ -154,18 +190,21 @@ void GameUIManager::RefreshTopBar() {
 }
 
 void GameUIManager::LoadGameGoldAndGameJewelInfo() {
+    if (!Managers::UserData()) return;
     const UserDataManager& player = *Managers::UserData();
     _displayGameGoldLabel->SetText(COLOR_MAIN_TOP_LABEL + GroupedOrZero(player.GetCoinDisplayGold()));
     _displayGameJewelLabel->SetText(COLOR_MAIN_TOP_LABEL + GroupedOrZero(player.GetJewelDisplay()));
 }
 
 void GameUIManager::UpdateTorpedoUI() {
+    if (!Managers::UserData()) return;
     const int count = Managers::Torpedo()->GetTorpedoCount();
+    if (_displayTorpedoLabel) _displayTorpedoLabel->SetText("X " + GroupedOrZero(count));
     m_TorpedoDisplayer->UpdateUI(count, count >= kTorpedoesShownFull ? "" : TorpedoCountdownText());
 }
 
 void GameUIManager::InitializeGameTorpedoInfo() {
-    StartRoutine(LoadGameTorpedoInfo());
+    StartRoutine(LoadGameTorpedoInfo(), "LoadGameTorpedoInfo");
 }
 
 Routine GameUIManager::LoadGameTorpedoInfo() {
@@ -197,15 +236,18 @@ void GameUIManager::OpenStoreFromTopBar(int tab) {
 }
 
 void GameUIManager::Event_Purchase_SubShipSlot2() {
-    PurchaseSlot(2, Managers::GameBalanceData()->SubShipUnlockCost2);
+    if (Managers::UserData() && Managers::GameBalanceData())
+        PurchaseSlot(2, Managers::GameBalanceData()->SubShipUnlockCost2);
 }
 
 void GameUIManager::Event_Purchase_SubShipSlot3() {
-    PurchaseSlot(3, Managers::GameBalanceData()->SubShipUnlockCost3);
+    if (Managers::UserData() && Managers::GameBalanceData())
+        PurchaseSlot(3, Managers::GameBalanceData()->SubShipUnlockCost3);
 }
 
 void GameUIManager::Event_Purchase_SubShipSlot4() {
-    PurchaseSlot(4, Managers::GameBalanceData()->SubShipUnlockCost4);
+    if (Managers::UserData() && Managers::GameBalanceData())
+        PurchaseSlot(4, Managers::GameBalanceData()->SubShipUnlockCost4);
 }
 
 void GameUIManager::PurchaseSlot(int slot, int price) {
@@ -214,6 +256,7 @@ void GameUIManager::PurchaseSlot(int slot, int price) {
 }
 
 void GameUIManager::Event_Recharge_Heart() {
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     PurchaseForCrystals(balance.TorpedoRechargeCost,
                         [&] { Managers::UserData()->TorpedoCount = balance.TorpedoMaxValue; });
@@ -224,7 +267,9 @@ void GameUIManager::PurchaseForCrystals(int price, const std::function<void()>& 
     if (!Managers::UserData()->SetSpendJewel(price)) return LoadUIRootAlertView(VX730_POPUP_RECHARGE_JEWEL);
     PlayFX(FX_SOUND::FX_Button_Purchase);
     grant();
-    SaveWhileWaiting(*this, {.alerts = m_UIRootAlertView});
+    // The answer is heard, unlike a save that is sent and forgotten: a refused save would otherwise pass for a
+    // purchase that stands.
+    if (Managers::DataStream()) SaveWhileWaiting(*this, {.alerts = m_UIRootAlertView});
     LoadGameGoldAndGameJewelInfo();
     LoadUIRootAlertView(VX730_POPUP_PURCHASE_OK);
 }

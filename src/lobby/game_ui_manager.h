@@ -35,13 +35,19 @@ public:
     LuckyCouponAlertView* m_LuckyCouponAlertView = nullptr;
     UIRootAlertView* m_UIRootAlertView = nullptr;
     MainUI_FreeChargeNoticeWindow* m_FreeChargeNoticeWindow = nullptr;
-    PaymentPopupView* _paymentPopupView = nullptr;
-
     Node* m_FreeGoldButton = nullptr;
+    FacebookLink m_FacebookLink;
     Sprite* m_DisplayTopBarSprite = nullptr;
     Label* _displayGameGoldLabel = nullptr;
     Label* _displayGameJewelLabel = nullptr;
     TorpedoDisplayerNumber* m_TorpedoDisplayer = nullptr;
+    /// The displayer shows the count; a layout may give it a label of its own as well.
+    Label* _displayTorpedoLabel = nullptr;
+    Label* _displayTorpedoTimeLabel = nullptr;
+    Sprite* _displayTorpedoMaxSprite = nullptr;
+    /// The store popup is taken from this node when the lobby is created, if a layout gives it.
+    Node* _paymentPopupViewObject = nullptr;
+    PaymentPopupView* _paymentPopupView = nullptr;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -94,6 +100,11 @@ public:
     void OnClickKakaoInviteButton();
     void OnClickFacebookInviteButton();
     void InviteFail(std::string_view failMessage);
+    void TapJoyAdShown() {}
+
+    // The way into the PVP screen on the way back from a PVP battle
+    void PVPRecommendListDelegate(int resultCode, const std::string& extend);
+    void PVPFriendListDelegate(int resultCode, const std::string& extend);
 
 private:
     enum class Screen { Main, Shop, StageSelect, PVP };
@@ -105,11 +116,8 @@ private:
     void PaymentPopupViewDelegate(PaymentPopupView& view, int state);
     void PurchaseSlot(int slot, int price);
     void PurchaseForCrystals(int price, const std::function<void()>& grant);
-    void SetUpOutsideServices();
     void TapJoyFailed();
     Routine LoadGameTorpedoInfo();
-
-    FacebookLink m_FacebookLink;
 };
 
 }  // namespace corvallen

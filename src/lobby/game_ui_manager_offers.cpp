@@ -17,17 +17,8 @@ namespace {
 constexpr int kTextLinkImage = 246;
 constexpr int kTextLinkMessage = 247;
 constexpr int kTextLinkButton = 250;
-constexpr int kTextInviteTitle = 305;
-constexpr int kTextInviteMessage = 306;
-constexpr int kTextInviteData = 307;
 
 }  // namespace
-
-void GameUIManager::SetUpOutsideServices() {
-    m_FreeGoldButton->SetActive(Managers::CountryCode() == "kr");
-    m_FacebookLink.SetData(Text(kTextInviteTitle), Text(kTextInviteMessage), Text(kTextInviteData));
-    TapjoyManager::InitPlacementEvent({}, {*this, &GameUIManager::TapJoyFailed}, {}, {}, {});
-}
 
 void GameUIManager::OnClickFreeGoldButton() {
     StopAllFX();
@@ -38,7 +29,8 @@ void GameUIManager::OnClickFreeGoldButton() {
 
 void GameUIManager::InitFreeGoldData() {
     using Stream = DataStreamManager;
-    const std::string values[] = {Managers::UserData()->UserID, Stream::OsType(), Stream::GameCode(), Stream::MType()};
+    const std::string values[] = {Managers::UserData()->UserID, Managers::DataStream()->OsType(),
+                                  Managers::DataStream()->GameCode(), Managers::DataStream()->MType()};
     const std::string check = Stream::getParameterCheckSum(fmt::to_string(fmt::join(values, "")));
     const std::string signedUser = fmt::format("{}|{}", fmt::join(values, "|"), check);
     PlatformServices::Current().Offerwall.SetUserName(signedUser);

@@ -1,13 +1,16 @@
 #include "lobby/main_ui.h"
 
 #include "engine/json/json.h"
+#include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/prefs.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui_mode_select.h"
 #include "lobby/main_ui_ship_displayer.h"
@@ -23,6 +26,7 @@
 #include "social/ranking/world_ranking_ui.h"
 #include "social/rewards/attend_popup_view.h"
 #include "social/settings/setting_popup_view.h"
+#include "social/title_popups/event_popup_view.h"
 
 namespace corvallen {
 namespace {
@@ -44,8 +48,15 @@ void MarkTab(Sprite& tab, bool selected) {
 
 }  // namespace
 
+constexpr int kTextHarbour = 48;
+constexpr int kTextCharacterTab = 49;
+constexpr int kTextShipTab = 50;
+constexpr int kTextEscortTab = 51;
+constexpr int kTextReady = 55;
+
 void MainUI::InitUI() {
     CheckPopupViews();
+    SetLabels();
     ChangePanel(kCharacterPanel);
     m_MainUIShipDisplayer->Init();
     m_ShipSelectUI->InitUI();
@@ -54,6 +65,14 @@ void MainUI::InitUI() {
     UpdateUI();
     m_KakaoInviteButton->SetActive(Managers::IsKorean());
     m_FacebookInviteButton->SetActive(!Managers::IsKorean());
+}
+
+void MainUI::SetLabels() {
+    m_TitleLabel->SetText(COLOR_MAIN_TITLE + Text(kTextHarbour));
+    m_CharacterLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextCharacterTab));
+    m_ShipLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextShipTab));
+    m_ReadyLabel->SetText(COLOR_MAIN_SHIP_READY + Text(kTextReady));
+    m_SubShipLabel->SetText(COLOR_MAIN_TOP_LABEL + Text(kTextEscortTab));
 }
 
 void MainUI::UpdateUI() {
@@ -80,20 +99,22 @@ void MainUI::ChangePanel(int selected) {
 bool MainUI::OnEscapePress() {
     // The tutorial points at the panel that it has opened: the key must not close that beneath it.
     if (!IsActiveSelf() || GameUIManager::Instance()->m_MainTutorial->IsRunning()) return false;
-    return m_AttendPopupView->OnEscapePress() || m_AttackAlertPopup->OnEscapePress() ||
-           m_FriendAddPopup->OnEscapePress() || m_WorldRankingUI->OnEscapePress() ||
-           m_InboxPopupView->OnEscapePress() || m_SettingPopupView->OnEscapePress() ||
-           m_ShipSelectUI->OnEscapePress() || m_CharacterSelectUI->OnEscapePress() ||
-           m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
+    return m_AttendPopupView->OnEscapePress() || m_EventPopupView->OnEscapePress() ||
+           m_AttackAlertPopup->OnEscapePress() || m_FriendAddPopup->OnEscapePress() ||
+           m_WorldRankingUI->OnEscapePress() || m_InboxPopupView->OnEscapePress() ||
+           m_SettingPopupView->OnEscapePress() || m_ShipSelectUI->OnEscapePress() ||
+           m_CharacterSelectUI->OnEscapePress() || m_SubShipSelectUI->OnEscapePress() || m_ModeSelect->OnEscapePress();
 }
 
 void MainUI::CheckPopupViews() {
     const bool afterLogin = Prefs::GetInt(PREFKEY_MainScene_To_RankingScene_INT) == INT_True;
+    const bool attendance = afterLogin && CheckPopUpView_Attend();
+    if (!afterLogin) {
+        m_AttendPopupView->Hide_AttendPopupView();
+        m_EventPopupView->PopupView_Remove();
+    }
+    if (!attendance && !OpenStoreOrTutorial()) CheckAttackHistoryPopup();
     Prefs::SetInt(PREFKEY_MainScene_To_RankingScene_INT, INT_False);
-    if (afterLogin && CheckPopUpView_Attend()) return;
-
-    m_AttendPopupView->Hide_AttendPopupView();
-    if (!OpenStoreOrTutorial()) CheckAttackHistoryPopup();
 }
 
 bool MainUI::OpenStoreOrTutorial() {
@@ -187,6 +208,7 @@ void MainUI::OnClickShipButton() {
 void MainUI::OnClickSubShipButton() {
     PlayButtonFX();
     ChangePanel(kSubShipPanel);
+    m_SubShipSelectUI->UpdateUI();
 }
 
 void MainUI::OnClickKakaoButton() {

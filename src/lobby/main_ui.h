@@ -8,7 +8,9 @@ namespace corvallen {
 
 class AttendPopupView;
 class CharacterSelectUI;
+class EventPopupView;
 class InboxPopupView;
+class Label;
 class Main_AttackAlertPopup;
 class Main_FriendAddPopup;
 class MainUI_ModeSelect;
@@ -28,6 +30,11 @@ public:
     static constexpr int kCharacterPanel = 1;
     static constexpr int kSubShipPanel = 2;
 
+    Label* m_TitleLabel = nullptr;
+    Label* m_CharacterLabel = nullptr;
+    Label* m_ShipLabel = nullptr;
+    Label* m_SubShipLabel = nullptr;
+    Label* m_ReadyLabel = nullptr;
     MainUIShipDisplayer* m_MainUIShipDisplayer = nullptr;
     ShipSelectUI* m_ShipSelectUI = nullptr;
     CharacterSelectUI* m_CharacterSelectUI = nullptr;
@@ -43,6 +50,8 @@ public:
     SettingPopupView* m_SettingPopupView = nullptr;
     InboxPopupView* m_InboxPopupView = nullptr;
     AttendPopupView* m_AttendPopupView = nullptr;
+    /// The lobby's picture popup.
+    EventPopupView* m_EventPopupView = nullptr;
 
     Node* m_NewMessageGameObject = nullptr;
     Node* m_KakaoInviteButton = nullptr;
@@ -75,6 +84,7 @@ public:
 
 private:
     void CheckPopupViews();
+    void SetLabels();
     /// True when the login brought a reward, whose popup then greets the player instead.
     bool CheckPopUpView_Attend();
     /// False when the title did not ask for the crystal store and the first-run tutorial is done.

@@ -10,16 +10,27 @@
 #include "lobby/game_ui_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "social/pvp/pvp_ui.h"
 
 namespace corvallen {
 namespace {
 
+constexpr int kTextSetSail = 241;
 constexpr int kTextStageExplanation = 242;
+constexpr int kTextPVPExplanation = 243;
 
 }  // namespace
 
 void StageModeExplanation::OnCreate() {
     m_Label.SetText(Constant::COLOR_WHITE + Text(kTextStageExplanation, Managers::UserData()->UserNickName));
+}
+
+void MainUI_ModeSelect::OnCreate() {
+    m_StageModeLabel->SetText(Constant::COLOR_MAIN_TITLE + Text(kTextSetSail));
+    m_PVPModeLabel->SetText(Constant::COLOR_MAIN_TITLE + Text(kTextSetSail));
+    m_StageExplainLabel->SetText(Constant::COLOR_WHITE +
+                                 Text(kTextStageExplanation, Managers::UserData()->UserNickName));
+    m_PVPExplainLabel->SetText(Constant::COLOR_WHITE + Text(kTextPVPExplanation));
 }
 
 bool MainUI_ModeSelect::OnEscapePress() {
@@ -36,8 +47,10 @@ void MainUI_ModeSelect::OnClickCloseButton() {
 void MainUI_ModeSelect::OnClickStageModeButton() {
     PlayButtonFX();
     Managers::UserData()->ExperienceIndex = 0;
-    Managers::DataStream()->Save({*this, &MainUI_ModeSelect::OnStageModeSaved});
-    GameUIManager::Instance()->SwitchToStageSelectManager();
+    if (Managers::DataStream() && Managers::UserData()) {
+        Managers::DataStream()->Save({*this, &MainUI_ModeSelect::OnStageModeSaved});
+        GameUIManager::Instance()->SwitchToStageSelectManager();
+    }
     RemoveUI();
 }
 
@@ -49,15 +62,26 @@ void MainUI_ModeSelect::OnStageModeSaved(int code) {
 void MainUI_ModeSelect::OnClickPVPModeButton() {
     PlayButtonFX();
     Managers::UserData()->SelectedGameType = Constant::VX730_GAMEMODE_PVP;
-    if (initpvp) return OnPVPLists(true);
-    if (m_Spinner->IsActiveSelf()) return;
+    if (initpvp) {
+        GameUIManager::Instance()->SwitchToPVPUI();
+        return RemoveUI();
+    }
+    initpvp = true;
     m_Spinner->SetActive(true);
     GameUIManager::Instance()->LoadPVPLists({*this, &MainUI_ModeSelect::OnPVPLists});
 }
 
+// The lists are tried a few times only: when they have not come, the next press asks again rather than open a screen
+// that has none.
 void MainUI_ModeSelect::OnPVPLists(bool loaded) {
     m_Spinner->SetActive(false);
-    initpvp = loaded;
+    if (!loaded) {
+        initpvp = false;
+        return;
+    }
+    // A second press has opened the screen already: it is drawn again with the lists.
+    GameUIManager& lobby = *GameUIManager::Instance();
+    if (!IsActiveSelf() && lobby.m_PVPUI->IsActiveSelf()) return lobby.SwitchToPVPUI();
     // A player who has closed the popup meanwhile stays where they are.
     if (!loaded || !IsActiveSelf()) return;
     GameUIManager::Instance()->SwitchToPVPUI();

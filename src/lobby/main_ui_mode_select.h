@@ -20,8 +20,14 @@ private:
 /// The choice between a stage and a battle against another player.
 class MainUI_ModeSelect : public Component {
 public:
+    Label* m_StageModeLabel = nullptr;
+    Label* m_PVPModeLabel = nullptr;
+    Label* m_StageExplainLabel = nullptr;
+    Label* m_PVPExplainLabel = nullptr;
     /// Shown while the opponents are being fetched.
     Node* m_Spinner = nullptr;
+
+    void OnCreate() override;
 
     void ShowUI() { SetActive(true); }
     void RemoveUI() { SetActive(false); }
@@ -35,7 +41,7 @@ private:
     void OnStageModeSaved(int code);
     void OnPVPLists(bool loaded);
 
-    /// The PVP lists have been fetched in this visit to the lobby.
+    /// The PVP lists have been asked for in this visit to the lobby.
     bool initpvp = false;
 };
 

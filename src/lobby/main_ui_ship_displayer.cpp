@@ -4,11 +4,13 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_colors.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui.h"
+#include "lobby/select/ship_select_ui.h"
 #include "lobby/select/sub_ship_display_ui_object.h"
 #include "online/player/user_data_manager.h"
 
@@ -17,25 +19,39 @@ namespace {
 
 /// UI units for one unit of a formation's offsets, which is a tenth of a world unit.
 constexpr float kFormationScale = 42.7f;
+constexpr int kTextFormation = 227;
+constexpr float kSecondDrawSeconds = 0.1f;
 
 }  // namespace
+
+void MainUIShipDisplayer::OnCreate() {
+    m_TitleLabel->SetText(Constant::COLOR_MAIN_SUBTITLE + Text(kTextFormation));
+}
 
 void MainUIShipDisplayer::Init() {
     int slot = 0;
     for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) display->Init(++slot);
+    m_DisplayTacticIndex = Managers::UserData()->GetCurrentGameCharacter().SelectedTactic;
+    UpdateUI();
+    StopRoutines("UpdateUI");
+    StartRoutine(RedrawAfter(kSecondDrawSeconds), "UpdateUI");
+}
+
+Routine MainUIShipDisplayer::RedrawAfter(float seconds) {
+    co_await Seconds{seconds};
     UpdateUI();
 }
 
 void MainUIShipDisplayer::UpdateUI() {
     UserDataManager& player = *Managers::UserData();
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
-    const GameCharacter character = player.GetCurrentGameCharacter();
-    const SubShipTacTic formation = balance.GetSubShipTactic(character.SelectedTactic);
-    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
-
     const int flagship = player.GetCurrentUserShipData().IndexNumber;
     m_PlayerShipSprite->SetSprite(ImageResourceManager::GetMainUIShipImageName(flagship));
-    m_TacticLabel->SetText(Text(formation.TacticNameTextIndex));
+
+    const GameCharacter character = player.GetCurrentGameCharacter();
+    m_DisplayTacticIndex = character.SelectedTactic;
+    const SubShipTacTic formation = balance.GetSubShipTactic(m_DisplayTacticIndex);
+    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
 
     for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
         const int slot = display->SlotIndex;
@@ -46,6 +62,7 @@ void MainUIShipDisplayer::UpdateUI() {
         display->GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() + offset);
         display->SetActive(slot <= usableSlots);
     }
+    m_TacticLabel->SetText(Text(formation.TacticNameTextIndex));
 }
 
 void MainUIShipDisplayer::CycleTactic(int step) {
@@ -57,16 +74,19 @@ void MainUIShipDisplayer::CycleTactic(int step) {
     if (count == 0) return;
 
     int shown = count - 1;
-    while (shown > 0 && choices[shown] != character.SelectedTactic) --shown;
-    character.SelectedTactic = choices[(shown + step + count) % count];
+    while (shown > 0 && choices[shown] != m_DisplayTacticIndex) --shown;
+    m_DisplayTacticIndex = choices[(shown + step + count) % count];
+    character.SelectedTactic = m_DisplayTacticIndex;
     Managers::UserData()->SetGameCharacter(character);
     UpdateUI();
 }
 
 void MainUIShipDisplayer::OnClickShipImage() {
+    PlayButtonFX();
     MainUI& screen = *GameUIManager::Instance()->m_MainUI;
-    if (screen.CurMode != MainUI::kShipPanel) return screen.OnClickShipButton();
-    screen.OnClickCharacterButton();
+    if (screen.CurMode == MainUI::kShipPanel) return screen.ChangePanel(MainUI::kCharacterPanel);
+    screen.ChangePanel(MainUI::kShipPanel);
+    screen.m_ShipSelectUI->UpdateUI();
 }
 
 }  // namespace corvallen

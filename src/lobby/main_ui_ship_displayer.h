@@ -14,20 +14,26 @@ class SubShipDisplayUIObject;
 /// them. A change of formation travels with the next save.
 class MainUIShipDisplayer : public Component {
 public:
+    Label* m_TitleLabel = nullptr;
     Label* m_TacticLabel = nullptr;
     Sprite* m_PlayerShipSprite = nullptr;
     /// In slot order.
     std::vector<SubShipDisplayUIObject*> m_SubShipUIDisplayObject;
+    /// The formation shown.
+    int m_DisplayTacticIndex = 0;
 
+    void OnCreate() override;
     void Init();
     void UpdateUI();
 
     void OnClickNextTactic() { CycleTactic(1); }
     void OnClickPrevTactic() { CycleTactic(-1); }
     void OnClickShipImage();
+    bool OnEscapePress() const { return false; }
 
 private:
     void CycleTactic(int step);
+    Routine RedrawAfter(float seconds);
 };
 
 }  // namespace corvallen

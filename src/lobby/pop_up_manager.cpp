@@ -22,18 +22,30 @@ std::string TorpedoCountdownText() {
 }
 
 void PopUpManager::LoadGameGoldAndGameJewelInfo() {
+    if (!Managers::UserData()) return;
     _displayGameGoldLabel->SetText(GroupedOrZero(Managers::UserData()->GetGameGold()));
     _displayGameJewelLabel->SetText(GroupedOrZero(Managers::UserData()->GetGameJewel()));
 }
 
+// The countdown and the MAX sign trade places only when the count crosses the cap.
 Routine PopUpManager::LoadGameTorpedoInfo() {
+    bool isMax = false;
     for (;;) {
-        const int count = Managers::Torpedo()->GetTorpedoCount();
-        const bool full = count >= Managers::GameBalanceData()->TorpedoMaxValue;
-        _displayTorpedoLabel->SetText("X " + GroupedOrZero(count));
-        _displayTorpedoMaxSprite->SetActive(full);
-        _displayTorpedoTimeLabel->SetActive(!full);
-        _displayTorpedoTimeLabel->SetText(TorpedoCountdownText());
+        if (Managers::UserData()) {
+            const int count = Managers::Torpedo()->GetTorpedoCount();
+            _displayTorpedoLabel->SetText("X " + GroupedOrZero(count));
+            if (count < Managers::GameBalanceData()->TorpedoMaxValue) {
+                if (std::exchange(isMax, false)) {
+                    _displayTorpedoTimeLabel->SetActive(true);
+                    _displayTorpedoMaxSprite->SetActive(false);
+                }
+                _displayTorpedoTimeLabel->SetText(TorpedoCountdownText());
+            } else if (!isMax) {
+                _displayTorpedoTimeLabel->SetActive(false);
+                _displayTorpedoMaxSprite->SetActive(true);
+                isMax = true;
+            }
+        }
         co_await Seconds{1};
     }
 }

@@ -23,7 +23,7 @@ public:
 
     void LoadGameGoldAndGameJewelInfo();
     /// Refreshes the torpedoes now and once a second.
-    void InitializeGameTorpedoInfo() { StartRoutine(LoadGameTorpedoInfo()); }
+    void InitializeGameTorpedoInfo() { StartRoutine(LoadGameTorpedoInfo(), "LoadGameTorpedoInfo"); }
 
 private:
     Routine LoadGameTorpedoInfo();

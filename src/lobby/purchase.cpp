@@ -12,7 +12,7 @@
 
 namespace corvallen {
 
-bool PayFor(Price price, const std::function<void()>& grant) {
+bool PayFor(Price price, const std::function<void()>& grant, const std::function<void()>& afterSave) {
     const bool inGold = price.currency == ValueType::kGold;
     if (!inGold && price.currency != ValueType::kCrystals) return false;
 
@@ -24,7 +24,8 @@ bool PayFor(Price price, const std::function<void()>& grant) {
     }
     PlayFX(FX_SOUND::FX_Button_Purchase);
     grant();
-    Managers::DataStream()->SaveQuietly();
+    if (Managers::DataStream()) Managers::DataStream()->SaveQuietly();
+    if (afterSave) afterSave();
     GameUIManager::Instance()->LoadGameGoldAndGameJewelInfo();
     return true;
 }

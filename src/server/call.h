@@ -18,6 +18,8 @@ struct Request {
     Form form;
     /// The server's host and port as the client reached it.
     std::string host;
+    /// The client's address as the per-address limits count it; empty when they do not.
+    std::string address;
     std::string deviceId;
     std::string country;
     Language language = Language::English;

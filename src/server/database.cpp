@@ -97,7 +97,10 @@ Database::Database(const std::filesystem::path& file) {
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     std::string fault;
     try {
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        // The log is copied into the file every 64 pages, and cut back to 256 KiB when it starts again after that,
+        // so that it grows no larger than that and one transaction, where it would keep its greatest size.
+        RunScript(R"(PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;
+                     PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144)");
         fault = Fault();
     } catch (const std::runtime_error& failure) {
         if (!IsDamaged(sqlite3_extended_errcode(connection))) throw;

@@ -1,15 +1,22 @@
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,11 +31,30 @@ constexpr unsigned kWorkerThreads = 8;
 /// A connection that has sent its request and then neither sends nor reads is dropped after this long.
 constexpr unsigned kIdleSeconds = 5;
 constexpr auto kDeadlineCheckEvery = std::chrono::milliseconds(100);
-constexpr std::size_t kMaxFormBytes = 4 << 20;
+/// Five times the form of a save of a player who owns everything, about 12 KB.
+constexpr std::size_t kMaxFormBytes = 64 << 10;
+/// The balance documents that a developer uploads, where the settings allow it, are some 370 KB as forms.
+constexpr std::size_t kMaxBalanceFormBytes = 1 << 20;
+constexpr std::string_view kBalancePath = "/vx730/config_data.php";
+/// What all the forms being read may hold together. Past it, a request is refused until others are done.
+constexpr std::size_t kFormBudgetBytes = 32 << 20;
+/// What the library may keep of one connection: its request line, its headers and the piece of body being read.
+/// A request of the game needs well under a kilobyte of it.
+constexpr std::size_t kConnectionMemoryBytes = 8 << 10;
+/// Connections beyond the descriptor limit's reach are turned away by the library; so are those beyond this many,
+/// which with the memory of each stay within about 128 MB.
+constexpr unsigned kMaxConnections = 16'384;
+/// The descriptors kept for other uses than connections: the database, its log, the listening socket, the library's
+/// own, and those of the game that hosts the server.
+constexpr rlim_t kReservedDescriptors = 128;
+/// Where the system sets no hard limit.
+constexpr rlim_t kUnlimitedDescriptors = 1 << 20;
 constexpr std::size_t kMaxHostLength = 255;
+constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpTooLarge = 413;
 constexpr int kHttpUnsupportedType = 415;
+constexpr int kHttpUnavailable = 503;
 
 bool IsHostCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -62,6 +88,28 @@ std::string ReachedHost(MHD_Connection* connection, int socket) {
     return LocalAddress(socket);
 }
 
+/// Whom a per-address limit counts a client as: its IPv4 address, or its IPv6 network of 64 bits, which one host
+/// is given whole. Nobody, when it is on loopback and that is not counted.
+std::string AddressKey(const sockaddr* client, bool countLoopback) {
+    if (!client) return "";
+    if (client->sa_family == AF_INET) {
+        const in_addr address = reinterpret_cast<const sockaddr_in*>(client)->sin_addr;
+        const bool loopback = (ntohl(address.s_addr) >> 24) == IN_LOOPBACKNET;
+        char text[INET_ADDRSTRLEN];
+        if ((loopback && !countLoopback) || !inet_ntop(AF_INET, &address, text, sizeof text)) return "";
+        return text;
+    }
+    if (client->sa_family != AF_INET6) return "";
+    const in6_addr& address = reinterpret_cast<const sockaddr_in6*>(client)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) {
+        sockaddr_in mapped{.sin_family = AF_INET};
+        std::memcpy(&mapped.sin_addr, address.s6_addr + 12, sizeof mapped.sin_addr);
+        return AddressKey(reinterpret_cast<const sockaddr*>(&mapped), countLoopback);
+    }
+    if (IN6_IS_ADDR_LOOPBACK(&address) && !countLoopback) return "";
+    return fmt::format("{:02x}/64", fmt::join(address.s6_addr, address.s6_addr + 8, ""));
+}
+
 std::string_view QueryOf(std::string_view target) {
     const std::size_t mark = target.find('?');
     return mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
@@ -75,10 +123,60 @@ bool IsMultipart(MHD_Connection* connection) {
     return HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data");
 }
 
-bool IsTooLarge(MHD_Connection* connection) {
+bool IsTooLarge(MHD_Connection* connection, std::size_t limit) {
     const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    return !length.empty() && std::strtoull(length.c_str(), nullptr, 10) > kMaxFormBytes;
+    return !length.empty() && std::strtoull(length.c_str(), nullptr, 10) > limit;
 }
+
+/// Two lengths that differ leave the end of the body to whoever reads it: a proxy in front might take another than
+/// ours, and hand us the start of its next request as the rest of this one.
+bool HasConflictingLengths(MHD_Connection* connection) {
+    struct Lengths {
+        const char* first = nullptr;
+        bool conflict = false;
+    } lengths;
+    const auto visit = [](void* seen, MHD_ValueKind, const char* name, const char* value) {
+        auto& found = *static_cast<Lengths*>(seen);
+        if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+        if (!found.first) found.first = value;
+        found.conflict = found.conflict || std::string_view(found.first) != value;
+        return MHD_YES;
+    };
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, visit, &lengths);
+    return lengths.conflict;
+}
+
+/// Raises the soft limit on descriptors to the hard one, and tells the limit that holds.
+rlim_t RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return FD_SETSIZE;
+    const rlim_t wanted = limit.rlim_max == RLIM_INFINITY ? kUnlimitedDescriptors : limit.rlim_max;
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted) return limit.rlim_cur;
+    const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};
+    return setrlimit(RLIMIT_NOFILE, &raised) == 0 ? wanted : limit.rlim_cur;
+}
+
+unsigned ConnectionsWithin(rlim_t descriptors) {
+    if (descriptors <= 2 * kReservedDescriptors) return static_cast<unsigned>(descriptors / 2);
+    return static_cast<unsigned>(std::min<rlim_t>(descriptors - kReservedDescriptors, kMaxConnections));
+}
+
+/// The bytes that the forms being read hold together, kept within a budget.
+class FormBudget {
+public:
+    bool Take(std::size_t bytes) {
+        std::size_t held = m_Held.load();
+        do {
+            if (held + bytes > kFormBudgetBytes) return false;
+        } while (!m_Held.compare_exchange_weak(held, held + bytes));
+        return true;
+    }
+
+    void Give(std::size_t bytes) { m_Held -= bytes; }
+
+private:
+    std::atomic<std::size_t> m_Held = 0;
+};
 
 MHD_Result Send(MHD_Connection* connection, HttpAnswer answer) {
     MHD_Response* response =
@@ -131,6 +229,9 @@ struct Exchange {
     std::string target;
     bool begun = false;
     std::string form;
+    /// What `form` holds of the budget, and the most that it may hold.
+    std::size_t budgeted = 0;
+    std::size_t formLimit = kMaxFormBytes;
     /// The status that refuses the request before it reaches the router, or 0.
     int refusal = 0;
 };
@@ -191,15 +292,22 @@ private:
 /// its bytes arrive, so that only complete requests reach the router.
 class GameServer::Host {
 public:
-    explicit Host(const ServerOptions& options) : router(options), m_Deadlines(options.requestTime) {
+    explicit Host(const ServerOptions& options)
+        : router(options),
+          descriptorLimit(RaiseDescriptorLimit()),
+          connectionLimit(ConnectionsWithin(descriptorLimit)),
+          m_AllowBalanceUpload(options.allowMakeBalanceData),
+          m_CountLoopback(options.limitLoopback),
+          m_Deadlines(options.requestTime) {
         const int socket = Listen(options.bind, options.port);
         if (socket < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.bind, options.port));
         port = PortOf(socket);
         m_Daemon.reset(MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD, 0, nullptr, nullptr, &Host::Handle, this,
                                         MHD_OPTION_LISTEN_SOCKET, socket, MHD_OPTION_THREAD_POOL_SIZE, kWorkerThreads,
-                                        MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_NOTIFY_CONNECTION,
-                                        &Host::Notify, this, MHD_OPTION_URI_LOG_CALLBACK, &Host::Begin, this,
-                                        MHD_OPTION_END));
+                                        MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT,
+                                        connectionLimit, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemoryBytes,
+                                        MHD_OPTION_NOTIFY_CONNECTION, &Host::Notify, this, MHD_OPTION_URI_LOG_CALLBACK,
+                                        &Host::Begin, this, MHD_OPTION_END));
         if (!m_Daemon) {
             close(socket);
             throw std::runtime_error(fmt::format("cannot serve on {}:{}", options.bind, options.port));
@@ -208,6 +316,8 @@ public:
 
     Router router;
     int port = 0;
+    const rlim_t descriptorLimit;
+    const unsigned connectionLimit;
 
 private:
     struct Stop {
@@ -220,9 +330,14 @@ private:
     }
 
     static void Notify(void* host, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
-        Deadlines& deadlines = static_cast<Host*>(host)->m_Deadlines;
-        if (code == MHD_CONNECTION_NOTIFY_CLOSED) return deadlines.Close(static_cast<Exchange*>(*context));
-        *context = &deadlines.Open(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
+        Host& self = *static_cast<Host*>(host);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            auto* exchange = static_cast<Exchange*>(*context);
+            self.m_Budget.Give(exchange->budgeted);
+            return self.m_Deadlines.Close(exchange);
+        }
+        *context =
+            &self.m_Deadlines.Open(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     }
 
     static void* Begin(void*, const char* target, MHD_Connection* connection) {
@@ -238,36 +353,78 @@ private:
         Host& self = *static_cast<Host*>(host);
         Exchange& exchange = *static_cast<Exchange*>(*request);
         if (!std::exchange(exchange.begun, true)) {
-            exchange.refusal = RefusedStatus(connection, method);
+            // Where the body ends is not known, so it cannot be read to its end: the answer goes at once.
+            if (HasConflictingLengths(connection)) return self.Refuse(connection, exchange, kHttpBadRequest);
+            exchange.formLimit = self.FormLimit(exchange);
+            exchange.refusal = RefusedStatus(connection, method, exchange.formLimit);
             return MHD_YES;
         }
         if (*size != 0) {
-            if (exchange.refusal == 0) exchange.form.append(bytes, *size);
-            if (exchange.form.size() > kMaxFormBytes) exchange.refusal = kHttpTooLarge;
+            self.Keep(exchange, {bytes, *size});
             *size = 0;
             return MHD_YES;
         }
+        if (exchange.refusal != 0) return self.Refuse(connection, exchange, exchange.refusal);
         self.m_Deadlines.Read(exchange);
-        if (exchange.refusal != 0) return Send(connection, {exchange.refusal});
         return Send(connection, self.Answer(connection, exchange, method));
     }
 
-    static int RefusedStatus(MHD_Connection* connection, std::string_view method) {
+    static int RefusedStatus(MHD_Connection* connection, std::string_view method, std::size_t formLimit) {
         if (method != MHD_HTTP_METHOD_POST) return 0;
         if (IsMultipart(connection)) return kHttpUnsupportedType;
-        return IsTooLarge(connection) ? kHttpTooLarge : 0;
+        return IsTooLarge(connection, formLimit) ? kHttpTooLarge : 0;
+    }
+
+    std::size_t FormLimit(const Exchange& exchange) const {
+        const bool upload = m_AllowBalanceUpload && DecodePath(PathOf(exchange.target)) == kBalancePath;
+        return upload ? kMaxBalanceFormBytes : kMaxFormBytes;
+    }
+
+    MHD_Result Refuse(MHD_Connection* connection, Exchange& exchange, int status) {
+        Drop(exchange, status);
+        m_Deadlines.Read(exchange);
+        return Send(connection, {status});
+    }
+
+    /// Adds a piece of the body to the form, with the room that it takes from the budget, or refuses the request and
+    /// lets go of what its form held.
+    void Keep(Exchange& exchange, std::string_view piece) {
+        if (exchange.refusal != 0) return;
+        std::string& form = exchange.form;
+        const std::size_t size = form.size() + piece.size();
+        if (size > exchange.formLimit) return Drop(exchange, kHttpTooLarge);
+        if (size > form.capacity()) {
+            const std::size_t room = std::min(std::max(size, 2 * form.capacity()), exchange.formLimit);
+            if (!m_Budget.Take(room - exchange.budgeted)) return Drop(exchange, kHttpUnavailable);
+            form.reserve(room);
+            exchange.budgeted = room;
+        }
+        form.append(piece);
+    }
+
+    void Drop(Exchange& exchange, int status) {
+        exchange.refusal = status;
+        m_Budget.Give(std::exchange(exchange.budgeted, 0));
+        exchange.form = std::string();
     }
 
     HttpAnswer Answer(MHD_Connection* connection, const Exchange& exchange, std::string_view method) {
         const std::string path = DecodePath(PathOf(exchange.target));
         std::string host = ReachedHost(connection, exchange.socket);
-        if (method == MHD_HTTP_METHOD_POST) return router.Answer(Method::Post, path, exchange.form, std::move(host));
+        std::string address = AddressKey(
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr, m_CountLoopback);
+        if (method == MHD_HTTP_METHOD_POST) {
+            return router.Answer(Method::Post, path, exchange.form, std::move(host), std::move(address));
+        }
         if (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD) {
-            return router.Answer(Method::Get, path, QueryOf(exchange.target), std::move(host));
+            return router.Answer(Method::Get, path, QueryOf(exchange.target), std::move(host), std::move(address));
         }
         return {kHttpNotFound};
     }
 
+    const bool m_AllowBalanceUpload;
+    const bool m_CountLoopback;
+    FormBudget m_Budget;
     Deadlines m_Deadlines;
     std::unique_ptr<MHD_Daemon, Stop> m_Daemon;
 };
@@ -278,6 +435,14 @@ GameServer::~GameServer() = default;
 
 int GameServer::Port() const {
     return m_Host->port;
+}
+
+unsigned GameServer::ConnectionLimit() const {
+    return m_Host->connectionLimit;
+}
+
+std::uint64_t GameServer::DescriptorLimit() const {
+    return m_Host->descriptorLimit;
 }
 
 std::optional<std::string> GameServer::StoredDocument(const std::string& deviceId) const {

@@ -26,6 +26,10 @@ struct ServerOptions {
     std::uint32_t seed = 0;
     /// How long a client has to send a whole request, from the moment it connects; a slower one is cut off.
     std::chrono::milliseconds requestTime = std::chrono::seconds(15);
+    /// How many new players one address may enrol in a minute; more are turned away with HTTP 429. A client on
+    /// loopback runs on this host, or is a proxy that speaks for many: it is counted only when `limitLoopback` is set.
+    int newPlayersPerMinute = 20;
+    bool limitLoopback = false;
 };
 
 /// The game's server, with discovery, content and every side service on one port. It answers on threads of its own
@@ -37,6 +41,10 @@ public:
     ~GameServer();
 
     int Port() const;
+    /// How many connections it holds at once, and the process's descriptor limit, raised at start as far as the
+    /// system allows.
+    unsigned ConnectionLimit() const;
+    std::uint64_t DescriptorLimit() const;
 
     /// The save document of the player whose request header carries this `Deviceid`; nothing for an unknown player.
     std::optional<std::string> StoredDocument(const std::string& deviceId) const;

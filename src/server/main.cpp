@@ -42,7 +42,9 @@ void ServeUntilInterrupted(const ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const GameServer server(options);
-    fmt::print("Serving on {}:{}, with the saves in {}\n", options.bind, server.Port(), options.dataDir.string());
+    fmt::print("Serving on {}:{}, with the saves in {}, for up to {} connections at once (descriptor limit {})\n",
+               options.bind, server.Port(), options.dataDir.string(), server.ConnectionLimit(),
+               server.DescriptorLimit());
     std::fflush(stdout);
     int received = 0;
     sigwait(&signals, &received);

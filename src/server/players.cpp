@@ -9,8 +9,9 @@
 namespace corvallen::server {
 namespace {
 
-/// Many times the size of a document with everything unlocked.
-constexpr std::size_t kMaxDocumentBytes = 256 << 10;
+/// Four times the size of a document with everything unlocked, about 7.5 KB. Encoded as the game encodes it, it fits
+/// in the largest form.
+constexpr std::size_t kMaxDocumentBytes = 32 << 10;
 
 PlayerId Enrol(Call& call) {
     call.db.Run("INSERT INTO players (device_key) VALUES (?)", Fingerprint(call.request.deviceId));

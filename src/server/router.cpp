@@ -17,7 +17,15 @@ namespace fs = std::filesystem;
 constexpr int kHttpOk = 200;
 constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
+constexpr int kHttpTooManyRequests = 429;
 constexpr int kHttpServerError = 500;
+constexpr std::int64_t kMinute = 60;
+
+/// A request that the limits of its address turn away.
+class Throttled : public std::runtime_error {
+public:
+    Throttled() : std::runtime_error("too many new players from one address") {}
+};
 
 fs::path DatabaseFile(const fs::path& folder) {
     fs::create_directories(folder);
@@ -32,12 +40,13 @@ const std::string& BodyText(Protocol protocol, const Form& form) {
     return Field(form, protocol == Protocol::Promotion ? "data" : "body");
 }
 
-void VerifyChecksum(Protocol protocol, const Form& form, const std::string& key) {
+/// Reads only the signed fields, so that a forged form costs no more than its own bytes.
+void VerifyChecksum(Protocol protocol, std::string_view fields, const std::string& key) {
     if (protocol == Protocol::Unsigned) return;
-    const std::string& body = BodyText(protocol, form);
+    const std::string body = FormField(fields, protocol == Protocol::Promotion ? "data" : "body");
     const std::string expected =
-        Checksum(IsEnveloped(protocol) ? Field(form, "head") + body + Field(form, "extend") : body, key);
-    const std::string& given = Field(form, "check");
+        Checksum(IsEnveloped(protocol) ? FormField(fields, "head") + body + FormField(fields, "extend") : body, key);
+    const std::string given = FormField(fields, "check");
     if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), given.size()) != 0) {
         throw Refusal("CHECKSUM_ERROR");
     }
@@ -89,24 +98,39 @@ bool Contains(const fs::path& folder, const fs::path& file) {
 
 }  // namespace
 
+bool EnrolmentQuota::Admit(const std::string& address, std::int64_t now) {
+    if (address.empty() || m_PerMinute <= 0) return true;
+    // The counts of past minutes go, so that the table holds the addresses of one minute at most.
+    if (const std::int64_t minute = now / kMinute; minute != m_Minute) {
+        m_Minute = minute;
+        m_Counts.clear();
+    }
+    return ++m_Counts[address] <= m_PerMinute;
+}
+
 Router::Router(ServerOptions options)
     : m_Options(std::move(options)),
       m_Seed(LoadSeed(m_Options.contentDir / "server")),
       m_Database(DatabaseFile(m_Options.dataDir)),
-      m_Random(m_Options.seed) {
+      m_Random(m_Options.seed),
+      m_Enrolments(m_Options.newPlayersPerMinute) {
     m_Database.Transact([this] {
         CreateSchema(m_Database);
         EnrolRivals(m_Database, m_Seed);
     });
 }
 
-HttpAnswer Router::Answer(Method method, std::string_view path, std::string_view fields, std::string host) {
+HttpAnswer Router::Answer(Method method, std::string_view path, std::string_view fields, std::string host,
+                          std::string address) {
     if (!HasRoutes(method, path)) return method == Method::Get ? ServeFile(path) : HttpAnswer{kHttpNotFound};
-    Request request{.form = ParseForm(fields), .host = std::move(host)};
-    const Route* route = FindRoute(method, path, Field(request.form, "mode"));
+    const Route* route = FindRoute(method, path, FormField(fields, "mode"));
     if (!route) return Refuse(method == Method::Post, "UNKNOWN_MODE", m_Options.checksumKey);
     try {
+        VerifyChecksum(route->protocol, fields, m_Options.checksumKey);
+        Request request{.form = ParseForm(fields), .host = std::move(host), .address = std::move(address)};
         return Carry(*route, request);
+    } catch (const Throttled&) {
+        return {kHttpTooManyRequests};
     } catch (const Refusal& refusal) {
         return Refuse(IsEnveloped(route->protocol), refusal.what(), m_Options.checksumKey);
     } catch (const std::exception& error) {
@@ -131,11 +155,10 @@ void Router::StoreDocument(const std::string& deviceId, const std::string& json)
 }
 
 HttpAnswer Router::Carry(const Route& route, Request& request) {
-    VerifyChecksum(route.protocol, request.form, m_Options.checksumKey);
     ReadTexts(route, request);
     Reply reply;
     Transact(request, [&](Call& call) {
-        if (route.sender == Sender::Player) call.player = FindOrEnrolPlayer(call);
+        if (route.sender == Sender::Player) call.player = FindOrEnrol(call);
         reply = route.handler(call);
         reply.extend["ServerTime"] = call.now;
     });
@@ -143,6 +166,12 @@ HttpAnswer Router::Carry(const Route& route, Request& request) {
     // A damaged text must not travel under a good result and a valid signature.
     if (!reply.data.empty() && !Json::accept(reply.data)) throw std::runtime_error("the answer does not parse");
     return Envelope("", reply.data, route.protocol == Protocol::Game ? Dump(reply.extend) : "", m_Options.checksumKey);
+}
+
+PlayerId Router::FindOrEnrol(Call& call) {
+    const bool known = FindPlayer(call.db, call.request.deviceId).has_value();
+    if (!known && !m_Enrolments.Admit(call.request.address, call.now)) throw Throttled();
+    return FindOrEnrolPlayer(call);
 }
 
 HttpAnswer Router::ServeFile(std::string_view path) const {

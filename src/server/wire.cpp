@@ -59,18 +59,36 @@ bool IsInt(const Json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-}  // namespace
-
-Form ParseForm(std::string_view text) {
-    Form form;
+/// Calls `visit(name, value)` with each field of a form, both still encoded, until it returns true.
+template <typename Visit>
+void VisitFields(std::string_view text, const Visit& visit) {
     while (!text.empty()) {
         const std::string_view pair = text.substr(0, text.find('&'));
         text.remove_prefix(std::min(pair.size() + 1, text.size()));
         const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) continue;
-        form.emplace(PercentDecode(pair.substr(0, equals), true), PercentDecode(pair.substr(equals + 1), true));
+        if (equals != std::string_view::npos && visit(pair.substr(0, equals), pair.substr(equals + 1))) return;
     }
+}
+
+}  // namespace
+
+Form ParseForm(std::string_view text) {
+    Form form;
+    VisitFields(text, [&](std::string_view name, std::string_view value) {
+        form.emplace(PercentDecode(name, true), PercentDecode(value, true));
+        return false;
+    });
     return form;
+}
+
+std::string FormField(std::string_view text, std::string_view name) {
+    std::string found;
+    VisitFields(text, [&](std::string_view encodedName, std::string_view value) {
+        if (PercentDecode(encodedName, true) != name) return false;
+        found = PercentDecode(value, true);
+        return true;
+    });
+    return found;
 }
 
 std::string DecodePath(std::string_view path) {

@@ -25,6 +25,10 @@ constexpr const char* kMalformedRequest = "MALFORMED_REQUEST";
 /// The fields of a URL-encoded form or query.
 Form ParseForm(std::string_view text);
 
+/// The first field of that name in a URL-encoded form, decoded; empty when there is none. It reads the form without
+/// keeping its other fields, so that a request can be verified before its fields are parsed.
+std::string FormField(std::string_view text, std::string_view name);
+
 /// A URL's path with its escapes decoded. Unlike in a form, '+' stays as it is.
 std::string DecodePath(std::string_view path);
 

@@ -115,6 +115,18 @@ TEST_F(BattleFlow, ABoughtContinueRevivesTheFleetOnce) {
     AwaitState(GameOver, 3);
 }
 
+TEST_F(BattleFlow, AContinueThatCannotBePaidForAtTheAnswerIsDeclined) {
+    EnterStage(2);
+    AwaitPlay();
+    Sink();
+    Play("await Continue");
+    Player().SetGameJewel(Balance().CrystalExpendForContinue - 1);
+    Play("tap Accept");
+
+    EXPECT_EQ(Player().GameJewel(), Balance().CrystalExpendForContinue - 1);
+    AwaitState(GameOver, 3);
+}
+
 TEST_F(BattleFlow, TheReviveItemTakesThePlaceOfTheOffer) {
     Equip(Constant::VX730_ITEM_REVIVE, 2);
     EnterStage(2);

@@ -1,5 +1,7 @@
+#include "battle/hud/gui_manager.h"
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/stage/stage_item_manager.h"
+#include "engine/ui/button.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
 #include "support/battle_test.h"
@@ -80,6 +82,18 @@ TEST_F(PvpBattle, TimeRunningOutLosesAndBothFlagshipsSinkingWins) {
     Sink(Flagship());
     Sink(Opponent());
     AwaitState(PVP_CLEAR, 0.1f);
+}
+
+TEST_F(PvpBattle, TheItemButtonsComeOnButTheSpecialsDoNotAct) {
+    Equip(Constant::VX730_ITEM_SHOUT);
+    EnterPvp(Rival({}));
+    AwaitPlay();
+    EXPECT_TRUE(Battle().GetGUIManager()->m_ShoutButton->IsEnabled());
+    Battle().ShootShout();
+    m_Driver->Wait(0.5f);
+    EXPECT_TRUE(Battle().HaveShoutItem);
+    EXPECT_FALSE(Battle().IsPlayingSpecialAction());
+    EXPECT_EQ(Player().GetGameItemCount(Constant::VX730_ITEM_SHOUT), 1);
 }
 
 TEST_F(PvpBattle, BothFleetsAreToughenedAndOnlyKnownEscortsSail) {

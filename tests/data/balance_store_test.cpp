@@ -77,6 +77,9 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 9);
     EXPECT_EQ(WriteRecord(m_Store->_gameSubweaponSlotBalance),
               R"({"ValueType":0,"SlotValue":0,"SlotPreviousValue":0,"IsDiscount":false})");
+    m_Store->_gameSubweaponPurchaseBalance.PurchaseValue = 9;
+    EXPECT_EQ(m_Store->GetGameBalanceDataStruct()._gameSubweaponPurchaseBalance.PurchaseValue, 9)
+        << "the reverse document carries the store's own rows";
 
     Install("{}");
     EXPECT_EQ(m_Store->PVPPlayCost, 300);
@@ -211,6 +214,8 @@ TEST_F(BalanceStore, MissionsLiveInTheListOfTheirGrade) {
     EXPECT_EQ(m_Missions->GetMissionName(151, "Ko"), "10,000m 를 넘어라!");
     EXPECT_EQ(m_Missions->GetMissionName(511, "Ko"), "EMP를 사용하라~");
     EXPECT_EQ(m_Missions->GetMissionMessage(511, "Fr"), "511");
+    EXPECT_EQ(m_Missions->GetMissionName(206, "Hans"), "206 ");
+    EXPECT_EQ(m_Missions->GetMissionName(205, "Hans"), "205");
 }
 
 TEST_F(BalanceStore, AMissionRedrawEndsEvenWhenEveryTypeIsExcluded) {

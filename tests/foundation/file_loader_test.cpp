@@ -24,11 +24,14 @@ protected:
 TEST_F(FileLoaderTest, ASavedTextLoadsAFrameLaterAndAMissingFileFailsAtOnce) {
     auto& loader = Spawn<Loader>();
     ASSERT_EQ(loader.SaveToLocal(3, "notes/a.txt", "A", "hello"), Loader::SAVE_SUCCESS);
-    loader.LoadFromAnySpace("http://unused.invalid/", "notes/a.txt", "A", Recorder());
+    loader.LoadFromAnySpace("http://unused.invalid/", "notes/a.txt", "Any", Recorder());
+    loader.LoadFromLocal("notes/a.txt", "A", Recorder());
     loader.LoadFromLocal("b.txt", "B", Recorder());
     RunFrames();
     EXPECT_THAT(m_Reports, ElementsAre(Pair(Loader::LOAD_STATE_LOADFAILED_NOFILE, ""),
                                        Pair(Loader::LOAD_STATE_LOADED, "hello\n")));
+    RunFrames();
+    EXPECT_EQ(m_Reports.size(), 3u) << "a device file found by either way ends a frame later still";
 }
 
 TEST_F(FileLoaderTest, NoPathLeavesTheFolder) {

@@ -193,6 +193,12 @@ TEST_F(StartupTest, ASlowDownloadShowsItsGauge) {
     m_Network.answers["lettering_ENG"] = {.fraction = 0.999f};
     Launch();
     Play("await Gauge\nexpect DOWNLOADING DATA\nexpect 1/2\nexpect 99%");
+
+    // Without a device copy the server's is asked for inside the report of the missing one, before its count.
+    m_Network = {};
+    m_Network.answers[".vx730"] = {.fraction = 0.5f};
+    Launch();
+    Play("await Loading\nexpect READING CONFIG FILE\nexpect 2/3");
 }
 
 TEST_F(StartupTest, OnlyAnIntroThatHasBeenSeenCanBeSkipped) {

@@ -53,11 +53,13 @@ TEST_F(TextTest, ACaptionIsWrittenAtEachShowing) {
 }
 
 TEST(TextFormats, Durations) {
-    const std::pair<int, const char*> cases[] = {{0, "00:01"},    {3599, "00:59"},  {3600, "01:01"},
-                                                 {3725, "01:02"}, {36000, "10:01"}, {360120, "100:02"}};
+    const std::pair<int, const char*> cases[] = {{0, "00:01"},     {3599, "00:59"},  {3600, "01:01"},
+                                                 {3725, "01:02"},  {36000, "10:01"}, {360120, "100:02"},
+                                                 {-7260, "0-2:-1"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TextManager::GetHM(seconds), text);
     EXPECT_THAT(TextManager::GetDHM(0), ElementsAre("00", "00", "00"));
     EXPECT_THAT(TextManager::GetDHM(12 * 86400 + 23 * 3600 + 61), ElementsAre("12", "23", "01"));
+    EXPECT_THAT(TextManager::GetDHM(-90061), ElementsAre("0-1", "0-1", "0-1")) << "a time already past";
 }
 
 TEST(TextFormats, JsonObjectsKeepTheirOrder) {

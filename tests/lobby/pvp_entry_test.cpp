@@ -25,7 +25,7 @@ protected:
 
 TEST_F(PvpEntryTest, TheListsAreTriedThreeTimesAndFetchedOncePerVisit) {
     m_Network.Break(NETWORK_SENDMODE_PVPFriendList);
-    Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Pvp\nwait 10");
+    Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\nwait 10");
     EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPFriendList), 3);
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
@@ -34,6 +34,12 @@ TEST_F(PvpEntryTest, TheListsAreTriedThreeTimesAndFetchedOncePerVisit) {
     Lobby().SwitchToGameMainUI();
     Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 0");
     EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPRecommendList), 2);
+}
+
+TEST_F(PvpEntryTest, ASecondPressWhileTheListsAreOnTheirWayOpensTheScreenAtOnce) {
+    m_Network.answers[NETWORK_SENDMODE_PVPRecommendList] = {};
+    Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Pvp\nawait PvpScreen 0");
+    EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPRecommendList), 1);
 }
 
 TEST_F(PvpEntryTest, AfterAPvpBattleTheScreenOpensAtOnceEvenWithoutANetwork) {

@@ -136,6 +136,13 @@ TEST_F(ItemShopTest, AStartWithoutATorpedoOrOutOfSequenceDoesNotSail) {
     EXPECT_EQ(Player().TorpedoCount, 1);
 }
 
+TEST_F(ItemShopTest, TheStartBuysAnItemOnceThoughTheBalanceListsItTwice) {
+    Balance()._gameItemBalanceList.push_back(Balance().GetGameItemBalance(VX730_ITEM_SHOUT));
+    OpenShop(1000, 0);
+    Play("tap Items/Shout\ntap ItemShop/Bar/Start\nawait GameMainLoadingScene 1");
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_SHOUT), 1);
+}
+
 TEST_F(StageMapTest, AListOfStagesShowsTheirStatesAndScrollsToTheHighestPlayable) {
     Player().SetUserStageDataClear(1);
     Player().SetUserStageData(NewStage(8, true));

@@ -1,4 +1,5 @@
 #include "data/game_balance_data_manager.h"
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/strings.h"
 #include "foundation/constant.h"
@@ -52,6 +53,71 @@ TEST_F(RequestTest, ASaveIsFramedAndSignedAsTheServerExpects) {
                              R"("CodeName":"54","Ct":18000000[0-9]{2},"Country":"us"\})"));
     EXPECT_THAT(save.form, ElementsAre(Pair("mode", "SaveUserData"), Key("head"), Key("body"), Pair("extend", extend),
                                        Pair("check", Md5Hex(head + body + extend + m_Settings.Text("checksum_key")))));
+}
+
+/// A player who owns every ship, escort, captain and item, has opened and cleared every stage, and has the greatest
+/// count of everything: the largest save that an honest game sends.
+UserDataStruct FullestDocument() {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kStages = 60, kShips = 8, kShipLevel = 20, kEscorts = 12, kEscortLevel = 10, kCaptains = 4;
+    UserDataStruct document = Managers::UserData()->GetUserDataStruct();
+    document.UserNickName = "가나다라마바사아자차카타";
+    for (Scrambled<int>* count :
+         {&document.GameCoin, &document.GameJewel, &document.TorpedoCount, &document.UserBestScore,
+          &document.UserPlayCount, &document.AllKillCount, &document.EnemyKillCount, &document.GamePlayCount}) {
+        *count = kMost;
+    }
+    // As far as the server lets a save jump ahead.
+    document.UpdateSequence = 999'999;
+    document.m_UserStageDataList.clear();
+    for (int index = 1; index <= kStages; ++index) {
+        UserStageData stage = NewStage(index, true);
+        stage.IsClear = true;
+        stage.MaxScore = kMost;
+        document.m_UserStageDataList.push_back(stage);
+    }
+    document.m_UserShipDataList.clear();
+    for (int index = 1; index <= kShips; ++index) {
+        UserShipData ship = NewShip(index);
+        ship.IsPurchase = true;
+        ship.Level = kShipLevel;
+        document.m_UserShipDataList.push_back(ship);
+    }
+    document.m_UserSubShipDataList.clear();
+    for (int index = 1; index <= kEscorts; ++index) {
+        UserSubShipData escort = NewSubShip(index, true);
+        escort.Level = kEscortLevel;
+        document.m_UserSubShipDataList.push_back(escort);
+    }
+    document._characterList.clear();
+    for (int index = 1; index <= kCaptains; ++index) document._characterList.push_back(NewCharacter(index, true));
+    document._gameItemList.clear();
+    for (const GameItemBalance& item : Managers::GameBalanceData()->_gameItemBalanceList) {
+        GameItem owned;
+        owned.ItemType = item.ItemType;
+        owned.ItemCount = kMost;
+        document._gameItemList.push_back(owned);
+    }
+    document._achievementDataList.clear();
+    for (const AchievementInfoData& achievement : Managers::GameBalanceData()->_achievementInfoDataList) {
+        AchievementData data;
+        data.IndexNumber = achievement.IndexNumber;
+        data.AchieveType = achievement.MissionType;
+        data.CurValue = kMost;
+        data.IsClear = true;
+        document._achievementDataList.push_back(data);
+    }
+    return document;
+}
+
+TEST_F(RequestTest, TheFullestSaveReachesTheServerWhole) {
+    User().SetUserDataStruct(FullestDocument());
+    for (int product = 0; product < 20; ++product) User().AddPurchaseList(1001 + product);
+    ASSERT_EQ(Save(), 1);
+    const HttpRequest save = m_Network.sent.back();
+    std::printf("the fullest save: a document of %zu bytes in a form of %zu\n", FieldOf(save, "body").size(),
+                QueryString(save.form).size());
+    EXPECT_EQ(m_Server.StoredDocument(Stream().Header().Deviceid), FieldOf(save, "body"));
 }
 
 TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
@@ -244,6 +310,27 @@ TEST_F(RequestTest, TheServerUnderstandsEveryOtherRequest) {
     EXPECT_THAT(answers, AllOf(SizeIs(3), Each(Field(&HttpProgress::error, "")),
                                Each(Field(&HttpProgress::body, Not(HasSubstr("false"))))));
     EXPECT_EQ(CodeOf(s.Event_Delegate_DataStreamManager_DeleteUserData, s.Network_DeleteUserData()), 1);
+}
+
+TEST_F(RequestTest, EachRequestLeavesItsOwnDebugLines) {
+    std::string log;
+    const Log::Capture capture([&](Log::Level, std::string_view line) { log += std::string(line) + "\n"; });
+    m_Settings.Set("debug_messages", "true");
+    LogIn();
+    Stream().MsgBuffer();
+    ASSERT_EQ(Save(), 1);
+    const std::string saved = Stream().MsgBuffer();
+    EXPECT_THAT(saved, HasSubstr("REQUEST MODE : SaveUserData"));
+    EXPECT_THAT(saved, Not(HasSubstr("RESPONSE OK")));
+
+    auto& conData = Stream().Event_Delegate_DataStreamManager_GetConData;
+    m_Network.Break("connect.php");
+    EXPECT_EQ(CodeOf(conData, Stream().Network_GetConData()), Constant::NETWORK_RESULTCODE_Error_Network);
+    EXPECT_THAT(log, HasSubstr("ERROR CONNECT: broken"));
+    m_Network.Answer("connect.php", R"({"result":true,"data":"{}","extend":"","check":"forged"})");
+    EXPECT_EQ(CodeOf(conData, Stream().Network_GetConData()), Constant::NETWORK_RESULTCODE_Error_CheckSum);
+    EXPECT_THAT(log, HasSubstr("CHECK SUM ERROR?"));
+    EXPECT_THAT(Stream().MsgBuffer(), HasSubstr("RESPONSE OK: "));
 }
 
 TEST_F(RequestTest, TheTokenAndTheBalanceUploadLeaveInTheFrameThatStartsThem) {

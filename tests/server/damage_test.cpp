@@ -101,7 +101,7 @@ TEST_F(DamageTest, AFullDiskIsNamed) {
     Restart();
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Save("ann", {{"Pad", std::string(100'000, 'x')}}).error, "HTTP 500");
+    EXPECT_EQ(Save("ann", {{"Pad", std::string(30'000, 'x')}}).error, "HTTP 500");
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 AllOf(HasSubstr(DatabaseFile().string()), HasSubstr("disk full")));
     g_PageLimit = 0;

@@ -63,8 +63,8 @@ TEST_F(ProtocolTest, BadRequestsAreRefusedAndChangeNothing) {
         {save(R"({"UpdateSequence":"1"})"), "MALFORMED_REQUEST"},
         {save(R"({"UpdateSequence":4294967297})"), "MALFORMED_REQUEST"},
         {save(padded(std::string(1000, '[') + std::string(1000, ']'))), "MALFORMED_REQUEST"},
-        {save(padded('"' + std::string(300'000, 'x') + '"')), "DOCUMENT_TOO_LARGE"},
-        {save(padded('"' + std::string(5'000'000, 'x') + '"')), "HTTP 413"},
+        {save(padded('"' + std::string(40'000, 'x') + '"')), "DOCUMENT_TOO_LARGE"},
+        {save(padded('"' + std::string(70'000, 'x') + '"')), "HTTP 413"},
     };
     for (const auto& [form, error] : cases) {
         EXPECT_EQ(Open(Post("/vx730/user_data.php", form)).error, error) << form.at("body").substr(0, 40);
@@ -72,6 +72,23 @@ TEST_F(ProtocolTest, BadRequestsAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(Post("/vx730/nothing.php", save(good)).status, 404);
     EXPECT_EQ(Open(Post("/vx730/user_data.php", save(padded(R"("\")" + std::string(99, '[') + '"')))).error, "");
+}
+
+TEST_F(ProtocolTest, LengthsThatDisagreeAreRefused) {
+    const auto request = [](const std::string& lengths) {
+        return "POST /vx730/user_data.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+               "Content-Type: application/x-www-form-urlencoded\r\n" +
+               lengths + "\r\nmode=GetConData&head=";
+    };
+    const std::pair<std::string, int> cases[] = {
+        {"Content-Length: 20\r\n", 200},
+        {"Content-Length: 20\r\nContent-Length: 20\r\n", 200},
+        {"Content-Length: 20\r\nContent-Length: 5\r\n", 400},
+        {"Content-Length: 5\r\ncontent-length: 20\r\n", 400},
+        {"Content-Length: 20\r\nX-Other: 1\r\nContent-Length: 020\r\n", 400},
+        {"Content-Length: 20, 5\r\n", 400},
+    };
+    for (const auto& [lengths, status] : cases) EXPECT_EQ(SendRaw(request(lengths)), status) << lengths;
 }
 
 TEST_F(ProtocolTest, BalanceFollowsTheLanguageAndIsReplacedOnlyWhenAllowed) {

@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace corvallen::server {
 namespace {
@@ -59,7 +62,7 @@ void ServerTest::ChangeRules(const Json& patch) {
 }
 
 Http ServerTest::Get(const std::string& target, const std::string& hostHeader) {
-    httplib::Client client("127.0.0.1", server->Port());
+    httplib::Client client("127.0.0.1", Port());
     client.set_url_encode(false);
     return Outcome(hostHeader.empty() ? client.Get(target) : client.Get(target, {{"Host", hostHeader}}));
 }
@@ -67,8 +70,21 @@ Http ServerTest::Get(const std::string& target, const std::string& hostHeader) {
 Http ServerTest::Post(const std::string& path, const Form& form) {
     std::string encoded;
     for (const auto& [name, value] : form) encoded += name + "=" + httplib::detail::encode_query_param(value) + "&";
-    httplib::Client client("127.0.0.1", server->Port());
+    httplib::Client client("127.0.0.1", Port());
     return Outcome(client.Post(path, encoded, "application/x-www-form-urlencoded"));
+}
+
+int ServerTest::SendRaw(const std::string& bytes) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const std::unique_ptr<const int, void (*)(const int*)> closing(&socket, [](const int* open) { ::close(*open); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return 0;
+    if (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) return 0;
+    std::string answer(64, '\0');
+    const ssize_t received = ::recv(socket, answer.data(), answer.size(), MSG_WAITALL);
+    int status = 0;
+    std::sscanf(answer.c_str(), "HTTP/1.1 %d", &status);
+    return received > 0 ? status : 0;
 }
 
 std::string ServerTest::Head(const std::string& device) const {

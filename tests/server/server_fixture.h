@@ -42,6 +42,10 @@ protected:
 
     Http Get(const std::string& target, const std::string& hostHeader = "");
     Http Post(const std::string& path, const Form& form);
+    /// Sends the bytes as they are, and gives the status of the answer, or 0.
+    int SendRaw(const std::string& bytes);
+    /// The port of the server that the requests go to.
+    int Port() const { return apartPort != 0 ? apartPort : server->Port(); }
 
     std::string Head(const std::string& device) const;
     Form Signed(const std::string& device, const std::string& mode, const std::string& body,
@@ -63,6 +67,8 @@ protected:
     std::string language = "ENG";
     ServerOptions options;
     std::optional<GameServer> server;
+    /// When set, the requests go to a server that runs in a process of its own, on this port.
+    int apartPort = 0;
     Json rules;
 };
 

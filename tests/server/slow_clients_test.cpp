@@ -1,14 +1,18 @@
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/server_fixture.h"
+#include "soak/child_process.h"
 
 namespace corvallen::server {
 namespace {
@@ -148,6 +152,205 @@ TEST_F(SlowClients, StalledConnectionsLeaveHonestPlayersTheirSaves) {
 
 TEST_F(SlowClients, Soak) {
     ExpectShareOfTheRate(200, 32s, 0.5);
+}
+
+/// Sockets on loopback that each send the start of a request and then hold still, until they are let go.
+class Held {
+public:
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        for (const int socket : m_Sockets) ::close(socket);
+    }
+
+    /// Tells whether the server took all the bytes.
+    bool Open(int port, std::string_view bytes) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_Sockets.push_back(socket);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return false;
+        return ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+
+private:
+    std::vector<int> m_Sockets;
+};
+
+/// A POST of a form whose length it announces, with all of its bytes but the last.
+std::string AllButTheLastByte(std::size_t formBytes) {
+    return fmt::format(
+               "POST /vx730/user_data.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+               formBytes) +
+           std::string(formBytes - 1, 'x');
+}
+
+/// A request line and as many headers as fit in `bytes`, without the end of the headers.
+std::string ManyHeaders(std::size_t bytes) {
+    std::string request = "GET /geoip.php HTTP/1.1\r\n";
+    for (int header = 0; request.size() < bytes; ++header) request += fmt::format("X-{}: {}\r\n", header, header);
+    return request;
+}
+
+/// A form of many fields, none of them signed.
+Form ManyFields(std::size_t bytes) {
+    Form form{{"mode", "SaveUserData"}, {"check", "forged"}};
+    for (int field = 0; form.size() * 8 < bytes; ++field) form.emplace(fmt::format("f{}", field), "");
+    return form;
+}
+
+/// Raises this process's descriptor limit as far as it goes, and tells it.
+rlim_t RaiseOwnDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+/// A flood against a server that runs in a process of its own, whose memory can then be read and whose descriptors
+/// are not the attackers'.
+class Floods : public ServerTest {
+protected:
+    static constexpr long kMemoryBudgetKb = 256 * 1024;
+    static constexpr int kPlayers = 20;
+
+    /// Forks, and so must be called while the test has no other thread.
+    void HostApart() {
+        server.reset();
+        m_Hosted.emplace([this] {
+            const GameServer hosted(options);
+            std::printf("%d\n", hosted.Port());
+            std::fflush(stdout);
+            for (;;) pause();
+        });
+        apartPort = std::stoi(m_Hosted->ReadLine().value());
+    }
+
+    /// The most memory that the server has held, in kilobytes.
+    long PeakMemoryKb() const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_Hosted->Id()));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+        }
+        return 0;
+    }
+
+    /// One round of an honest player: its document, and a save of it with the next sequence number.
+    bool ReadAndSave(const std::string& device) {
+        Answer read = Read(device);
+        if (!read.error.empty() || !read.data.is_object()) return false;
+        read.data["UpdateSequence"] = IntOr(read.data, "UpdateSequence", 0) + 1;
+        return Ask(device, "user_data", "SaveUserData", read.data).error.empty();
+    }
+
+    struct Rounds {
+        int done = 0;
+        int failed = 0;
+        double perSecond = 0;
+    };
+
+    /// The rounds of `players` honest players, each one after another, for `length`.
+    Rounds Play(int players, Clock::duration length) {
+        std::atomic<int> done = 0;
+        std::atomic<int> failed = 0;
+        const Clock::time_point start = Clock::now();
+        std::vector<std::jthread> clients;
+        for (int player = 0; player < players; ++player) {
+            clients.emplace_back([&, player] {
+                const std::string device = fmt::format("honest-{}", player);
+                while (Clock::now() - start < length) ++(ReadAndSave(device) ? done : failed);
+            });
+        }
+        clients.clear();
+        return {done, failed, done / std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
+    /// Honest rounds while `attackers` connections stand idle or trickle, against their rate alone.
+    void ExpectRoundsBeside(int attackers, Clock::duration length, double share) {
+        const Rounds alone = Play(kPlayers, length / 4);
+        Attackers attack(apartPort, attackers);
+        std::jthread holding([&] { attack.HoldFor(length); });
+        std::this_thread::sleep_for(length / 8);
+        const Rounds beside = Play(kPlayers, length / 2);
+        holding.join();
+        std::printf(
+            "%d honest players: %.1f read-and-save rounds/s alone, %.1f beside %d idle or trickling connections "
+            "(%d done, %d failed); the server held %ld MB at most\n",
+            kPlayers, alone.perSecond, beside.perSecond, attackers, beside.done, beside.failed, PeakMemoryKb() / 1024);
+        EXPECT_EQ(beside.failed, 0);
+        EXPECT_GE(beside.perSecond, alone.perSecond * share);
+    }
+
+    /// Bodies held one byte short of their end, heads that never end and unsigned forms of many fields, each flood
+    /// let go before the next.
+    void ExpectMemoryWithinBudget(int largeForms, int connections, int fieldForms) {
+        const auto report = [&](const char* flood) {
+            std::printf("after %s: the server held %ld MB at most\n", flood, PeakMemoryKb() / 1024);
+        };
+        const std::pair<std::size_t, int> bodies[] = {{4 << 20, largeForms}, {64 << 10, connections}};
+        for (const auto& [formBytes, count] : bodies) {
+            Held held;
+            const std::string bytes = AllButTheLastByte(formBytes);
+            for (int connection = 0; connection < count && PeakMemoryKb() < kMemoryBudgetKb; ++connection) {
+                held.Open(apartPort, bytes);
+            }
+            std::this_thread::sleep_for(500ms);
+            report(fmt::format("{} forms of {} KB held open", count, formBytes >> 10).c_str());
+        }
+        {
+            Held held;
+            const std::string bytes = ManyHeaders(16 << 10);
+            for (int connection = 0; connection < connections; ++connection) held.Open(apartPort, bytes);
+            std::this_thread::sleep_for(500ms);
+            report(fmt::format("{} requests of endless headers", connections).c_str());
+        }
+        const Form fields = ManyFields(64 << 10);
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < 8; ++sender) {
+            senders.emplace_back([&] {
+                for (int form = 0; form < fieldForms / 8; ++form) Post("/vx730/user_data.php", fields);
+            });
+        }
+        senders.clear();
+        report(fmt::format("{} forms of {} fields", fieldForms, fields.size()).c_str());
+        EXPECT_LE(PeakMemoryKb(), kMemoryBudgetKb);
+        EXPECT_TRUE(ReadAndSave("honest")) << "the server still serves";
+    }
+
+    std::optional<ChildProcess> m_Hosted;
+};
+
+TEST_F(Floods, HonestPlayersAreServedBesideManyIdleConnections) {
+    if (RaiseOwnDescriptorLimit() < 1'600) GTEST_SKIP() << "the descriptor limit is too low";
+    HostApart();
+    // Beyond what the server once held at most; the stalled ones are not cut off in this time.
+    Attackers attack(apartPort, 1'500);
+    std::jthread holding([&] { attack.HoldFor(6s); });
+    std::this_thread::sleep_for(1s);
+    const Rounds rounds = Play(4, 3s);
+    EXPECT_GT(rounds.done, 0);
+    EXPECT_EQ(rounds.failed, 0);
+}
+
+TEST_F(Floods, BodiesHeadersAndFieldsStayWithinTheMemoryBudget) {
+    HostApart();
+    ExpectMemoryWithinBudget(100, 400, 40);
+}
+
+TEST_F(Floods, ConnectionsSoak) {
+    constexpr int kAttackers = 10'000;
+    if (RaiseOwnDescriptorLimit() < kAttackers + 256) GTEST_SKIP() << "the descriptor limit is too low";
+    HostApart();
+    ExpectRoundsBeside(kAttackers, 32s, 0.5);
+}
+
+TEST_F(Floods, MemorySoak) {
+    if (RaiseOwnDescriptorLimit() < 10'256) GTEST_SKIP() << "the descriptor limit is too low";
+    HostApart();
+    ExpectMemoryWithinBudget(500, 10'000, 400);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ public:
         return std::nullopt;
     }
 
+    pid_t Id() const { return m_Id; }
+
     void Kill() {
         if (m_Id == 0) return;
         kill(m_Id, SIGKILL);

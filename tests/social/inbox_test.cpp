@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "social/inbox/inbox_list.h"
 #include "social/inbox/inbox_popup_view.h"
 #include "social/social_test.h"
@@ -37,8 +38,8 @@ TEST_P(InboxSumTest, GiftsAddUpTheSameOneByOneAndAllAtOnce) {
         for (int row = 1; row <= 9; ++row) Play(fmt::format("tap Message{}/Receive\nawait Received 1\nkey back", row));
     }
     Play("saved TorpedoCount 4\nsaved GameCoin 1070\nsaved GameJewel 34\nexpect 1,070");
-    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_POWERUP), 2);
-    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_HEALTHUP), 1);
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_POWERUP), 0) << "the inbox gives no boosts";
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_HEALTHUP), 0);
     EXPECT_TRUE(Player().GetGameCharacter(3).IsPurchase);
     EXPECT_TRUE(Player().GetUserShipData(2).IsPurchase);
     EXPECT_EQ(Player().GetCurrentUserShipData().IndexNumber, 3);
@@ -48,12 +49,15 @@ TEST_P(InboxSumTest, GiftsAddUpTheSameOneByOneAndAllAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(, InboxSumTest, testing::Bool());
 
-TEST_F(InboxTest, AGiftThatCannotBeGrantedIsNotAnnounced) {
+TEST_F(InboxTest, AGiftThatGrantsNothingLeavesItsRowAndIsAnnouncedAllTheSame) {
     const std::string before = Player().GetUserDataStruct().ToJson();
-    Open({{2099, 1}, {1099, 1}, {3000, 1}, {5000, -5}, {2098, 1}});
-    for (int row = 1; row <= 4; ++row) Play(fmt::format("tap Message{}/Receive\nsettle\ngone Received 0", row));
+    const int saves = m_Network.TimesSent(URL_RELEASE_UserData);
+    Open({{2099, 1}, {1099, 1}, {3000, 1}, {5000, -5}, {4002, 1}, {4003, 1}, {2098, 1}});
+    for (int row = 1; row <= 6; ++row) Play(fmt::format("tap Message{}/Receive\nawait Received 1\nkey back", row));
     EXPECT_EQ(Player().GetUserDataStruct().ToJson(), before);
-    Play("tap Inbox/Frame/ReceiveAll\nsettle\ngone Received 0\nawait Inbox/Frame/Empty 0");
+    EXPECT_EQ(m_Network.TimesSent(URL_RELEASE_UserData), saves);
+    EXPECT_EQ(Rows().size(), 1u);
+    Play("tap Inbox/Frame/ReceiveAll\nawait Received 1\nkey back\nawait Inbox/Frame/Empty 0");
 }
 
 TEST_F(InboxTest, NothingElseHappensWhileARequestIsOut) {

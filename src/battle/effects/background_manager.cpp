@@ -65,14 +65,13 @@ void BackgroundManager::SetRandomBackgroundObject() {
 }
 
 void BackgroundManager::InitLineObstacle(float radius) {
-    m_RegionCircle->SetScale(Vec2(Ratio(radius, m_RegionCircle->Size().x / 2)));
-    if (!ObstacleLineObject) return;
-    for (int i = 0; i < kRingPieces; ++i) {
+    for (int i = 0; ObstacleLineObject && i < kRingPieces; ++i) {
         const Vec3 outward = Rotated(kUp, -360.0f / kRingPieces * static_cast<float>(i));
         Node& piece = Instantiate(ObstacleLineObject, GetNode());
         piece.SetPosition({Vec2(outward) * radius, Constant::VX730_ObjectLayer_BackgroundObstacles});
         piece.SetUp(outward);
     }
+    m_RegionCircle->SetScale(Vec2(Ratio(radius, m_RegionCircle->Size().x / 2)));
 }
 
 }  // namespace corvallen

@@ -9,6 +9,8 @@ namespace corvallen {
 /// Passes the contacts of its node's plane collider on as events, each with the other collider.
 class ColliderNotifier : public Component {
 public:
+    using ColliderDelegate = Listener<Collider&>;
+
     Signal<Collider&> ColliderEnterEvent;
     Signal<Collider&> ColliderStayEvent;
     Signal<Collider&> ColliderExitEvent;
@@ -21,7 +23,9 @@ public:
 /// Tells one listener when a contact of its node's solid collider begins. The first listener stays until it is removed.
 class ColliderAction : public Component {
 public:
-    void AddListener(Listener<Collider&> listener) {
+    using DelegateParam1 = Listener<Collider&>;
+
+    void AddListener(DelegateParam1 listener) {
         if (!m_Listener) m_Listener.Set(std::move(listener));
     }
     void RemoveListener(const Watched& owner) {

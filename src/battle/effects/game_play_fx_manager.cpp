@@ -1,5 +1,6 @@
 #include "battle/effects/game_play_fx_manager.h"
 
+#include "engine/render/camera.h"
 #include "foundation/constant_codes.h"
 
 namespace corvallen {
@@ -14,25 +15,32 @@ T* Shown(T* effect) {
 }  // namespace
 
 template <class T, class Kind>
-T* GamePlayFXManager::Take(FreeList<T, Kind>& list, Kind kind, Vec3 worldpos) {
+T* GamePlayFXManager::Take(FreeList<T, Kind>& list, Kind kind, std::optional<Vec3> worldpos) {
     T* effect = list.Take(kind, GetNode(), [this](GamePlayFX& clone) { clone.m_Service = this; });
     if (!effect) return nullptr;
-    effect->SetPosition(worldpos);
+    if (worldpos) effect->SetPosition(*worldpos);
     effect->GetNode().SetLocalScale(1);
     return effect;
 }
 
+Vec3 GamePlayFXManager::Mapped(Vec3 worldpos, const Camera* gameCamera, const Camera* fxCamera) {
+    if (!gameCamera || !fxCamera || gameCamera == fxCamera) return worldpos;
+    return fxCamera->ScreenToWorld(gameCamera->WorldToScreen(worldpos));
+}
+
 GamePlayExplosionFX* GamePlayFXManager::StartExplosionFX(GamePlayExplosionFX_Type type, Vec3 worldpos) {
-    GamePlayExplosionFX* effect = Shown(Take(m_Explosions, kOnlyKind, worldpos));
+    const Vec3 place = Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera);
+    GamePlayExplosionFX* effect = Shown(Take(m_Explosions, kOnlyKind, place));
     if (effect) effect->Play(type);
     return effect;
 }
 
 GamePlayAttackFX* GamePlayFXManager::StartAttackFX(GamePlayAttackFX_Type type, Vec3 worldpos) {
-    GamePlayAttackFX* effect = Shown(Take(m_Attacks, kOnlyKind, worldpos));
+    const Vec3 place = Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera);
+    GamePlayAttackFX* effect = Shown(Take(m_Attacks, kOnlyKind, place));
     if (!effect) return nullptr;
     // In front of the held markers.
-    effect->GetNode().SetPosition({worldpos.x, worldpos.y, Constant::VX730_ObjectLayer_FX_Particle});
+    effect->GetNode().SetPosition({place.x, place.y, Constant::VX730_ObjectLayer_FX_Particle});
     effect->Play(type);
     return effect;
 }
@@ -56,21 +64,21 @@ GamePlayFXObject* GamePlayFXManager::StartFX(GamePlayFXObject_Type type, Vec3 wo
 }
 
 GamePlayAttackFX* GamePlayFXManager::GetAttackFX(GamePlayAttackFX_Type type) {
-    GamePlayAttackFX* effect = Shown(Take(m_Attacks, kOnlyKind, kZero));
+    GamePlayAttackFX* effect = Shown(Take(m_Attacks, kOnlyKind, std::nullopt));
     if (effect) effect->Init(type);
     return effect;
 }
 
 GamePlayFontFX* GamePlayFXManager::GetAttackFX() {
-    return Shown(Take(m_Fonts, kOnlyKind, kZero));
+    return Shown(Take(m_Fonts, kOnlyKind, std::nullopt));
 }
 
 GamePlayParticleFX* GamePlayFXManager::GetParticleFX(GamePlayParticleFX_Type type, Vec3 worldpos) {
-    return Take(m_Particles, type, worldpos);
+    return Take(m_Particles, type, Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera));
 }
 
 GamePlayFXObject* GamePlayFXManager::GetFX(GamePlayFXObject_Type type, Vec3 worldpos) {
-    return Take(m_Gains, type, worldpos);
+    return Take(m_Gains, type, Mapped(worldpos, m_GamePlayCamera, m_FXCamera));
 }
 
 }  // namespace corvallen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "battle/effects/game_play_fx.h"
@@ -10,6 +11,8 @@ namespace corvallen {
 /// The battle's service for short effects. A caller of `Start...` may forget the object: it plays once and comes back
 /// by itself. A caller of `Get...` holds it and must hand it back. A type without a template shows nothing and gives
 /// null. A caller may scale what it gets: that lasts for this use only.
+class Camera;
+
 class GamePlayFXManager : public Component, public SceneSingleton<GamePlayFXManager> {
 public:
     /// The kind of the lists that have a single template.
@@ -36,6 +39,17 @@ public:
     void ReturnFontFX(GamePlayFontFX& effect) { m_Fonts.Return(effect); }
     void ReturnFX(GamePlayFXObject& effect) { m_Gains.Return(effect); }
 
+    /// A place is taken to the screen by the battle camera of a pair and back by its effects camera. The first pair
+    /// places the blasts, attacks and particles, the second the gain icons; a pair of one camera places as it is.
+    Camera* m_ExplosionGamePlayCamera = nullptr;
+    Camera* m_ExplosionFXCamera = nullptr;
+    Camera* m_GamePlayCamera = nullptr;
+    Camera* m_FXCamera = nullptr;
+
+    // Each of these holds its kind's templates and its free objects, in the order they came back, as the battle's
+    // other reused objects do: `m_ExplosionFXObject` and `m_ExplosionFX_Unused`, `m_AttackFXObject` and
+    // `m_AttackFX_Unused`, `m_ParticleFXObjectList` and `m_ParticleFX_Unused`, `m_FontFXObject` and `m_FontFX_Unused`,
+    // `m_FXObjectList` and `m_FX_Unused`.
     FreeList<GamePlayExplosionFX> m_Explosions;
     FreeList<GamePlayAttackFX> m_Attacks;
     FreeList<GamePlayParticleFX, GamePlayParticleFX_Type> m_Particles;
@@ -43,8 +57,10 @@ public:
     FreeList<GamePlayFXObject, GamePlayFXObject_Type> m_Gains;
 
 private:
+    /// Placed there when a place is given; otherwise where it last was.
     template <class T, class Kind>
-    T* Take(FreeList<T, Kind>& list, Kind kind, Vec3 worldpos);
+    T* Take(FreeList<T, Kind>& list, Kind kind, std::optional<Vec3> worldpos);
+    static Vec3 Mapped(Vec3 worldpos, const Camera* gameCamera, const Camera* fxCamera);
 };
 
 }  // namespace corvallen

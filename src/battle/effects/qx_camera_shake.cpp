@@ -17,10 +17,13 @@ void QXCameraShake::DoCameraShake(float intensityValue, float decayValue) {
     isShaking = true;
 }
 
+void QXCameraShake::OnCreate() {
+    if (Camera* camera = Camera::Main()) m_CameraTransform = &camera->GetNode();
+}
+
 void QXCameraShake::OnFrame() {
-    Camera* camera = Camera::Main();
-    if (!isShaking || shake_intensity <= kSpent || !camera) return;
-    camera->GetNode().SetLocalPosition(originPosition + PointInUnitSphere() * shake_intensity);
+    if (!isShaking || shake_intensity <= kSpent || !m_CameraTransform) return;
+    m_CameraTransform->SetLocalPosition(originPosition + PointInUnitSphere() * shake_intensity);
     shake_intensity -= shake_decay;
 }
 

@@ -14,11 +14,14 @@ public:
 
     bool isShaking = true;
 
+    void OnCreate() override;
     void OnFrame() override;
 
 private:
     Vec3 PointInUnitSphere();
 
+    /// The main camera's node, taken when the shake is created.
+    Node* m_CameraTransform = nullptr;
     Vec3 originPosition{0};
     float shake_decay = 0.04f;
     float shake_intensity = 0.02f;

@@ -9,6 +9,7 @@
 #include "battle/stage/game_stage_enemy_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
+#include "engine/render/sprite.h"
 #include "foundation/constant_codes.h"
 
 namespace corvallen {
@@ -37,6 +38,7 @@ void Collect(const Node& node, std::vector<T*>& found) {
 
 void ShoutEffect::Init(float pushforce) {
     PushForce = pushforce;
+    m_Sprite->SetActive(false);
     m_Collider->SetEnabled(false);
 }
 
@@ -50,8 +52,13 @@ void ShoutEffect::PlayEffect(Vec3 position) {
 Routine ShoutEffect::Shout() {
     GamePlayFXManager::Instance()->StartParticleFX(GamePlayParticleFX_Type::SHOUT_FX, Position());
     Reopen(*m_Collider);
-    for (float timer = 0; timer < kShoutSeconds; timer += Time::kFixedStep) co_await NextFixedStep{};
+    m_Sprite->GetNode().SetLocalScale(0);
+    for (float timer = 0; timer < kShoutSeconds;) {
+        co_await NextFixedStep{};
+        timer += Time::kFixedStep;
+    }
     m_Collider->SetEnabled(false);
+    m_Sprite->SetActive(false);
 }
 
 void ShoutEffect::OnContactEnter(Collider& other) {
@@ -60,14 +67,13 @@ void ShoutEffect::OnContactEnter(Collider& other) {
 
 void SingijeonEffect::Init(float damage) {
     AttackDamage = damage;
+    Collect(GetNode(), m_ColliderList);
     Collect(GetNode(), m_Missiles);
-    std::vector<ColliderNotifier*> blasts;
-    Collect(GetNode(), blasts);
-    for (ColliderNotifier* blast : blasts) blast->ColliderEnterEvent.Add(*this, &SingijeonEffect::OnEnemyEnter);
+    for (ColliderNotifier* blast : m_ColliderList) blast->ColliderEnterEvent.Add(*this, &SingijeonEffect::OnEnemyEnter);
     HideMissiles();
 }
 
-void SingijeonEffect::Play() {
+void SingijeonEffect::Play(float /*delaytime*/) {
     SetActive(true);
     m_HitObjects.clear();
     StopAllRoutines();

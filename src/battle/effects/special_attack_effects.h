@@ -8,8 +8,10 @@ namespace corvallen {
 
 class Camera;
 class GameStageEnemyObject;
+class ColliderNotifier;
 class ParticleSystem;
 class SingijeonBullet;
+class Sprite;
 
 /// The shout: for half a second a ring throws the enemies that it touches outward, the farther ones harder.
 class ShoutEffect : public Component {
@@ -18,6 +20,8 @@ public:
     void PlayEffect(Vec3 position);
 
     Collider* m_Collider = nullptr;
+    /// The ring's picture, which stays hidden: the shock wave is drawn by its particles.
+    Sprite* m_Sprite = nullptr;
     float PushForce = 0;
 
     void OnContactEnter(Collider& other) override;
@@ -32,8 +36,8 @@ class SingijeonEffect : public Component {
 public:
     /// Once, before the first volley.
     void Init(float damage);
-    /// Cuts short a volley that is still in flight.
-    void Play();
+    /// Cuts short a volley that is still in flight. The delay is not used.
+    void Play(float delaytime);
     /// The damage for an object that this volley has not hit yet, which it then has; 0 otherwise.
     float GetDamage(const Node& object);
 
@@ -46,6 +50,8 @@ private:
     void OnEnemyEnter(Collider& other);
     void HideMissiles();
 
+    /// The relays of the missiles' blasts, and the missiles, gathered from the children by `Init`.
+    std::vector<ColliderNotifier*> m_ColliderList;
     std::vector<SingijeonBullet*> m_Missiles;
     std::vector<const Node*> m_HitObjects;
 };

@@ -29,11 +29,16 @@ constexpr int kTextQuit = 163;
 }  // namespace
 
 void GUIManager::OnCreate() {
+    _resultGameUI->SetActive(false);
+    _continue_PopupView = _continue_PopupViewObject->Get<Continue_PopupView>();
     _continue_PopupView->Continue_PopupViewEvent.Set(*this, &GUIManager::OnContinueAnswered);
     _continue_PopupView->Init_Continue_PopupView();
+    _uiRootAlertView = _uiRootAlertViewObject->Get<UIRootAlertView>();
+    _uiRootAlertView->UIRootAlertViewEvent.Set(*this, &GUIManager::OnAlertAnswered);
     _uiRootAlertView->Event_Delegate_UIRootAlertView_Kakao.Set(*this, &GUIManager::OnKakaoResponse);
     _gamePlaySceneTutorialView->GamePlaySceneTutorialViewEvent.Set(*this, &GUIManager::OnTutorialReported);
 
+    _indicatorPopupView->IndicatorPopupViewEvent.Clear();
     _indicatorPopupView->InitLoadIndicatorPopupView();
     _uiRootAlertView->InitLoadUIRootAlertView();
     _gamePlaySceneTutorialView->InitLoadShopSceneTutorialView();
@@ -165,6 +170,7 @@ void GUIManager::OnKakaoResponse(int code) {
         case Constant::KAKAO_RESPONSE_CODE_Error_Invalid_Request:
         case Constant::KAKAO_RESPONSE_CODE_Error_NotEffective_RefreshToken:
             Scenes::Load(Constant::SCENE_Main);
+            // The time scale outlives the scene: a title that followed a paused battle would stand still.
             Time::SetScale(1);
     }
 }

@@ -41,20 +41,13 @@ inline constexpr int kTutorialDone = 10000;
 /// of the battle scene leads through it, and through a save.
 class GUIManager : public Component {
 public:
-    /// The button of a special that is used once in a battle.
-    struct SpecialButton {
-        Button* button = nullptr;
-        Sprite* icon = nullptr;
-
-        void SetAvailable(bool available) const;
-    };
-
     // The clips of the end message.
     static constexpr std::string_view kEndEnterClip = "EndEnterAni";
     static constexpr std::string_view kEndOutClip = "EndOutAni";
 
-    /// With a `HudCode`.
-    Slot<GUIManager&, int> GUIManagerGameModeEvent;
+    /// With a `HudCode`, to its one listener.
+    Slot<GUIManager&, int> _guiManagerGameModeDelegate;
+    Slot<GUIManager&, int>& GUIManagerGameModeEvent = _guiManagerGameModeDelegate;
 
     // Gauges, counters and buttons
 
@@ -127,9 +120,12 @@ public:
     /// The OK of both result screens: like `OnClickGoHomeButton`, without the indicator.
     void OnClickResultOkButton();
 
+    /// The panels of the alert box and of the continue popup; the views are taken from them when the HUD is created.
+    Node* _uiRootAlertViewObject = nullptr;
     UIRootAlertView* _uiRootAlertView = nullptr;
     IndicatorPopupView* _indicatorPopupView = nullptr;
     GamePlaySceneTutorialView* _gamePlaySceneTutorialView = nullptr;
+    Node* _continue_PopupViewObject = nullptr;
     Continue_PopupView* _continue_PopupView = nullptr;
     WinLoseAnimation* m_WinLoseAnimation = nullptr;
 
@@ -155,9 +151,13 @@ public:
     /// Rides the end of the bar; its parent stands at the bar's left end.
     Node* m_HealthGaugeBar_Effect = nullptr;
     float m_HealthGaugeValue = 0;
-    SpecialButton m_ShoutButton;
-    SpecialButton m_SingijeonButton;
-    SpecialButton m_InvincibleButton;
+    // The specials that are used once in a battle: each button with its icon.
+    Button* m_SingijeonButton = nullptr;
+    Sprite* m_SingijeonSprite = nullptr;
+    Button* m_ShoutButton = nullptr;
+    Sprite* m_ShoutSprite = nullptr;
+    Button* m_InvincibleButton = nullptr;
+    Sprite* m_InvincibleSprite = nullptr;
 
     Button* _pauseButton = nullptr;
     Node* _pauseGameUI = nullptr;
@@ -165,6 +165,8 @@ public:
     Label* m_PauseQuitLabel = nullptr;
     ClipPlayer* _endMessageChild = nullptr;
     Label* _endImageMessageBalloonLabel = nullptr;
+    /// A result panel of the scene that is hidden when the HUD is created and never shown.
+    Node* _resultGameUI = nullptr;
     ResultUI* m_ResultUI = nullptr;
     PVPResultUI* m_PVPResultUI = nullptr;
 
@@ -175,7 +177,9 @@ public:
 
 private:
     void Send(int code) { GUIManagerGameModeEvent(*this, code); }
+    static void ShowSpecial(Button& button, Sprite& icon, bool available);
     void OnContinueAnswered(Continue_PopupView& view, int state);
+    void OnAlertAnswered(UIRootAlertView& /*view*/, int /*state*/) {}
     void OnTutorialReported(GamePlaySceneTutorialView& view, int state);
     void OnKakaoResponse(int code);
     void DisplayWaveCounter();

@@ -13,15 +13,17 @@
 namespace corvallen {
 namespace {
 
-constexpr float kHealthEasing = 0.1f;
+// A share of the remaining gap at each call: a fiftieth of a second's worth, five times over.
+constexpr float kHealthEasingStep = 0.02f;
+constexpr float kHealthEasingRate = 5;
 constexpr float kLowHealth = 0.3f;
 constexpr float kBarEndOffset = 4;
 
 }  // namespace
 
-void GUIManager::SpecialButton::SetAvailable(bool available) const {
-    icon->SetColor(available ? kWhite : kGrey);
-    button->SetEnabled(available);
+void GUIManager::ShowSpecial(Button& button, Sprite& icon, bool available) {
+    icon.SetColor(available ? kWhite : kGrey);
+    button.SetEnabled(available);
 }
 
 void GUIManager::GameUIAllButtonEnable() {
@@ -35,13 +37,14 @@ void GUIManager::GameUIAllButtonDisable() {
 
 void GUIManager::InitItemButton(bool shout, bool singijeon, bool characterInvincible) {
     SetItemUseButton(shout, singijeon, characterInvincible);
-    if (!characterInvincible) m_InvincibleButton.icon->SetSprite("skill_none");
+    if (!characterInvincible) m_InvincibleSprite->SetSprite("skill_none");
 }
 
 void GUIManager::SetItemUseButton(bool shout, bool singijeon, bool characterInvincible) {
-    m_ShoutButton.SetAvailable(shout);
-    m_SingijeonButton.SetAvailable(singijeon);
-    m_InvincibleButton.SetAvailable(characterInvincible);
+    ShowSpecial(*m_ShoutButton, *m_ShoutSprite, shout);
+    ShowSpecial(*m_SingijeonButton, *m_SingijeonSprite, singijeon);
+    if (characterInvincible) m_InvincibleButton->SetActive(true);
+    ShowSpecial(*m_InvincibleButton, *m_InvincibleSprite, characterInvincible);
 }
 
 void GUIManager::SetItemUseButtonEnable(bool shout, bool singijeon, bool characterInvincible) {
@@ -50,7 +53,8 @@ void GUIManager::SetItemUseButtonEnable(bool shout, bool singijeon, bool charact
 
 void GUIManager::DisplayHealthGauge(float health, float maxHealth) {
     const float ratio = Ratio(health, maxHealth);
-    m_HealthGaugeValue = Clamp01(Lerp(m_HealthGaugeValue, ratio, kHealthEasing));
+    m_HealthGaugeValue =
+        Clamp01(m_HealthGaugeValue + (ratio - m_HealthGaugeValue) * kHealthEasingStep * kHealthEasingRate);
     m_HealthGaugeBar->SetFillAmount(m_HealthGaugeValue);
 
     Vec3 barEnd = m_HealthGaugeBar_Effect->LocalPosition();

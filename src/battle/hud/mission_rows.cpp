@@ -16,6 +16,8 @@
 namespace corvallen {
 namespace {
 
+// The reward labels have texts of their own: ids 171 and 172 already belong to the alert box's "purchase complete"
+// and torpedo-refill messages, and a reward row that read "Purchase complete." would name no reward at all.
 constexpr int kTextCrystalReward = 2110;
 constexpr int kTextGoldReward = 2111;
 
@@ -58,12 +60,14 @@ void MissionGameUIListBoxObject::OnCreate() {
 void MissionGameUIListBoxObject::DisplayMissionListBox(int indexNumber, int missionType, int gradeInfo,
                                                        int missionCondition, int cumulativeNumber, bool isAttain,
                                                        std::string_view missionName, std::string_view missionExplain) {
-    Describe(missionName, missionExplain);
     _missionListBoxNewSpriteObject->SetActive(false);
-    _missionRewardButton->SetActive(isAttain);
+    Describe(missionName, missionExplain);
     ShowProgress(!isAttain);
-    _cumulativeLabelObject->SetText(IsCounted(missionType) ? ProgressText(cumulativeNumber, missionCondition)
-                                                           : FailureText());
+    _missionRewardButton->SetActive(isAttain);
+    if (!isAttain) {
+        _cumulativeLabelObject->SetText(IsCounted(missionType) ? ProgressText(cumulativeNumber, missionCondition)
+                                                               : FailureText());
+    }
     DisplayReward(indexNumber, gradeInfo);
 }
 
@@ -96,8 +100,14 @@ void PauseGameUIListBoxObject::DisplayMissionListBox(int /*indexNumber*/, int mi
                                                      int missionCondition, int cumulativeNumber, bool isAttain,
                                                      std::string_view missionName, std::string_view missionExplain) {
     Describe(missionName, missionExplain);
-    ShowProgress(isAttain || IsCounted(missionType));
-    _cumulativeLabelObject->SetText(isAttain ? "[ffffff]Complete" : ProgressText(cumulativeNumber, missionCondition));
+    ShowProgress(true);
+    if (isAttain) {
+        _cumulativeLabelObject->SetText("[ffffff]Complete");
+    } else if (IsCounted(missionType)) {
+        _cumulativeLabelObject->SetText(ProgressText(cumulativeNumber, missionCondition));
+    } else {
+        ShowProgress(false);
+    }
 }
 
 }  // namespace corvallen

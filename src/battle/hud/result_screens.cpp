@@ -26,6 +26,8 @@ constexpr int kTextPvpReward = 253;
 constexpr int kTextPvpRecord = 254;
 
 constexpr float kCountUpSeconds = 1.5f;
+constexpr float kMarkRest = 0.2f;
+constexpr float kScreenRest = 1;
 
 struct PvpLook {
     std::string_view title;
@@ -72,13 +74,21 @@ void ResultUI::Init(int shipsDestroyed, int rewardCoin, int rewardGold, int scor
 }
 
 Routine ResultUI::CountUp(int score, bool bestScore) {
-    ShowMark(*m_NewScoreAnimation, false);
-    for (float elapsed = Time::Delta(); elapsed < kCountUpSeconds; elapsed += Time::Delta()) {
-        m_ScoreAmountLabel->SetText(GroupedOrZero(RoundToInt(elapsed * static_cast<float>(score) / kCountUpSeconds)));
+    m_ScoreAmountLabel->SetText("0");
+    m_NewScore->SetActive(false);
+    for (float elapsed = 0; elapsed < kCountUpSeconds;) {
+        elapsed += Time::Delta();
+        const float shown = elapsed * static_cast<float>(score) / kCountUpSeconds;
+        if (shown != 0) m_ScoreAmountLabel->SetText(Grouped(RoundToInt(shown)));
         co_await NextFrame{};
     }
-    m_ScoreAmountLabel->SetText(GroupedOrZero(score));
-    ShowMark(*m_NewScoreAnimation, bestScore);
+    if (score != 0) m_ScoreAmountLabel->SetText(Grouped(score));
+    if (bestScore) {
+        m_NewScore->SetActive(true);
+        m_NewScoreAnimation->Restart();
+    }
+    co_await Seconds{kMarkRest};
+    co_await Seconds{kScreenRest};
 }
 
 bool ResultUI::OnEscapePress() {
@@ -95,6 +105,7 @@ void PVPResultUI::InitUI(bool win, int reward, int winCount, int loseCount) {
     SetActive(true);
     const PvpLook& look = win ? kWon : kLost;
     m_TitleBG->SetSprite(look.title);
+    m_TitleBG->SetSize(m_TitleBG->NaturalSize());
     m_BG->SetSprite(look.frame);
     m_ResultLabel->SetText(look.resultColour + Text(look.resultText));
     m_RewardText->SetText(look.captionColour + Text(kTextPvpReward));

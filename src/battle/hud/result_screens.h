@@ -37,6 +37,9 @@ public:
     Label* m_ScoreLabel = nullptr;
     Label* m_ScoreAmountLabel = nullptr;
     Label* m_OkButtonLabel = nullptr;
+    Node* m_OKButton = nullptr;
+    /// The mark of a new best score; its tween is on its node.
+    Node* m_NewScore = nullptr;
     /// Each on the node of its mark.
     Tween* m_NewScoreAnimation = nullptr;
     Tween* m_DoubleCoinAnimation = nullptr;

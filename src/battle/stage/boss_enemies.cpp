@@ -32,9 +32,11 @@ void GameStageEnemyObject_Boss3::Shoot() {
 }
 
 Routine GameStageEnemyObject_Boss3::IEShoot() {
-    for (const Node* muzzle : m_ShootTransform) {
-        Boom(muzzle->Position());
-        Fire(RecordShot(), *muzzle);
+    // The list's length is read again at every shot.
+    for (std::size_t i = 0; i < m_ShootTransform.size(); ++i) {
+        const Node& muzzle = *m_ShootTransform[i];
+        Boom(muzzle.Position());
+        Fire(RecordShot(), muzzle);
         co_await Seconds{kVolleyInterval};
     }
 }

@@ -42,6 +42,10 @@ void ChargingEnemy::OpenShot() {
 
 void ChargingEnemy::Boom(Vec3 smokeAt) const {
     ShowSmoke(smokeAt);
+    PlayCannonSound();
+}
+
+void ChargingEnemy::PlayCannonSound() const {
     PlayFX(FX_SOUND::FX_BULLET_SHOOT_ENEMY, false, Loudness(kCannonEarshot));
 }
 

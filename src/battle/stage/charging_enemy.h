@@ -48,6 +48,8 @@ protected:
     /// The event, and the smoke and sound of a cannon on its deck.
     void OpenShot();
     void Boom(Vec3 smokeAt) const;
+    /// The cannon's sound, fading with the distance from the flagship.
+    void PlayCannonSound() const;
     /// From 1 beside the flagship to 0 at that distance from it.
     float Loudness(float silentFrom) const;
     /// Afloat, and nearer than the record's range.

@@ -13,45 +13,52 @@ constexpr Rect kScreen{{0, 0}, kScreenSize};
 // Clear of the HUD's bars above and its buttons below.
 constexpr Rect kMarkerArea{{kSideMargin, kHeight / 5}, {kWidth - kSideMargin, kHeight - kHeight / 7}};
 
-void MarkEnemies(EdgeMarkers& markers, std::span<GameStageEnemyObject* const> enemies, auto isWanted,
-                 const Camera& camera, Node& parent) {
-    markers.Begin();
-    for (const GameStageEnemyObject* enemy : enemies) {
-        if (std::invoke(isWanted, enemy)) markers.Mark(enemy->Position(), camera, parent);
-    }
-    markers.End();
-}
-
-}  // namespace
-
-void EdgeMarkers::Mark(Vec3 worldpos, const Camera& camera, Node& parent) {
+/// One marker, number `used`, for a point beyond the screen; nothing for a point on it.
+void MarkOffScreen(Vec3 worldpos, const Camera& camera, const Template<>& build, std::vector<Node*>& markers,
+                   std::size_t& used, Node& parent) {
     const Vec2 point = camera.WorldToScreen(worldpos);
     if (kScreen.Contains(point)) return;
-    if (m_Used == m_Markers.size()) m_Markers.push_back(&Instantiate(m_Template, parent));
+    if (used == markers.size()) markers.push_back(&Instantiate(build, parent));
 
-    Node& marker = *m_Markers[m_Used++];
+    Node& marker = *markers[used++];
     const Vec3 place = Canvas::FromScreen(glm::clamp(point, kMarkerArea.min, kMarkerArea.max));
     marker.SetPosition(place);
     marker.SetAngle(SignedPlaneAngle(kRight, place));
     marker.SetActive(true);
 }
 
-void EdgeMarkers::End() {
-    for (Node* marker : std::span(m_Markers).subspan(m_Used)) marker->SetActive(false);
+/// Hides every marker, then shows one for each wanted thing that lies beyond the screen.
+void MarkAll(std::span<const Vec3> places, const Camera& camera, const Template<>& build, std::vector<Node*>& markers,
+             Node& parent) {
+    for (Node* marker : markers) marker->SetActive(false);
+    std::size_t used = 0;
+    for (const Vec3 place : places) MarkOffScreen(place, camera, build, markers, used, parent);
 }
 
+std::vector<Vec3> PlacesOf(std::span<GameStageEnemyObject* const> enemies, auto isWanted) {
+    std::vector<Vec3> places;
+    for (const GameStageEnemyObject* enemy : enemies) {
+        if (std::invoke(isWanted, enemy)) places.push_back(enemy->Position());
+    }
+    return places;
+}
+
+}  // namespace
+
 void GameStageEnemyNotifierManager::UpdateTargetUI(std::span<GameStageEnemyObject* const> enemylist) {
-    MarkEnemies(m_MarkUI, enemylist, &GameStageEnemyObject::m_Marked, *m_GameCamera, GetNode());
+    MarkAll(PlacesOf(enemylist, &GameStageEnemyObject::m_Marked), *m_GameCamera, m_MarkUIObject, m_MarkUIList,
+            GetNode());
 }
 
 void GameStageEnemyNotifierManager::UpdateItemShipTargetUI(std::span<GameStageEnemyObject* const> enemylist) {
-    MarkEnemies(m_ItemShipMarkUI, enemylist, &GameStageEnemyObject::IsItemShip, *m_GameCamera, GetNode());
+    MarkAll(PlacesOf(enemylist, &GameStageEnemyObject::IsItemShip), *m_GameCamera, m_ItemShipMarkUIObject,
+            m_ItemShipMarkUIList, GetNode());
 }
 
 void GameEnemyNotifier::UpdateTargetUI(std::span<Node* const> enemylist) {
-    m_MarkUI.Begin();
-    for (const Node* enemy : enemylist) m_MarkUI.Mark(enemy->Position(), *m_GameCamera, GetNode());
-    m_MarkUI.End();
+    std::vector<Vec3> places;
+    for (const Node* enemy : enemylist) places.push_back(enemy->Position());
+    MarkAll(places, *m_GameCamera, m_MarkUIObject, m_MarkUIList, GetNode());
 }
 
 }  // namespace corvallen

@@ -10,23 +10,6 @@ namespace corvallen {
 class Camera;
 class GameStageEnemyObject;
 
-/// Markers of one look that point from the screen's edge at things beyond it. Each round is `Begin`, `Mark` for every
-/// thing, `End`; the markers are kept from round to round.
-class EdgeMarkers {
-public:
-    void Begin() { m_Used = 0; }
-    /// Nothing for a point on the screen. `parent` is a UI node.
-    void Mark(Vec3 worldpos, const Camera& camera, Node& parent);
-    void End();
-
-    /// Points along +x.
-    Template<> m_Template;
-
-private:
-    std::vector<Node*> m_Markers;
-    std::size_t m_Used = 0;
-};
-
 /// Marks a stage's targets and item ships while they are off the screen. Its node belongs under the canvas.
 class GameStageEnemyNotifierManager : public Component {
 public:
@@ -34,8 +17,13 @@ public:
     void UpdateItemShipTargetUI(std::span<GameStageEnemyObject* const> enemylist);
 
     Camera* m_GameCamera = nullptr;
-    EdgeMarkers m_MarkUI;
-    EdgeMarkers m_ItemShipMarkUI;
+    /// The canvas maps screen points by itself, so no camera is needed for the markers; this stays empty.
+    Camera* m_UICamera = nullptr;
+    /// The markers point along their +x; they are made as they are first needed and kept from step to step.
+    Template<> m_MarkUIObject;
+    std::vector<Node*> m_MarkUIList;
+    Template<> m_ItemShipMarkUIObject;
+    std::vector<Node*> m_ItemShipMarkUIList;
 };
 
 /// Marks the rival's flagship while it is off the screen. Its node belongs under the canvas.
@@ -44,7 +32,13 @@ public:
     void UpdateTargetUI(std::span<Node* const> enemylist);
 
     Camera* m_GameCamera = nullptr;
-    EdgeMarkers m_MarkUI;
+    /// As the stage's markers.
+    Camera* m_UICamera = nullptr;
+    Template<> m_MarkUIObject;
+    std::vector<Node*> m_MarkUIList;
 };
+
+/// A marker's own part, which does nothing.
+class GameStageEnemyNotifier : public Component {};
 
 }  // namespace corvallen

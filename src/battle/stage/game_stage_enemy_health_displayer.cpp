@@ -10,6 +10,7 @@ void GameStageEnemyHealthDisplayer::UpdateHealth(float curhealth, float maxhealt
     if (shown != m_HealthSprite->IsActiveSelf()) {
         for (Sprite* part : {m_BackSprite, m_FrontSprite, m_HealthSprite}) part->SetActive(shown);
     }
+    // The fill stops at the frame: a value over the maximum shows a full bar, not one that runs past its end.
     if (shown) m_HealthSprite->SetFillAmount(Ratio(curhealth, maxhealth));
 }
 

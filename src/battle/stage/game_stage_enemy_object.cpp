@@ -14,7 +14,6 @@
 namespace corvallen {
 namespace {
 
-constexpr float kDamageNumberPeriod = 0.4f;
 constexpr float kSinkSeconds = 1;
 
 float PositiveOrOne(float value) {
@@ -111,7 +110,7 @@ void GameStageEnemyObject::DoDamage(float value) {
 
 void GameStageEnemyObject::ProcessDamageFXDisplay(float dt) {
     m_DamageFontFXTimer += dt;
-    if (m_DamageFontFXTimer <= kDamageNumberPeriod) return;
+    if (m_DamageFontFXTimer <= m_DamageFontFXMaxTime) return;
     m_DamageFontFXTimer = 0;
     const float damage = std::exchange(m_TotalDamageAccumulated, 0);
     if (damage == 0) return;
@@ -147,8 +146,8 @@ void GameStageEnemyObject::ShowSmoke(Vec3 at) {
 }
 
 void GameStageEnemyObject::Dead() {
-    SetActive(false);
     DeadEvent(*this);
+    SetActive(false);
 }
 
 }  // namespace corvallen

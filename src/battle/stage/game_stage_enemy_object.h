@@ -70,6 +70,11 @@ public:
     float m_RotationAngle = 0;
     float m_RotationSpeed = 0;
     float m_RotationOuterForce = 0;
+    /// What is left of an over-fast velocity and of a push after a step, and of a turn and a spin.
+    float m_MoveResist = 0.9f;
+    float m_RotationResist = 0.97f;
+    /// Seconds between two damage numbers.
+    float m_DamageFontFXMaxTime = 0.4f;
 
     void OnContactEnter(Collider& other) override;
     void OnContactStay(Collider& other) override;
@@ -100,7 +105,7 @@ protected:
     virtual void OnDefendLine() { PlayDeadAnimation(); }
     /// The health bar hides once the health has run out; a ship that sinks at the defend line keeps it.
     virtual void UpdateGauges();
-    /// Hides the object and raises the event.
+    /// Raises the event and hides the object.
     virtual void Dead();
 
     void OnEnemyCrashStay(GameStageEnemyObject& opp);

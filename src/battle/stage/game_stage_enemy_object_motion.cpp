@@ -8,10 +8,6 @@
 namespace corvallen {
 namespace {
 
-// What is left after a step.
-constexpr float kMoveResist = 0.9f;
-constexpr float kRotationResist = 0.97f;
-
 constexpr float kFirstTargetDelay = 0.5f;
 constexpr float kSpinPerPush = 10;
 constexpr float kLeastObstaclePush = 0.5f;
@@ -55,17 +51,17 @@ void GameStageEnemyObject::ProcessMovement(float dt) {
     const Vec3 heading = m_LookingDirection = -GetNode().Up();
 
     const float side = Cross(heading, m_TargetTransform ? m_TargetTransform->Position() - position : position);
-    m_RotationSpeed = side == 0 ? m_RotationSpeed * kRotationResist : m_Stats.rotationSpeed * glm::sign(side);
+    m_RotationSpeed = side == 0 ? m_RotationSpeed * m_RotationResist : m_Stats.rotationSpeed * glm::sign(side);
     m_RotationAngle = Wrapped(m_RotationAngle + (m_RotationSpeed + m_RotationOuterForce) * dt);
 
     // The keel lets it slide along its heading only.
     m_MoveSpeed = heading * (glm::dot(m_MoveSpeed, heading) + m_Stats.moveForce * dt);
-    if (glm::length(m_MoveSpeed) > m_Stats.moveSpeed) m_MoveSpeed *= kMoveResist;
+    if (glm::length(m_MoveSpeed) > m_Stats.moveSpeed) m_MoveSpeed *= m_MoveResist;
 
     SetPosition(position + (m_MoveSpeed + m_OuterForce) * dt);
     GetNode().SetAngle(m_RotationAngle);
-    m_OuterForce *= kMoveResist;
-    m_RotationOuterForce *= kRotationResist;
+    m_OuterForce *= m_MoveResist;
+    m_RotationOuterForce *= m_RotationResist;
 }
 
 void GameStageEnemyObject::AddHitForce(Vec3 hitpos, Vec3 force) {

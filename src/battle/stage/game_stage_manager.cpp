@@ -114,8 +114,8 @@ GameStageEnemyObject* GameStageManager::SpawnEnemy(const StageEnemyData& stageen
     SpawnEnemyEvent(stageenemydata);
 
     GameStageEnemyObject& enemy = *m_Enemies.Take(kind, GetNode(), [this](auto& clone) { Subscribe(clone); });
-    enemy.SetPosition(DrawSpawnPosition());
     enemy.SetActive(true);
+    enemy.SetPosition(DrawSpawnPosition());
     enemy.Init(*m_Flagship, stageenemydata, marked);
     enemy.SetSubShipList(*m_Escorts);
     m_ActiveEnemyList.push_back(&enemy);
@@ -137,6 +137,7 @@ Vec3 GameStageManager::DrawSpawnPosition() const {
 }
 
 void GameStageManager::Subscribe(GameStageEnemyObject& enemy) {
+    enemy.DamageEvent.Add(*this, &GameStageManager::F_EnemyDamagedEvent);
     enemy.DeadEvent.Add(*this, &GameStageManager::F_EnemyDeadEvent);
     enemy.DefendLinePassEvent.Add(*this, &GameStageManager::F_EnemyDefendLinePassEvent);
     enemy.ShootEvent.Add(*this, &GameStageManager::F_EnemyShootEvent);

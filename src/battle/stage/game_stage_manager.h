@@ -11,6 +11,12 @@ namespace corvallen {
 class Camera;
 class GameStageEnemyNotifierManager;
 
+/// A spawn time and an enemy key; nothing uses it.
+struct GameStageTimeTableInfo {
+    float m_SpawnTime = 0;
+    int EnemyIndex = 0;
+};
+
 /// Runs the enemies of one stage: the waves whose ships are its targets, the random ships that keep the sea busy, and
 /// the item ships. It knows the battle only through `SetFleet` and its events. An enemy without a record or a template
 /// is logged, skipped and counted nowhere.
@@ -29,6 +35,10 @@ public:
     StageEnemyData GetStageEnemyData(int index) const;
     /// 0 for a stage without random ships.
     int GetRandomSpawnShipIndex() const;
+    /// A stage has nothing of its own to stop, start again or speed up.
+    void PauseStage(bool /*flag*/, int /*value*/) {}
+    void ResumeStage(float /*delay*/) {}
+    void ChangeGameSpeed(float /*speed*/) {}
 
     /// Before each spawn, with the record; and after it, when the enemy is afloat and can be taken as a target.
     Signal<const StageEnemyData&> SpawnEnemyEvent;
@@ -43,7 +53,8 @@ public:
 
     Camera* m_GameCamera = nullptr;
     GameStageEnemyNotifierManager* m_GameStageEnemyNotifier = nullptr;
-    /// By kind code.
+    /// By kind code: the enemy templates (`m_EnemyObjectList`) and the dead enemies free for reuse, oldest first
+    /// (`m_InActiveEnemyList`), kept as one free list like the battle's other reused objects.
     FreeList<GameStageEnemyObject> m_Enemies;
 
     StageData m_StageData;
@@ -65,6 +76,7 @@ private:
     bool SpawnByKey(int index, bool marked);
     Vec3 DrawSpawnPosition() const;
     void Subscribe(GameStageEnemyObject& enemy);
+    void F_EnemyDamagedEvent(GameStageEnemyObject& /*enemy*/, float /*value*/) {}
     void F_EnemyDeadEvent(GameStageEnemyObject& enemy);
     void F_EnemyDefendLinePassEvent(GameStageEnemyObject& enemy) { DefendLinePassEvent(enemy); }
     void F_EnemyShootEvent(GameStageEnemyObject& enemy) { EnemyShootEvent(enemy); }

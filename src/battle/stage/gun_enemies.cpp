@@ -12,7 +12,6 @@ constexpr float kHalfArc = 32.5f;
 constexpr float kMusketBallSize = 0.3f;
 constexpr float kBowBallSize = 0.6f;
 
-constexpr float kSideAttackSpeedRatio = 0.2f;
 // The four guns of a slow battery together do what the bow gun would have done in that time.
 constexpr float kShareOfBattery = 0.25f;
 
@@ -78,8 +77,10 @@ Routine BroadsideEnemy::ShootArrowFXSound() {
 }
 
 void GameStageEnemyObject_GunShoot2::ProcessAttack(float dt) {
-    BroadsideEnemy::ProcessAttack(dt);
-    if (Charge(SideAttackGauge, dt * kSideAttackSpeedRatio)) ShootSide();
+    CurSpecialGauge += m_Stats.gaugeSpeed * dt;
+    SideAttackGauge += m_Stats.gaugeSpeed * dt * SideAttackSpeedRatio;
+    if (CurSpecialGauge > m_Stats.gaugeMax) Shoot();
+    if (SideAttackGauge > m_Stats.gaugeMax) ShootSide();
 }
 
 void GameStageEnemyObject_GunShoot2::Shoot() {
@@ -93,7 +94,7 @@ void GameStageEnemyObject_GunShoot2::Shoot() {
 
 void GameStageEnemyObject_GunShoot2::ShootSide() {
     Shot shot = MusketShot();
-    shot.damage *= kShareOfBattery / kSideAttackSpeedRatio;
+    shot.damage = shot.damage / SideAttackSpeedRatio * kShareOfBattery;
     shot.push *= kShareOfBattery;
     if (FireBroadsides(shot)) SideAttackGauge = 0;
 }

@@ -40,6 +40,8 @@ public:
     std::size_t MuzzlesNeeded() const override { return 9; }
 
     float SideAttackGauge = 0;
+    /// The broadside charge fills at this share of the main charge's rate.
+    float SideAttackSpeedRatio = 0.2f;
 
 private:
     void ProcessAttack(float dt) override;

@@ -1,6 +1,7 @@
 #include "battle/stage/rammer_enemies.h"
 
 #include "battle/effects/game_play_fx_manager.h"
+#include "battle/ships/animation/ship_animation.h"
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "foundation/audio/audio_manager.h"
@@ -28,6 +29,12 @@ void GameStageEnemyObject_Explode::OnPlayerCrashEnter(PlayerShip& ship) {
 
 void GameStageEnemyObject_Explode::OnPlayerSubShipCrashEnter(PlayerSubShip& ship) {
     ExplodeOn(ship);
+}
+
+void GameStageEnemyObject_Explode::Dead() {
+    DeadEvent(*this);
+    m_ShipAnimation->PlayIdleAnimation();
+    SetActive(false);
 }
 
 void GameStageEnemyObject_Explode::OnDefendLine() {

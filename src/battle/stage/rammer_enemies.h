@@ -24,6 +24,7 @@ class GameStageEnemyObject_Explode final : public GameStageEnemyObject {
     void OnPlayerCrashEnter(PlayerShip& ship) override;
     void OnPlayerSubShipCrashEnter(PlayerSubShip& ship) override;
     void OnDefendLine() override;
+    void Dead() override;
 
     template <class Ship, class... DamageType>
     void ExplodeOn(Ship& ship, DamageType... type);

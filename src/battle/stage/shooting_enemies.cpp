@@ -62,9 +62,11 @@ void GameStageEnemyObject_Range_Shoot::Hit(Ship& ship, DamageType... type) {
 }
 
 void GameStageEnemyObject_Range_Shoot::Shoot() {
-    OpenShot();
+    ShootEvent(*this);
+    ShowSmoke(Position());
     // The blast shows at the flagship, whichever ship the shell falls on.
     GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion3, m_PlayerShip->Position());
+    PlayCannonSound();
     if (IsInReach(*m_PlayerShip)) {
         Hit(*m_PlayerShip, Constant::VX730_GAMEPLAY_DAMAGE_TYPE_BULLET);
     } else if (PlayerSubShip* escort = EscortInReach()) {
@@ -73,8 +75,9 @@ void GameStageEnemyObject_Range_Shoot::Shoot() {
 }
 
 void GameStageEnemyObject_Range_Shoot::Dead() {
+    DeadEvent(*this);
     ReturnMarker();
-    ChargingEnemy::Dead();
+    SetActive(false);
 }
 
 PlayerSubShip* GameStageEnemyObject_Range_Shoot::EscortInReach() const {

@@ -17,9 +17,8 @@ void StageItemManager::TrySpawnItem(int teamindex, int spawnitemindex, Vec3 worl
 StageItem* StageItemManager::SpawnStageItem(int teamindex, const StageItemData& data, Vec3 worldpos) {
     StageItem* item = GetStageItem(teamindex, data);
     if (!item) return nullptr;
-    // An enemy and an escort lie at different depths; their drops are to look alike.
-    item->SetPosition(Flat(worldpos));
     item->SetActive(true);
+    item->SetPosition(worldpos);
     return item;
 }
 

@@ -16,6 +16,8 @@ public:
     StageItem* GetStageItem(int teamindex, const StageItemData& stageitemdata);
     void ReturnStageItem(StageItem& item) { m_Items.Return(item); }
 
+    /// By picture kind: the item templates (`m_StageItemObjectList`) and the items given back and free for reuse, in
+    /// the order they came back (`m_StageItem_Unused`), kept as one free list like the battle's other reused objects.
     FreeList<StageItem, StageItemImageType> m_Items;
 };
 

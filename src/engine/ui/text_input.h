@@ -20,6 +20,7 @@ public:
     void SetValue(std::string_view value);
     void Focus();
     bool HasFocus() const;
+    Label& GetLabel() const { return *m_Label; }
 
     /// Shown, dimmed, while there is neither a value nor the focus.
     std::string m_Placeholder;

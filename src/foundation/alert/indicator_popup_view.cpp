@@ -5,23 +5,25 @@ namespace {
 
 constexpr float kDegreesPerFrame = -10;
 
+constexpr std::string_view kPlay = "Play";
+
 }  // namespace
 
 void IndicatorIconSprite::StartIndicator() {
-    StopAllRoutines();
+    StopRoutines(kPlay);
     _isPlaying = true;
-    StartRoutine(Play());
+    StartRoutine(Play(), std::string(kPlay));
 }
 
 void IndicatorIconSprite::StopIndicator() {
-    StopAllRoutines();
+    StopRoutines(kPlay);
     _isPlaying = false;
 }
 
 Routine IndicatorIconSprite::Play() {
     co_await NextFrame{};
     while (_isPlaying) {
-        GetNode().SetLocalAngle(GetNode().LocalAngle() + kDegreesPerFrame * Time::Scale());
+        _thisTransform->SetAngle(_thisTransform->Angle() + kDegreesPerFrame * Time::Scale());
         co_await NextFrame{};
     }
 }

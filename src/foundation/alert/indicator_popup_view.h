@@ -11,9 +11,12 @@ public:
     void StartIndicator();
     void StopIndicator();
 
+    void OnCreate() override { _thisTransform = &GetNode(); }
+
 private:
     Routine Play();
 
+    Node* _thisTransform = nullptr;
     bool _isPlaying = false;
 };
 
@@ -21,9 +24,15 @@ private:
 /// not counted, so the first answer of two hides it.
 class IndicatorPopupView : public Component {
 public:
+    using IndicatorPopupViewDelegate = Slot<IndicatorPopupView&, int>;
+
+private:
+    IndicatorPopupViewDelegate _indicatorPopupViewDelegate;
+
+public:
     IndicatorIconSprite* _indicatorIconSprite = nullptr;
     /// The indicator has nothing to report; it has the slot that every popup has.
-    Slot<IndicatorPopupView&, int> IndicatorPopupViewEvent;
+    IndicatorPopupViewDelegate& IndicatorPopupViewEvent = _indicatorPopupViewDelegate;
 
     void InitLoadIndicatorPopupView();
     void LoadIndicatorPopupView();

@@ -38,6 +38,7 @@ int Setting(const Balance& balance) {
     return balance.*kSetting;
 }
 
+// The torpedo manager's recharge wait is this setting.
 int RechargeMinutes(const Balance& balance) {
     return balance.NextRechargeTorpedoBaseTime / 60;
 }
@@ -94,6 +95,7 @@ void UIRootAlertView::SetUIRootAlertView(int alertType, const std::vector<std::s
     if (alert == std::end(kAlerts)) return;
     if (alertType != VX730_POPUP_PURCHASE_OK) PlayFX(FX_SOUND::FX_Etc_Alert);
     ArrangeButtons(alert->buttons == Buttons::OkAndCancel);
+    if (!Managers::UserData()) return;
     _uiRootAlertViewMessageLabel->SetText(alert->number
                                               ? Text(alert->textId, alert->number(*Managers::GameBalanceData()))
                                               : Text(alert->textId, Harmless(words)));

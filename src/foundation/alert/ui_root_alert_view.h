@@ -16,16 +16,24 @@ class Label;
 /// box in silence. A new alert replaces the open one.
 class UIRootAlertView : public Component {
 public:
+    using UIRootAlertViewDelegate = Slot<UIRootAlertView&, int>;
+    using Delegate_UIRootAlertView_Kakao = Slot<int>;
+
+private:
+    UIRootAlertViewDelegate _uiRootAlertViewDelegate;
+    Delegate_UIRootAlertView_Kakao _delegate_UIRootAlertView_Kakao;
+
+public:
     Button* _uiRootAlertViewCancelButton = nullptr;
     Button* _uiRootAlertViewOkButton = nullptr;
     Label* _uiRootAlertViewMessageLabel = nullptr;
     /// Where OK stands beside Cancel.
     float m_OkXPos = 85;
 
-    /// OK was pressed, and the box has closed.
-    Slot<UIRootAlertView&, int> UIRootAlertViewEvent;
+    /// OK was pressed, and the box has closed. Setting a listener replaces the one before.
+    UIRootAlertViewDelegate& UIRootAlertViewEvent = _uiRootAlertViewDelegate;
     /// For an answer of the messaging platform's login, which the box never starts.
-    Slot<int> Event_Delegate_UIRootAlertView_Kakao;
+    Delegate_UIRootAlertView_Kakao& Event_Delegate_UIRootAlertView_Kakao = _delegate_UIRootAlertView_Kakao;
 
     void InitLoadUIRootAlertView() { SetActive(false); }
     /// The words fill the marks of a message that names a friend.
@@ -35,6 +43,10 @@ public:
     /// Shows a free text, in silence. OK reports the type of the alert before.
     void LoadUIRootAlertView_Velquist(std::string_view message);
     void RemoveUIRootAlertView() { SetActive(false); }
+    /// Kept for a receiver of game messages; nothing reads it.
+    void SetSendGameMessageTargetName(std::string_view name) { m_SendGameMessageTargetName = name; }
+    void Process_UnRegister_Kakao_ActionDeleteMe() {}
+    void Process_UnRegister_Kakao_ActionUnregister() {}
     int AlertType() const { return m_intAlertType; }
 
     void OnClickPaymentPopupAlertViewOkButton();
@@ -49,6 +61,7 @@ private:
     void ArrangeButtons(bool withCancel);
 
     int m_intAlertType = 0;
+    std::string m_SendGameMessageTargetName;
 };
 
 /// The alert for a failed request: the network's, the save sequence's (which ends the game) or bad data.

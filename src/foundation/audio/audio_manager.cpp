@@ -13,13 +13,26 @@ float BaseVolume() {
     return Managers::IsSoundOn() ? 1 : 0;
 }
 
-const AudioClip* ClipOf(auto sound) {
-    return Audio::Clip(ClipName(sound));
+template <class Sound>
+const AudioClip* ClipIn(std::vector<const AudioClip*>& clips, Sound sound) {
+    const auto index = static_cast<std::size_t>(sound);
+    if (clips.size() <= index) clips.resize(index + 1, nullptr);
+    if (!clips[index]) clips[index] = Audio::Clip(ClipName(sound));
+    return clips[index];
 }
 
 }  // namespace
 
+const AudioClip* AudioManager::ClipOf(BGM_SOUND sound) {
+    return ClipIn(_bgmClipList, sound);
+}
+
+const AudioClip* AudioManager::ClipOf(FX_SOUND sound) {
+    return ClipIn(_fxClipList, sound);
+}
+
 void AudioManager::OnCreate() {
+    _thisTransform = &GetNode();
     _bgmSource = &GetNode().AddChild("Music").Add<AudioSource>();
     _bgmSource->m_IsMusic = true;
     for (int i = 0; i < _numberOfGameAudioObject; ++i) AddVoice();
@@ -82,7 +95,9 @@ GameAudioObject* AudioManager::PlayMultiFXSound(FX_SOUND sound, bool isLoop, int
 }
 
 void AudioManager::PlayAllFXSoundStop() {
-    for (GameAudioObject* voice : _gameAudioObjectList) voice->StopGameAudioObject();
+    for (GameAudioObject* voice : _gameAudioObjectList) {
+        if (voice->CheckGameAudioObjectActive()) voice->StopGameAudioObject();
+    }
 }
 
 GameAudioObject& AudioManager::FreeVoice() {
@@ -91,8 +106,8 @@ GameAudioObject& AudioManager::FreeVoice() {
 }
 
 GameAudioObject& AudioManager::AddVoice() {
-    Node& node = GetNode().AddChild("Voice");
-    auto& voice = node.Add<GameAudioObject>(node.Add<AudioSource>());
+    GameAudioObject& voice = Instantiate(_gameAudioObject, *_thisTransform);
+    voice._gameAudioObjectDelegate.Set(*this, &AudioManager::GameAudioObjectDelegate);
     voice.InitSetGameAudioObject();
     return *_gameAudioObjectList.emplace_back(&voice);
 }

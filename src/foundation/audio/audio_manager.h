@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 #include "foundation/audio/game_audio_object.h"
 #include "foundation/audio/sounds.h"
@@ -16,6 +17,11 @@ public:
     using BGM_SOUND = corvallen::BGM_SOUND;
     using FX_SOUND = corvallen::FX_SOUND;
 
+    /// A voice: a node with an audio source and a `GameAudioObject`.
+    Template<GameAudioObject> _gameAudioObject = [](Node& root) -> GameAudioObject& {
+        root.SetName("Voice");
+        return root.Add<GameAudioObject>(root.Add<AudioSource>());
+    };
     /// Voices made ahead.
     int _numberOfGameAudioObject = 16;
 
@@ -34,6 +40,8 @@ public:
     /// restarts the oldest.
     GameAudioObject* PlayMultiFXSound(FX_SOUND sound, bool isLoop, int max);
     void PlayAllFXSoundStop();
+    /// Hears every voice free itself, and does nothing with it.
+    void GameAudioObjectDelegate(GameAudioObject& /*voice*/, int /*state*/) {}
 
     const AudioSource& BGMSource() const { return *_bgmSource; }
     const std::vector<GameAudioObject*>& Voices() const { return _gameAudioObjectList; }
@@ -43,9 +51,15 @@ public:
 private:
     GameAudioObject& FreeVoice();
     GameAudioObject& AddVoice();
+    const AudioClip* ClipOf(BGM_SOUND sound);
+    const AudioClip* ClipOf(FX_SOUND sound);
 
+    Node* _thisTransform = nullptr;
     AudioSource* _bgmSource = nullptr;
     std::vector<GameAudioObject*> _gameAudioObjectList;
+    /// One clip for each id, in id order, each read on its first play.
+    std::vector<const AudioClip*> _bgmClipList;
+    std::vector<const AudioClip*> _fxClipList;
 };
 
 // The hub's audio manager, in short. Without a hub they do nothing and return null.

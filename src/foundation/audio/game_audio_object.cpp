@@ -9,7 +9,7 @@ void GameAudioObject::SetGameAudioObject(FX_SOUND sound, const AudioClip* clip, 
 }
 
 void GameAudioObject::SetOnlyOneGameAudioObject(FX_SOUND sound, const AudioClip* clip, float volume, bool isLoop) {
-    if (m_Source->IsPlaying()) return m_Source->Play();
+    if (CheckGameAudioObjectActive() && m_Source->IsPlaying()) return m_Source->Play();
     Start(sound, clip, volume, isLoop);
 }
 
@@ -49,7 +49,7 @@ float GameAudioObject::PlayPosition() const {
 void GameAudioObject::OnFrame() {
     if (m_Paused || m_Source->IsPlaying()) return;
     SetActive(false);
-    GameAudioObjectEvent(*this, 0);
+    _gameAudioObjectDelegate(*this, 0);
 }
 
 }  // namespace corvallen

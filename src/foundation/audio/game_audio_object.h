@@ -31,8 +31,8 @@ public:
     float PlayPosition() const;
     const AudioSource& Source() const { return *m_Source; }
 
-    /// It has freed itself; the state is 0.
-    Slot<GameAudioObject&, int> GameAudioObjectEvent;
+    /// It has freed itself; the state is 0. Setting a listener replaces the one before.
+    Slot<GameAudioObject&, int> _gameAudioObjectDelegate;
 
     void OnFrame() override;
 

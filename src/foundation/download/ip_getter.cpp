@@ -36,14 +36,15 @@ bool IsHost(std::string_view text) {
 }  // namespace
 
 void IPGetter::Init() {
-    m_ServerURL = Constant::URL_Discovery;
     deviceid = Device::UniqueId();
+    ostype = "2";
     mtype = Constant::CURRENT_MARKET;
+    service = "VX730";
 }
 
 std::string IPGetter::Query() const {
-    Form query = {{"deviceid", deviceid}, {"ostype", "2"},   {"service", "VX730"}, {"mtype", mtype},
-                  {"os", "pc"},           {"language", "2"}, {"model", "22"}};
+    Form query = {{"deviceid", deviceid}, {"ostype", ostype}, {"service", service}, {"mtype", mtype}, {"os", os},
+                  {"language", language}, {"model", model}};
     if (Constant::CONNECTFROMUS) query.emplace_back("server", "AWS-WEST");
     return QueryString(query);
 }

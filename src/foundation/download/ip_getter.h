@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/constant_network.h"
 
 namespace corvallen {
 
@@ -14,7 +15,7 @@ public:
     static constexpr int NETWORK_STATE_SUCCESS = 1;
     static constexpr int NETWORK_STATE_ERROR = -1;
 
-    /// Takes the service's address and the query's values from the settings and the device.
+    /// Takes the query's values from the device and the market.
     void Init();
     void GetIP() { StartRoutine(IEGetIP()); }
     /// "http://HOST/".
@@ -25,11 +26,17 @@ private:
     Routine IEGetIP();
     std::string Query() const;
 
-    std::string m_ServerURL;
+    std::string m_ServerURL = Constant::URL_Discovery;
     int m_NetworkState = NETWORK_STATE_READY;
     std::string m_ServerIP;
+    // The values of the query.
     std::string deviceid = "1";
+    std::string ostype = "2";
+    std::string service = "VX730";
     std::string mtype = "2";
+    std::string os = "pc";
+    std::string language = "2";
+    std::string model = "22";
 };
 
 }  // namespace corvallen

@@ -18,15 +18,16 @@ void QVNAssetReplacer_AssetBundleToAtlas::ReplaceAssetObject() {
 }
 
 void QVNAssetReplacer_AssetBundleToAtlas::SwapAtlas() {
-    auto bundle = QVNFileObjectHolder::Instance()->GetAssetBundleAsset(m_AssetName);
-    if (!bundle) return Log::Error("NO ASSSETS FOUND PLZ CHECK Asset name: {}", m_AssetName);
-    if (!bundle->atlas) return Log::Error("NO Type found in assetbundle please check");
+    m_AssetBundle = QVNFileObjectHolder::Instance()->GetAssetBundleAsset(m_AssetName);
+    if (!m_AssetBundle) return Log::Error("NO ASSSETS FOUND PLZ CHECK Asset name: {}", m_AssetName);
+    if (!m_AssetBundle->atlas) return Log::Error("NO Type found in assetbundle please check");
     m_OriginAtlas = m_UIAtlas->Replacement();
-    m_UIAtlas->SetReplacement(std::move(bundle->atlas));
+    m_UIAtlas->SetReplacement(m_AssetBundle->atlas);
 }
 
 void QVNAssetReplacer_AssetBundleToAtlas::UnloadAssetObject() {
     m_UIAtlas->SetReplacement(std::move(m_OriginAtlas));
+    m_AssetBundle.reset();
 }
 
 }  // namespace corvallen

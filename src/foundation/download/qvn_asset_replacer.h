@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/download/qvn_file_object_holder.h"
 
 namespace corvallen {
 
@@ -42,6 +43,8 @@ public:
 private:
     void SwapAtlas();
 
+    /// Loaded from the held bytes, and unloaded with the replacer.
+    std::optional<AssetBundle> m_AssetBundle;
     std::shared_ptr<Atlas> m_OriginAtlas;
 };
 

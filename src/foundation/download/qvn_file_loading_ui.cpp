@@ -33,15 +33,23 @@ void QVNFileLoadingUI::WriteDescription() {
     m_DescriptionLabel->SetText(DescriptionString + '\n' + TotalCountString);
 }
 
-void QVNFileLoadingUI::SwitchTo(Node* wanted, Node& other) {
-    m_WantedPanel = wanted;
-    other.SetActive(false);
+void QVNFileLoadingUI::ShowGaugeUI() {
+    showgaugeui = true;
+    showloadingui = false;
+    m_LoadingUI->SetActive(false);
+    After(kPanelDelay, [this] { ShowUIDelay(); });
+}
+
+void QVNFileLoadingUI::ShowLoadingUI() {
+    showgaugeui = false;
+    showloadingui = true;
+    m_GaugeUI->SetActive(false);
     After(kPanelDelay, [this] { ShowUIDelay(); });
 }
 
 void QVNFileLoadingUI::ShowUIDelay() {
-    m_GaugeUI->SetActive(m_WantedPanel == m_GaugeUI);
-    m_LoadingUI->SetActive(m_WantedPanel == m_LoadingUI);
+    m_GaugeUI->SetActive(showgaugeui);
+    m_LoadingUI->SetActive(showloadingui);
 }
 
 }  // namespace corvallen

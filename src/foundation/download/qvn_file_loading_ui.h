@@ -24,19 +24,20 @@ public:
     void SetDownLoadPercent(float progress);
     void SetDescriptionLabel(std::string_view description);
     void SetTotalCountLabel(int current, int total);
-    void ShowGaugeUI() { SwitchTo(m_GaugeUI, *m_LoadingUI); }
-    void ShowLoadingUI() { SwitchTo(m_LoadingUI, *m_GaugeUI); }
+    void ShowGaugeUI();
+    void ShowLoadingUI();
+    /// Shows each panel by its flag as the flags stand now.
     void ShowUIDelay();
 
     void OnCreate() override { ShowUIDelay(); }
 
 private:
-    void SwitchTo(Node* wanted, Node& other);
     void WriteDescription();
 
     std::string DescriptionString;
     std::string TotalCountString;
-    Node* m_WantedPanel = nullptr;
+    bool showgaugeui = false;
+    bool showloadingui = false;
 };
 
 }  // namespace corvallen

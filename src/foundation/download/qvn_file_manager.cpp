@@ -29,44 +29,18 @@ bool IsWholeOnDevice(const FileDataStruct& file) {
 }
 
 /// `known` is the file at the same place in the configuration before, if there is one.
+/// A partner of another name says nothing of this file: its version could keep a new file from being fetched.
 bool NeedsDownload(const FileDataStruct& file, const FileDataStruct* known) {
     return !known || known->AssetName != file.AssetName || known->Version < file.Version ||
            !Loader::ExistInLocal(known->LocalFileLocaltion) || !IsWholeOnDevice(file);
 }
 
-std::optional<ConfigFile> ConvertToConfigFile(int state, const LoadRequest& request) {
-    return state == Loader::LOAD_STATE_LOADED ? ConfigFile::Parse(request.body) : std::nullopt;
+std::optional<ConfigFile> LoadedConfigFile(int state, const LoadRequest& request) {
+    if (state != Loader::LOAD_STATE_LOADED) return std::nullopt;
+    return QVNFileManager::ConvertToConfigFile(request.body);
 }
 
 }  // namespace
-
-// Built in, because the text table is among the things still to be downloaded.
-struct QVNFileManager::ScreenTexts {
-    std::string_view TEXT_CONFIG;
-    std::string_view TEXT_DOWNLOADING;
-    std::string_view TEXT_DOWNLOADING_NETWORK_ERROR;
-    std::string_view TEXT_LOADING;
-    std::string_view TEXT_SAVING_ERROR;
-};
-
-const QVNFileManager::ScreenTexts& QVNFileManager::Texts() const {
-    static constexpr ScreenTexts kKorean = {
-        "정보를 읽고있습니다",
-        "필요한 데이터를 다운받고 있습니다",
-        "다운로드중 에러가 발생했습니다 \n통신상태가 좋은 곳에서 앱을 다시 실행하여 다운로드를 진행해주세요",
-        "데이터를 로딩중입니다.",
-        "받은 데이터를 기기에 저장하지 못했습니다 \n저장 공간과 권한을 확인한 뒤 앱을 다시 실행해주세요",
-    };
-    static constexpr ScreenTexts kEnglish = {
-        "READING CONFIG FILE",
-        "DOWNLOADING DATA",
-        "DOWNLOAD FAILED DUE TO UNSTABLE NETWORK CONDITION \nPLEASE TRY AFTER RESTARTING THE APP",
-        "LOADING DATA FROM DISK",
-        "THE DOWNLOADED DATA CANNOT BE SAVED ON THIS DEVICE \nPLEASE CHECK ITS FREE SPACE AND PERMISSIONS, THEN "
-        "RESTART THE APP",
-    };
-    return m_SelectedLanguage == LANGUAGE_KOR ? kKorean : kEnglish;
-}
 
 auto QVNFileManager::WhenEnded(void (QVNFileManager::*handler)(int, const LoadRequest&)) {
     return Loader::LoadDelegate(*this, [this, handler](const std::string&, int state, const LoadRequest& request) {
@@ -86,8 +60,18 @@ void QVNFileManager::ShowLanguageSelectUI() {
 }
 
 void QVNFileManager::SetLanguage(std::string_view language) {
-    Managers::LanguageCode = m_SelectedLanguage = language;
+    m_SelectedLanguage = language;
     Prefs::SetString(LanguageSelect, language);
+    Managers::LanguageCode = language;
+    const auto choose = [this](bool korean) {
+        TEXT_CONFIG = korean ? TEXT_CONFIG_KOR : TEXT_CONFIG_ENG;
+        TEXT_DOWNLOADING = korean ? TEXT_DOWNLOADING_KOR : TEXT_DOWNLOADING_ENG;
+        TEXT_DOWNLOADING_NETWORK_ERROR =
+            korean ? TEXT_DOWNLOADING_NETWORK_ERROR_KOR : TEXT_DOWNLOADING_NETWORK_ERROR_ENG;
+        TEXT_LOADING = korean ? TEXT_LOADING_KOR : TEXT_LOADING_ENG;
+        TEXT_SAVING_ERROR = korean ? TEXT_SAVING_ERROR_KOR : TEXT_SAVING_ERROR_ENG;
+    };
+    if (language == LANGUAGE_KOR || language == LANGUAGE_ENG) choose(language == LANGUAGE_KOR);
     CheckIPGetter();
 }
 
@@ -111,30 +95,30 @@ Routine QVNFileManager::IEIPGet() {
 
 void QVNFileManager::InitConfigFile(std::string serverUrl) {
     m_ServerURL = std::move(serverUrl);
-    ShowLoadingUI();
-    ShowPhase(Texts().TEXT_CONFIG, 1, kConfigCopies);
     Loader::Instance()->LoadFromAppData(ConfigData_AppData, ConfigData_Name,
                                         WhenEnded(&QVNFileManager::ConfigFileAppDataDelegate));
+    ShowLoadingUI();
+    ShowPhase(TEXT_CONFIG, 1, kConfigCopies);
 }
 
 void QVNFileManager::ConfigFileAppDataDelegate(int state, const LoadRequest& request) {
-    if (const auto packaged = ConvertToConfigFile(state, request)) m_LatestConfigFile = m_NewConfigFile = *packaged;
-    m_LoadingUI->SetTotalCountLabel(2, kConfigCopies);
+    if (const auto packaged = LoadedConfigFile(state, request)) m_LatestConfigFile = m_NewConfigFile = *packaged;
+    // Without a device copy the server's is asked for inside this call, so "2/3" then stands while it loads.
     Loader::Instance()->LoadFromLocal(ConfigData_Local, ConfigData_Name,
                                       WhenEnded(&QVNFileManager::ConfigFileLocalDelegate));
+    m_LoadingUI->SetTotalCountLabel(2, kConfigCopies);
 }
 
 void QVNFileManager::ConfigFileLocalDelegate(int state, const LoadRequest& request) {
     if (state == Loader::LOAD_STATE_LOADFAILED) return Fail(request.url, request.error);
-    if (auto stored = ConvertToConfigFile(state, request)) CompareConfigFile(std::move(*stored));
-    m_LoadingUI->SetTotalCountLabel(3, kConfigCopies);
+    if (auto stored = LoadedConfigFile(state, request)) CompareConfigFile(std::move(*stored));
     Loader::Instance()->LoadFromURL(fmt::format("{}{}{}.vx730", m_ServerURL, ConfigData_URL, m_Version),
                                     ConfigData_Name, WhenEnded(&QVNFileManager::ConfigFileURLDelegate));
+    m_LoadingUI->SetTotalCountLabel(3, kConfigCopies);
 }
 
 void QVNFileManager::ConfigFileURLDelegate(int state, const LoadRequest& request) {
-    Loader::Instance()->RemoveDelegate(ConfigData_Name);
-    auto served = ConvertToConfigFile(state, request);
+    auto served = LoadedConfigFile(state, request);
     if (!served) return Fail("CONFIG FROM URL", request.error.empty() ? "malformed or unsafe" : request.error);
     // Once kept, a useless one would outrank the good one that the server goes back to, and block every later start.
     if (served->Version > m_NewConfigFile.Version && !served->FilesFor(OS_TYPE_ANDROID, m_SelectedLanguage)) {
@@ -142,6 +126,7 @@ void QVNFileManager::ConfigFileURLDelegate(int state, const LoadRequest& request
     }
     CompareConfigFile(std::move(*served));
     LoadAssetsFromConfigFile();
+    Loader::Instance()->RemoveDelegate(ConfigData_Name);
 }
 
 void QVNFileManager::CompareConfigFile(ConfigFile candidate) {
@@ -170,10 +155,9 @@ void QVNFileManager::LoadAssetsFromConfigFile() {
 }
 
 void QVNFileManager::StartDownLoadAsset() {
-    if (DownLoadFiles.empty()) return StartLoadAsset();
     m_LoadingUI->ShowGaugeUI();
-    ShowPhase(Texts().TEXT_DOWNLOADING, TotalDownLoadCount - static_cast<int>(DownLoadFiles.size()),
-              TotalDownLoadCount);
+    ShowPhase(TEXT_DOWNLOADING, TotalDownLoadCount - static_cast<int>(DownLoadFiles.size()), TotalDownLoadCount);
+    if (DownLoadFiles.empty()) return StartLoadAsset();
     const FileDataStruct& file = DownLoadFiles.front();
     Loader::Instance()->LoadFromURL(m_ServerURL + file.DownloadURL, file.AssetName,
                                     WhenEnded(&QVNFileManager::DownLoadAssetDelegate));
@@ -185,14 +169,15 @@ void QVNFileManager::DownLoadAssetDelegate(int state, const LoadRequest& request
     if (!file.HasDigestOf(request.body)) return Fail(request.url, "its bytes are not the ones that its name promises");
     const int saved = Loader::Instance()->SaveToLocal(file.Version, file.LocalFileLocaltion, file.AssetName,
                                                       std::as_bytes(std::span(request.body)));
-    if (saved != Loader::SAVE_SUCCESS) return ShowErrorUI(Texts().TEXT_SAVING_ERROR);
+    // Going on would load the old copy, or none, as if the new one were in place.
+    if (saved != Loader::SAVE_SUCCESS) return ShowErrorUI(TEXT_SAVING_ERROR);
     DownLoadFiles.pop_front();
     StartDownLoadAsset();
 }
 
 void QVNFileManager::StartLoadAsset() {
     m_LoadingUI->ShowLoadingUI();
-    ShowPhase(Texts().TEXT_LOADING, TotalLoadCount - static_cast<int>(LoadFiles.size()), TotalLoadCount);
+    ShowPhase(TEXT_LOADING, TotalLoadCount - static_cast<int>(LoadFiles.size()), TotalLoadCount);
     if (LoadFiles.empty()) return MoveToNextScene();
     const FileDataStruct& file = LoadFiles.front();
     Loader::Instance()->LoadFromLocal(file.LocalFileLocaltion, file.AssetName,
@@ -222,21 +207,25 @@ void QVNFileManager::ShowPhase(std::string_view description, int done, int total
 }
 
 void QVNFileManager::ShowIPGetterUI() {
+    if (m_LanguageSelectUI) m_LanguageSelectUI->SetActive(false);
     m_LoadingUI->SetActive(false);
     m_NetworkErrorLabel->SetActive(false);
+    m_NetworkErrorLabel->SetText(TEXT_DOWNLOADING);
 }
 
 void QVNFileManager::ShowLoadingUI() {
+    if (m_LanguageSelectUI) m_LanguageSelectUI->SetActive(false);
     m_LoadingUI->SetActive(true);
-    m_LoadingUI->ShowLoadingUI();
+    if (std::exchange(calledfirst, false)) m_LoadingUI->ShowLoadingUI();
     m_NetworkErrorLabel->SetActive(false);
 }
 
 void QVNFileManager::ShowNetworkErrorUI() {
-    ShowErrorUI(Texts().TEXT_DOWNLOADING_NETWORK_ERROR);
+    ShowErrorUI(TEXT_DOWNLOADING_NETWORK_ERROR);
 }
 
 void QVNFileManager::ShowErrorUI(std::string_view text) {
+    if (m_LanguageSelectUI) m_LanguageSelectUI->SetActive(false);
     m_LoadingUI->SetActive(false);
     m_NetworkErrorLabel->SetText(text);
     m_NetworkErrorLabel->SetActive(true);

@@ -30,7 +30,28 @@ public:
     /// The key of the stored setting that gets the language.
     static constexpr FixedText LanguageSelect = "LanguageSelect";
 
+    // Built in, because the text table is among the things still to be downloaded.
+    static constexpr FixedText TEXT_CONFIG_KOR = "정보를 읽고있습니다";
+    static constexpr FixedText TEXT_CONFIG_ENG = "READING CONFIG FILE";
+    static constexpr FixedText TEXT_DOWNLOADING_KOR = "필요한 데이터를 다운받고 있습니다";
+    static constexpr FixedText TEXT_DOWNLOADING_ENG = "DOWNLOADING DATA";
+    static constexpr FixedText TEXT_DOWNLOADING_NETWORK_ERROR_KOR =
+        "다운로드중 에러가 발생했습니다 \n통신상태가 좋은 곳에서 앱을 다시 실행하여 다운로드를 진행해주세요";
+    static constexpr FixedText TEXT_DOWNLOADING_NETWORK_ERROR_ENG =
+        "DOWNLOAD FAILED DUE TO UNSTABLE NETWORK CONDITION \nPLEASE TRY AFTER RESTARTING THE APP";
+    static constexpr FixedText TEXT_LOADING_KOR = "데이터를 로딩중입니다.";
+    static constexpr FixedText TEXT_LOADING_ENG = "LOADING DATA FROM DISK";
+    static constexpr FixedText TEXT_SAVING_ERROR_KOR =
+        "받은 데이터를 기기에 저장하지 못했습니다 \n저장 공간과 권한을 확인한 뒤 앱을 다시 실행해주세요";
+    static constexpr FixedText TEXT_SAVING_ERROR_ENG =
+        "THE DOWNLOADED DATA CANNOT BE SAVED ON THIS DEVICE \nPLEASE CHECK ITS FREE SPACE AND PERMISSIONS, THEN "
+        "RESTART THE APP";
+    /// The texts of the chosen language; empty until it is chosen.
+    std::string TEXT_CONFIG, TEXT_DOWNLOADING, TEXT_DOWNLOADING_NETWORK_ERROR, TEXT_LOADING, TEXT_SAVING_ERROR;
+
     IPGetter* m_IPGetter = nullptr;
+    /// The flow chooses by the device and only ever hides it.
+    Handle<Node> m_LanguageSelectUI;
     Handle<QVNFileLoadingUI> m_LoadingUI;
     Handle<Label> m_NetworkErrorLabel;
 
@@ -50,21 +71,22 @@ public:
     void OnClickEnglishButton() { SetLanguage(LANGUAGE_ENG); }
     void SetLanguage(std::string_view language);
     void MoveToNextScene();
+    /// Nothing for a malformed text, or one with a path that leads out of its folder.
+    static std::optional<ConfigFile> ConvertToConfigFile(std::string_view text) { return ConfigFile::Parse(text); }
 
     void OnCreate() override;
     void OnFirstFrame() override { ShowLanguageSelectUI(); }
 
-private:
-    struct ScreenTexts;
-    const ScreenTexts& Texts() const;
+protected:
+    virtual void InitConfigFile(std::string serverUrl);
+    virtual void ConfigFileAppDataDelegate(int state, const LoadRequest& request);
+    virtual void ConfigFileLocalDelegate(int state, const LoadRequest& request);
+    virtual void ConfigFileURLDelegate(int state, const LoadRequest& request);
 
+private:
     void CheckIPGetter();
     Routine IEIPGet();
 
-    void InitConfigFile(std::string serverUrl);
-    void ConfigFileAppDataDelegate(int state, const LoadRequest& request);
-    void ConfigFileLocalDelegate(int state, const LoadRequest& request);
-    void ConfigFileURLDelegate(int state, const LoadRequest& request);
     void CompareConfigFile(ConfigFile candidate);
 
     void LoadAssetsFromConfigFile();
@@ -91,6 +113,8 @@ private:
     std::deque<FileDataStruct> LoadFiles;
     int TotalDownLoadCount = 0;
     int TotalLoadCount = 0;
+    /// The display turns to its loading panel at the first showing only.
+    bool calledfirst = true;
 };
 
 }  // namespace corvallen

@@ -25,6 +25,10 @@ public:
 
     void AddTextAsset(const std::string& name, std::string text) { AssetTextDictionary[name] = std::move(text); }
     void AddAssetBundle(const std::string& name, std::string bytes);
+    /// Nothing reads these back.
+    void AddAssetBundle(const std::string& name, AssetBundle bundle) {
+        AssetBundleDictionary[name] = std::move(bundle);
+    }
     /// Null when the name holds no text.
     const std::string* GetTextAsset(const std::string& name) const;
     /// Loads a new one at each call; nothing when the name holds no bytes.
@@ -35,6 +39,7 @@ public:
 private:
     std::map<std::string, std::string> AssetTextDictionary;
     std::map<std::string, std::string> AssetBundleBytesDictionary;
+    std::map<std::string, AssetBundle> AssetBundleDictionary;
 };
 
 }  // namespace corvallen

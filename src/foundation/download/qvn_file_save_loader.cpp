@@ -45,7 +45,7 @@ bool QVNFileSaveLoader::ExistInAppData(std::string_view path) {
 
 void QVNFileSaveLoader::LoadFromAppData(std::string_view path, const std::string& name, LoadDelegate listener) {
     LoadingDelegates[name] = std::move(listener);
-    StartRoutine(IELoadFile(GetAppPath(), std::string(path), name));
+    StartRoutine(IELoadAppData(std::string(path), name));
 }
 
 void QVNFileSaveLoader::LoadFromLocal(std::string_view path, const std::string& name, LoadDelegate listener) {
@@ -53,7 +53,7 @@ void QVNFileSaveLoader::LoadFromLocal(std::string_view path, const std::string& 
     if (!ExistInLocal(path)) {
         return Report(name, LOAD_STATE_LOADFAILED_NOFILE, {.url = GetLocalPath() / path, .error = "no such file"});
     }
-    StartRoutine(IELoadFile(GetLocalPath(), std::string(path), name));
+    StartRoutine(IELoadLocal(std::string(path), name));
 }
 
 void QVNFileSaveLoader::LoadFromURL(std::string url, const std::string& name, LoadDelegate listener) {
@@ -63,18 +63,23 @@ void QVNFileSaveLoader::LoadFromURL(std::string url, const std::string& name, Lo
 
 void QVNFileSaveLoader::LoadFromAnySpace(std::string url, std::string_view path, const std::string& name,
                                          LoadDelegate listener) {
-    if (ExistInLocal(path)) return LoadFromLocal(path, name, std::move(listener));
-    LoadFromURL(std::move(url), name, std::move(listener));
+    LoadingDelegates[name] = std::move(listener);
+    StartRoutine(IELoadAny(std::move(url), std::string(path), name));
 }
 
-Routine QVNFileSaveLoader::IELoadFile(fs::path folder, std::string path, std::string name) {
+Routine QVNFileSaveLoader::IELoadAny(std::string url, std::string path, std::string name) {
+    if (ExistInLocal(path)) return IELoadFile(GetLocalPath(), std::move(path), std::move(name), 2);
+    return IELoadURL(std::move(url), std::move(name));
+}
+
+Routine QVNFileSaveLoader::IELoadFile(fs::path folder, std::string path, std::string name, int frames) {
     LoadRequest request{.url = folder / path, .progress = 1};
     if (auto bytes = ReadFrom(folder, path)) {
         request.body = std::move(*bytes);
     } else {
         request.error = "the file cannot be read";
     }
-    co_await NextFrame{};
+    for (int frame = 0; frame < frames; ++frame) co_await NextFrame{};
     ReportEnd(name, request);
 }
 

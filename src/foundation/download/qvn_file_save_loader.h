@@ -88,8 +88,13 @@ public:
     void OnCreate() override { GetNode().KeepAcrossScenes(); }
 
 private:
-    Routine IELoadFile(std::filesystem::path folder, std::string path, std::string name);
+    Routine IELoadAppData(std::string path, std::string name) { return IELoadFile(GetAppPath(), path, name, 1); }
+    Routine IELoadLocal(std::string path, std::string name) { return IELoadFile(GetLocalPath(), path, name, 1); }
     Routine IELoadURL(std::string url, std::string name);
+    /// The file of the download folder ends two frames after it is read, the address one frame after its answer.
+    Routine IELoadAny(std::string url, std::string path, std::string name);
+    /// Reads the file at once and ends `frames` frames later.
+    Routine IELoadFile(std::filesystem::path folder, std::string path, std::string name, int frames);
     void Report(const std::string& name, int state, const LoadRequest& request);
     void ReportEnd(const std::string& name, const LoadRequest& request);
     void OnIndexLoad(const std::string& name, int state, const LoadRequest& request);

@@ -16,34 +16,38 @@ void ImageResourceManager::OnCreate() {
     StartRoutine(ServeQueue());
 }
 
+// The addresses come from other players' records: one that is not on the web would read a file of this device.
 void ImageResourceManager::AddQueue(std::string url, PictureView* target) {
-    if (IsWebUrl(url)) m_Queue.push_back({std::move(url), target});
+    if (!IsWebUrl(url)) return;
+    m_StringUrlQueue.push_back(std::move(url));
+    m_ObjectQueue.emplace_back(target);
 }
 
-void ImageResourceManager::SetImage(PictureView* target, std::shared_ptr<Picture> picture) {
+void ImageResourceManager::SetImage(std::string_view /*url*/, PictureView* target, std::shared_ptr<Picture> picture) {
     if (target) target->m_Picture = std::move(picture);
 }
 
 Routine ImageResourceManager::ServeQueue() {
     while (true) {
-        if (!m_Queue.empty()) {
-            auto serve = Serve(std::move(m_Queue.front()));
-            m_Queue.pop_front();
+        if (!m_StringUrlQueue.empty()) {
+            auto serve = Serve(std::move(m_StringUrlQueue.front()), m_ObjectQueue.front());
+            m_StringUrlQueue.pop_front();
+            m_ObjectQueue.pop_front();
             co_await serve;
         }
         co_await NextFrame{};
     }
 }
 
-Routine ImageResourceManager::Serve(Wish wish) {
-    if (!m_ImageDictionary.contains(wish.url)) {
-        auto transfer = Http::Get(wish.url);
+Routine ImageResourceManager::Serve(std::string url, Handle<PictureView> target) {
+    if (!m_ImageDictionary.contains(url)) {
+        auto transfer = Http::Get(url);
         co_await transfer;
         auto picture = transfer.Failed() ? nullptr : Picture::FromBytes(transfer.Body());
         if (!picture) co_return;
-        m_ImageDictionary[wish.url] = std::move(picture);
+        m_ImageDictionary[url] = std::move(picture);
     }
-    SetImage(wish.target, m_ImageDictionary[wish.url]);
+    SetImage(url, target, m_ImageDictionary[url]);
 }
 
 std::string ImageResourceManager::Numbered(std::string_view stem, int number) {

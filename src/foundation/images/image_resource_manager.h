@@ -19,7 +19,8 @@ class ImageResourceManager : public Component, public SceneSingleton<ImageResour
 public:
     /// The target keeps what it shows when the address is not http or https, or does not yield a picture.
     void AddQueue(std::string url, PictureView* target);
-    static void SetImage(PictureView* target, std::shared_ptr<Picture> picture);
+    /// The address is not needed.
+    static void SetImage(std::string_view url, PictureView* target, std::shared_ptr<Picture> picture);
 
     static std::string GetMainUIShipImageName(int index) { return Numbered("playership_", index); }
     static std::string GetMainUISubShipImageName(int index) { return Numbered("PlayerSubShip_", index); }
@@ -48,17 +49,14 @@ public:
     void OnCreate() override;
 
 private:
-    struct Wish {
-        std::string url;
-        Handle<PictureView> target;
-    };
-
     static std::string Numbered(std::string_view stem, int number);
     Routine ServeQueue();
-    Routine Serve(Wish wish);
+    Routine Serve(std::string url, Handle<PictureView> target);
 
     std::map<std::string, std::shared_ptr<Picture>> m_ImageDictionary;
-    std::deque<Wish> m_Queue;
+    /// The addresses to fetch, and the target of each, in the same order.
+    std::deque<std::string> m_StringUrlQueue;
+    std::deque<Handle<PictureView>> m_ObjectQueue;
 };
 
 }  // namespace corvallen

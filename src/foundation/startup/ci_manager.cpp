@@ -6,6 +6,7 @@
 namespace corvallen {
 
 void CIManager::OnFirstFrame() {
+    _nextLevel = Constant::SCENE_AssetLoading;
     StartRoutine(CILogoAction());
 }
 
@@ -16,7 +17,7 @@ Routine CIManager::CILogoAction() {
         co_await NextFrame{};
     }
     co_await NextFrame{};
-    Scenes::Load(Constant::SCENE_AssetLoading);
+    Scenes::Load(_nextLevel);
 }
 
 }  // namespace corvallen

@@ -41,7 +41,8 @@ Routine IntroManager::SkipTimmer() {
 
 void IntroManager::OnFrame() {
     const bool back = Device::Info().platform == Platform::Android && Input::KeyUp(Key::Back);
-    if (_skipAble && (back || Input::PointerHeld())) LeaveIntro();
+    if (!_skipAble || _initIntro) return;
+    if (back || Input::PointerHeld()) LeaveIntro();
 }
 
 void IntroManager::LeaveIntro() {

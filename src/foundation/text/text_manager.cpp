@@ -21,8 +21,9 @@ std::string Stored(const TextManager* table, int id) {
     return fmt::format("null {}", id);
 }
 
+// Any value of 9 or less gets a leading "0", a negative one (a time already past) included.
 std::string TwoDigits(int value) {
-    return fmt::format("{:02}", value);
+    return (value <= 9 ? "0" : "") + std::to_string(value);
 }
 
 }  // namespace
@@ -73,12 +74,19 @@ std::string TextManager::GetRankString(int rank) {
 }
 
 std::array<std::string, 3> TextManager::GetDHM(int seconds) {
-    return {TwoDigits(seconds / kDay), TwoDigits(seconds % kDay / kHour), TwoDigits(seconds % kHour / kMinute)};
+    const int days = seconds / kDay;
+    const int hours = seconds / kHour - days * 24;
+    const int minutes = seconds / kMinute - seconds / kHour * 60;
+    return {TwoDigits(days), TwoDigits(hours), TwoDigits(minutes)};
 }
 
 std::string TextManager::GetHM(int seconds) {
-    const int minutes = seconds % kHour / kMinute;
-    return TwoDigits(seconds / kHour) + ':' + TwoDigits(minutes == 0 ? 1 : minutes);
+    constexpr int kUnderTenHours = 10 * kHour - 1;
+    const int hours = seconds / kHour;
+    const int minutes = seconds / kMinute % 60;
+    const std::string hourText = (seconds <= kUnderTenHours ? "0" : "") + std::to_string(hours);
+    if (minutes == 0) return hourText + ":01";
+    return hourText + ':' + (minutes >= 1 && minutes <= 9 ? "0" : "") + std::to_string(minutes);
 }
 
 std::string Text(int id) {

@@ -12,7 +12,7 @@ namespace corvallen {
 /// or repeated index is skipped, and so is a last element without a partner.
 class XmlReaderManager : public Component, public SceneSingleton<XmlReaderManager> {
 public:
-    std::filesystem::path DataPath;
+    std::filesystem::path DataPath = "StreamingAssets/Xml/TextXml.xml";
     std::map<int, std::string> TextDictionary;
 
     void Init();

@@ -1,5 +1,7 @@
 #include "foundation/tutorial/tutorial_child_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/anim/clip_player.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -33,8 +35,9 @@ void TutorialStepPage::SetSetTutorialChildView() {
     const int index = m_Repeats ? 0 : _tutorialIndexNumber++;
     if (index >= std::ssize(m_Steps)) return;
     if (index == 0) ShowWithClip(*_tutorialIntroducerCharacterSprite, kEnterClip);
+    // A step that still ran would share the balloon with the new one.
     StopAllRoutines();
-    StartRoutine(TutorialAction(index));
+    StartRoutine(TutorialAction(index), fmt::format("TutorialAction{}", m_FirstActionNumber + index));
 }
 
 Routine TutorialStepPage::PlayStep(TutorialStep step, int endState) {

@@ -16,6 +16,13 @@ class Sprite;
 /// it once for each step and listens for the step's end.
 class TutorialChildView : public Component {
 public:
+    /// The page's number within its tutorial, and a state.
+    using TutorialChildViewDelegate = Slot<int, int>;
+
+private:
+    TutorialChildViewDelegate _tutorialChildViewDelegate;
+
+public:
     // The states that a page reports.
     static constexpr int kStepStarted = 1;
     static constexpr int kStepDone = 2;
@@ -32,8 +39,8 @@ public:
     Label* _tutorialMessageBalloonContentsLabel = nullptr;
     Sprite* _tutorialTouchSprite = nullptr;
 
-    /// The page's number within its tutorial, and a state.
-    Slot<int, int> TutorialChildViewEvent;
+    /// Setting a listener replaces the one before.
+    TutorialChildViewDelegate& TutorialChildViewEvent = _tutorialChildViewDelegate;
 
     virtual void InitLoadTutorialChildView() { SetActive(false); }
     virtual void LoadTutorialChildView();
@@ -91,6 +98,8 @@ protected:
     std::vector<TutorialStep> m_Steps;
     /// Every load plays the first step.
     bool m_Repeats = false;
+    /// The number in the name of the first step's routine, "TutorialAction1" unless a page says otherwise.
+    int m_FirstActionNumber = 1;
 
 private:
     int EndStateOf(int index) const { return index + 1 < std::ssize(m_Steps) ? kStepDone : kPageDone; }

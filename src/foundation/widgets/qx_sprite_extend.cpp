@@ -4,8 +4,12 @@
 
 namespace corvallen {
 
+void QXSpriteExtend::OnFirstFrame() {
+    thisSprite = GetNode().Get<Sprite>();
+}
+
 void QXSpriteExtend::SetAlpha(float alpha) {
-    GetNode().Get<Sprite>()->SetAlpha(alpha);
+    (thisSprite ? thisSprite : GetNode().Get<Sprite>())->SetAlpha(alpha);
 }
 
 Routine QXSpriteExtend::Fade(float from, float to, float seconds) {

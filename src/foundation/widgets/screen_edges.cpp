@@ -27,8 +27,10 @@ void ScreenEdgePivot::Init() {
 }
 
 void RelativePositionerLeft::OnCreate() {
+    _screenSizeHeight = 2 * m_CurCam->HalfExtents().y;
+    _screenSizeWidth = _screenSizeHeight * m_CurCam->m_Aspect;
     Vec3 place = Position();
-    place.x = m_CurCam->Position().x - m_CurCam->HalfExtents().x;
+    place.x = m_CurCam->Position().x - _screenSizeWidth / 2;
     SetPosition(place);
 }
 

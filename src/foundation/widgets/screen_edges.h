@@ -27,6 +27,11 @@ public:
     Camera* m_CurCam = nullptr;
 
     void OnCreate() override;
+
+protected:
+    /// The camera's view, in world units.
+    float _screenSizeHeight = 0;
+    float _screenSizeWidth = 0;
 };
 
 /// On a screen squatter than a phone's, shrinks its UI to a wider design width.

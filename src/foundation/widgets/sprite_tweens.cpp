@@ -20,13 +20,18 @@ TweenSpriteColor& TweenSpriteColor::Begin(Node& node, float duration, Color colo
     return tween;
 }
 
+Sprite* TweenSpriteColor::Target() const {
+    if (!std::exchange(mCached, true)) m_Sprite = GetNode().Get<Sprite>();
+    return m_Sprite;
+}
+
 Color TweenSpriteColor::Value() const {
-    const auto* sprite = GetNode().Get<Sprite>();
+    const auto* sprite = Target();
     return sprite ? sprite->GetColor() : kBlack;
 }
 
 void TweenSpriteColor::SetValue(Color color) {
-    if (auto* sprite = GetNode().Get<Sprite>()) sprite->SetColor(color);
+    if (auto* sprite = Target()) sprite->SetColor(color);
 }
 
 void TweenSpriteColor::OnUpdate(float factor, bool) {
@@ -55,9 +60,17 @@ void TweenSpriteScale::SetValue(Vec2 scale) {
 void TweenSpriteScale::OnUpdate(float factor, bool) {
     SetValue(from * (1 - factor) + to * factor);
     if (!updateTable) return;
-    auto* table = GetNode().GetInParents<Table>();
-    updateTable = table != nullptr;
-    if (table) table->Reposition();
+    if (!mTable) mTable = cachedTransform().GetInParents<Table>();
+    if (!mTable) {
+        updateTable = false;
+        return;
+    }
+    mTable->Reposition();
+}
+
+Node& TweenSpriteScale::cachedTransform() {
+    if (!mTrans) mTrans = &GetNode();
+    return *mTrans;
 }
 
 }  // namespace corvallen

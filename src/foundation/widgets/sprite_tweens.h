@@ -5,6 +5,7 @@
 namespace corvallen {
 
 class Sprite;
+class Table;
 
 /// A tween of one of a sprite's values, between `from` and `to`.
 template <class T>
@@ -17,6 +18,9 @@ public:
 
     virtual T Value() const = 0;
     virtual void SetValue(T value) = 0;
+
+    T value() const { return Value(); }
+    void value(T newValue) { SetValue(newValue); }
 
     void SetStartToCurrentValue() { from = Value(); }
     void SetEndToCurrentValue() { to = Value(); }
@@ -45,9 +49,16 @@ public:
 
     Color Value() const override;
     void SetValue(Color color) override;
+    Color color() const { return Value(); }
+    void color(Color newColor) { SetValue(newColor); }
 
 private:
+    Sprite* Target() const;
     void OnUpdate(float factor, bool isFinished) override;
+
+    /// The sprite on the node, looked up at the first use.
+    mutable Sprite* m_Sprite = nullptr;
+    mutable bool mCached = false;
 };
 
 /// Tweens a sprite's own scale, which leaves the node's children alone.
@@ -64,10 +75,17 @@ public:
 
     Vec2 Value() const override;
     void SetValue(Vec2 scale) override;
+    Vec2 scale() const { return Value(); }
+    void scale(Vec2 newScale) { SetValue(newScale); }
+    /// Its own node, looked up once.
+    Node& cachedTransform();
 
 private:
     Sprite* Target() const;
     void OnUpdate(float factor, bool isFinished) override;
+
+    Node* mTrans = nullptr;
+    Table* mTable = nullptr;
 };
 
 }  // namespace corvallen

@@ -7,6 +7,7 @@ namespace corvallen {
 
 class GameShopItemButtonObject;
 class IndicatorPopupView;
+class ItemButtonSelectorSpriteObject;
 class Label;
 
 /// The item shop before a stage battle, and the battle's start. An item may be equipped without being owned: its price
@@ -28,6 +29,8 @@ public:
     Label* m_ItemPurchaseValueLabel2 = nullptr;
     Node* _dontTouchPanel = nullptr;
     IndicatorPopupView* _indicatorPopupView = nullptr;
+    /// The shop never moves it.
+    ItemButtonSelectorSpriteObject* _itemSelectSprite = nullptr;
 
     void OnCreate() override;
     /// Also takes every item off when the player can no longer pay for them all.
@@ -44,18 +47,24 @@ public:
     /// Buys one of the selected item for the player's stock.
     void OnClickGameItemBuy();
 
-    void OnClickGameStartButton() { StartBattle(Charge::AtListPrices); }
-    /// The tutorial's start. It charges only what the top bar shows, so an item equipped since the last `UpdateUI` is a
-    /// gift, and reports no purchases.
-    void StartBattleAsShown() { StartBattle(Charge::AsShown); }
+    /// Spends a torpedo, buys the equipped items that the player does not hold, pays what the top bar shows, and sails
+    /// once the save is accepted.
+    void OnClickGameStartButton();
     void OnClickExit();
 
-private:
-    enum class Charge { AtListPrices, AsShown };
+    /// The start's purchase: each equipped item that the player holds none of gets one, walking the balance rows in
+    /// order, so that a code listed twice is bought once. `listed` also adds each to the purchase list.
+    static void BuyEquippedZeroCountItems(bool listed);
+    /// Makes the balances that the top bar shows the real ones: the equipped items so bought are paid.
+    static void PayShownBalances();
 
+private:
+    void UnequipWhatCannotBePaid() const;
     void DrawButtons();
     void DrawExplanation();
-    void StartBattle(Charge charge);
+    void ShowBalancesLessEquipped() const;
+    void TapCheck() const;
+    void OnGameStartSaved(int resultCode);
 
     int _selectItemIndex = Constant::VX730_ITEM_SHOUT;
 };

@@ -27,6 +27,7 @@ int EnergyGainPercent(int submarine, int level) {
     const auto energy = [&](int at) {
         return Managers::GameBalanceData()->GetGameSubmarineEnergyInfoBalance(submarine, at).EnergyAmount.Get();
     };
+    // A row without energy would be a division by zero: there is no gain to tell.
     if (energy(level) == 0) return 0;
     return Truncate(std::ceil(energy(SaturatingAdd(level, 1)) / energy(level) * 100 - 100));
 }
@@ -47,7 +48,8 @@ void GameShopItemButtonObject::SetItemNumberLabel(int itemNumber) {
 }
 
 void ItemButtonSelectorSpriteObject::SetItemButtonSelectorSpritePosition(Vec3 selectPosition) {
-    SetPosition(selectPosition);
+    if (!_thisTransform) return;
+    _thisTransform->SetPosition(selectPosition);
     if (m_Tweener) m_Tweener->Play();
 }
 

@@ -39,6 +39,9 @@ void RestartMusic() {
 void MainTitleManager::OnCreate() {
     strUserID = Device::UniqueId();
     FillPushInfo();
+    Data_IndexHide_PopupNotice_Set();
+    Data_IndexHide_PopupEvent_Set();
+    Data_IndexHide_PopupCross_Set();
     ListenToViews();
     HideViews();
     RestartMusic();
@@ -50,8 +53,8 @@ void MainTitleManager::OnCreate() {
 void MainTitleManager::FillPushInfo() {
     m_PostData_PushInfo = {.Deviceid = strUserID,
                            .ADID = "",
-                           .Ostype = DataStreamManager::OsType(),
-                           .Service = DataStreamManager::GameCode(),
+                           .Ostype = "2",
+                           .Service = "VX730",
                            .Mtype = CURRENT_MARKET,
                            .Language = Managers::IsKorean() ? "ko" : "en",
                            .Country = Managers::CountryCode(),
@@ -59,22 +62,34 @@ void MainTitleManager::FillPushInfo() {
 }
 
 void MainTitleManager::ListenToViews() {
-    m_UpdateInfoView->UpdateInfoPopupViewDelegate.Set(*this, [this] {
+    m_UpdateInfoView->UpdateInfoPopupViewDelegate.Set(*this, [this](UpdateInfoPopupView&, int state) {
+        if (state != PopupState::kDone) return;
         OpenWebLink(strAppDownloadURL);
         Device::Quit();
     });
     m_EventPopupView->Delegate_EventPopupView.Set(*this, &MainTitleManager::OnPopupClosed);
     m_NicknameView->Event_Delegate_NicknameView.Set(*this, &MainTitleManager::OnNickname);
-    m_AgreementView->AgreementPopupViewDelegate.Set(*this, &MainTitleManager::Process_Main_12_Check_Updata);
+    for (AgreementPopupView* agreement : {m_AgreementView, m_AgreementViewEng}) {
+        agreement->AgreementPopupViewDelegate.Set(*this, [this](AgreementPopupView&, int state) {
+            if (state == PopupState::kDone) Process_Main_12_Check_Updata();
+        });
+    }
     m_AlertView->UIRootAlertViewEvent.Set(*this, [this](UIRootAlertView&, int type) { OnAlertOk(type); });
     m_BannerView->BannerViewDelegate.Set(
         *this, [this](BannerView&, const std::string& message, int state) { OnBannerState(message, state); });
+    m_MessageView->MessageAlertPopupViewDelegate.Set(*this, [] {});
+    m_Indicator->IndicatorPopupViewEvent.Clear();
+}
+
+AgreementPopupView& MainTitleManager::AgreementForLanguage() const {
+    return Managers::IsKorean() ? *m_AgreementView : *m_AgreementViewEng;
 }
 
 void MainTitleManager::HideViews() {
     m_UpdateInfoView->InitLoadUpdateInfoPopupView();
     m_EventPopupView->PopupView_Initialize();
     m_AgreementView->InitAgreementPopupView();
+    m_AgreementViewEng->InitAgreementPopupView();
     m_Indicator->InitLoadIndicatorPopupView();
     m_AlertView->InitLoadUIRootAlertView();
     m_BannerView->InitLoadBannerView();

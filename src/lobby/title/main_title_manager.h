@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/scenes.h"
@@ -27,7 +26,9 @@ public:
     UpdateInfoPopupView* m_UpdateInfoView = nullptr;
     EventPopupView* m_EventPopupView = nullptr;
     MainTitleNicknameView* m_NicknameView = nullptr;
+    /// The Korean terms, and the English ones for every other content language.
     AgreementPopupView* m_AgreementView = nullptr;
+    AgreementPopupView* m_AgreementViewEng = nullptr;
     IndicatorPopupView* m_Indicator = nullptr;
     UIRootAlertView* m_AlertView = nullptr;
     BannerView* m_BannerView = nullptr;
@@ -50,6 +51,7 @@ private:
     void HideViews();
     void OnBackKey();
     void OnAlertOk(int alertType);
+    AgreementPopupView& AgreementForLanguage() const;
     void OnBannerState(const std::string& message, int state);
 
     // The chain, in its order.
@@ -71,6 +73,12 @@ private:
     void Process_Main_42_Check_EventPopup();
     void Process_Main_43_Check_CrossPopup();
     void OnPopupClosed(int popupType, int state);
+    void Data_IndexHide_PopupNotice_Set() { m_Notices.LoadHideList(); }
+    void Data_IndexHide_PopupEvent_Set() { m_Events.LoadHideList(); }
+    void Data_IndexHide_PopupCross_Set() { m_CrossPromotions.LoadHideList(); }
+    void Data_IndexHide_PopupNotice_Save() { m_Notices.HideCurrentForToday(); }
+    void Data_IndexHide_PopupEvent_Save() { m_Events.HideCurrentForToday(); }
+    void Data_IndexHide_PopupCross_Save() { m_CrossPromotions.HideCurrentForToday(); }
     void Process_Main_99_SetUi();
 
     /// Hides the indicator, and shows the alert unless the code is OK.
@@ -83,7 +91,15 @@ private:
     std::string strUserID;
     PostData_PushInfo m_PostData_PushInfo;
     std::string strAppDownloadURL;
-    std::optional<BannerData> m_Banner;
+    bool boolBanner_Enable = false;
+    std::string strBanner_ImageURL;
+    std::string strBanner_Link;
+    bool boolBanner_Link_Enable = false;
+    int intBanner_Type = 0;
+    std::string strBanner_EventIndex;
+    // Each queue holds its entries in answer order (m_list_popUpListData_Notice, m_list_popUpListData_Event,
+    // m_list_popUpListData_Cross), the entry taken last (m_popUpListData_Notice, ...), the indexes shown in this visit
+    // (m_list_intIndexShown_Notice, ...) and those hidden for today (m_list_intIndexHide_Notice, ...).
     PopupQueue m_Notices{Constant::POPUPTYPE_Notice_INT, Constant::PREFKEY_IndexHide_PopupNotice_STR,
                          Constant::PREFKEY_IndexHide_ChangeTime_PopupNotice_STR};
     PopupQueue m_Events{Constant::POPUPTYPE_Event_INT, Constant::PREFKEY_IndexHide_PopupEvent_STR,

@@ -53,8 +53,12 @@ void MainTitleManager::Process_Main_02_Network_GetConData() {
 }
 
 void MainTitleManager::OnConData(const std::string& data, const std::string& extension, int code) {
+    // Connection data that cannot be read, without even a version to check, is no success: going on would let an old
+    // build play without the update notice.
     if (code == NETWORK_RESULTCODE_OK && !TakeConData(data, extension)) code = NETWORK_RESULTCODE_Error_Result_Data;
-    if (Succeeded(code, AlertForResult)) Process_Main_03_Network_Popup_Info();
+    const bool ok = Succeeded(code, AlertForResult);
+    Managers::DataStream()->Event_Delegate_DataStreamManager_GetConData.Clear();
+    if (ok) Process_Main_03_Network_Popup_Info();
 }
 
 bool MainTitleManager::TakeConData(const std::string& data, const std::string& extension) {
@@ -63,14 +67,13 @@ bool MainTitleManager::TakeConData(const std::string& data, const std::string& e
 
     Managers::UserData()->AppVersionInfo = json["CurrentVersion"].AsText();
     strAppDownloadURL = json["DownloadURL"].AsText();
-    if (json["ImageBannerEnable"].AsFlag()) {
-        m_Banner = {.imageUrl = json["ImageBannerURL"].AsText(),
-                    .link = json["ImageBannerLink"].AsText(),
-                    .linkEnable = json["ImageBannerLinkEnable"].AsFlag(),
-                    .type = json["ImageBannerType"].AsInt(),
-                    .eventIndex = json["ImageBannerEventIndex"].AsText()};
-    }
-    m_PostData_PushInfo.OptionKey = Json::ParseOrNull(extension)["CrossPopOptionKey"].AsInt();
+    boolBanner_Enable = json["ImageBannerEnable"].AsFlag();
+    strBanner_ImageURL = json["ImageBannerURL"].AsText();
+    strBanner_Link = json["ImageBannerLink"].AsText();
+    boolBanner_Link_Enable = json["ImageBannerLinkEnable"].AsFlag();
+    intBanner_Type = json["ImageBannerType"].AsInt();
+    strBanner_EventIndex = json["ImageBannerEventIndex"].AsText();
+    if (!extension.empty()) m_PostData_PushInfo.OptionKey = Json::ParseOrNull(extension)["CrossPopOptionKey"].AsInt();
     m_Notices.Fill(json["PopUpNoticeList"], "Index");
     m_Events.Fill(json["PopUpEventList"], "Index");
     Prefs::SetString(PREFKEY_NetworkResult_GetConData_STR, data);
@@ -84,38 +87,44 @@ void MainTitleManager::Process_Main_03_Network_Popup_Info() {
 }
 
 void MainTitleManager::OnPopupInfo(int code, const std::string& answer) {
+    const bool ok = Succeeded(code, AlertForResult);
+    if (ok) m_CrossPromotions.Fill(Json::ParseOrNull(answer)["PopUpList"], "PopUpIndex");
     Managers::DataStream()->Event_Delegate_DataStreamManager_Popup_Info.Clear();
-    if (!Succeeded(code, AlertForResult)) return;
-    m_CrossPromotions.Fill(Json::ParseOrNull(answer)["PopUpList"], "PopUpIndex");
-    Process_Main_04_Network_ReadBalanceData();
+    if (ok) Process_Main_04_Network_ReadBalanceData();
 }
 
 void MainTitleManager::Process_Main_04_Network_ReadBalanceData() {
+    if (!Managers::DataStream()) return;
     DataStreamManager& stream = *Managers::DataStream();
-    stream.Event_Delegate_DataStreamManager_ReadBalanceData.Set(*this, &MainTitleManager::OnBalanceData);
     m_Indicator->LoadIndicatorPopupView();
+    stream.Event_Delegate_DataStreamManager_ReadBalanceData.Set(*this, &MainTitleManager::OnBalanceData);
     StartRoutine(stream.Network_ReadBalanceData());
 }
 
 void MainTitleManager::OnBalanceData(int code) {
-    if (Succeeded(code, NetworkOrDataAlert)) Process_Main_11_Check_Agreement();
+    const bool ok = Succeeded(code, NetworkOrDataAlert);
+    Managers::DataStream()->Event_Delegate_DataStreamManager_ReadBalanceData.Clear();
+    if (ok) Process_Main_11_Check_Agreement();
 }
 
 void MainTitleManager::Process_Main_11_Check_Agreement() {
     if (AgreementPopupView::IsAgreed()) return Process_Main_12_Check_Updata();
-    m_AgreementView->LoadAgreementPopupView();
+    AgreementForLanguage().LoadAgreementPopupView();
 }
 
 void MainTitleManager::Process_Main_12_Check_Updata() {
+    if (!Managers::UserData()) return;
     const bool upToDate = UserDataManager::CheckAppVersionInfo(Managers::UserData()->AppVersionInfo.Get());
     if (upToDate) return Process_Main_32_Network_ReadUserData();
     m_UpdateInfoView->LoadUpdateInfoPopupView();
 }
 
 void MainTitleManager::Process_Main_32_Network_ReadUserData() {
+    if (!Managers::DataStream()) return;
     DataStreamManager& stream = *Managers::DataStream();
-    stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, &MainTitleManager::OnUserData);
+    stream.Event_Delegate_DataStreamManager_ReadUserData.Clear();
     m_Indicator->LoadIndicatorPopupView();
+    stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, &MainTitleManager::OnUserData);
     StartRoutine(stream.Network_ReadUserData());
 }
 
@@ -155,16 +164,29 @@ bool MainTitleManager::ShowNext(PopupQueue& queue) {
 }
 
 void MainTitleManager::OnPopupClosed(int popupType, int state) {
-    for (PopupQueue* queue : {&m_Notices, &m_Events, &m_CrossPromotions}) {
-        if (queue->Type() != popupType) continue;
-        if (state == HIDETODAY_Yes_INT) queue->HideCurrentForToday();
-        // The queues before this one have nothing left, and hand on.
+    const bool hide = state == HIDETODAY_Yes_INT;
+    if (popupType == m_Notices.Type()) {
+        if (hide) Data_IndexHide_PopupNotice_Save();
         Process_Main_41_Check_NoticePopup();
+    } else if (popupType == m_Events.Type()) {
+        if (hide) Data_IndexHide_PopupEvent_Save();
+        Process_Main_42_Check_EventPopup();
+    } else if (popupType == m_CrossPromotions.Type()) {
+        if (hide) Data_IndexHide_PopupCross_Save();
+        Process_Main_43_Check_CrossPopup();
     }
 }
 
 void MainTitleManager::Process_Main_99_SetUi() {
-    if (m_Banner) m_BannerView->LoadBannerView(*m_Banner);
+    if (Managers::DataStream()) Managers::DataStream()->Event_Delegate_DataStreamManager_ReadUserData.Clear();
+    m_Indicator->RemoveIndicatorPopupView();
+    if (boolBanner_Enable) {
+        m_BannerView->LoadBannerView({.imageUrl = strBanner_ImageURL,
+                                      .link = strBanner_Link,
+                                      .linkEnable = boolBanner_Link_Enable,
+                                      .type = intBanner_Type,
+                                      .eventIndex = strBanner_EventIndex});
+    }
     m_TouchScreen->SetActive(true);
     boolGo_NextScene = true;
 }

@@ -61,6 +61,7 @@ void MainTitleNicknameView::OnSubmitNickName() {
     m_UIInput->SetValue(m_NickName);
 }
 
+// A press without a nickname sends nothing, and keeps none: one taken as typed would go out uncut at the next press.
 void MainTitleNicknameView::OnClickOk() {
     if (m_NickName.empty()) return;
     PlayButtonFX();

@@ -18,6 +18,7 @@ public:
 
     Label* m_TitleLabel = nullptr;
     TextInput* m_UIInput = nullptr;
+    Label* m_NicknameLabel = nullptr;
     Label* m_InfoLabel = nullptr;
     Label* m_OkLabel = nullptr;
     Node* m_OKButton = nullptr;

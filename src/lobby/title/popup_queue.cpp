@@ -36,7 +36,10 @@ bool Contains(const std::vector<int>& indexes, int index) {
 }  // namespace
 
 PopupQueue::PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey)
-    : m_Type(popupType), m_HideListKey(hideListKey), m_DateKey(dateKey) {
+    : m_Type(popupType), m_HideListKey(hideListKey), m_DateKey(dateKey) {}
+
+void PopupQueue::LoadHideList() {
+    m_Hidden.clear();
     if (Prefs::GetString(m_DateKey) == Today()) m_Hidden = ReadIndexes(Prefs::GetString(m_HideListKey));
 }
 

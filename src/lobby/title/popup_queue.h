@@ -20,15 +20,17 @@ struct PopUpListData {
 /// those choices are stored on the device.
 class PopupQueue {
 public:
-    /// Reads today's choices from the stored settings of these keys.
     PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey);
 
+    /// Reads today's choices from the stored settings of the queue's keys; another day's are ignored.
+    void LoadHideList();
     int Type() const { return m_Type; }
     void Fill(const Json& list, std::string_view indexKey);
     /// Null when there is no more to show. An entry without an index or a picture ends the queue.
     const PopUpListData* TakeNext();
     /// Of the entry that was taken last.
     int CurrentIndex() const { return m_Shown.back(); }
+    /// Adds the entry taken last to today's choices, and stores them.
     void HideCurrentForToday();
 
 private:

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/render/label.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui.h"
@@ -14,12 +17,15 @@
 #include "lobby/select/sub_ship_select_ui.h"
 #include "lobby/shop/game_shop_manager.h"
 #include "lobby/shop/game_shop_parts.h"
+#include "online/analytics/vx730k_log_manager.h"
+#include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
+#include "online/requests/data_stream_manager.h"
 
 namespace corvallen {
 namespace {
 
-using Constant::VX730_ITEM_SHOUT;
+using namespace Constant;
 
 constexpr float kGreetingSeconds = 2;
 constexpr float kThirdCard = 2;
@@ -117,10 +123,34 @@ void MainTutorial_ItemBuy::OnClickEndTutorial() {
 }
 
 void MainTutorial_ItemBuy::OnClickGameStartButton() {
-    // A replay may have passed through the store, which wipes the bill off the top bar.
-    if (Managers::UserData()->TutorialFlagV119) Shop().UpdateUI();
+    PlayFX(FX_SOUND::FX_Button_GameStart);
+    const bool replay = Managers::UserData()->TutorialFlagV119;
     Finish();
-    Shop().StartBattleAsShown();
+    if (!Managers::Torpedo()->HaveTorpedo())
+        return GameUIManager::Instance()->LoadUIRootAlertView(VX730_POPUP_RECHARGE_HEART);
+    // A replay may have passed through the store, which wipes the bill off the top bar.
+    if (replay) Shop().UpdateUI();
+    GameShopManager::BuyEquippedZeroCountItems(false);
+    Managers::Torpedo()->ConsumeTorpedo();
+    GameShopManager::PayShownBalances();
+    if (!Managers::DataStream() || !Managers::UserData()) return;
+    // The shop's own start lies open below once the step is gone: it stays covered until the answer, lest a second
+    // press spend a second torpedo on the same battle.
+    Shop()._dontTouchPanel->SetActive(true);
+    Managers::DataStream()->Save({*this, &MainTutorial_ItemBuy::OnGameStartSaved});
+}
+
+void MainTutorial_ItemBuy::OnGameStartSaved(int resultCode) {
+    Shop()._dontTouchPanel->SetActive(false);
+    if (resultCode == NETWORK_RESULTCODE_OK) {
+        VX730KLogManager::Instance()->SaveGameStart();
+        VX730KLogManager::Instance()->SendToServer();
+        Scenes::Load(SCENE_GameMainLoadingScene);
+        return;
+    }
+    // The torpedo goes back, as at the shop's own start: a battle that was never sailed costs none.
+    Managers::Torpedo()->AddTorpedo(1);
+    GameUIManager::Instance()->LoadUIRootAlertView(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 }
 
 void MainTutorial_ItemBuy::Finish() {

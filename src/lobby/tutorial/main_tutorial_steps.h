@@ -86,6 +86,7 @@ public:
 
 private:
     void Finish();
+    void OnGameStartSaved(int resultCode);
 };
 
 }  // namespace corvallen

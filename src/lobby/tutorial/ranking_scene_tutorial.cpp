@@ -68,7 +68,9 @@ Routine RankingSceneTutorial2::TutorialAction5() {
                     kPageDone);
 }
 
-RankingSceneTutorial3::RankingSceneTutorial3() : TutorialStepPage(3, PreparationSteps()) {}
+RankingSceneTutorial3::RankingSceneTutorial3() : TutorialStepPage(3, PreparationSteps()) {
+    m_FirstActionNumber = 5;
+}
 
 Routine RankingSceneTutorial3::TutorialAction1() {
     return PlayStep({.title = "미션 설명.",

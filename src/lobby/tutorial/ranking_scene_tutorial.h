@@ -16,6 +16,11 @@ class RankingSceneTutorial2 : public TutorialStepPage {
 public:
     RankingSceneTutorial2();
 
+    // The steps that the loads start, in order.
+    Routine TutorialAction1() { return TutorialAction(0); }
+    Routine TutorialAction2() { return TutorialAction(1); }
+    Routine TutorialAction3() { return TutorialAction(2); }
+    Routine TutorialAction4() { return TutorialAction(3); }
     /// The clan battle. No load starts it.
     Routine TutorialAction5();
 };
@@ -30,12 +35,23 @@ public:
     Routine TutorialAction2();
     Routine TutorialAction3();
     Routine TutorialAction4();
+    // The steps that the loads start, in order.
+    Routine TutorialAction5() { return TutorialAction(0); }
+    Routine TutorialAction6() { return TutorialAction(1); }
+    Routine TutorialAction7() { return TutorialAction(2); }
 };
 
 /// The pages' owner. It does not drive them, and has nothing to report yet.
 class RankingSceneTutorialView : public Component {
 public:
-    Slot<RankingSceneTutorialView&, int> RankingSceneTutorialViewEvent;
+    using RankingSceneTutorialViewDelegate = Slot<RankingSceneTutorialView&, int>;
+
+private:
+    RankingSceneTutorialViewDelegate _rankingSceneTutorialViewDelegate;
+
+public:
+    /// Setting a listener replaces the one before.
+    RankingSceneTutorialViewDelegate& RankingSceneTutorialViewEvent = _rankingSceneTutorialViewDelegate;
 };
 
 }  // namespace corvallen

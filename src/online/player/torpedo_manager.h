@@ -23,7 +23,7 @@ public:
     /// False when there is none.
     bool ConsumeTorpedo();
     /// Never leaves more than the cap.
-    void AddTorpedo(int count);
+    void AddTorpedo(int _heart);
     /// May go beyond the cap.
     void RechargeTorpedo(int rechargeCount);
     void RechargeAllTorpedo();

@@ -120,7 +120,7 @@ public:
 
     // Battle items
 
-    GameItem GetGameItem(int code);
+    GameItem GetGameItem(int itemName);
     /// For an item never recorded the first gives 0 and the second -1.
     int GetGameItemCount(int code) const;
     int GetCountGameItem(int code) const;
@@ -140,7 +140,7 @@ public:
 
     // Missions. A slot is 1, 2 or 3; any other changes nothing and gives an empty record.
 
-    GameMissionData GetGameMissionData(int slot) const;
+    GameMissionData GetGameMissionData(int missionDataGrade) const;
     void SetGameMissionData(int slot, const GameMissionData& mission);
     void SetGameMissionData(int slot, int indexNumber, int missionType, int gradeInfo, int missionCondition,
                             int cumulativeNumber, bool isAttain);
@@ -148,15 +148,15 @@ public:
     void SetGameMissionGrade1Data(const auto&... mission) { SetGameMissionData(1, mission...); }
     void SetGameMissionGrade2Data(const auto&... mission) { SetGameMissionData(2, mission...); }
     void SetGameMissionGrade3Data(const auto&... mission) { SetGameMissionData(3, mission...); }
-    GameMissionData UpdateGameMissionDataStateAttain(int slot, bool isAttain);
+    GameMissionData UpdateGameMissionDataStateAttain(int missionDataGrade, bool isAttain);
     /// Takes the new total.
-    GameMissionData UpdateGameMissionDataStateCumulativeNumber(int slot, int cumulativeNumber);
+    GameMissionData UpdateGameMissionDataStateCumulativeNumber(int missionDataGrade, int cumulativeNumber);
 
     // Achievements
 
-    AchievementData GetAchievementData(int index) const;
-    void UpdateAchievementData(int type, int value);
-    void CheckAchievementData(int index, int type, int value);
+    AchievementData GetAchievementData(int _index) const;
+    void UpdateAchievementData(int _type, int _value);
+    void CheckAchievementData(int _index, int _type, int _value);
 
     // Currencies. Sums saturate. A spend that is negative or more than the balance is refused.
 

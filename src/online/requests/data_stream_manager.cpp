@@ -50,7 +50,7 @@ void DataStreamManager::SetInitDataStream(std::string_view loginid, std::string_
                  .Language = Managers::LanguageCode,
                  .Model = Device::Info().model,
                  .AppVersion = std::string(ver),
-                 .CodeName = Constant::AppNameString,
+                 .CodeName = codeName,
                  .Country = Managers::CountryCode()};
     addMessageBuffer("DataStream Init. OK...");
 
@@ -77,14 +77,22 @@ Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
         request.framing == Framing::Query ? Http::Get(request.url) : Http::Post(request.url, BuildForm(request, head));
     co_await transfer;
 
-    if (request.framing == Framing::Game && Constant::PROJECTMODE_OutDebugMessage) {
-        addMessageBuffer(transfer.Failed() ? "RESPONSE ERROR: " + transfer.Error()
-                                           : "RESPONSE OK: " + (request.secret ? std::string(kMask) : transfer.Body()));
-    }
+    TraceAnswer(request, transfer);
     const Answer answer = ReadAnswer(request, transfer, clsReturn);
-    if (!answer.Ok())
-        Log::Debug("Request {} ended with code {}. {}", request.mode, answer.code, Masked(transfer.Error()));
+    if (request.logsFailures && answer.code == Constant::NETWORK_RESULTCODE_Error_Network) {
+        Log::Debug("ERROR CONNECT: {}", Masked(transfer.Error()));
+    }
+    if (request.logsFailures && answer.code == Constant::NETWORK_RESULTCODE_Error_CheckSum) {
+        Log::Debug("CHECK SUM ERROR?");
+    }
     if (handle) handle(answer);
+}
+
+void DataStreamManager::TraceAnswer(const Request& request, const Transfer& transfer) {
+    if (request.framing != Framing::Game || request.answerTrace == AnswerTrace::None) return;
+    if (transfer.Failed()) return addMessageBuffer("RESPONSE ERROR: " + transfer.Error());
+    if (request.answerTrace == AnswerTrace::FailuresOnly) return;
+    addMessageBuffer("RESPONSE OK: " + (request.secret ? std::string(kMask) : transfer.Body()));
 }
 
 std::string DataStreamManager::HeadText() {
@@ -94,7 +102,7 @@ std::string DataStreamManager::HeadText() {
 
 void DataStreamManager::TraceRequest(const Request& request, std::string_view head) {
     if (request.framing != Framing::Game) return;
-    if (Constant::PROJECTMODE_Develop) Log::Debug("connect: {}", request.url);
+    if (Constant::PROJECTMODE_Develop && request.logsAddress) Log::Debug("connect: {}", request.url);
     addMessageBuffer("REQUEST MODE : " + request.mode);
     addMessageBuffer("REQUEST HEADER : " + std::string(head));
     addMessageBuffer("REQUEST BODY : " + (request.secret ? std::string(kMask) : request.body));

@@ -17,6 +17,7 @@ struct GameBalanceDataStruct;
 struct LuckyPresent;
 struct Purchase;
 struct Request;
+class Transfer;
 struct UserDataStruct;
 
 /// The game's client of the game server and its side services.
@@ -38,9 +39,9 @@ public:
     void SetInitDataStream(std::string_view loginid, std::string_view ver);
     /// Counts from the next `SetInitDataStream`.
     void RefreshDeviceId();
-    static std::string OsType() { return "2"; }
-    static std::string GameCode() { return "VX730"; }
-    static std::string MType() { return Constant::CURRENT_MARKET; }
+    const std::string& OsType() const { return osType; }
+    const std::string& GameCode() const { return gameCode; }
+    const std::string& MType() const { return mType; }
     const MsgHeader& Header() const { return msgHeader; }
 
     static std::string Md5Sum(std::string_view text);
@@ -94,7 +95,8 @@ public:
 
     /// The status that goes with a code other than OK. Else 0 is free, 1 taken, and below 0 not allowed.
     static constexpr int kNicknameUnchecked = 2;
-    Slot<int, int, Text> SetNickNameEvent;                        // Code, status, error text.
+    Slot<int, int, Text> m_SetNickNameDelegate;  // Code, status, error text.
+    Slot<int, int, Text>& SetNickNameEvent = m_SetNickNameDelegate;
     Slot<int, Text> Event_Delegate_DataStreamManager_Popup_Info;  // Code, the whole answer.
     Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingGameResult;
     Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingData;
@@ -231,8 +233,13 @@ private:
     Routine SendReceipt(std::string body, Purchase purchase);
     std::string HeadText();
     void TraceRequest(const Request& request, std::string_view head);
+    void TraceAnswer(const Request& request, const Transfer& transfer);
     std::string Masked(std::string_view text) const;
 
+    std::string osType = "2";
+    std::string mType = Constant::CURRENT_MARKET;
+    std::string gameCode = "VX730";
+    std::string codeName = Constant::AppNameString;
     std::string refreshDeviceId = Constant::DefaultDeviceId;
     MsgHeader msgHeader;
     /// The game server's answer read last, or its initial state while the last one could not be read.

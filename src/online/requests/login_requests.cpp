@@ -81,10 +81,12 @@ Answer TakeBannerReward(const Answer& answer) {
 }  // namespace
 
 Routine DataStreamManager::Network_GetConData() {
+    // The clock text goes in as a JSON string, escaped, so that no text from the device can add members of its own.
     return Exchange({.url = ServerAddress(URL_RELEASE_Connect),
                      .mode = NETWORK_SENDMODE_GetConData,
                      .body = JsonObjectText({{"ClientTime", m_ClientTime}}),
-                     .verify = Verify::DataAndExtension},
+                     .verify = Verify::DataAndExtension,
+                     .logsFailures = true},
                     [this](const Answer& received) {
                         const Answer answer = TakeConnectionData(received);
                         Event_Delegate_DataStreamManager_GetConData(answer.data, answer.extend, answer.code);
@@ -146,7 +148,8 @@ Routine DataStreamManager::Network_CheckAndUpdateUser(const UserDataStruct& docu
                      .mode = NETWORK_SENDMODE_CheckAndUpdateUser,
                      .body = document.ToJson(),
                      .extend = IndexObject("ImageBannerEventIndex", bannerEventIndex),
-                     .verify = Verify::DataAndExtension},
+                     .verify = Verify::DataAndExtension,
+                     .logsAddress = true},
                     [this](const Answer& received) {
                         const Answer answer = TakeBannerReward(received);
                         Event_Delegate_DataStreamManager_CheckAndUpdateUser(answer.extend, answer.code);

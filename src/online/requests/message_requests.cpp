@@ -17,13 +17,21 @@ constexpr int kClanMessage = 2;
 Request Command(std::string mode, const JsonFields& body = {}, std::string_view path = URL_RELEASE_Message) {
     return {.url = ServerAddress(path),
             .mode = std::move(mode),
-            .body = body.empty() ? std::string(kNoBody) : JsonObjectText(body)};
+            .body = body.empty() ? std::string(kNoBody) : JsonObjectText(body),
+            .answerTrace = AnswerTrace::FailuresOnly};
 }
 
 /// A request for data. Its answer is verified.
 Request Question(std::string mode, const JsonFields& body = {}, std::string_view path = URL_RELEASE_Message) {
     Request request = Command(std::move(mode), body, path);
     request.verify = Verify::DataAndExtension;
+    return request;
+}
+
+/// A list whose answer the debug buffer records whole.
+Request ListQuestion(std::string mode) {
+    Request request = Question(std::move(mode));
+    request.answerTrace = AnswerTrace::Every;
     return request;
 }
 
@@ -46,7 +54,7 @@ Routine DataStreamManager::Network_GetMessageList() {
         auto undo = UndoFailedOpen(ignored);
         co_await undo;
     }
-    auto exchange = Exchange(Question(NETWORK_SENDMODE_GetMessageList), [this](const Answer& received) {
+    auto exchange = Exchange(ListQuestion(NETWORK_SENDMODE_GetMessageList), [this](const Answer& received) {
         Answer answer = AcceptServerTime(received, {"MessageCount"});
         if (answer.Ok()) {
             Managers::UserData()->SetMessageCount(answer.extend);
@@ -111,7 +119,7 @@ Routine DataStreamManager::Network_SendMessageInfo(std::string_view receiverId, 
 }
 
 Routine DataStreamManager::Network_MessageBlockUserList() {
-    return Exchange(Question(NETWORK_SENDMODE_MessageBlockUserList),
+    return Exchange(ListQuestion(NETWORK_SENDMODE_MessageBlockUserList),
                     ReportData(Event_Delegate_DataStreamManager_MessageBlockUserList));
 }
 

@@ -60,7 +60,8 @@ Routine DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPR
                      .mode = std::string(mode),
                      .body = std::move(body),
                      .extend = "",
-                     .sequenced = true},
+                     .sequenced = true,
+                     .answerTrace = AnswerTrace::FailuresOnly},
                     [done, read](const Answer& answer) {
                         if (!answer.Ok() || !read) return done(answer.code, "");
                         const Json data = Json::ParseOrNull(answer.data);

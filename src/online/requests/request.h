@@ -30,6 +30,9 @@ enum class Framing {
 /// What an answer's checksum must cover.
 enum class Verify { Nothing, Data, DataAndExtension };
 
+/// Which answers of the game server the debug buffer records.
+enum class AnswerTrace { Every, FailuresOnly, None };
+
 struct Request {
     std::string url;
     Framing framing = Framing::Game;
@@ -43,6 +46,11 @@ struct Request {
     bool secret = false;
     /// Whether a frame passes between building the request and sending it.
     bool waitsFrame = true;
+    AnswerTrace answerTrace = AnswerTrace::Every;
+    /// In development mode the debug log names the address.
+    bool logsAddress = false;
+    /// The debug log tells of an unreachable server and of a forged answer.
+    bool logsFailures = false;
 };
 
 /// The body of a request that has nothing to say.

@@ -70,7 +70,9 @@ Routine DataStreamManager::SaveInTurn(RoutineHandle previous, UserDataStruct doc
                                   .mode = Constant::NETWORK_SENDMODE_SaveUserData,
                                   .body = document.ToJson(),
                                   .extend = SaveExtension(user, attendance, coupon),
-                                  .sequenced = true},
+                                  .sequenced = true,
+                                  .answerTrace = AnswerTrace::FailuresOnly,
+                                  .logsAddress = true},
                                  [&answer](const Answer& received) { answer = received; });
         co_await exchange;
     }

@@ -20,11 +20,11 @@ const std::string& ForThisBuild(const std::string& release, const std::string& d
     return PROJECTMODE_Develop ? develop : release;
 }
 
-Request TokenQuery(std::string mode, std::string deviceId, const Form& more = {}) {
+Request TokenQuery(const DataStreamManager& stream, std::string mode, std::string deviceId, const Form& more = {}) {
     Form query = {{"mode", std::move(mode)},
-                  {"service", DataStreamManager::GameCode()},
-                  {"ostype", DataStreamManager::OsType()},
-                  {"mtype", DataStreamManager::MType()},
+                  {"service", stream.GameCode()},
+                  {"ostype", stream.OsType()},
+                  {"mtype", stream.MType()},
                   {"udid", std::move(deviceId)}};
     query.insert(query.end(), more.begin(), more.end());
     return {.url = ServerAddress(URL_RELEASE_Token) + '?' + QueryString(query, kQueryMarks),
@@ -89,27 +89,30 @@ Routine DataStreamManager::Network_SetWorldRankingData(std::string body) {
 }
 
 Routine DataStreamManager::Network_GetPushOnOff() {
-    return Exchange(TokenQuery(NETWORK_SENDMODE_GetPushOnOff, Device::UniqueId()),
+    return Exchange(TokenQuery(*this, NETWORK_SENDMODE_GetPushOnOff, Device::UniqueId()),
                     ReportPushSetting(Event_Delegate_DataStreamManager_GetPushOnOff));
 }
 
 Routine DataStreamManager::Network_SetPushOnOff(bool on) {
-    return Exchange(TokenQuery(NETWORK_SENDMODE_SetPushOnOff, Device::UniqueId(), {{"onoff", on ? "1" : "0"}}),
+    return Exchange(TokenQuery(*this, NETWORK_SENDMODE_SetPushOnOff, Device::UniqueId(), {{"onoff", on ? "1" : "0"}}),
                     ReportPushSetting(Event_Delegate_DataStreamManager_SetPushOnOff));
 }
 
 Routine DataStreamManager::Network_SaveToken() {
     if (Managers::IOSDeviceToken().empty()) co_return;
-    auto exchange =
-        Exchange(TokenQuery(NETWORK_SENDMODE_SaveToken, refreshDeviceId, {{"token", Managers::IOSDeviceToken()}}), {});
+    auto exchange = Exchange(
+        TokenQuery(*this, NETWORK_SENDMODE_SaveToken, refreshDeviceId, {{"token", Managers::IOSDeviceToken()}}), {});
     co_await exchange;
 }
 
 Routine DataStreamManager::Network_SaveLog(int pageCode, int itemCode) {
     const JsonFields body = {{"PageCode", std::to_string(pageCode)}, {"ItemCode", std::to_string(itemCode)}};
-    return Exchange(
-        {.url = ServerAddress(URL_RELEASE_ItemLog), .mode = NETWORK_SENDMODE_SaveLog, .body = JsonObjectText(body)},
-        {});
+    return Exchange({.url = ServerAddress(URL_RELEASE_ItemLog),
+                     .mode = NETWORK_SENDMODE_SaveLog,
+                     .body = JsonObjectText(body),
+                     .answerTrace = AnswerTrace::None,
+                     .logsAddress = true},
+                    {});
 }
 
 Routine DataStreamManager::IEPush(std::string data) {

@@ -38,8 +38,8 @@ public:
     void Destroy() { AndroidPlugin = nullptr; }
 
     /// The plug-in's answers.
-    void PurchaseComplete(const std::string& receipt);
-    void PurchaseError(const std::string& error);
+    void PurchaseComplete(const std::string& strParam);
+    void PurchaseError(const std::string& strParam);
 
 private:
     void Fail(int state);

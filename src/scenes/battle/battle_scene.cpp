@@ -1,4 +1,5 @@
 #include "battle/effects/camera_follower.h"
+#include "battle/effects/game_play_fx_manager.h"
 #include "battle/effects/scenery.h"
 #include "battle/game_manager.h"
 #include "battle/game_player_manager.h"
@@ -35,8 +36,8 @@ Template<PlayerShip> JoltingWhenHit(Template<PlayerShip> build, Jolt& picture) {
 GamePlayerManager& BuildFleets(Node& root, CameraFollower& follower, Jolt& picture) {
     Node& node = root.AddChild("Fleets");
     auto& fleets = node.Add<GamePlayerManager>();
-    fleets.SpawnTransform = &node.AddChild("PlayerStart", kPlayerStart);
-    fleets.OppSpawnTransform = &node.AddChild("OpponentStart", kOpponentStart);
+    fleets.SpawnTransformList = {&node.AddChild("PlayerStart", kPlayerStart)};
+    fleets.OppSpawnTransformList = {&node.AddChild("OpponentStart", kOpponentStart)};
     fleets.m_PlayerShipObjectList = FlagshipTemplates();
     for (auto& [type, build] : fleets.m_PlayerShipObjectList) build = JoltingWhenHit(build, picture);
     fleets.m_PlayerSubShipObjectList = EscortTemplates();
@@ -53,7 +54,10 @@ void BuildBattleScene(Node& root) {
     BuildPathManager(root);
     const BattleCamera view = BuildBattleCamera(root);
     BackgroundManager& arena = BuildArena(root, view.camera);
-    BuildEffects(root);
+    // The effects are drawn by the battle camera itself, so each pair is that camera twice.
+    GamePlayFXManager& effects = BuildEffects(root);
+    effects.m_ExplosionGamePlayCamera = effects.m_ExplosionFXCamera = &view.camera;
+    effects.m_GamePlayCamera = effects.m_FXCamera = &view.camera;
     BuildStageItems(root);
 
     Node& controller = root.AddChild("GameManager");
@@ -70,6 +74,8 @@ void BuildBattleScene(Node& root) {
     game.m_FeverEffect = &BuildWhirlpool(root);
     game.m_FeverEffect2 = &BuildWhirlpool(root);
     game._readyGoAlertObjectGameObject = BuildReadyGoAlert;
+    game.boosterBgSprite = &controller.AddChild("BoosterBackground");
+    game._objBoosterTime_Effect = &controller.AddChild("BoosterTimeEffect");
 
     Node& canvas = kit::Screen(root);
     game._GameStageManager = &BuildStage(root, view.camera, BuildStageMarkers(canvas, view.camera));

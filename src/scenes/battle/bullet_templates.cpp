@@ -44,6 +44,7 @@ void AddKind(GameBulletManager& pool, const char* sprite, float radius, void (*d
         root.Add<SmoothMotion>();
         Node& picture = dress ? root.AddChild("Picture") : root;
         bullet.m_BulletSprite = &picture.Add<Sprite>(Atlases::World(), sprite);
+        if constexpr (requires { bullet.m_MineSprite; }) bullet.m_MineSprite = bullet.m_BulletSprite;
         if (dress) dress(picture);
         return bullet;
     });

@@ -222,6 +222,9 @@ ShoutEffect& BuildShout(Node& root) {
     Node& node = root.AddChild("Shout");
     auto& shout = node.Add<ShoutEffect>();
     shout.m_Collider = &AddBlastArea(node, kShoutRadius);
+    Node& ring = node.AddChild("Ring");
+    shout.m_Sprite = &ring.Add<Sprite>(Atlases::World());
+    shout.m_Sprite->SetSprite("shout_ring");
     return shout;
 }
 

@@ -39,8 +39,13 @@ kit::ButtonParts TurnButton(Node& parent, std::string name, Vec2 at, std::string
     return parts;
 }
 
-GUIManager::SpecialButton Special(kit::ButtonParts tile, Key key, std::string_view hint, GameManager& game,
-                                  void (GameManager::*action)()) {
+struct SpecialParts {
+    Button* button;
+    Sprite* icon;
+};
+
+SpecialParts Special(kit::ButtonParts tile, Key key, std::string_view hint, GameManager& game,
+                     void (GameManager::*action)()) {
     tile.WithKey(key).OnClick(game, action);
     KeyCap(tile, kTileCap, hint);
     return {&tile.button, &tile.face};
@@ -98,12 +103,18 @@ void BuildSteering(Node& root, Steering& steering) {
 void BuildSpecials(GUIManager& gui, GameManager& game) {
     Node& specials = kit::Group(*gui.m_StageModeUI, "Specials");
     kit::Panel(specials, "Rack", kRackAt, kRackSize, "skill_rack");
-    gui.m_ShoutButton = Special(kit::PictureButton(specials, "Shout", kShoutAt, "skill_shout"), Key::Digit1, "1", game,
-                                &GameManager::ShootShout);
-    gui.m_SingijeonButton = Special(kit::PictureButton(specials, "Singijeon", kSingijeonAt, "skill_singijeon"),
-                                    Key::Digit2, "2", game, &GameManager::ShootSingijeon);
-    gui.m_InvincibleButton = Special(kit::PictureButton(specials, "Invincible", kInvincibleAt, "skill_invincible"),
-                                     Key::Digit3, "3", game, &GameManager::ActivateCharacterInvincibleBuff);
+    const SpecialParts shout = Special(kit::PictureButton(specials, "Shout", kShoutAt, "skill_shout"), Key::Digit1, "1",
+                                       game, &GameManager::ShootShout);
+    gui.m_ShoutButton = shout.button;
+    gui.m_ShoutSprite = shout.icon;
+    const SpecialParts volley = Special(kit::PictureButton(specials, "Singijeon", kSingijeonAt, "skill_singijeon"),
+                                        Key::Digit2, "2", game, &GameManager::ShootSingijeon);
+    gui.m_SingijeonButton = volley.button;
+    gui.m_SingijeonSprite = volley.icon;
+    const SpecialParts skill = Special(kit::PictureButton(specials, "Invincible", kInvincibleAt, "skill_invincible"),
+                                       Key::Digit3, "3", game, &GameManager::ActivateCharacterInvincibleBuff);
+    gui.m_InvincibleButton = skill.button;
+    gui.m_InvincibleSprite = skill.icon;
     gui.m_FeverGauge = &BuildFever(specials, game);
 }
 

@@ -27,7 +27,8 @@ BattleHud BuildBattleHud(Node& canvas, GameManager& game, PlayerController_Touch
     // The game may be sent to the background, and so paused, with any of the above open.
     hud::BuildPausePanel(root, gui);
 
-    gui._uiRootAlertView = &BuildAlertBox(root);
+    gui._uiRootAlertViewObject = &BuildAlertBox(root).GetNode();
+    gui._resultGameUI = &kit::Group(root, "ResultPanel");
     gui._indicatorPopupView = &BuildIndicator(root);
     return {gui, returnWarning, tutorial};
 }

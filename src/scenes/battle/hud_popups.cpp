@@ -34,10 +34,10 @@ Label& RowAmount(kit::Parent row, std::string name, float y, std::string_view ic
     return kit::Text(amount, "Label", {50, 0}, style.Sized(24).Left().Within(kRowEdge - 44));
 }
 
-Label& OkButton(const kit::PopupParts& popup, const kit::Look& look, ResultScreen& screen, GUIManager& gui) {
+kit::ButtonParts OkButton(const kit::PopupParts& popup, const kit::Look& look, ResultScreen& screen, GUIManager& gui) {
     screen.m_Hud = &gui;
     const auto ok = kit::Button(popup, "Ok", {0, 60 - popup.frame.Size().y / 2}, look.Sized(kWideButton.size));
-    return ok.WithKey(Key::Enter).OnClick(screen, &ResultScreen::OnClickOkButton).label;
+    return ok.WithKey(Key::Enter).OnClick(screen, &ResultScreen::OnClickOkButton);
 }
 
 constexpr Vec2 kOutcomeAt{0, 314};
@@ -78,7 +78,7 @@ void BuildContinuePopup(Node& root, GUIManager& gui) {
     const auto popup =
         kit::Popup(root, "Continue", {410, 420}, {.plaque = kit::kLacquerPlaque, .frame = "pvp_lose_bg"});
     auto& view = kit::Hide(popup.root).Add<Continue_PopupView>();
-    gui._continue_PopupView = &view;
+    gui._continue_PopupViewObject = &popup.root;
 
     view.m_TitleLabel = &popup.title;
     view.m_ReviveWordLabel1 = &kit::Text(popup, "Sunk", {0, 140}, kit::kOnWood.Sized(22).Within(350));
@@ -113,6 +113,7 @@ void BuildResult(Node& root, GUIManager& gui) {
     view.m_ScoreAmountLabel =
         &kit::Text(score, "Label", {0, -12}, kit::kNumber.Sized(42).Coloured(kit::kGold).Within(280));
     view.m_NewScoreAnimation = &Mark(score, "NewBest", {122, 30}, "text_new");
+    view.m_NewScore = &view.m_NewScoreAnimation->GetNode();
 
     Sprite& ships = kit::Panel(popup, "Ships", {0, 36}, {kRowWidth, 56}, kit::kInset);
     view.m_DestroyShipLabel = &RowCaption(ships, kit::kOnPaper);
@@ -124,7 +125,9 @@ void BuildResult(Node& root, GUIManager& gui) {
     view.m_RewardAmountLabel_Gold = &RowAmount(reward, "Crystals", -22, "icon_crystal", kit::kOnPaper);
     view.m_DoubleCoinAnimation = &Mark(reward, "Doubled", {-28, 26}, "text_double");
 
-    view.m_OkButtonLabel = &OkButton(popup, kit::kPrimary, view, gui);
+    const kit::ButtonParts ok = OkButton(popup, kit::kPrimary, view, gui);
+    view.m_OkButtonLabel = &ok.label;
+    view.m_OKButton = &ok.node;
 }
 
 void BuildPvpResult(Node& root, GUIManager& gui) {
@@ -147,7 +150,7 @@ void BuildPvpResult(Node& root, GUIManager& gui) {
     view.m_RateText = &RowCaption(record, kit::kOnWood);
     view.m_RateLabel = &kit::Text(record, "Label", {8, 0}, kit::kOnWood.Sized(24).Left().Within(kRowEdge));
 
-    view.m_OkLabel = &OkButton(popup, kit::kBrassButton, view, gui);
+    view.m_OkLabel = &OkButton(popup, kit::kBrassButton, view, gui).label;
 }
 
 }  // namespace corvallen::hud

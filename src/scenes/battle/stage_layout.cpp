@@ -90,15 +90,15 @@ GameStageManager& BuildStage(Node& root, Camera& camera, GameStageEnemyNotifierM
 GameStageEnemyNotifierManager& BuildStageMarkers(Node& canvas, Camera& camera) {
     auto& markers = canvas.AddChild("StageMarkers").Add<GameStageEnemyNotifierManager>();
     markers.m_GameCamera = &camera;
-    markers.m_MarkUI.m_Template = EdgeMarker("offscreen_enemy");
-    markers.m_ItemShipMarkUI.m_Template = EdgeMarker("offscreen_item");
+    markers.m_MarkUIObject = EdgeMarker("offscreen_enemy");
+    markers.m_ItemShipMarkUIObject = EdgeMarker("offscreen_item");
     return markers;
 }
 
 GameEnemyNotifier& BuildRivalMarker(Node& canvas, Camera& camera) {
     auto& marker = canvas.AddChild("RivalMarker").Add<GameEnemyNotifier>();
     marker.m_GameCamera = &camera;
-    marker.m_MarkUI.m_Template = EdgeMarker("offscreen_enemy");
+    marker.m_MarkUIObject = EdgeMarker("offscreen_enemy");
     return marker;
 }
 

@@ -54,7 +54,8 @@ void BuildWeather(MainUI& main) {
 void BuildFormationPicker(MainUIShipDisplayer& display) {
     constexpr float kArrowX = 112;
     Sprite& picker = kit::Panel(display, "Formation", {0, 30}, {196, 50}, kit::kIndigo);
-    kit::Caption(picker, "Title", {0, 12}, kit::kOnWood.Sized(12).Coloured(Color::Hex(0xc0fdff)), kTextFormation);
+    display.m_TitleLabel =
+        &kit::Caption(picker, "Title", {0, 12}, kit::kOnWood.Sized(12).Coloured(Color::Hex(0xc0fdff)), kTextFormation);
     display.m_TacticLabel = &kit::Text(picker, "Name", {0, -7}, kit::kTitleOnWood.Sized(20).Within(170));
     kit::PictureButton(picker, "Previous", {-kArrowX, 0}, "arrow_left")
         .OnClick(display, &MainUIShipDisplayer::OnClickPrevTactic);
@@ -91,7 +92,8 @@ void BuildHarbour(MainUI& main) {
 
     auto& display = kit::Group(main, "Harbour").Add<MainUIShipDisplayer>();
     main.m_MainUIShipDisplayer = &display;
-    kit::Plaque(display, "Title", {0, kBelowTopBar - 22}, kit::kPaperPlaque.Sized({190, 42}), kTextHarbour);
+    main.m_TitleLabel =
+        &kit::Plaque(display, "Title", {0, kBelowTopBar - 22}, kit::kPaperPlaque.Sized({190, 42}), kTextHarbour).label;
     BuildFleet(display);
     BuildFormationPicker(display);
 }

@@ -40,7 +40,8 @@ GameShopItemButtonObject& BuildItem(Node& parent, std::string name, int item, Li
     auto& button = card.Add<GameShopItemButtonObject>();
 
     button.m_SelectedSprite = &kit::Panel(card, "Selected", {0, 0}, kCardSize, "card_selected").GetNode();
-    kit::Picture(card, "Picture", {0, 36}, "shop_img_item" + std::to_string(item), {88, 88});
+    button._itemButtonImageSprite =
+        &kit::Picture(card, "Picture", {0, 36}, "shop_img_item" + std::to_string(item), {88, 88});
     kit::Caption(card, "Name", {0, -24}, kit::kOnPaper.Sized(18).Heavy().Within(124),
                  kTextFirstItemName + item * kTextsPerItem);
     button.m_InActiveSprite = &BuildState(card, "Equip", kit::kPaperButton, kTextEquip);
@@ -107,6 +108,7 @@ void BuildItemShop(const LobbyLayout& lobby) {
     shop._dontTouchPanel = &kit::Hide(kit::Lift(kit::Group(screen, "DontTouch"), kit::kBusyDepth));
     shop._dontTouchPanel->Add<TouchArea>(kScreenSize);
     shop._indicatorPopupView = &BuildIndicator(screen);
+    shop._itemSelectSprite = &kit::Hide(kit::Group(screen, "Selector")).Add<ItemButtonSelectorSpriteObject>();
 }
 
 }  // namespace corvallen

@@ -98,11 +98,12 @@ void BuildMenuBar(MainUI& main) {
     item("Settings", kOuter, "icon_settings", kTextSettings, &MainUI::OnClickSettingButton);
 
     // Enter, and again on the campaign, the marked stage and the item shop, sets sail from the keyboard.
-    kit::Pulse(kit::Button(bar, "Ready", {0, -2}, kit::kPrimary.Sized({184, 62}), kTextReady)
-                   .WithIcon("icon_battle")
-                   .WithKey(Key::Enter)
-                   .OnClick(main, &MainUI::OnClickGameReadyButton),
-               1.03f);
+    const auto ready = kit::Button(bar, "Ready", {0, -2}, kit::kPrimary.Sized({184, 62}), kTextReady)
+                           .WithIcon("icon_battle")
+                           .WithKey(Key::Enter)
+                           .OnClick(main, &MainUI::OnClickGameReadyButton);
+    kit::Pulse(ready, 1.03f);
+    main.m_ReadyLabel = &ready.label;
 }
 
 }  // namespace corvallen

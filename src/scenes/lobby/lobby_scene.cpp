@@ -24,12 +24,16 @@ Node& BuildTabs(MainUI& main) {
     Node& tabs = kit::Group(main, "Tabs");
     const auto tab = [&](std::string name, int place, int textId, std::string_view icon, void (MainUI::*onClick)()) {
         const Vec2 at{kit::Spread(place, 3, kTabSize.x + 2), kTabY};
-        return &kit::Tab(tabs, std::move(name), at, kTabSize, false, textId).WithIcon(icon).OnClick(main, onClick).face;
+        const kit::ButtonParts& parts =
+            kit::Tab(tabs, std::move(name), at, kTabSize, false, textId).WithIcon(icon).OnClick(main, onClick);
+        return std::pair{&parts.face, &parts.label};
     };
-    main.m_CharacterSelectSprite =
+    std::tie(main.m_CharacterSelectSprite, main.m_CharacterLabel) =
         tab("Captain", 0, kTextCharacterTab, "icon_captain", &MainUI::OnClickCharacterButton);
-    main.m_ShipSelectSprite = tab("Flagship", 1, kTextShipTab, "icon_ship", &MainUI::OnClickShipButton);
-    main.m_SubShipSelectSprite = tab("Escorts", 2, kTextEscortTab, "icon_escort", &MainUI::OnClickSubShipButton);
+    std::tie(main.m_ShipSelectSprite, main.m_ShipLabel) =
+        tab("Flagship", 1, kTextShipTab, "icon_ship", &MainUI::OnClickShipButton);
+    std::tie(main.m_SubShipSelectSprite, main.m_SubShipLabel) =
+        tab("Escorts", 2, kTextEscortTab, "icon_escort", &MainUI::OnClickSubShipButton);
 
     kit::Panel(main, "Board", kTabPanelCentre, {kScreenSize.x + 24, kTabPanelSize.y + 18}, kit::kWood);
     kit::Panel(main, "Sheet", kTabPanelCentre, kTabPanelSize + Vec2(8, 6));

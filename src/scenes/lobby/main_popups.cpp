@@ -8,6 +8,7 @@
 #include "scenes/common/popups.h"
 #include "scenes/lobby/lobby_layout.h"
 #include "scenes/social/lobby_popups.h"
+#include "scenes/title/title_popups.h"
 
 namespace corvallen {
 namespace {
@@ -34,6 +35,7 @@ constexpr RivalTexts kFriendTexts{282, 283, 284, 285};
 
 struct ModeCard {
     Button& button;
+    Label& go;
     Label& explanation;
 };
 
@@ -46,16 +48,20 @@ ModeCard BuildModeCard(kit::Parent popup, std::string name, float y, std::string
     kit::Caption(card, "Title", {kTextX, 68}, kit::kTitleOnWood.Coloured(kit::kGold).Within(184), titleId);
     Label& explanation =
         kit::Caption(card, "Explanation", {kTextX, 11}, kit::kOnWood.Sized(16).Wrapped({184, 78}), explanationId);
-    kit::Plaque(card, "Go", {kTextX, -58}, kit::kBrassButton.Sized({170, 48}), kTextSetSail);
+    Label& go = kit::Plaque(card, "Go", {kTextX, -58}, kit::kBrassButton.Sized({170, 48}), kTextSetSail).label;
 
     auto& button = card.GetNode().Add<Button>(kSize);
     button.m_PressedScale = 0.97f;
-    return {button, explanation};
+    return {button, go, explanation};
 }
 
 MainUI_ModeSelect& BuildModeSelect(Node& parent) {
     const ModeSelectParts parts = BuildModeSelectPopup(parent, "ModeSelect");
     auto& view = kit::Hide(parts.popup.root).Add<MainUI_ModeSelect>();
+    view.m_StageModeLabel = &parts.stageGo;
+    view.m_PVPModeLabel = &parts.pvpGo;
+    view.m_StageExplainLabel = &parts.stageExplanation;
+    view.m_PVPExplainLabel = &parts.pvpExplanation;
     view.m_Spinner = &kit::Hide(kit::Spinner(parts.pvp, "Spinner", {-98, 0}));
     parts.stage.OnClick(view, &MainUI_ModeSelect::OnClickStageModeButton);
     parts.stage.BindKey(Key::Enter);
@@ -113,7 +119,7 @@ ModeSelectParts BuildModeSelectPopup(kit::Parent parent, std::string name) {
     const ModeCard pvp =
         BuildModeCard(popup, "Pvp", -112, kit::kLacquer, "mode_pvp", kTextPVPMode, kTextPVPExplanation);
     stage.explanation.GetNode().Add<StageModeExplanation>(stage.explanation);
-    return {popup, stage.button, pvp.button};
+    return {popup, stage.button, pvp.button, stage.go, pvp.go, stage.explanation, pvp.explanation};
 }
 
 void BuildMainPopups(const LobbyLayout& lobby) {
@@ -126,6 +132,7 @@ void BuildMainPopups(const LobbyLayout& lobby) {
     main.m_InboxPopupView = &BuildInbox(lobby.mainPopups);
     main.m_SettingPopupView = &BuildSettings(lobby.mainPopups);
     main.m_AttendPopupView = &BuildAttendance(lobby.mainPopups);
+    main.m_EventPopupView = &BuildEventPopup(lobby.mainPopups);
     lobby.root.m_LuckyCouponAlertView = &BuildLuckyCouponAlert(lobby.popups);
     lobby.root.m_FreeChargeNoticeWindow = &BuildFreeGoldWindow(lobby.popups);
 }

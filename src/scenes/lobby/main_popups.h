@@ -9,6 +9,10 @@ struct ModeSelectParts {
     kit::PopupParts popup;
     Button& stage;
     Button& pvp;
+    Label& stageGo;
+    Label& pvpGo;
+    Label& stageExplanation;
+    Label& pvpExplanation;
 };
 
 ModeSelectParts BuildModeSelectPopup(kit::Parent parent, std::string name);

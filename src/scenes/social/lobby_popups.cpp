@@ -5,7 +5,6 @@
 #include "scenes/kit/kit.h"
 #include "social/inbox/inbox_list.h"
 #include "social/inbox/inbox_popup_view.h"
-#include "social/loading_wheel.h"
 #include "social/rewards/attend_popup_view.h"
 #include "social/rewards/coupon_alerts.h"
 #include "social/settings/setting_popup_view.h"
@@ -118,15 +117,16 @@ InboxPopupView& BuildInbox(Node& parent) {
     ScrollView& scroll = kit::ScrollList(popup, "List", {0, 10}, {396, 452});
     auto& list = scroll.GetNode().Add<InboxListPanel>();
     list.m_ScrollView = &scroll;
-    list.m_Grid = &scroll.Content().Add<Grid>(kMessageRowSize + Vec2(0, 4));
-    list.m_CellTemplate = BuildMessageRow;
+    auto& grid = scroll.Content().Add<InboxListGrid>();
+    grid.m_Grid = &scroll.Content().Add<Grid>(kMessageRowSize + Vec2(0, 4));
+    grid.m_CellTemplate = BuildMessageRow;
+    list.m_InboxListGrid = &grid;
     view.m_ListPanel = &list;
 
     view.m_EmptyNote = &kit::Group(popup, "Empty", {0, 10});
     kit::Picture(*view.m_EmptyNote, "Icon", {0, 36}, "icon_mail", {72, 72}).SetAlpha(0.55f);
     kit::Caption(*view.m_EmptyNote, "Note", {0, -28}, kit::kNote.Sized(19).Within(340), kTextInboxEmpty);
     view.m_Spinner = &kit::Picture(popup, "Spinner", {0, 10}, "spinner").GetNode();
-    view.m_Spinner->Add<LoadingWheel>();
 
     const auto all = kit::Button(popup, "ReceiveAll", {0, -260}, kit::kBuy.Sized({220, 58}))
                          .OnClick(view, &InboxPopupView::OnClickInboxPopupViewAllReceiveButton);

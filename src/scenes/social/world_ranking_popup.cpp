@@ -23,7 +23,7 @@ WorldRankUIObject& BuildRow(Node& root) {
     row.m_RankLabel = &kit::Text(row, "Rank", {kRankX, 0}, kit::kTitleOnPaper.Sized(23).Within(48));
     row.m_CharacterSprite = &kit::Picture(row, "Captain", {-104, 0});
     row.m_FlagSprite = &kit::Picture(row, "Flag", {-54, -13}, "", {26, 20});
-    row.m_NameLabel = &kit::Text(row, "Nickname", {-67, 13}, kInfo.Heavy().Left().Verbatim().Within(150));
+    row.m_NameLabel = &kit::Text(row, "Nickname", {-67, 13}, kInfo.Heavy().Left().Within(150));
     kit::Caption(row, "StageTitle", {-35, -13}, kit::kNote.Sized(14).Left().Within(52), kTextStage);
     row.m_StageNameLabel = &kit::Text(row, "Stage", {21, -13}, kInfo.Sized(16).Left().Within(50));
     row.m_ScoreLabel = &kit::Text(row, "Score", {180, 0}, kInfo.Sized(20).Heavy().Right().Within(90));
@@ -39,7 +39,8 @@ void BuildWorldRanking(const LobbyLayout& lobby) {
     view.m_ScrollView = &kit::ScrollList(popup, "List", {0, 22}, {400, 592});
     view.m_Grid = &view.m_ScrollView->Content().Add<Grid>(kRowSize + Vec2(0, 4));
     view.m_WorldRankUIObject = BuildRow;
-    view.m_LoadingSprite = &BuildLoadingWheel(popup, {0, 22});
+    view.m_TitleLabel = &popup.title;
+    view.m_LoadingSprite = &kit::Hide(kit::Picture(popup, "Spinner", {0, 22}, "spinner").GetNode());
 
     kit::Caption(popup, "Explanation", {0, kFootY}, kit::kNote.Wrapped({280, 40}), kTextExplanation);
     view.m_PrevButton = &kit::PictureButton(popup, "Previous", {-176, kFootY}, "arrow_left")

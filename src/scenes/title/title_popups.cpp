@@ -135,6 +135,7 @@ MainTitleNicknameView& BuildNickname(Node& parent) {
     input.Changed.Add(view, &MainTitleNicknameView::OnNickNameChanged);
     input.Submitted.Add(view, &MainTitleNicknameView::OnSubmitNickName);
     view.m_UIInput = &input;
+    view.m_NicknameLabel = &input.GetLabel();
 
     // The grey button under the real one shows where that will be.
     constexpr Vec2 kOkPlace{0, -98};

@@ -49,6 +49,7 @@ void BuildTitleScene(Node& root) {
     title.m_TouchScreen = &BuildTouchScreen(ui, title);
     title.m_BannerView = &BuildBanner(ui);
     title.m_AgreementView = &BuildAgreement(ui);
+    title.m_AgreementViewEng = &BuildAgreement(ui);
     title.m_NicknameView = &BuildNickname(ui);
     title.m_EventPopupView = &BuildEventPopup(ui);
     title.m_UpdateInfoView = &BuildUpdateNotice(ui);

@@ -15,30 +15,37 @@ class Label;
 class ScrollView;
 class Sprite;
 
-/// One message of the inbox.
+/// One message of the inbox, as the server lists it. The code and count are decimal texts, read as numbers where they
+/// are used; one that is no number reads as 0.
 struct GetMessageListDataStruct {
     Scrambled<std::string> MsgSeq;
+    std::string SenderId;
+    std::string SenderNickname;
     std::string MessageTitle;
-    Scrambled<int> ItemCode;  // 0 for a message without a gift.
-    Scrambled<int> ItemCount;
+    Scrambled<std::string> ItemCode;  // "0" for a message without a gift.
+    Scrambled<std::string> ItemCount;
 
-    bool HasGift() const { return ItemCode != 0; }
-    Gift GetGift() const { return {ItemCode, ItemCount}; }
+    int Code() const;
+    int Count() const;
+    bool HasGift() const { return Code() != 0; }
+    Gift GetGift() const { return {Code(), Count()}; }
 
-    /// A code or count that is no number reads as 0.
     static std::vector<GetMessageListDataStruct> ListFromJson(std::string_view text);
 };
 
 /// The row of one message.
 class InboxListCell : public Component {
 public:
+    /// What the row reports: its receive button was pressed.
+    static constexpr int kReceivePressed = 100;
+
     Sprite* m_Icon = nullptr;
     Label* m_MessageLabel = nullptr;
     Node* m_ReceiveButton = nullptr;
     Label* m_ReceiveLabel = nullptr;
-    /// The receive button was pressed.
-    Slot<InboxListCell&> InboxListCellDelegate;
+    Slot<InboxListCell&, int> InboxListCellDelegate;
 
+    void OnCreate() override;
     void InitLoadInboxListCell(const GetMessageListDataStruct& message);
     const GetMessageListDataStruct& Message() const { return m_Message; }
     void OnClickPresentReceiveButton();
@@ -47,22 +54,36 @@ private:
     GetMessageListDataStruct m_Message;
 };
 
-/// The inbox's scrolling list. It makes and destroys the rows, and passes on their presses.
-class InboxListPanel : public Component {
+/// Makes a row for each message, destroys them, and passes on what they report.
+class InboxListGrid : public Component {
 public:
     Template<InboxListCell> m_CellTemplate;
-    ScrollView* m_ScrollView = nullptr;
+    /// Lays the rows out.
     Grid* m_Grid = nullptr;
-    Slot<InboxListCell&> InboxListPanelDelegate;
+    Slot<InboxListGrid&, InboxListCell&, int> InboxListGridDelegate;
 
-    void LoadInboxListPanel(const std::vector<GetMessageListDataStruct>& messages);
+    void InitLoadInboxListGrid(const std::vector<GetMessageListDataStruct>& messages);
     void DeleteInboxListCell(InboxListCell& cell);
-    /// With `receiveAll` the messages without a gift stay.
-    void DeleteAllInboxListGrid(bool receiveAll);
+    /// With `_receiveall` the messages without a gift stay.
+    void DeleteAllInboxListGrid(bool _receiveall);
     const std::vector<InboxListCell*>& Cells() const { return _inboxListCellList; }
 
 private:
     std::vector<InboxListCell*> _inboxListCellList;
+};
+
+/// The inbox's scrolling list around its grid of rows.
+class InboxListPanel : public Component {
+public:
+    InboxListGrid* m_InboxListGrid = nullptr;
+    ScrollView* m_ScrollView = nullptr;
+    Slot<InboxListPanel&, InboxListGrid&, InboxListCell&, int> InboxListPanelDelegate;
+
+    void OnCreate() override;
+    void LoadInboxListPanel(const std::vector<GetMessageListDataStruct>& messages);
+    void DeleteInboxListCell(InboxListCell& cell) { m_InboxListGrid->DeleteInboxListCell(cell); }
+    void DeleteAllInboxListGrid(bool _receiveall) { m_InboxListGrid->DeleteAllInboxListGrid(_receiveall); }
+    const std::vector<InboxListCell*>& Cells() const { return m_InboxListGrid->Cells(); }
 };
 
 }  // namespace corvallen

@@ -5,10 +5,13 @@
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_codes.h"
 #include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "online/player/saturating.h"
+#include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 #include "social/inbox/inbox_list.h"
@@ -24,13 +27,20 @@ constexpr int kTextDescription = 80;
 constexpr int kTextReceiveAll = 82;
 constexpr int kTextReceived = 83;
 constexpr int kTextOk = 147;
+constexpr float kSpinnerStepDegrees = -24;
 
 }  // namespace
 
+void PresentReceivePopupView::OnCreate() {
+    m_OkLabel->SetText(COLOR_POPUP_BUTTON + Text(kTextOk));
+}
+
 void PresentReceivePopupView::LoadPresentReceivePopupView(int alertType) {
     SetActive(true);
-    m_OkLabel->SetText(COLOR_POPUP_BUTTON + Text(kTextOk));
-    if (alertType == kOneGift || alertType == kAllGifts) m_MessageLabel->SetText(COLOR_BLACK + Text(kTextReceived));
+    _alertType = alertType;
+    if ((alertType == kOneGift || alertType == kAllGifts) && Managers::UserData()) {
+        m_MessageLabel->SetText(COLOR_BLACK + Text(kTextReceived));
+    }
 }
 
 void PresentReceivePopupView::OnClickPresentReceivePopupViewOkButton() {
@@ -45,11 +55,17 @@ bool PresentReceivePopupView::OnEscapePress() {
 }
 
 void InboxPopupView::OnCreate() {
+    _getMessageListDataList.clear();
     m_ReceivedNotice->InitLoadPresentReceivePopupView();
-    m_ListPanel->InboxListPanelDelegate.Set(*this, &InboxPopupView::Receive);
+    m_ListPanel->InboxListPanelDelegate.Set(*this, &InboxPopupView::InboxListPanelDelegate);
     m_TitleLabel->SetText(COLOR_MAIL_TITLE + Text(kTextTitle));
     m_DescriptionLabel->SetText(COLOR_MAIL_INFO + Text(kTextDescription));
     m_ReceiveAllLabel->SetText(COLOR_MAIL_RECEIVE_ALL + Text(kTextReceiveAll));
+}
+
+void InboxPopupView::OnFrame() {
+    if (++m_LoadingCurFrame % m_LoadingUpdateframe != 0) return;
+    m_Spinner->SetLocalAngle(m_Spinner->LocalAngle() + kSpinnerStepDegrees);
 }
 
 void InboxPopupView::LoadInboxPopupView() {
@@ -59,18 +75,21 @@ void InboxPopupView::LoadInboxPopupView() {
 
 void InboxPopupView::SetInboxPopupView() {
     m_ListPanel->DeleteAllInboxListGrid(false);
-    m_Spinner->SetActive(true);
+    m_Spinner->SetActive(false);
     SetBusy(true);
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_GetMessageList.Set(*this, &InboxPopupView::OnListAnswer);
     StartRoutine(stream.Network_GetMessageList());
+    m_Spinner->SetActive(true);
 }
 
 void InboxPopupView::OnListAnswer(const std::string& messages, int code) {
-    if (code == NETWORK_RESULTCODE_OK)
-        m_ListPanel->LoadInboxListPanel(GetMessageListDataStruct::ListFromJson(messages));
-    m_Spinner->SetActive(false);
+    if (code == NETWORK_RESULTCODE_OK) {
+        _getMessageListDataList = GetMessageListDataStruct::ListFromJson(messages);
+        m_ListPanel->LoadInboxListPanel(_getMessageListDataList);
+    }
     SetBusy(false);
+    m_Spinner->SetActive(false);
 }
 
 void InboxPopupView::RemoveInboxPopupView() {
@@ -83,6 +102,7 @@ void InboxPopupView::ShowPresentList() {
     Managers::UserData()->InboxMessageCountNew = 0;
 }
 
+// The idle report also draws the lobby's balances again, through the lobby's listener.
 void InboxPopupView::SetBusy(bool busy) {
     m_Cover->SetActive(busy);
     m_ReceiveAllButton->SetInteractable(HasGifts());
@@ -91,8 +111,13 @@ void InboxPopupView::SetBusy(bool busy) {
 }
 
 bool InboxPopupView::HasGifts() const {
-    return std::ranges::any_of(m_ListPanel->Cells(),
-                               [](const InboxListCell* cell) { return cell->Message().HasGift(); });
+    return std::ranges::any_of(_getMessageListDataList,
+                               [](const GetMessageListDataStruct& message) { return message.HasGift(); });
+}
+
+void InboxPopupView::InboxListPanelDelegate(InboxListPanel& /*panel*/, InboxListGrid& /*grid*/, InboxListCell& cell,
+                                            int state) {
+    if (state == InboxListCell::kReceivePressed) Receive(cell);
 }
 
 void InboxPopupView::Receive(InboxListCell& cell) {
@@ -104,15 +129,28 @@ void InboxPopupView::Receive(InboxListCell& cell) {
     StartRoutine(stream.Network_OpenMessage(cell.Message().MsgSeq.Get()));
 }
 
+// A gift that grants nothing keeps its message, and is not saved for; its row goes all the same, and the notice shows.
 void InboxPopupView::OnReceiveAnswer(InboxListCell& cell, int code) {
     if (code == NETWORK_RESULTCODE_OK) {
-        if (Grant(cell.Message().GetGift())) {
-            Managers::DataStream()->SaveQuietly();
-            m_ReceivedNotice->LoadPresentReceivePopupView(PresentReceivePopupView::kOneGift);
+        const GetMessageListDataStruct message = cell.Message();
+        int torpedoes = 0;
+        if (Grant(message.GetGift(), torpedoes)) {
+            if (torpedoes > 0) Managers::Torpedo()->AddTorpedo(torpedoes);
+            RemoveMessage(message);
+            if (message.GetGift().IsCurrency()) InboxPopupViewDelegate(*this, PopupState::kCurrencyChanged);
+            if (Managers::DataStream() && Managers::UserData()) Managers::DataStream()->SaveQuietly();
         }
         m_ListPanel->DeleteInboxListCell(cell);
+        m_ReceivedNotice->LoadPresentReceivePopupView(PresentReceivePopupView::kOneGift);
     }
     SetBusy(false);
+}
+
+void InboxPopupView::RemoveMessage(const GetMessageListDataStruct& message) {
+    const auto found = std::ranges::find_if(_getMessageListDataList, [&](const GetMessageListDataStruct& held) {
+        return held.MsgSeq.Get() == message.MsgSeq.Get();
+    });
+    if (found != _getMessageListDataList.end()) _getMessageListDataList.erase(found);
 }
 
 void InboxPopupView::OnClickInboxPopupViewAllReceiveButton() {
@@ -127,19 +165,40 @@ void InboxPopupView::OnClickInboxPopupViewAllReceiveButton() {
 
 void InboxPopupView::OnReceiveAllAnswer(int code) {
     if (code == NETWORK_RESULTCODE_OK) {
-        bool granted = false;
-        for (const InboxListCell* cell : m_ListPanel->Cells()) granted |= Grant(cell->Message().GetGift());
+        int torpedoes = 0;
+        for (const GetMessageListDataStruct& message : _getMessageListDataList) {
+            if (Grant(message.GetGift(), torpedoes) && message.GetGift().IsCurrency()) {
+                InboxPopupViewDelegate(*this, PopupState::kCurrencyChanged);
+            }
+        }
+        Managers::Torpedo()->AddTorpedo(torpedoes);
+        std::erase_if(_getMessageListDataList,
+                      [](const GetMessageListDataStruct& message) { return message.HasGift(); });
         m_ListPanel->DeleteAllInboxListGrid(true);
         Managers::DataStream()->SaveQuietly();
-        if (granted) m_ReceivedNotice->LoadPresentReceivePopupView(PresentReceivePopupView::kAllGifts);
+        m_ReceivedNotice->LoadPresentReceivePopupView(PresentReceivePopupView::kAllGifts);
     }
     SetBusy(false);
 }
 
-bool InboxPopupView::Grant(Gift gift) {
-    if (!GrantGift(gift)) return false;
-    if (gift.IsCurrency()) InboxPopupViewDelegate(*this, PopupState::kCurrencyChanged);
-    return true;
+// Torpedoes are counted as the message gives them, received alone or all at once: counting one a message would
+// take from the player the rest of what the message says it holds.
+bool InboxPopupView::Grant(Gift gift, int& torpedoes) {
+    // A negative count would take from the player.
+    if (gift.count < 0) return false;
+    UserDataManager& player = *Managers::UserData();
+    switch (gift.code) {
+        case VX730_ITEM_HEART: torpedoes = SaturatingAdd(torpedoes, gift.count); return true;
+        case VX730_ITEM_JEWEL: player.SetGainJewel(gift.count); return true;
+        case VX730_ITEM_COIN: player.SetPurchaseGold(gift.count); return true;
+        case VX730_ITEM_SHOUT:
+        case VX730_ITEM_SINGIJEON:
+        case VX730_ITEM_REVIVE: player.SetPurchaseGameItem(gift.code, gift.count); return true;
+        default: break;
+    }
+    // A character or ship that the balance does not know would be a record of nothing, or a flagship that cannot sail.
+    if (gift.code >= VX730_ITEM_CHARACTER_STARTCODE && gift.code < VX730_ITEM_SUBSHIP_STARTCODE) return GrantGift(gift);
+    return false;
 }
 
 void InboxPopupView::OnClickInboxPopupViewOkButton() {

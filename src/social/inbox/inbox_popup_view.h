@@ -1,15 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "social/inbox/inbox_list.h"
 #include "social/rewards/gift.h"
 
 namespace corvallen {
 
 class Button;
-class InboxListCell;
-class InboxListPanel;
 class Label;
 
 /// The small notice over the inbox that a gift has been received.
@@ -20,13 +20,19 @@ public:
 
     Label* m_MessageLabel = nullptr;
     Label* m_OkLabel = nullptr;
+    /// The notice never reports.
+    Slot<PresentReceivePopupView&, int> PresentReceivePopupViewDelegate;
 
+    void OnCreate() override;
     void InitLoadPresentReceivePopupView() { SetActive(false); }
     void LoadPresentReceivePopupView(int alertType);
     void RemovePresentReceivePopupView() { SetActive(false); }
     void OnClickPresentReceivePopupViewOkButton();
     /// True when the notice took the key.
     bool OnEscapePress();
+
+private:
+    int _alertType = 0;
 };
 
 /// Lists the player's messages, fetched anew at each opening, and receives their gifts. While a request is out it
@@ -39,6 +45,8 @@ public:
     Button* m_ReceiveAllButton = nullptr;
     Node* m_EmptyNote = nullptr;
     Node* m_Spinner = nullptr;
+    int m_LoadingCurFrame = 0;
+    int m_LoadingUpdateframe = 3;
     /// Takes every touch while a request is out.
     Node* m_Cover = nullptr;
     InboxListPanel* m_ListPanel = nullptr;
@@ -63,8 +71,12 @@ public:
     /// True when the inbox took the key.
     bool OnEscapePress();
 
+    /// A row's receive button.
+    void InboxListPanelDelegate(InboxListPanel& panel, InboxListGrid& grid, InboxListCell& cell, int state);
+
     void OnCreate() override;
     void OnFirstFrame() override { ShowPresentList(); }
+    void OnFrame() override;
 
 private:
     bool IsBusy() const { return m_Cover->IsActiveSelf(); }
@@ -74,7 +86,10 @@ private:
     void Receive(InboxListCell& cell);
     void OnReceiveAnswer(InboxListCell& cell, int code);
     void OnReceiveAllAnswer(int code);
-    bool Grant(Gift gift);
+    bool Grant(Gift gift, int& torpedoes);
+    void RemoveMessage(const GetMessageListDataStruct& message);
+
+    std::vector<GetMessageListDataStruct> _getMessageListDataList;
 };
 
 }  // namespace corvallen

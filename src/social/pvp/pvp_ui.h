@@ -49,6 +49,8 @@ public:
     void OnClickHistoryButton();
     void OnClickKakaoInviteButton();
     void OnClickFacebookButton();
+    /// The screen leaves the back key to the lobby.
+    bool OnEscapePress() const { return false; }
 
 private:
     enum class Panel { List, Ranking, History, Detail };

@@ -20,8 +20,10 @@ namespace {
 using namespace Constant;
 using Images = ImageResourceManager;
 
+constexpr int kTextTitle = 73;
 constexpr int kTextStageName = 309;
 constexpr int kLastMedalRank = 3;
+constexpr float kSpinnerStepDegrees = -24;
 
 const std::vector<WorldRankData>& Places() {
     return WorldRankManager::Instance()->m_WorldRankingData;
@@ -29,15 +31,17 @@ const std::vector<WorldRankData>& Places() {
 
 }  // namespace
 
-void WorldRankUIObject::Init(const WorldRankData& place, bool isMine) {
-    const int stage = Managers::GameBalanceData()->GetStageData(place.UserStage).Index;
-    m_MyFrameSprite->SetActive(isMine);
-    ShowRank(place.UserRank);
-    m_NameLabel->SetText(place.UserNickName);
-    m_ScoreLabel->SetText(COLOR_RANKING_INFOLABEL + GroupedOrZero(place.UserScore));
+void WorldRankUIObject::Init(const std::string& _username, int _rank, int _userscore, int _stage,
+                             const std::string& _characterindex, bool _checkasmine, const std::string& _country) {
+    m_MyFrameSprite->SetActive(_checkasmine);
+    ShowRank(_rank);
+    m_NameLabel->SetText(COLOR_RANKING_INFOLABEL + _username);
+    m_ScoreLabel->SetText(COLOR_RANKING_INFOLABEL + GroupedOrZero(_userscore));
+    const int stage = Managers::GameBalanceData()->GetStageData(_stage).Index;
     m_StageNameLabel->SetText(COLOR_RANKING_INFOLABEL + Text(kTextStageName, stage));
-    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(place.UserCharacter));
-    m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(place.Country));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(_characterindex));
+    m_CharacterSprite->UseNaturalSize();
+    m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(_country));
 }
 
 void WorldRankUIObject::ShowRank(int rank) {
@@ -45,57 +49,108 @@ void WorldRankUIObject::ShowRank(int rank) {
     const bool medal = rank >= 0 && rank <= kLastMedalRank;
     m_RankSprite->SetActive(medal);
     m_RankLabel->SetActive(!medal);
-    if (medal) return m_RankSprite->SetSprite(Images::GetWorldRankingRankImage(rank));
+    if (medal) {
+        m_RankSprite->SetSprite(Images::GetWorldRankingRankImage(rank));
+        m_RankSprite->UseNaturalSize();
+        return;
+    }
     m_RankLabel->SetText(COLOR_RANKING_RANKNUMB + (rank < 0 ? "999+" : std::to_string(rank)));
 }
 
 void WorldRankingUI::OnCreate() {
-    for (int count = 0; count < RankMaxPeoplePerPage; ++count) {
-        WorldRankUIObject& row = Instantiate(m_WorldRankUIObject, m_Grid->GetNode());
-        row.SetActive(false);
-        m_WorldRankUIObjectList.push_back(&row);
-    }
+    InitWorldRankList();
+}
+
+// The paging buttons lie below the list, not in its grid, so they need no place among the rows.
+void WorldRankingUI::InitWorldRankList() {
+    for (int count = 0; count < RankMaxPeoplePerPage; ++count) CreateWorldRankUIObject();
     m_PrevButton->SetActive(false);
     m_NextButton->SetActive(false);
+    m_Grid->Reposition();
+}
+
+void WorldRankingUI::CreateWorldRankUIObject() {
+    WorldRankUIObject& row = Instantiate(m_WorldRankUIObject, m_Grid->GetNode());
+    row.SetActive(false);
+    m_WorldRankUIObjectList.push_back(&row);
+}
+
+void WorldRankingUI::OnFrame() {
+    if (++m_LoadingCurFrame % m_LoadingUpdateframe != 0) return;
+    m_LoadingSprite->SetLocalAngle(m_LoadingSprite->LocalAngle() + kSpinnerStepDegrees);
 }
 
 void WorldRankingUI::ShowUI() {
     SetActive(true);
-    m_LoadingSprite->SetActive(false);
-    WorldRankManager::Instance()->SaveWorldRankingEvent.Set(*this, &WorldRankingUI::delegateSaveWorldRanking);
-    WorldRankManager::Instance()->SaveWorldRanking();
+    m_TitleLabel->SetText(COLOR_RANKING_TITLE + Text(kTextTitle));
+    RankCurPage = 0;
+    SaveCurrent();
 }
 
-void WorldRankingUI::delegateSaveWorldRanking() {
+void WorldRankingUI::SaveCurrent() {
+    const UserDataManager& user = *Managers::UserData();
+    HideLoadingUI();
+    WorldRankManager& ranking = *WorldRankManager::Instance();
+    ranking.SaveWorldRankingEvent.Set(*this, &WorldRankingUI::delegateSaveWorldRanking);
+    ranking.SaveWorldRanking(user.UserID, user.UserNickName, user.GetTotalStageScore(), user.GetUserMaxClearStage(),
+                             std::to_string(user.GetCurrentGameCharacter().IndexNumber.Get()));
+}
+
+void WorldRankingUI::delegateSaveWorldRanking(int /*_result*/) {
     WorldRankManager::Instance()->GetWorldRankingEvent.Set(*this, &WorldRankingUI::GetWorldRankData);
     WorldRankManager::Instance()->GetWorldRanking(Managers::UserData()->UserID);
-    m_LoadingSprite->SetActive(true);
+    ShowLoadingUI();
 }
 
-void WorldRankingUI::GetWorldRankData(int result) {
-    m_LoadingSprite->SetActive(false);
-    if (result == NETWORK_RESULTCODE_OK) ShowPage(0);
+void WorldRankingUI::GetWorldRankData(int _result) {
+    if (_result == NETWORK_RESULTCODE_OK) {
+        HideAllRows();
+        StartRoutine(IEGetWorldRank());
+    }
+    HideLoadingUI();
 }
 
-void WorldRankingUI::ShowPage(int page) {
-    RankCurPage = page;
-    m_PrevButton->SetActive(page > 0);
+void WorldRankingUI::UpdateWorldRank() {
+    m_PrevButton->SetActive(false);
+    m_NextButton->SetActive(false);
+    HideAllRows();
+    StartRoutine(IEGetWorldRank());
+}
+
+Routine WorldRankingUI::IEGetWorldRank() {
+    co_await NextFrame{};
+    m_PrevButton->SetActive(RankCurPage != 0);
     m_NextButton->SetActive(HasNextPage());
-
-    int index = page * RankMaxPeoplePerPage;
-    for (WorldRankUIObject* row : m_WorldRankUIObjectList) {
-        row->SetActive(index < std::ssize(Places()));
-        if (row->IsActiveSelf()) row->Init(Places()[index], index == 0);
-        ++index;
+    for (int i = 0; i < RankMaxPeoplePerPage; ++i) {
+        const int k = RankCurPage * RankMaxPeoplePerPage + i;
+        if (k >= std::ssize(Places())) continue;
+        const WorldRankData& place = Places()[k];
+        WorldRankUIObject& row = *m_WorldRankUIObjectList[i];
+        row.SetActive(true);
+        row.Init(place.UserNickName, place.UserRank, place.UserScore, place.UserStage, place.UserCharacter, k == 0,
+                 place.Country);
     }
     m_Grid->Reposition();
     m_ScrollView->ResetPosition();
+}
+
+void WorldRankingUI::HideAllRows() {
+    for (WorldRankUIObject* row : m_WorldRankUIObjectList) row->SetActive(false);
 }
 
 bool WorldRankingUI::HasNextPage() const {
     return RankMaxPeoplePerPage * (RankCurPage + 1) < std::ssize(Places());
 }
 
+void WorldRankingUI::ShowLoadingUI() {
+    m_LoadingSprite->SetActive(true);
+}
+
+void WorldRankingUI::HideLoadingUI() {
+    m_LoadingSprite->SetActive(false);
+}
+
+// The read's listener stays, so that a ranking that comes in after closing is there at the next opening.
 void WorldRankingUI::CloseUI() {
     WorldRankManager::Instance()->SaveWorldRankingEvent.Clear();
     SetActive(false);
@@ -113,13 +168,15 @@ void WorldRankingUI::OnClickCloseButton() {
 }
 
 void WorldRankingUI::OnClickNextButton() {
-    PlayButtonFX();
-    if (HasNextPage()) ShowPage(RankCurPage + 1);
+    if (!HasNextPage()) return;
+    ++RankCurPage;
+    UpdateWorldRank();
 }
 
 void WorldRankingUI::OnClickPrevButton() {
-    PlayButtonFX();
-    if (RankCurPage > 0) ShowPage(RankCurPage - 1);
+    if (RankCurPage <= 0) return;
+    --RankCurPage;
+    UpdateWorldRank();
 }
 
 }  // namespace corvallen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,7 +11,6 @@ class Grid;
 class Label;
 class ScrollView;
 class Sprite;
-struct WorldRankData;
 
 /// A player's place in the world ranking.
 class WorldRankUIObject : public Component {
@@ -24,26 +24,33 @@ public:
     Label* m_StageNameLabel = nullptr;
     Node* m_MyFrameSprite = nullptr;
 
-    void Init(const WorldRankData& place, bool isMine);
+    void Init(const std::string& _username, int _rank, int _userscore, int _stage, const std::string& _characterindex,
+              bool _checkasmine, const std::string& _country);
 
 private:
     void ShowRank(int rank);
 };
 
 /// The popup that ranks players by the sum of their best stage scores, a page at a time, with the player's own place
-/// first. Each opening uploads the player's score and then reads the ranking; a failed read changes nothing.
+/// first. Each opening uploads the player's score and then reads the ranking; a failed read changes nothing on screen.
 class WorldRankingUI : public Component {
 public:
-    static constexpr int RankMaxPeoplePerPage = 50;
+    int RankMaxPeoplePerPage = 50;
+    int RankCurPage = 0;
 
+    Label* m_TitleLabel = nullptr;
     ScrollView* m_ScrollView = nullptr;
     Grid* m_Grid = nullptr;
     Template<WorldRankUIObject> m_WorldRankUIObject;
+    std::vector<WorldRankUIObject*> m_WorldRankUIObjectList;
     Node* m_NextButton = nullptr;
     Node* m_PrevButton = nullptr;
     Node* m_LoadingSprite = nullptr;
+    int m_LoadingCurFrame = 0;
+    int m_LoadingUpdateframe = 3;
 
     void OnCreate() override;
+    void OnFrame() override;
 
     void ShowUI();
     void CloseUI();
@@ -54,13 +61,17 @@ public:
     void OnClickPrevButton();
 
 private:
-    void delegateSaveWorldRanking();
-    void GetWorldRankData(int result);
-    void ShowPage(int page);
+    void InitWorldRankList();
+    void CreateWorldRankUIObject();
+    void SaveCurrent();
+    void delegateSaveWorldRanking(int _result);
+    void GetWorldRankData(int _result);
+    void UpdateWorldRank();
+    Routine IEGetWorldRank();
+    void HideAllRows();
     bool HasNextPage() const;
-
-    std::vector<WorldRankUIObject*> m_WorldRankUIObjectList;
-    int RankCurPage = 0;
+    void ShowLoadingUI();
+    void HideLoadingUI();
 };
 
 }  // namespace corvallen

@@ -25,6 +25,8 @@ public:
 class MessageAlertPopupView : public Component {
 public:
     Label* m_TextLabel = nullptr;
+    /// Never called.
+    Slot<MessageAlertPopupView&, int> MessageAlertPopupViewDelegate;
 
     void InitLoadMessageAlertPopupView() { SetActive(false); }
     void LoadMessageAlertPopupView(std::string_view messageText);

@@ -80,18 +80,18 @@ TEST_F(HudTest, ASpecialGreysOnceUsedAndKeepsItsPicture) {
     SetFleet({.character = 3});
     Equip(Constant::VX730_ITEM_SHOUT);
     PlayStage();
-    EXPECT_EQ(Hud().m_ShoutButton.icon->GetColor(), kWhite);
-    EXPECT_EQ(Hud().m_SingijeonButton.icon->GetColor(), kGrey);
+    EXPECT_EQ(Hud().m_ShoutSprite->GetColor(), kWhite);
+    EXPECT_EQ(Hud().m_SingijeonSprite->GetColor(), kGrey);
     EXPECT_THROW(m_Driver->Tap("Specials/Singijeon"), DriveError);
 
     Play("key 3\nkey 1");
     EXPECT_TRUE(Hud().m_CutInFxAnimation_Shout->IsPlaying());
-    EXPECT_EQ(Hud().m_ShoutButton.icon->GetColor(), kGrey);
-    EXPECT_EQ(Hud().m_InvincibleButton.icon->GetColor(), kGrey);
-    EXPECT_EQ(Hud().m_InvincibleButton.icon->SpriteName(), "skill_invincible");
+    EXPECT_EQ(Hud().m_ShoutSprite->GetColor(), kGrey);
+    EXPECT_EQ(Hud().m_InvincibleSprite->GetColor(), kGrey);
+    EXPECT_EQ(Hud().m_InvincibleSprite->SpriteName(), "skill_invincible");
 
     Hud().InitItemButton(false, false, false);
-    EXPECT_EQ(Hud().m_InvincibleButton.icon->SpriteName(), "skill_none");
+    EXPECT_EQ(Hud().m_InvincibleSprite->SpriteName(), "skill_none");
 }
 
 TEST_F(HudTest, PauseStopsTheBattleAndCoversTheButtons) {

@@ -29,7 +29,7 @@ TEST_F(TutorialsTest, EachTapTurnsAStepAndTheLastReleasesThePlay) {
     Equip(Constant::VX730_ITEM_SHOUT);
     PlayStage(1);
     const Vec3 start = Flagship().Position();
-    const Vec2 onShoutButton = Canvas::ToScreen(Hud().m_ShoutButton.button->Position());
+    const Vec2 onShoutButton = Canvas::ToScreen(Hud().m_ShoutButton->Position());
     for (int step = 0; step < std::ssize(Overlay().TutorialObjectList); ++step) {
         EXPECT_THAT(ShownSteps(), testing::ElementsAre(step));
         EXPECT_EQ(Sea(), kGrey);
@@ -40,7 +40,7 @@ TEST_F(TutorialsTest, EachTapTurnsAStepAndTheLastReleasesThePlay) {
     EXPECT_THAT(ShownSteps(), testing::IsEmpty());
     EXPECT_EQ(Sea(), kWhite);
     EXPECT_NE(Flagship().Position(), start);
-    EXPECT_EQ(Hud().m_ShoutButton.icon->GetColor(), kWhite);
+    EXPECT_EQ(Hud().m_ShoutSprite->GetColor(), kWhite);
 }
 
 TEST_F(TutorialsTest, PausesRestartsAndAnEmptyListLeaveNoWrongStep) {

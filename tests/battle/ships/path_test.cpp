@@ -83,6 +83,13 @@ TEST(ShortestPath, OfTwoEquallyShortWaysTheOneThroughTheFirstEdgeMetIsTaken) {
     EXPECT_THAT(graph.GetPath(0, 3), ElementsAre(0, 2, 3));
 }
 
+TEST(ShortestPath, OfTwoEquallyCheapPointsTheOneThatWasCheapFirstIsSettledFirst) {
+    DijkstraGraphManager graph;
+    // Point 2 costs 5 and point 3 costs 4 from the start; point 2 falls to 4 only once point 1 is settled.
+    Build(graph, 5, {{0, 1, 1}, {0, 2, 5}, {0, 3, 4}, {1, 2, 3}, {2, 4, 1}, {3, 4, 1}});
+    EXPECT_THAT(graph.GetPath(0, 4), ElementsAre(0, 3, 4));
+}
+
 TEST(ShortestPath, AGraphTellsWhatItsSourceReaches) {
     using namespace Dijkstras_Algorithm;
     Graph graph, other;

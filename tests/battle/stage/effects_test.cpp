@@ -124,7 +124,7 @@ TEST_F(Specials, AVolleyDamagesAnEnemyOnceHoweverManyBlastsTouchIt) {
     int blasts = 0;
     struck.DamageEvent.Add([&] { ++blasts; });
     for (const float health : {70.0f, 40.0f}) {
-        volley.Play();
+        volley.Play(0.1f);
         RunSeconds(2);
         EXPECT_TRUE(volley.IsPlaying);
         RunSeconds(1.5f);

@@ -101,12 +101,15 @@ protected:
     }
 
     /// As if the service had answered with that many rows, ranked from -1.
-    static void Receive(int length) {
+    void Receive(int length) {
         WorldRankManager& service = *WorldRankManager::Instance();
         service.m_WorldRankingData.clear();
         for (int index = 0; index < length; ++index) service.m_WorldRankingData.push_back({.UserRank = index - 1});
         service.GetWorldRankingEvent(Constant::NETWORK_RESULTCODE_OK);
+        Settle();
     }
+    /// A page is filled a frame after it was asked for.
+    void Settle() { m_Driver->Wait(0.05f); }
 };
 
 TEST_F(WorldRankingTest, EachOpeningUploadsTheScoreAndAFailedOneKeepsThePage) {
@@ -140,6 +143,19 @@ TEST_F(WorldRankingTest, PagesHoldFiftyRowsAndOnlyTheFirstOfAllIsThePlayers) {
     }
     Play("tap Frame/Previous");
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49");
+}
+
+TEST_F(WorldRankingTest, AnOpeningWhoseReadFailsKeepsThePageButPagesFromTheFirst) {
+    Play("tap Menu/WorldRanking\nsettle");
+    Receive(120);
+    Play("tap Frame/Next\nwait 0.05");
+    EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49");
+
+    m_Network.Break("get_ranking.php");
+    Play("tap WorldRankingPopup/Frame/Close\ntap Menu/WorldRanking\nsettle");
+    EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49") << "a failed read leaves the page";
+    Play("tap Frame/Next\nwait 0.05");
+    EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49") << "the opening went back to the first page";
 }
 
 }  // namespace

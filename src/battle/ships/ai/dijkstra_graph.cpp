@@ -17,8 +17,9 @@ Vector2D* Edge::GetTheOtherVertex(const Vector2D& vertex) const {
 }
 
 std::string Edge::ToString() const {
-    return fmt::format("Edge ID: {}; Connected to vertices {} and {} at a cost of {}", _edgeID, _pointA->_vertexID,
-                       _pointB->_vertexID, _cost);
+    const auto id = [](const Vector2D* end) { return end ? std::to_string(end->_vertexID) : std::string(); };
+    return fmt::format("Edge ID: {}; Connected to vertices {} and {} at a cost of {}", _edgeID, id(_pointA),
+                       id(_pointB), _cost);
 }
 
 const Vector2D& Graph::AddVertex(int id) {
@@ -28,18 +29,28 @@ const Vector2D& Graph::AddVertex(int id) {
 
 void Graph::AddEdge(int idA, int idB, float cost) {
     Vector2D* a = FindVertex(idA);
-    Vector2D* b = FindVertex(idB);
-    if (!a || !b || a == b) return;
-    _listOfEdges.push_back({a, b, cost, static_cast<int>(_listOfEdges.size()) + 1});
+    Vector2D* b = idA == idB ? nullptr : FindVertex(idB);
+    if (!a || (!b && idA != idB)) return;
+    _listOfEdges.push_back({a, b, cost, ++Edge::EdgeIDSequencer});
     a->_edges.push_back(&_listOfEdges.back());
-    b->_edges.push_back(&_listOfEdges.back());
+    if (b) b->_edges.push_back(&_listOfEdges.back());
     Reset();
+}
+
+std::vector<const Edge*> Graph::GetEdges() const {
+    std::vector<const Edge*> edges;
+    for (const Edge& edge : _listOfEdges) {
+        if (edge._pointA && edge._pointB) edges.push_back(&edge);
+    }
+    return edges;
 }
 
 std::vector<const Edge*> Graph::GetConnectedEdges(const Vector2D& vertex) {
     std::vector<const Edge*> edges;
-    std::ranges::copy_if(vertex._edges, std::back_inserter(edges),
-                         [&](const Edge* edge) { return !edge->GetTheOtherVertex(vertex)->_visited; });
+    std::ranges::copy_if(vertex._edges, std::back_inserter(edges), [&](const Edge* edge) {
+        const Vector2D* other = edge->GetTheOtherVertex(vertex);
+        return other && !other->_visited;
+    });
     return edges;
 }
 
@@ -67,7 +78,7 @@ bool Graph::CalculateShortestPath() {
     if (!_sourceNode) return false;
     Reset();
     _sourceNode->_aggregateCost = 0;
-    for (Vector2D* next = _sourceNode; next; next = CheapestUnvisited()) Visit(*next);
+    PerformCalculationForAllNodes();
     return true;
 }
 
@@ -93,29 +104,28 @@ Vector2D* Graph::FindVertex(int id) {
     return found == _listOfNodes.end() ? nullptr : &*found;
 }
 
-void Graph::Visit(Vector2D& vertex) {
-    vertex._visited = true;
-    for (const Edge* edge : GetConnectedEdges(vertex)) {
-        Vector2D& next = *edge->GetTheOtherVertex(vertex);
-        const float cost = vertex._aggregateCost + edge->_cost;
-        if (next.IsReached() && next._aggregateCost <= cost) continue;
-        next._aggregateCost = cost;
-        next._edgeWithLowestCost = edge;
-    }
-}
-
-// Of equally cheap vertices the first met from the settled ones wins, in the order of the settled vertices and then of
-// their edges, so that a tie between two ways is always broken the same way.
-Vector2D* Graph::CheapestUnvisited() {
-    Vector2D* best = nullptr;
-    for (const Vector2D& settled : _listOfNodes) {
-        if (!settled._visited) continue;
-        for (const Edge* edge : GetConnectedEdges(settled)) {
-            Vector2D* next = edge->GetTheOtherVertex(settled);
-            if (!best || next->_aggregateCost < best->_aggregateCost) best = next;
+// Each pass relaxes the edges from every settled vertex to the unsettled ones and settles the cheapest vertex met:
+// of equally cheap ones, the first that was that cheap when it was met. A pass that meets no vertex ends the
+// calculation, since the rest cannot be reached.
+void Graph::PerformCalculationForAllNodes() {
+    _sourceNode->_visited = true;
+    while (MoreVisitedNodes()) {
+        Vector2D* best = nullptr;
+        for (Vector2D& settled : _listOfNodes) {
+            if (!settled._visited) continue;
+            for (const Edge* edge : GetConnectedEdges(settled)) {
+                Vector2D& next = *edge->GetTheOtherVertex(settled);
+                const float cost = settled._aggregateCost + edge->_cost;
+                if (!next.IsReached() || next._aggregateCost > cost) {
+                    next._aggregateCost = cost;
+                    next._edgeWithLowestCost = edge;
+                }
+                if (!best || next._aggregateCost < best->_aggregateCost) best = &next;
+            }
         }
+        if (!best) return;
+        best->_visited = true;
     }
-    return best;
 }
 
 }  // namespace corvallen::Dijkstras_Algorithm

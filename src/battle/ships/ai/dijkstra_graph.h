@@ -10,10 +10,11 @@ struct Edge;
 
 /// A vertex, despite its name, with what the last calculation found out about it.
 struct Vector2D {
-    /// The cost of a vertex to which no way is known.
+    /// The graph's INFINITY: the cost of a vertex to which no way is known.
     static constexpr float kInfinity = -1;
 
     int _vertexID;
+    bool _deadend = false;
     bool _visited = false;
     float _aggregateCost = kInfinity;
     /// The edge by which the best way arrives.
@@ -24,8 +25,11 @@ struct Vector2D {
     std::string ToString() const;
 };
 
-/// It can be followed either way.
+/// It can be followed either way. An edge from a vertex to itself has no second end, and is never followed.
 struct Edge {
+    /// Numbers the edges of the whole run, from 1.
+    static inline int EdgeIDSequencer = 0;
+
     Vector2D* _pointA;
     Vector2D* _pointB;
     float _cost;
@@ -45,9 +49,10 @@ public:
 
     /// Adding a vertex or an edge voids the last calculation.
     const Vector2D& AddVertex(int id);
-    /// Does nothing unless the ids name two different vertices.
+    /// Does nothing when no vertex has `idA` or `idB`; for `idA` equal to `idB` the edge has no second end.
     void AddEdge(int idA, int idB, float cost);
-    const std::deque<Edge>& GetEdges() const { return _listOfEdges; }
+    /// The edges with both ends.
+    std::vector<const Edge*> GetEdges() const;
     /// The vertex's edges that lead to vertices not visited yet.
     static std::vector<const Edge*> GetConnectedEdges(const Vector2D& vertex);
     std::vector<const Vector2D*> GetAListOfVisitedNodes() const;
@@ -70,8 +75,7 @@ public:
 private:
     void Reset();
     Vector2D* FindVertex(int id);
-    static void Visit(Vector2D& vertex);
-    Vector2D* CheapestUnvisited();
+    void PerformCalculationForAllNodes();
 
     Vector2D* _sourceNode = nullptr;
     std::deque<Vector2D> _listOfNodes;

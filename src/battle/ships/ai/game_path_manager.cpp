@@ -48,14 +48,15 @@ const PathNode* GamePathManager::GetPath(Vec3 target, Vec3 start) {
     const Cell origin = CellOf(start);
     LastestPath = nullptr;
     m_Nodes = {PathNode{origin.x, origin.y}};
-    m_Open = {&m_Nodes.front()};
-    m_Closed.clear();
+    open = {&m_Nodes.front()};
+    closed.clear();
 
-    PathNode* best = nullptr;
-    for (int expansions = 0; expansions < kMostExpansions && !m_Open.empty(); ++expansions) {
-        best = m_Open.front();
-        m_Open.pop_front();
-        m_Closed.push_front(best);
+    best = nullptr;
+    NodeStack.clear();
+    for (int expansions = 0; expansions < kMostExpansions && !open.empty(); ++expansions) {
+        best = open.front();
+        open.pop_front();
+        closed.push_front(best);
         if (Cell(best->x, best->y) == goal) break;
         if (!MakeChild(*best, goal) && expansions == 0) return nullptr;
     }
@@ -79,11 +80,11 @@ bool GamePathManager::IsAvailableCell(int x, int y) const {
 }
 
 PathNode* GamePathManager::IsOpen(int x, int y) const {
-    return FindIn(m_Open, x, y);
+    return FindIn(open, x, y);
 }
 
 PathNode* GamePathManager::IsClosed(int x, int y) const {
-    return FindIn(m_Closed, x, y);
+    return FindIn(closed, x, y);
 }
 
 GamePathManager::Cell GamePathManager::CellOf(Vec3 position) const {
@@ -120,19 +121,19 @@ void GamePathManager::ExtendNode(PathNode& node, Cell cell, Cell goal, int direc
         child = &m_Nodes.emplace_back(PathNode{cell.x, cell.y, node.degree + 1, glm::dot(way, way), &node});
         // A node that was shortened keeps its place, so the list is not sorted well enough for a binary search.
         const auto isNoBetter = [&](const PathNode* other) { return other->value_factor() >= child->value_factor(); };
-        m_Open.insert(std::ranges::find_if(m_Open, isNoBetter), child);
+        open.insert(std::ranges::find_if(open, isNoBetter), child);
     }
 }
 
 // Hands a shorter way on to the node's descendants. Below the node itself it looks no further than an empty slot.
 void GamePathManager::MakeSort(PathNode& node) {
-    std::vector<PathNode*> stack{&node};
-    while (!stack.empty()) {
-        PathNode& parent = *stack.back();
-        stack.pop_back();
+    NodeStack = {&node};
+    while (!NodeStack.empty()) {
+        PathNode& parent = *NodeStack.back();
+        NodeStack.pop_back();
         for (PathNode* child : parent.Direct) {
             if (!child && &parent != &node) break;
-            if (child && Shorten(*child, parent)) stack.push_back(child);
+            if (child && Shorten(*child, parent)) NodeStack.push_back(child);
         }
     }
 }

@@ -57,16 +57,21 @@ private:
     /// False when no neighbour is free.
     bool MakeChild(PathNode& node, Cell goal);
     void ExtendNode(PathNode& node, Cell cell, Cell goal, int direction);
-    static void MakeSort(PathNode& node);
+    void MakeSort(PathNode& node);
 
     float m_MaxSize = 40;
     int m_CellCount = 0;
     /// Row by row; true is blocked.
     std::vector<bool> m_CellData;
     std::deque<PathNode> m_Nodes;
-    /// The most promising first.
-    std::deque<PathNode*> m_Open;
-    std::deque<PathNode*> m_Closed;
+    /// The open list, the most promising first.
+    std::deque<PathNode*> open;
+    /// The closed list, the newest first.
+    std::deque<PathNode*> closed;
+    /// The node taken last from the open list.
+    PathNode* best = nullptr;
+    /// The nodes whose descendants a shorter way is still to be handed on to.
+    std::vector<PathNode*> NodeStack;
 };
 
 }  // namespace corvallen

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace corvallen {
 namespace {
@@ -20,14 +19,18 @@ bool CrossesCircle(Vec2 start, Vec2 way, Vec2 centre, float radius) {
     return isOnTheWay(along - half) || isOnTheWay(along + half);
 }
 
+/// Farther than any turn point of a battle.
+constexpr float kFar = 99999;
+
 }  // namespace
 
 void GamePathManager2::Init() {
     GraphManager.emplace();
     const int count = static_cast<int>(m_TurnPointList.size());
     for (int i = 0; i < count; ++i) GraphManager->AddPoint(i);
+    // From each point to itself as well, an edge that leads nowhere.
     for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
+        for (int j = i; j < count; ++j) {
             if (CollideWithLine(TurnPoint(i), TurnPoint(j))) continue;
             GraphManager->AddEdge(i, j, PlaneDistance(TurnPoint(i), TurnPoint(j)));
         }
@@ -45,6 +48,7 @@ Vec3 GamePathManager2::GetTargetPos(Vec3 start, Vec3 target) {
     if (!GraphManager || !CollideWithLine(start, target)) return straight;
 
     const auto& path = GraphManager->GetPath(NearestVisibleTurnPoint(start), NearestVisibleTurnPoint(target));
+    LastPath = path;
     if (path.empty()) return straight;
     const auto farthest =
         std::find_if(path.rbegin(), path.rend(), [&](int index) { return !CollideWithLine(start, TurnPoint(index)); });
@@ -54,7 +58,7 @@ Vec3 GamePathManager2::GetTargetPos(Vec3 start, Vec3 target) {
 // From a place that sees none, such as the inside of an island, the first turn point serves.
 int GamePathManager2::NearestVisibleTurnPoint(Vec3 from) const {
     int nearest = 0;
-    float least = std::numeric_limits<float>::max();
+    float least = kFar;
     for (int index = 0; index < std::ssize(m_TurnPointList); ++index) {
         const float distance = PlaneDistance(from, TurnPoint(index));
         if (distance >= least || CollideWithLine(from, TurnPoint(index))) continue;

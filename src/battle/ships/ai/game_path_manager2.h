@@ -24,6 +24,9 @@ public:
     /// target itself when the way is clear or none is known.
     Vec3 GetTargetPos(Vec3 start, Vec3 target);
 
+    /// The turn points of the last way asked for.
+    std::vector<int> LastPath;
+
 private:
     Vec3 TurnPoint(int index) const { return m_TurnPointList[index]->Position(); }
     int NearestVisibleTurnPoint(Vec3 from) const;

@@ -14,7 +14,6 @@ using enum PlayerShipAIState;
 
 namespace {
 
-constexpr float kStateCheckTime = 1;
 constexpr int kDifficulties = 3;
 
 /// It attacks whatever happens while the player's health is below this share of its own.
@@ -51,7 +50,7 @@ void PlayerShipAI::Init(PlayerShip& aiShip, PlayerShip& playerShip) {
 
 void PlayerShipAI::Process(float dt) {
     m_StateCheckTimer += dt;
-    if (m_StateCheckTimer <= kStateCheckTime) return;
+    if (m_StateCheckTimer <= m_StateCheckTime) return;
     m_StateCheckTimer = 0;
     CheckState();
 }
@@ -59,7 +58,7 @@ void PlayerShipAI::Process(float dt) {
 PlayerShipAIState PlayerShipAI::Decide() const {
     // The ship's depth counts in this distance, so it turns back a little before the arena's edge.
     const float arena = Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance;
-    if (glm::length(m_AIShip->Position()) > arena) return RETURN_TO_BATTLE;
+    if (glm::length(m_AIShip->Position()) > arena) return RETURNTOBATTLESTATE;
 
     const float own = m_AIShip->m_CurHealth;
     const float player = m_PlayerShip->m_CurHealth;
@@ -114,6 +113,8 @@ void PlayerShipAI::Step(std::span<const Vec3> batteries) {
         case AVOID_HARD:
             if (IsUnderFire()) Tap();
             break;
+        // Back toward the centre by the way round the land, not straight at it: a ship that strayed behind an island
+        // would otherwise run aground on it at every step and never come back into the battle.
         case RETURN_TO_BATTLE:
             Steer(m_AIShip->m_LookingVector, WayTo(kZero));
             Tap();
@@ -144,9 +145,10 @@ void PlayerShipAI::AimAt(Vec3 direction, std::span<const Vec3> batteries) {
     Steer(inWorld(std::ranges::min(batteries, {}, offTarget)), direction);
 }
 
+// A course straight astern turns to port.
 void PlayerShipAI::Steer(Vec3 from, Vec3 to) {
-    const float angle = SignedPlaneAngle(from, to);
-    m_AIShip->SetRotationInput(angle > kOnCourse ? 1 : angle < -kOnCourse ? -1 : 0);
+    if (PlaneAngle(from, to) <= kOnCourse) return m_AIShip->SetRotationInput(0);
+    m_AIShip->SetRotationInput(glm::cross(from, to).z < 0 ? -1 : 1);
 }
 
 Vec3 PlayerShipAI::WayTo(Vec3 goal) const {

@@ -27,7 +27,10 @@ public:
     PlayerShipAIState DEFENDSTATE = PlayerShipAIState::DEFEND_EASY;
     PlayerShipAIState RUNSTATE = PlayerShipAIState::RUN_EASY;
     PlayerShipAIState AVOIDSTATE = PlayerShipAIState::AVOID_EASY;
+    const PlayerShipAIState RETURNTOBATTLESTATE = PlayerShipAIState::RETURN_TO_BATTLE;
     PlayerShipAIState m_CurState = PlayerShipAIState::ATTACK_EASY;
+    /// Seconds between two decisions.
+    float m_StateCheckTime = 1;
 
     void Init(PlayerShip& aiShip, PlayerShip& playerShip);
     void Process(float dt);
@@ -56,6 +59,7 @@ private:
     float m_StateCheckTimer = 0;
 };
 
-using PlayerShipAINormal = PlayerShipAI;
+/// The same AI under another name; nothing makes one.
+class PlayerShipAINormal : public PlayerShipAI {};
 
 }  // namespace corvallen

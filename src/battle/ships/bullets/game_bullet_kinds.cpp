@@ -35,7 +35,7 @@ GameBulletObject_Enemy_Gun::GameBulletObject_Enemy_Gun() : GameBulletObject({ENE
 void GameBulletObject_Player_Mine::Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio,
                                         int teamIndex, float lifeTime) {
     GameBulletObject::Init(position, damage, velocity, pushForce, sizeRatio, teamIndex, lifeTime);
-    m_BulletSprite->SetSprite(ImageResourceManager::GetGamePlayMineSpriteName(teamIndex));
+    m_MineSprite->SetSprite(ImageResourceManager::GetGamePlayMineSpriteName(teamIndex));
 }
 
 void GameBulletObject_Player_Mine::Strike(GameStageEnemyObject& enemy) {
@@ -43,10 +43,17 @@ void GameBulletObject_Player_Mine::Strike(GameStageEnemyObject& enemy) {
     enemy.DoDamage(m_Damage);
 }
 
+void GameBulletObject_Player_Fire::Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio,
+                                        int teamIndex, float lifeTime) {
+    GameBulletObject::Init(position, damage, velocity, pushForce, sizeRatio, teamIndex, lifeTime);
+    m_AnimTimer = 0;
+}
+
 void GameBulletObject_Player_Fire::Process(float dt) {
     GameBulletObject::Process(dt);
-    m_BulletSprite->SetScale(Vec2(Lerp(kFireStartScale, 1.0f, processedtimer)));
-    m_BulletSprite->SetAlpha(1 - kFireFade * processedtimer);
+    m_AnimTimer += dt;
+    m_BulletSprite->SetScale(Vec2(Lerp(kFireStartScale, 1.0f, m_AnimTimer)));
+    m_BulletSprite->SetAlpha(1 - kFireFade * m_AnimTimer);
 }
 
 void GameBulletObject_Player_Fire::Strike(GameStageEnemyObject& enemy) {

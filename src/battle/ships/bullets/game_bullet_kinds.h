@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/ships/bullets/game_bullet_object.h"
+#include "engine/core/handle.h"
 
 namespace corvallen {
 
@@ -29,6 +32,9 @@ class GameBulletObject_Player_Mine final : public GameBulletObject {
 public:
     GameBulletObject_Player_Mine();
 
+    /// From the template: the picture that shows the team's colours.
+    Sprite* m_MineSprite = nullptr;
+
     void Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio, int teamIndex,
               float lifeTime) override;
 
@@ -42,7 +48,14 @@ class GameBulletObject_Player_Fire final : public GameBulletObject {
 public:
     GameBulletObject_Player_Fire();
 
+    void Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio, int teamIndex,
+              float lifeTime) override;
     void Process(float dt) override;
+
+    /// Enemies that a burn would go on hurting. A flame leaves at its first enemy, so none is ever listed.
+    std::vector<Handle<GameStageEnemyObject>> m_HitEnemyObject;
+    /// Seconds since it was fired: the flame grows to full size in the first and thins all the while.
+    float m_AnimTimer = 0;
 
 private:
     void Strike(GameStageEnemyObject& enemy) override;

@@ -12,8 +12,8 @@ void GameBulletManager::ShootBullet(GamePlayBulletType type, float damage, Vec3 
     });
     if (!bullet) return Log::Error("There is no template for bullets of kind {}", static_cast<int>(type));
 
-    bullet->Init(position, damage, velocity, pushForce, sizeRatio, teamIndex, lifeTime);
     bullet->SetActive(true);
+    bullet->Init(position, damage, velocity, pushForce, sizeRatio, teamIndex, lifeTime);
     bullet->m_Slot = m_ActiveGameBulletObjectList.size();
     m_ActiveGameBulletObjectList.push_back(bullet);
 }

@@ -12,7 +12,9 @@ namespace corvallen {
 /// contacts act regardless. A bullet is cloned only when none of its kind is free.
 class GameBulletManager : public Component, public SceneSingleton<GameBulletManager> {
 public:
-    /// The templates, and the bullets that have come back.
+    /// The templates by kind (`m_GameBulletObjectList`; the first of a kind is the one cloned), and the bullets that
+    /// have come back (`m_InActiveGameBulletObjectList`), each kind's oldest first: shelved by kind, so that a shot
+    /// need not search.
     FreeList<GameBulletObject, GamePlayBulletType> m_Bullets;
 
     /// A kind without a template is logged and not fired.

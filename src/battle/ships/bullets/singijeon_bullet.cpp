@@ -1,6 +1,7 @@
 #include "battle/ships/bullets/singijeon_bullet.h"
 
 #include "battle/effects/qx_camera_shake.h"
+#include "battle/game_manager.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/contacts/collider.h"
 #include "foundation/audio/audio_manager.h"
@@ -47,7 +48,8 @@ void SingijeonBullet::Explode() {
     m_MissileAnimation->SetActive(false);
     ShowBlast(true);
     m_ExplosionAnimation->Restart();
-    QXCameraShake::Instance()->DoCameraShake(kShakeIntensity, kShakeDecay);
+    const GameManager* battle = GameManager::Instance();
+    if (battle && battle->_cameraShakeScript) battle->_cameraShakeScript->DoCameraShake(kShakeIntensity, kShakeDecay);
 }
 
 void SingijeonBullet::ExplosionAnimationEvent() {

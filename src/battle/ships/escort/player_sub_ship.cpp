@@ -37,9 +37,14 @@ void PlayerSubShip::DoDamage(float damage) {
 }
 
 void PlayerSubShip::PlayDeadAnimation() {
+    m_Sinking = StartRoutine(IEPlayDeadAnimation());
+}
+
+Routine PlayerSubShip::IEPlayDeadAnimation() {
     GamePlayFXManager::Instance()->StartExplosionFX(GamePlayExplosionFX_Type::Explosion1, Position());
     m_ShipAnimation->PlayDeadAnimation();
-    m_Sinking = After(kSinkingTime, [this] { SetActive(false); });
+    co_await Seconds{kSinkingTime};
+    SetActive(false);
 }
 
 void PlayerSubShip::Revive() {

@@ -66,6 +66,9 @@ public:
     float m_RightBorder = 1;
     float m_RotationInertia = 0;
 
+    using ShootBulletDelegate = Listener<PlayerSubShip&>;
+    using DamagedDelegate = Listener<PlayerSubShip&, float>;
+
     /// After a shot of a bow gun or a mine.
     Signal<PlayerSubShip&> ShootEvent;
     /// After every `DoDamage`, also when the escort had sunk already.
@@ -106,6 +109,8 @@ protected:
 
 private:
     void PlayDeadAnimation();
+    /// The explosion and the sinking clip; a second later the node goes.
+    Routine IEPlayDeadAnimation();
 
     void ProcessAI(float dt);
     Vec3 Follow() const;
@@ -124,6 +129,8 @@ private:
 
     void CrashEnemyShip(GameStageEnemyObject& enemy);
     void CrashPlayerSubShip(PlayerSubShip& other);
+    void DragEnemyShip(GameStageEnemyObject& enemy);
+    void DragPlayerSubShip(PlayerSubShip& other);
     /// An escort does nothing to a flagship: the flagship's own rules part the two.
     void CrashPlayerShip(PlayerShip& /*ship*/) {}
     void DragPlayerShip(PlayerShip& /*ship*/) {}

@@ -33,19 +33,27 @@ void PlayerSubShip::OnContactStay(Collider& other) {
     m_Colllided |= IsSolid(layer);
     if (!m_PlayTick.IsRunning()) return;
     if (layer == Layers::kEnemy) {
-        Drag(*other.Get<GameStageEnemyObject>());
+        DragEnemyShip(*other.Get<GameStageEnemyObject>());
     } else if (layer == Layers::kObstacle) {
         AddCrashForce(other.Position());
     } else if (layer == Layers::kPlayer) {
         if (auto* ship = other.Get<PlayerShip>()) DragPlayerShip(*ship);
     } else if (layer == Layers::kPlayerSub) {
-        Drag(*other.Get<PlayerSubShip>());
+        DragPlayerSubShip(*other.Get<PlayerSubShip>());
     }
 }
 
 void PlayerSubShip::CrashEnemyShip(GameStageEnemyObject& enemy) {
     enemy.AddHitForce(Position(), m_LookingVector * RamStrength(MaxMoveSpeed(), m_StatInfo.PushForce));
     enemy.DoDamage(m_StatInfo.PushDamage);
+}
+
+void PlayerSubShip::DragEnemyShip(GameStageEnemyObject& enemy) {
+    Drag(enemy);
+}
+
+void PlayerSubShip::DragPlayerSubShip(PlayerSubShip& other) {
+    Drag(other);
 }
 
 void PlayerSubShip::CrashPlayerSubShip(PlayerSubShip& other) {

@@ -56,6 +56,9 @@ public:
     float CurRowGauge = 0;
     float m_RotateAnimationSmoothTime = 0.5f;
 
+    using ShootBulletDelegate = Listener<PlayerShip&>;
+    using DamagedDelegate = Listener<PlayerShip&, float>;
+
     /// After each volley of the main guns.
     Signal<PlayerShip&> ShootEvent;
     /// After every `DoDamage`, with the damage as it was passed, also when the ship lost nothing.
@@ -121,6 +124,9 @@ private:
     void CrashEnemyShip(GameStageEnemyObject& enemy);
     void CrashPlayerShip(PlayerShip& other);
     void CrashPlayerSubShip(PlayerSubShip& escort);
+    void DragEnemyShip(GameStageEnemyObject& enemy);
+    void DragPlayerShip(PlayerShip& other);
+    void DragPlayerSubShip(PlayerSubShip& escort);
     void OnStageItemEnter(StageItem& item);
     Vec3 RamPush() const;
 

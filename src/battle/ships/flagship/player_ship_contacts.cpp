@@ -37,11 +37,13 @@ void PlayerShip::OnContactStay(Collider& other) {
     if (!m_PlayTick.IsRunning()) return;
     const std::string_view layer = other.Layer();
     if (layer == Layers::kEnemy) {
-        Drag(*other.Get<GameStageEnemyObject>());
+        DragEnemyShip(*other.Get<GameStageEnemyObject>());
     } else if (layer == Layers::kObstacle) {
         AddCrashForce(other.Position());
-    } else if (layer == Layers::kPlayerSub || layer == Layers::kPlayer) {
-        if (auto* ship = other.Get<FleetShip>()) Drag(*ship);
+    } else if (layer == Layers::kPlayerSub) {
+        DragPlayerSubShip(*other.Get<PlayerSubShip>());
+    } else if (layer == Layers::kPlayer) {
+        if (auto* ship = other.Get<PlayerShip>()) DragPlayerShip(*ship);
     }
 }
 
@@ -67,6 +69,18 @@ void PlayerShip::CrashPlayerShip(PlayerShip& other) {
 void PlayerShip::CrashPlayerSubShip(PlayerSubShip& escort) {
     ShowSplinters((Position() + escort.Position()) * 0.5f);
     escort.AddHitForce(Position(), Normalized(m_LookingVector));
+}
+
+void PlayerShip::DragEnemyShip(GameStageEnemyObject& enemy) {
+    Drag(enemy);
+}
+
+void PlayerShip::DragPlayerShip(PlayerShip& other) {
+    Drag(other);
+}
+
+void PlayerShip::DragPlayerSubShip(PlayerSubShip& escort) {
+    Drag(escort);
 }
 
 void PlayerShip::OnStageItemEnter(StageItem& item) {
