@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 # $(call build,PRESET,TARGET)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play test bench listen soak soak-faults soak-kill soak-slow soak-flood soak-fuzz soak-monkey sanitize format check-format packages clean
+.PHONY: play test bench soak soak-faults soak-kill soak-slow soak-flood soak-ranking soak-fuzz soak-monkey sanitize format check-format packages clean
 
 play: packages
 	$(call build,release,corvallen corvallen-server)
@@ -26,12 +26,13 @@ bench: packages
 
 # Records a battle that crosses the edge of the area through SDL's disk audio driver, in real time, and measures
 # the mix: see docs/battle.md.
+.PHONY: listen
 listen: packages
 	$(call build,release,corvallen-listen content)
 	build/release/bin/corvallen-listen tools/sound/edge_battle.road build/release/listen
 
 # The long trials: see docs/soak.md.
-soak: soak-faults soak-kill soak-slow soak-flood soak-fuzz soak-monkey
+soak: soak-faults soak-kill soak-slow soak-flood soak-ranking soak-fuzz soak-monkey
 
 soak-faults: packages
 	$(call build,release,fault_tests)
@@ -48,6 +49,10 @@ soak-slow: packages
 soak-flood: packages
 	$(call build,release,server_tests)
 	build/release/test-bin/server_tests --gtest_filter='Floods.*Soak'
+
+soak-ranking: packages
+	$(call build,release,server_tests)
+	build/release/test-bin/server_tests --gtest_filter=RankingFlood.Soak
 
 soak-fuzz: packages
 	@tools/install_packages.sh tests/soak/packages.txt

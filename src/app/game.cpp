@@ -29,9 +29,25 @@ server::ServerOptions HostingOptions(const GameOptions& options, const Settings&
     return hosting;
 }
 
+FolderLock HoldFolder(const std::filesystem::path& folder) {
+    std::optional<FolderLock> lock = FolderLock::Take(folder);
+    if (!lock) throw FolderInUse(folder);
+    return std::move(*lock);
+}
+
 }  // namespace
 
-Game::Game(const GameOptions& options, Surroundings surroundings) : m_Settings(LoadSettings(options.settingsFile)) {
+FolderInUse::FolderInUse(const std::filesystem::path& folder)
+    : std::runtime_error(
+          fmt::format("the folder {} is in use by another game: close that one first", folder.string())) {}
+
+std::string FolderInUse::Notice(std::string_view language) {
+    if (language == "ko") return "이 폴더는 다른 게임이 사용하고 있습니다.\n그 게임을 먼저 닫아 주세요.";
+    return "This folder is in use by another game.\nClose that one first.";
+}
+
+Game::Game(const GameOptions& options, Surroundings surroundings)
+    : m_FolderLock(HoldFolder(options.dataDir)), m_Settings(LoadSettings(options.settingsFile)) {
     if (options.server.empty()) {
         m_Server = std::make_unique<server::GameServer>(HostingOptions(options, m_Settings, surroundings));
     }

@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "engine/engine.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/settings.h"
 #include "platform/platform_services.h"
 #include "server/game_server.h"
@@ -37,8 +40,18 @@ struct Surroundings {
     bool openSoundDevice = false;
 };
 
+/// The folder of the profile is held by another run of the game, which this one leaves alone.
+class FolderInUse : public std::runtime_error {
+public:
+    explicit FolderInUse(const std::filesystem::path& folder);
+
+    /// What the window says, in the language of the code "ko" or "en".
+    static std::string Notice(std::string_view language);
+};
+
 /// One run of the whole game, from the splash on: settings, hosted server, the phone's stand-ins and the engine. The
-/// constructor throws `std::runtime_error`, with a line for the user, when the run cannot start.
+/// constructor throws `std::runtime_error`, with a line for the user, when the run cannot start; `FolderInUse` before
+/// it touches anything in a folder that another run holds.
 class Game {
 public:
     Game(const GameOptions& options, Surroundings surroundings);
@@ -49,6 +62,7 @@ public:
     server::GameServer* HostedServer() { return m_Server.get(); }
 
 private:
+    FolderLock m_FolderLock;
     Settings m_Settings;
     PlatformServices m_Platform{m_Settings};
     std::unique_ptr<server::GameServer> m_Server;

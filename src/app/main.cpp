@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/command_line.h"
+#include "app/game.h"
 #include "engine/device/install.h"
 #include "engine/host/screen.h"
 
@@ -20,8 +21,14 @@ int main(int argc, char** argv) try {
         {.title = "Corvallen", .size = line.game.size, .icon = InstallDir() / "content/packaged/icon.png"}, error);
     if (!screen) throw std::runtime_error(error);
 
-    Game game(line.game, {.seed = std::random_device()(), .openUrl = OpenOnDesktop, .openSoundDevice = true});
-    screen->Run(game.GetEngine());
+    try {
+        Game game(line.game, {.seed = std::random_device()(), .openUrl = OpenOnDesktop, .openSoundDevice = true});
+        screen->Run(game.GetEngine());
+    } catch (const FolderInUse& inUse) {
+        fmt::print(stderr, "corvallen: {}\n", inUse.what());
+        screen->ShowNotice(FolderInUse::Notice(line.game.language));
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "corvallen: {}\n", error.what());

@@ -70,9 +70,7 @@ Reply SaveUserData(Call& call) {
 }
 
 Reply DeleteUserData(Call& call) {
-    call.db.Run(R"(DELETE FROM scores
-                   WHERE nickname COLLATE NOCASE = (SELECT nickname FROM players WHERE id = ?))",
-                call.player);
+    call.db.Run("DELETE FROM scores WHERE ranking_key = (SELECT ranking_key FROM players WHERE id = ?)", call.player);
     call.db.Run("DELETE FROM players WHERE id = ?", call.player);
     return {};
 }

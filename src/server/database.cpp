@@ -33,9 +33,10 @@ std::string FileOf(sqlite3* connection) {
 
 void Check(int result, sqlite3* connection) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    const std::string what = IsDiskFull(result, connection) ? fmt::format("disk full ({})", sqlite3_errmsg(connection))
-                                                            : sqlite3_errmsg(connection);
-    throw std::runtime_error(fmt::format("database {}: {}", FileOf(connection), what));
+    if (IsDiskFull(result, connection)) {
+        throw DiskFull(fmt::format("database {}: disk full ({})", FileOf(connection), sqlite3_errmsg(connection)));
+    }
+    throw std::runtime_error(fmt::format("database {}: {}", FileOf(connection), sqlite3_errmsg(connection)));
 }
 
 void Check(int result, sqlite3_stmt* statement) {
@@ -107,6 +108,19 @@ Database::Database(const std::filesystem::path& file) {
         fault = failure.what();
     }
     if (!fault.empty()) throw std::runtime_error(fmt::format("{}: {}", fault, kWhatToDo));
+}
+
+Database Database::Reader(const std::filesystem::path& file) {
+    Database reader;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    reader.m_Connection.reset(connection);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("database {}: {}", file.string(), sqlite3_errstr(result)));
+    }
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    reader.RunScript("PRAGMA query_only = ON");
+    return reader;
 }
 
 void Database::Create(const std::filesystem::path& file) {

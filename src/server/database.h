@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,13 +41,23 @@ private:
     std::unique_ptr<sqlite3_stmt, Rewind> m_Statement;
 };
 
+/// A failure to write because the disk is full: the request was sound, and may be tried again once there is room.
+class DiskFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// One SQLite connection with its prepared statements, for one thread at a time. A commit is on disk when it returns.
-/// Every failure throws `std::runtime_error`, with a text that names the file and tells when the disk is full.
+/// Every failure throws `std::runtime_error`, with a text that names the file; `DiskFull` when the disk is full.
 class Database {
 public:
     /// Makes the file when it is missing. An existing one that is empty or fails a quick check of its structure is
     /// refused, with what to do about it.
     explicit Database(const std::filesystem::path& file);
+
+    /// A connection that only reads the file, which another connection has opened and checked. In write-ahead mode
+    /// its reads neither wait for the writer nor hold it up.
+    static Database Reader(const std::filesystem::path& file);
 
     /// The arguments, whole numbers and texts, fill the statement's `?` in order.
     template <typename... Args>
@@ -76,7 +87,21 @@ public:
     /// Runs `work` as one transaction: when it throws, nothing that it wrote remains.
     template <typename Work>
     void Transact(const Work& work) {
-        Run("BEGIN IMMEDIATE");
+        Enclose("BEGIN IMMEDIATE", work);
+    }
+
+    /// Runs `work`, which only reads, on one snapshot of the file.
+    template <typename Work>
+    void Read(const Work& work) {
+        Enclose("BEGIN DEFERRED", work);
+    }
+
+private:
+    Database() = default;
+
+    template <typename Work>
+    void Enclose(Sql begin, const Work& work) {
+        Run(begin);
         try {
             work();
             Run("COMMIT");
@@ -86,7 +111,6 @@ public:
         }
     }
 
-private:
     struct Release {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;

@@ -58,6 +58,12 @@ bool IsAllowed(const std::string& nickname, const Seed& seed) {
     });
 }
 
+/// The player keeps one row in the world ranking, under the key that it was last tied to.
+void MoveRankingRow(Call& call, const std::string& from, const std::string& to) {
+    call.db.Run("DELETE FROM scores WHERE ranking_key = ?", to);
+    call.db.Run("UPDATE scores SET ranking_key = ? WHERE ranking_key = ?", to, from);
+}
+
 Reply Answer(Status status, const char* error) {
     return {Dump({{"status", status}, {"error_msg", error}})};
 }
@@ -68,9 +74,16 @@ Reply CheckNickname(Call& call) {
     const std::string nickname = TextOf(call.request.body, "nickname");
     const std::string rankingKey = Fingerprint(RequireText(call.request.body, "user_id"));
     if (!IsAllowed(nickname, call.seed)) return Answer(kNotAllowed, "NICKNAME_NOT_ALLOWED");
+    std::string previousKey;
+    if (Rows rows = call.db.Query("SELECT ranking_key FROM players WHERE id = ?", call.player); rows.Next()) {
+        previousKey = rows.Text("ranking_key");
+    }
+    // Neither the nickname nor the ranking key may be another player's.
     const bool claimed = call.db.Run("UPDATE OR IGNORE players SET nickname = ?, ranking_key = ? WHERE id = ?",
                                      nickname, rankingKey, call.player);
-    return claimed ? Answer(kClaimed, "") : Answer(kTaken, "NICKNAME_TAKEN");
+    if (!claimed) return Answer(kTaken, "NICKNAME_TAKEN");
+    if (previousKey != rankingKey) MoveRankingRow(call, previousKey, rankingKey);
+    return Answer(kClaimed, "");
 }
 
 void AdoptNickname(Call& call, const std::string& nickname) {

@@ -9,12 +9,20 @@ namespace {
 
 constexpr int kHistoryLength = 50;
 
-/// The client sends a result again when the answer got lost. Every battle begins with a save, so the same result
-/// under the same sequence number is the same battle.
+/// The signature of the request, which covers the moment in its head when the game wrote it.
+const std::string& RequestCheck(const Call& call) {
+    return Field(call.request.form, "check");
+}
+
+/// The client sends a result again when the answer got lost, written anew. Every battle begins with a save, so the
+/// same result under the same sequence number is the same battle. A request that comes again as it was, signature and
+/// all, is the same battle whenever it comes.
 bool IsBooked(Call& call, PlayerId defender, bool won) {
-    return call.db.Exists(
-        "SELECT 1 FROM battles WHERE attacker = ? AND defender = ? AND attacker_won = ? AND save_sequence = ?",
-        call.player, defender, won, StoredSequence(call));
+    return call.db.Exists(R"(
+        SELECT 1 FROM battles WHERE attacker = ?1 AND request_check = ?2
+        UNION ALL
+        SELECT 1 FROM battles WHERE attacker = ?1 AND defender = ?3 AND attacker_won = ?4 AND save_sequence = ?5)",
+                          call.player, RequestCheck(call), defender, won, StoredSequence(call));
 }
 
 void MailTierReward(Call& call) {
@@ -26,9 +34,10 @@ void MailTierReward(Call& call) {
 
 void Book(Call& call, PlayerId defender, bool won) {
     call.db.Run(R"(
-        INSERT INTO battles (attacker, defender, attacker_fleet, defender_fleet, attacker_won, fought_at, save_sequence)
-        SELECT a.id, d.id, a.fleet, d.fleet, ?, ?, ? FROM players AS a, players AS d WHERE a.id = ? AND d.id = ?)",
-                won, call.now, StoredSequence(call), call.player, defender);
+        INSERT INTO battles (attacker, defender, attacker_fleet, defender_fleet, attacker_won, fought_at, save_sequence,
+                             request_check)
+        SELECT a.id, d.id, a.fleet, d.fleet, ?, ?, ?, ? FROM players AS a, players AS d WHERE a.id = ? AND d.id = ?)",
+                won, call.now, StoredSequence(call), RequestCheck(call), call.player, defender);
     call.db.Run("UPDATE players SET wins = wins + ?, losses = losses + ? WHERE id = ?", won, !won, call.player);
     if (!won) return;
     call.db.Run("UPDATE players SET repaired_at = ? WHERE id = ?", call.now + call.seed.pvp.repair_seconds, defender);

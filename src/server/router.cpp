@@ -19,7 +19,10 @@ constexpr int kHttpBadRequest = 400;
 constexpr int kHttpNotFound = 404;
 constexpr int kHttpTooManyRequests = 429;
 constexpr int kHttpServerError = 500;
+constexpr int kHttpInsufficientStorage = 507;
 constexpr std::int64_t kMinute = 60;
+/// As many reads at once as this; a ranking read takes a few milliseconds.
+constexpr int kReaders = 4;
 
 /// A request that the limits of its address turn away.
 class Throttled : public std::runtime_error {
@@ -118,6 +121,9 @@ Router::Router(ServerOptions options)
         CreateSchema(m_Database);
         EnrolRivals(m_Database, m_Seed);
     });
+    for (int reader = 0; reader < kReaders; ++reader) {
+        m_Readers.push_back(std::make_unique<Reader>(Database::Reader(m_Database.File())));
+    }
 }
 
 HttpAnswer Router::Answer(Method method, std::string_view path, std::string_view fields, std::string host,
@@ -133,6 +139,10 @@ HttpAnswer Router::Answer(Method method, std::string_view path, std::string_view
         return {kHttpTooManyRequests};
     } catch (const Refusal& refusal) {
         return Refuse(IsEnveloped(route->protocol), refusal.what(), m_Options.checksumKey);
+    } catch (const DiskFull& error) {
+        // Not the client's fault, nor the network's: the same request succeeds once there is room again.
+        fmt::print(stderr, "server: {} {} failed: {}\n", route->path, route->mode, error.what());
+        return {kHttpInsufficientStorage};
     } catch (const std::exception& error) {
         fmt::print(stderr, "server: {} {} failed: {}\n", route->path, route->mode, error.what());
         return {kHttpServerError};
@@ -157,11 +167,16 @@ void Router::StoreDocument(const std::string& deviceId, const std::string& json)
 HttpAnswer Router::Carry(const Route& route, Request& request) {
     ReadTexts(route, request);
     Reply reply;
-    Transact(request, [&](Call& call) {
+    const auto work = [&](Call& call) {
         if (route.sender == Sender::Player) call.player = FindOrEnrol(call);
         reply = route.handler(call);
         reply.extend["ServerTime"] = call.now;
-    });
+    };
+    if (route.access == Access::Reads) {
+        Read(request, work);
+    } else {
+        Transact(request, work);
+    }
     if (!IsEnveloped(route.protocol)) return {kHttpOk, std::move(reply.data)};
     // A damaged text must not travel under a good result and a valid signature.
     if (!reply.data.empty() && !Json::accept(reply.data)) throw std::runtime_error("the answer does not parse");
@@ -188,8 +203,20 @@ HttpAnswer Router::ServeFile(std::string_view path) const {
 
 void Router::Transact(const Request& request, const std::function<void(Call&)>& work) {
     const std::scoped_lock turn(m_Turn);
-    Call call{request, m_Options, m_Seed, m_Database, m_Random, m_Options.now ? m_Options.now() : std::time(nullptr)};
+    Call call{request, m_Options, m_Seed, m_Database, m_Random, Now()};
     m_Database.Transact([&] { work(call); });
+}
+
+void Router::Read(const Request& request, const std::function<void(Call&)>& work) {
+    Reader& reader = *m_Readers[m_NextReader++ % m_Readers.size()];
+    const std::scoped_lock turn(reader.turn);
+    // A reading handler draws no random numbers, so the generator is only there to fill the call.
+    Call call{request, m_Options, m_Seed, reader.database, m_Random, Now()};
+    reader.database.Read([&] { work(call); });
+}
+
+std::int64_t Router::Now() const {
+    return m_Options.now ? m_Options.now() : std::time(nullptr);
 }
 
 }  // namespace corvallen::server

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "server/routes.h"
 
@@ -33,7 +36,8 @@ private:
 };
 
 /// The whole server except its socket: it verifies a request, runs its handler and frames the answer. Any number of
-/// threads may call it. They verify and parse side by side, and take turns at the database.
+/// threads may call it. They verify and parse side by side, and take turns at the database; the requests that only
+/// read take turns at connections of their own, and never wait for a write.
 class Router {
 public:
     explicit Router(ServerOptions options);
@@ -47,10 +51,19 @@ public:
     void StoreDocument(const std::string& deviceId, const std::string& json);
 
 private:
+    /// A connection for the requests that only read, with its own turn.
+    struct Reader {
+        explicit Reader(Database opened) : database(std::move(opened)) {}
+        std::mutex turn;
+        Database database;
+    };
+
     HttpAnswer Carry(const Route& route, Request& request);
     PlayerId FindOrEnrol(Call& call);
     HttpAnswer ServeFile(std::string_view path) const;
     void Transact(const Request& request, const std::function<void(Call&)>& work);
+    void Read(const Request& request, const std::function<void(Call&)>& work);
+    std::int64_t Now() const;
 
     const ServerOptions m_Options;
     const Seed m_Seed;
@@ -58,6 +71,8 @@ private:
     Database m_Database;
     std::mt19937 m_Random;
     EnrolmentQuota m_Enrolments;
+    std::vector<std::unique_ptr<Reader>> m_Readers;
+    std::atomic<unsigned> m_NextReader = 0;
 };
 
 }  // namespace corvallen::server

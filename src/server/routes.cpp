@@ -87,7 +87,7 @@ constexpr Route kRoutes[] = {
 
     {Post, "/vx730/check_nickname.php", "", Service, Player, Object, CheckNickname},
     {Post, "/vx730/update_result.php", "", Service, Anyone, Object, UpdateResult},
-    {Post, "/vx730/get_ranking.php", "", Service, Anyone, Object, GetRanking},
+    {Post, "/vx730/get_ranking.php", "", Service, Anyone, Object, GetRanking, Access::Reads},
     {Post, "/vx730/push.php", "RecivePushMessage", Service, Anyone, Ignored, Acknowledge},
     {Post, "/cross_popup/popup_info.php", "", Promotion, Anyone, Object, PopupInfo},
     {Post, "/cross_popup/popup_touch.php", "", Promotion, Anyone, Object, Acknowledge},

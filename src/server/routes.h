@@ -26,6 +26,9 @@ enum class Body { Ignored, Object, List };
 
 enum class Method { Get, Post };
 
+/// Whether a handler writes, and so runs alone, or only reads, and so runs beside the others on a snapshot.
+enum class Access { Writes, Reads };
+
 /// One kind of request. An empty mode stands for every mode of the path.
 struct Route {
     Method method;
@@ -35,6 +38,7 @@ struct Route {
     Sender sender;
     Body body;
     Reply (*handler)(Call&);
+    Access access = Access::Writes;
 };
 
 const Route* FindRoute(Method method, std::string_view path, std::string_view mode);

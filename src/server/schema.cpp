@@ -4,6 +4,26 @@
 
 namespace corvallen::server {
 
+namespace {
+
+/// Brings a file that an earlier server wrote up to the tables above.
+void Upgrade(Database& db) {
+    if (!db.Exists("SELECT 1 FROM pragma_table_info('battles') WHERE name = 'request_check'")) {
+        db.RunScript("ALTER TABLE battles ADD COLUMN request_check TEXT");
+    }
+    db.RunScript(R"sql(
+        -- A key that two players hold belongs to neither, and a ranking row to nobody shows nobody's name.
+        UPDATE players SET ranking_key = NULL WHERE ranking_key IN
+            (SELECT ranking_key FROM players WHERE ranking_key IS NOT NULL GROUP BY ranking_key HAVING count(*) > 1);
+        CREATE UNIQUE INDEX IF NOT EXISTS players_by_ranking_key ON players (ranking_key);
+        CREATE INDEX IF NOT EXISTS battles_by_check ON battles (attacker, request_check);
+        DELETE FROM scores WHERE ranking_key NOT IN
+            (SELECT ranking_key FROM players WHERE ranking_key IS NOT NULL AND nickname IS NOT NULL);
+    )sql");
+}
+
+}  // namespace
+
 void CreateSchema(Database& db) {
     db.RunScript(R"sql(
         -- Real players and seeded rivals. Ids are public and never used twice; keys are fingerprints.
@@ -65,12 +85,14 @@ void CreateSchema(Database& db) {
             attacker_won   INTEGER NOT NULL,
             fought_at      INTEGER NOT NULL,
             save_sequence  INTEGER NOT NULL,
-            announced      INTEGER NOT NULL DEFAULT 0
+            announced      INTEGER NOT NULL DEFAULT 0,
+            request_check  TEXT
         );
         CREATE INDEX IF NOT EXISTS battles_by_attacker ON battles (attacker);
         CREATE INDEX IF NOT EXISTS battles_by_defender ON battles (defender);
 
-        -- The world ranking knows its users by an id of its own, which the nickname check ties to a player.
+        -- The world ranking knows its users by an id of its own, which the nickname check ties to a player: one row
+        -- for each player that holds a key and a nickname, shown under that player's nickname.
         CREATE TABLE IF NOT EXISTS scores (
             id             INTEGER PRIMARY KEY,
             ranking_key    TEXT NOT NULL UNIQUE,
@@ -79,6 +101,7 @@ void CreateSchema(Database& db) {
             stage          INTEGER NOT NULL,
             character      TEXT NOT NULL
         );
+        CREATE INDEX IF NOT EXISTS scores_by_place ON scores (score DESC, id);
 
         -- A receipt outlives its player, so that nobody can use it again.
         CREATE TABLE IF NOT EXISTS receipts (
@@ -102,6 +125,7 @@ void CreateSchema(Database& db) {
             device_key     TEXT PRIMARY KEY
         );
     )sql");
+    Upgrade(db);
 }
 
 }  // namespace corvallen::server

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "app/game.h"
 #include "engine/anim/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
@@ -71,6 +75,30 @@ TEST_F(DriverTest, SettlingWaitsForTheTweensToEnd) {
     Play("settle");
     EXPECT_FALSE(slide.IsPlaying());
     EXPECT_GT(m_Clock->Now() - start, 0.4);
+}
+
+/// Every file under the folder, with its size and the time it was last written.
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const auto written = entry.last_write_time().time_since_epoch().count();
+        files.push_back(
+            fmt::format("{} {} {}", entry.path().string(), entry.is_regular_file() ? entry.file_size() : 0, written));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+// Two runs of the game on one folder would write the same files at once: the second leaves it as it found it.
+TEST_F(DriverTest, ASecondGameOnTheFolderLeavesItAlone) {
+    const std::vector<std::string> before = Listing(m_Profile.Path());
+    EXPECT_THAT([&] { Driver second({.game = {.dataDir = m_Profile.Path()}}); },
+                ThrowsMessage<FolderInUse>(HasSubstr(m_Profile.Path().string() + " is in use by another game")));
+    EXPECT_EQ(Listing(m_Profile.Path()), before);
+    EXPECT_THAT(FolderInUse::Notice("ko"), HasSubstr("다른 게임이 사용하고"));
+
+    m_Driver.reset();
+    EXPECT_NO_THROW(Start()) << "the folder is free once the first has ended";
 }
 
 TEST_F(DriverTest, MissingContentFailsTheRun) {

@@ -121,6 +121,29 @@ TEST_F(MainScreenTest, ASlotCostsCrystalsAndAFailedSaveIsNotPassedOffAsSuccess) 
     EXPECT_EQ(Player().GameJewel(), 0);
 }
 
+// A full disk is no matter of the connection, and the network's alert says so instead.
+TEST_F(MainScreenTest, AFailedSaveNamesAFullDiskOfTheServer) {
+    struct Case {
+        HttpProgress answer;
+        std::string_view says;
+    };
+    for (const auto& [answer, says] : {
+             Case{{.done = true, .error = "HTTP 507", .status = 507}, "The disk is full."},
+             Case{{.done = true, .error = "HTTP 500", .status = 500}, "The server cannot be reached."},
+             Case{{.done = true, .error = "no connection"}, "The server cannot be reached."},
+         }) {
+        SCOPED_TRACE(answer.error);
+        Restart();
+        m_Network.answers[NETWORK_SENDMODE_SaveUserData] = answer;
+        Player().SetGameJewel(Balance().SubShipUnlockCost2);
+        Play("tap Fleet/Slot2");
+        Accept();
+        Play("settle");
+        EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+        EXPECT_THAT(Lobby().m_UIRootAlertView->_uiRootAlertViewMessageLabel->PlainText(), testing::StartsWith(says));
+    }
+}
+
 TEST_F(MainScreenTest, TheFleetShowsTheCaptainsSlotsAndCyclesTheirFormations) {
     UserSubShipData escort = NewSubShip(7, true);
     escort.IsSelect = 1;

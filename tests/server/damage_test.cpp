@@ -94,6 +94,31 @@ TEST_F(DamageTest, ADamagedSaveGivesWayToThePreviousOne) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("no good one came before it"));
 }
 
+// A file of the earlier layout: a battle without its signature, a ranking key that two players share, and a ranking
+// row that no player holds.
+TEST_F(DamageTest, AnEarlierFileIsBroughtUpToDate) {
+    Claim("ann", "Ann");
+    Claim("bob", "Bob");
+    const Json bob = Ask("bob", "pvp", "RankListAll").data["MyRank"]["pvp_user_index"];
+    Tamper(R"(DROP INDEX players_by_ranking_key; DROP INDEX battles_by_check;
+              ALTER TABLE battles DROP COLUMN request_check;
+              UPDATE players SET ranking_key = (SELECT ranking_key FROM players WHERE nickname = 'Ann')
+              WHERE nickname = 'Bob';
+              INSERT INTO scores (ranking_key, nickname, score, stage, character) VALUES ('x', 'Carol', 9e9, 1, '1');)");
+
+    const Json ranking = Json::parse(AskService("", "get_ranking", {{"user_id", "user-ann"}}).body);
+    EXPECT_NE(ranking["top_rank"][0]["nickname"], "Carol");
+    EXPECT_EQ(ranking["my_rank"], Json::object());
+    const Json post = {{"user_id", "user-ann"}, {"nickname", "Ann"}, {"score", 1}, {"season_score", 1}};
+    EXPECT_EQ(AskService("", "update_result", post).status, 400) << "a key that two held";
+    Claim("ann", "Ann");
+    EXPECT_EQ(AskService("", "update_result", post).status, 200);
+    Save("ann");
+    EXPECT_EQ(Ask("ann", "pvp", "SaveBattleResult", {{"UserIndex", bob}, {"Win", true}}).data["MyInfo"]["win_count"],
+              1);
+}
+
+// The status says that the request was sound and the server's disk is full, so that the game can say so.
 TEST_F(DamageTest, AFullDiskIsNamed) {
     Save("ann");
     server.reset();
@@ -101,7 +126,7 @@ TEST_F(DamageTest, AFullDiskIsNamed) {
     Restart();
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Save("ann", {{"Pad", std::string(30'000, 'x')}}).error, "HTTP 500");
+    EXPECT_EQ(Save("ann", {{"Pad", std::string(30'000, 'x')}}).error, "HTTP 507");
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 AllOf(HasSubstr(DatabaseFile().string()), HasSubstr("disk full")));
     g_PageLimit = 0;

@@ -141,6 +141,23 @@ TEST_F(PvpTest, BeatenFleetIsUnderRepairForAWhile) {
     EXPECT_EQ(Recommended("Ann", 1)[0]["nickname"], "Bob");
 }
 
+// The same signed result, sent again after more saves of the sender's and after the repair is over, is the battle
+// that it was: it neither counts again nor puts the loser under repair again.
+TEST_F(PvpTest, AResultCountsOnceWhenEverItComesAgain) {
+    Join("Ann");
+    const int bob = Join("Bob");
+    Save("Ann");
+    const Form result = Signed("Ann", "SaveBattleResult", Json{{"UserIndex", bob}, {"Win", true}}.dump());
+    for (int sent = 0; sent < 3; ++sent) {
+        EXPECT_EQ(Open(Post("/vx730/pvp.php", result)).data["MyInfo"]["win_count"], 1);
+        Save("Ann");
+        now += rules["pvp"]["repair_seconds"].get<int>();
+    }
+    EXPECT_EQ(Search("Bob")[0]["sec_under_repair"], 0);
+    EXPECT_EQ(History("Bob", "D").size(), 1u);
+    EXPECT_EQ(Fight("Ann", bob, true)["win_count"], 2) << "a battle of its own";
+}
+
 TEST_F(PvpTest, WinsRaiseTheRankAndEarnEachTierOnce) {
     Join("Ann");
     const int bob = Join("Bob");

@@ -87,17 +87,23 @@ int ServerTest::SendRaw(const std::string& bytes) {
     return received > 0 ? status : 0;
 }
 
-std::string ServerTest::Head(const std::string& device) const {
-    return Dump({{"Deviceid", device}, {"Loginid", device}, {"Language", language}, {"Country", "us"}});
+std::string ServerTest::Head(const std::string& device) {
+    // The game writes the time into each head; here each head gets a second of its own, as two battles would.
+    return Dump({{"Deviceid", device},
+                 {"Loginid", device},
+                 {"Language", language},
+                 {"Country", "us"},
+                 {"Ct", now + ++m_HeadsWritten}});
 }
 
 Form ServerTest::Signed(const std::string& device, const std::string& mode, const std::string& body,
-                        const std::string& extend) const {
+                        const std::string& extend) {
+    const std::string head = Head(device);
     return {{"mode", mode},
-            {"head", Head(device)},
+            {"head", head},
             {"body", body},
             {"extend", extend},
-            {"check", Checksum(Head(device) + body + extend, kKey)}};
+            {"check", Checksum(head + body + extend, kKey)}};
 }
 
 Answer ServerTest::Open(const Http& http) const {

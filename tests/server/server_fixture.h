@@ -47,9 +47,9 @@ protected:
     /// The port of the server that the requests go to.
     int Port() const { return apartPort != 0 ? apartPort : server->Port(); }
 
-    std::string Head(const std::string& device) const;
+    std::string Head(const std::string& device);
     Form Signed(const std::string& device, const std::string& mode, const std::string& body,
-                const std::string& extend = "") const;
+                const std::string& extend = "");
     /// Also checks the answer's checksum.
     Answer Open(const Http& http) const;
     Answer Ask(const std::string& device, const std::string& page, const std::string& mode, const Json& body = {},
@@ -70,6 +70,9 @@ protected:
     /// When set, the requests go to a server that runs in a process of its own, on this port.
     int apartPort = 0;
     Json rules;
+
+private:
+    std::int64_t m_HeadsWritten = 0;
 };
 
 /// One member of every entry of a list.

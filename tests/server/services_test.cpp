@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <chrono>
+
+#include <sqlite3.h>
+
 #include "server/server_fixture.h"
 
 namespace corvallen::server {
@@ -49,11 +54,11 @@ TEST_F(ServicesTest, TitleListsComeFromTheSeedWithPicturesOnThisServer) {
 
 TEST_F(ServicesTest, WorldRankingOrdersByBestScoreAndHidesUserIds) {
     Claim("ann", "Ann");
+    Claim("bob", "Bob");
     EXPECT_EQ(Ranking("user-ann")["my_rank"], Json::object());
     Upload("user-ann", "Ann", 90'000'000, 61);
     Upload("user-ann", "Ann", 10, 1);
     Upload("user-bob", "Bob", 0, 1);
-    EXPECT_EQ(Upload("user-bob", "ann", 99'000'000, 1), 400);
 
     Json ranking = Ranking("user-bob");
     Json first = ranking["top_rank"][0];
@@ -64,10 +69,72 @@ TEST_F(ServicesTest, WorldRankingOrdersByBestScoreAndHidesUserIds) {
     EXPECT_EQ(ranking["my_rank"]["rank"], ranking["top_rank"].size());
     EXPECT_THAT(ranking.dump(), testing::Not(testing::HasSubstr("user-ann")));
 
-    for (int other = 0; other < 50; ++other) Upload(std::to_string(other), "Other", 1, 1);
+    for (int other = 0; other < 50; ++other) {
+        const std::string name = fmt::format("Other{}", other);
+        Claim(name, name);
+        Upload("user-" + name, name, 1, 1);
+    }
     Json crowded = Ranking("user-bob");
     EXPECT_EQ(crowded["top_rank"].size(), 99u);
     EXPECT_EQ(crowded["my_rank"]["rank"], ranking["top_rank"].size() + 50);
+}
+
+// However a player came by a nickname, nobody else posts under it, and a player keeps one row.
+TEST_F(ServicesTest, OnlyAPlayerTiedToItsIdPostsAndOnlyUnderItsOwnName) {
+    Claim("ann", "Ann");
+    Claim("bob", "Bob");
+    Save("carol", {{"UserNickName", "Carol"}});
+    struct Post {
+        const char* user;
+        const char* nickname;
+        int status;
+    };
+    for (const auto& [user, nickname, status] : {
+             Post{"user-nobody", "Nobody", 400},  // no nickname check tied the id to a player
+             Post{"user-carol", "Carol", 400},    // nor this one: Carol's name came in a save
+             Post{"user-bob", "Carol", 400},
+             Post{"user-bob", "Ann", 400},
+             Post{"user-bob", "SaltyPete", 400},  // a rival's
+             Post{"rival:SaltyPete", "SaltyPete", 400},
+             Post{"user-ann", "ann", 200},
+             Post{"user-bob", "Bob", 200},
+             Post{"user-bob", "Bob", 200},
+         }) {
+        EXPECT_EQ(Upload(user, nickname, 2'147'483'647, 1), status) << user << " as " << nickname;
+    }
+    const Json names = Column(Ranking("user-bob")["top_rank"], "nickname");
+    EXPECT_EQ(names[0], "Ann") << "listed under the name as its holder writes it";
+    EXPECT_EQ(names[1], "Bob");
+    EXPECT_EQ(std::ranges::count(names, Json("Bob")), 1) << "one row, however often he posts";
+    EXPECT_EQ(std::ranges::count(names, Json("Carol")), 0);
+
+    // A new nickname, or a new id from the nickname check, carries the row along; another player cannot take the id.
+    Claim("bob", "Bobby");
+    AskService("bob", "check_nickname", {{"user_id", "user-bob-2"}, {"nickname", "Bobby"}});
+    EXPECT_EQ(Ranking("user-bob")["my_rank"], Json::object());
+    EXPECT_EQ(Ranking("user-bob-2")["my_rank"]["nickname"], "Bobby");
+    EXPECT_EQ(Column(Ranking("user-bob")["top_rank"], "nickname")[1], "Bobby");
+    EXPECT_EQ(Ranking("user-bob-2")["my_rank"]["rank"], 2);
+    const Http stolen = AskService("eve", "check_nickname", {{"user_id", "user-bob-2"}, {"nickname", "Eve"}});
+    EXPECT_EQ(Json::parse(stolen.body)["status"], 1);
+    EXPECT_EQ(Upload("user-bob-2", "Bobby", 3, 1), 200);
+}
+
+// A ranking is read on a snapshot of its own, beside a write that another connection holds open.
+TEST_F(ServicesTest, RankingIsReadBesideAWriteUnderWay) {
+    Claim("ann", "Ann");
+    Upload("user-ann", "Ann", 5, 1);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((options.dataDir / "server.db").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE players SET wins = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    const Http read = AskService("", "get_ranking", {{"user_id", "user-ann"}});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    EXPECT_EQ(read.status, 200);
+    EXPECT_LT(waited, std::chrono::seconds(2)) << "it waited for the write";
 }
 
 TEST_F(ServicesTest, ReceiptBelongsToItsFirstSender) {

@@ -217,16 +217,20 @@ protected:
     static constexpr long kMemoryBudgetKb = 256 * 1024;
     static constexpr int kPlayers = 20;
 
-    /// Forks, and so must be called while the test has no other thread.
+    /// The server's own program, on a folder of its own. It forks, and so must be called while the test has no other
+    /// thread.
     void HostApart() {
         server.reset();
-        m_Hosted.emplace([this] {
-            const GameServer hosted(options);
-            std::printf("%d\n", hosted.Port());
-            std::fflush(stdout);
-            for (;;) pause();
+        const std::filesystem::path settings = folder / "settings.json";
+        std::ofstream(settings) << Json{{"checksum_key", kKey}}.dump();
+        m_Hosted.emplace([&] {
+            const std::filesystem::path program = std::filesystem::path(BUILT_CONTENT_DIR) / "../bin/corvallen-server";
+            execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", options.dataDir.c_str(), "--settings",
+                  settings.c_str(), nullptr);
         });
-        apartPort = std::stoi(m_Hosted->ReadLine().value());
+        // "Serving on HOST:PORT, with ..."
+        const std::string line = m_Hosted->ReadLine().value();
+        apartPort = std::stoi(line.substr(line.find(':') + 1));
     }
 
     /// The most memory that the server has held, in kilobytes.
@@ -335,7 +339,15 @@ TEST_F(Floods, HonestPlayersAreServedBesideManyIdleConnections) {
     EXPECT_EQ(rounds.failed, 0);
 }
 
+/// The sanitizers keep memory of their own, which would be counted as the server's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsItsOwn = false;
+#else
+constexpr bool kMemoryIsItsOwn = true;
+#endif
+
 TEST_F(Floods, BodiesHeadersAndFieldsStayWithinTheMemoryBudget) {
+    if (!kMemoryIsItsOwn) GTEST_SKIP() << "under the sanitizers";
     HostApart();
     ExpectMemoryWithinBudget(100, 400, 40);
 }
@@ -348,6 +360,7 @@ TEST_F(Floods, ConnectionsSoak) {
 }
 
 TEST_F(Floods, MemorySoak) {
+    if (!kMemoryIsItsOwn) GTEST_SKIP() << "under the sanitizers";
     if (RaiseOwnDescriptorLimit() < 10'256) GTEST_SKIP() << "the descriptor limit is too low";
     HostApart();
     ExpectMemoryWithinBudget(500, 10'000, 400);

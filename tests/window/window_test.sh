@@ -30,6 +30,18 @@ done
 at_title
 [ -f "$profile/prefs.json.damaged" ]
 
+# A second game on the same folder says so in a window of its own and on stderr, touches nothing, and leaves once the
+# window is closed.
+second_err=$(mktemp)
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$profile" --size 240x427 2>"$second_err" &
+second=$!
+timeout 60 xdotool search --sync --onlyvisible --pid $second >/dev/null
+kill -TERM $second
+if wait $second; then echo "the second game did not fail"; exit 1; fi
+grep -q "^corvallen: the folder $profile is in use by another game" "$second_err"
+rm -f "$second_err"
+kill -0 $pid
+
 # Each pause stores the analytics queue, so the key tells whether one has happened. The focus going to the desktop and
 # coming back is no pause; minimising, which a window manager does by unmapping the window, is.
 paused() { grep -qs VX730LOGDATA "$profile/prefs.json"; }

@@ -13,7 +13,7 @@ namespace corvallen {
 void WinLoseAnimation::Play(std::string_view picture) {
     constexpr float kShownSeconds = 2;
     SetActive(true);
-    m_ScaleAnimation->Restart();
+    m_ScaleAnimation->Play();
     m_Sprite->SetSprite(picture);
     After(kShownSeconds, [this] { SetActive(false); });
 }
@@ -50,8 +50,13 @@ void HomePointer::OnLateFrame() {
 }
 
 void InGameBossWarningLineAnimation::StartAnimation() {
+    StartRoutine(LineRoutine());
+}
+
+Routine InGameBossWarningLineAnimation::LineRoutine() {
     m_MidLineColor->Play();
     m_MidLineScale->Play();
+    while (m_MidLineScale->Progress() < 1) co_await NextFrame{};
 }
 
 void InGameBossWarningLineAnimation::FadeOutAnimation() {

@@ -60,6 +60,10 @@ public:
 
     Tween* m_MidLineColor = nullptr;
     Tween* m_MidLineScale = nullptr;
+
+private:
+    /// Ends once the scale tween is through.
+    Routine LineRoutine();
 };
 
 /// A boss's announcement, of two and a half seconds. It hides itself when created, and at its end.
@@ -70,7 +74,9 @@ public:
     /// The listener gets `kFinished`.
     void PlayAnim(Listener<int> listener);
 
-    Slot<int> BossComeInEvent;
+    /// Its one listener.
+    Slot<int> m_BossComeInDelegate;
+    Slot<int>& BossComeInEvent = m_BossComeInDelegate;
     Tween* m_WarningSpriteScaleAnim = nullptr;
     Tween* m_WarningSpriteColorAnim = nullptr;
     InGameBossWarningLineAnimation* m_TopLineAnimation = nullptr;

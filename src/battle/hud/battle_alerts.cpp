@@ -26,10 +26,13 @@ void FeverTimeAlertObject::DestroyEffectObject(int destroyType) {
 
 void InGameDeadByTimeWarning::PlayAnim() {
     m_PositionAnim->Play();
+    m_IsPlaying = true;
 }
 
-bool InGameDeadByTimeWarning::IsPlaying() const {
-    return m_PositionAnim->IsPlaying();
+bool InGameDeadByTimeWarning::IsPlaying() {
+    if (m_PositionAnim->Progress() < 1) return m_IsPlaying;
+    m_IsPlaying = false;
+    return false;
 }
 
 }  // namespace corvallen

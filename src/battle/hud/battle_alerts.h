@@ -18,7 +18,9 @@ public:
     void StartReadyGoAction();
     void AnimationDone();
 
-    Slot<> ReadyGoAlertObjectEvent;
+    /// Its one listener.
+    Slot<> _readyGoAlertObjectDelegate;
+    Slot<>& ReadyGoAlertObjectEvent = _readyGoAlertObjectDelegate;
 };
 
 /// A pooled "fever time" alert.
@@ -36,9 +38,11 @@ public:
 class InGameDeadByTimeWarning : public Component {
 public:
     void PlayAnim();
-    bool IsPlaying() const;
+    /// False, and no longer playing, once the slide has reached its end.
+    bool IsPlaying();
 
     Tween* m_PositionAnim = nullptr;
+    bool m_IsPlaying = false;
 };
 
 }  // namespace corvallen

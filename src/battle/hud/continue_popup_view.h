@@ -17,10 +17,15 @@ public:
     void OnClickContinue() { Report(kContinued); }
     void OnClickClose() { Report(kClosed); }
 
-    Slot<Continue_PopupView&, int> Continue_PopupViewEvent;
+    /// Its one listener.
+    Slot<Continue_PopupView&, int> _continue_PopupViewDelegate;
+    Slot<Continue_PopupView&, int>& Continue_PopupViewEvent = _continue_PopupViewDelegate;
     Label* m_TitleLabel = nullptr;
     Label* m_ReviveWordLabel1 = nullptr;
     Label* m_ReviveWordLabel2 = nullptr;
+    /// These two keep the words that the layout gives them, where it has them.
+    Label* m_ReviveWordLabel3 = nullptr;
+    Label* m_ReviveWordLabel4 = nullptr;
     Label* _crystalExpend = nullptr;
     Label* m_GoldPossessLabel = nullptr;
     Label* _crystalHave = nullptr;

@@ -14,13 +14,15 @@ constexpr float kStep = Time::kFixedStep;
 
 void CutInFXAnimation::Play(std::string picture) {
     StopAllRoutines();
-    m_Sprite->SetSprite(picture);
     ShowLayers(true);
+    m_Sprite->SetSprite(picture);
+    for (Sprite* layer : Layers()) layer->UseNaturalSize();
     m_IsPlaying = true;
     StartRoutine(Sequence());
 }
 
 Routine CutInFXAnimation::Sequence() {
+    m_Sprite->SetColor(kWhite.WithAlpha(0));
     for (float elapsed = 0; elapsed < kFadeSeconds; elapsed += kStep) {
         SetAlpha((elapsed + kStep) / kFadeSeconds);
         co_await NextFixedStep{};
@@ -34,12 +36,20 @@ Routine CutInFXAnimation::Sequence() {
     m_IsPlaying = false;
 }
 
+std::vector<Sprite*> CutInFXAnimation::Layers() const {
+    std::vector<Sprite*> layers;
+    for (Sprite* layer : {m_Sprite, m_Sprite2, m_Sprite3}) {
+        if (layer) layers.push_back(layer);
+    }
+    return layers;
+}
+
 void CutInFXAnimation::ShowLayers(bool shown) {
-    for (Sprite* layer : m_Layers) layer->SetActive(shown);
+    for (Sprite* layer : Layers()) layer->SetActive(shown);
 }
 
 void CutInFXAnimation::SetAlpha(float alpha) {
-    for (Sprite* layer : m_Layers) layer->SetAlpha(Clamp01(alpha));
+    for (Sprite* layer : Layers()) layer->SetAlpha(Clamp01(alpha));
 }
 
 void CutInFXAnimation_GO::PlayAnimation(int character) {

@@ -15,9 +15,10 @@ class CutInFXAnimation : public Component {
 public:
     bool IsPlaying() const { return m_IsPlaying; }
 
-    /// From back to front; they fade together. `m_Sprite` is one of them.
-    std::vector<Sprite*> m_Layers;
+    /// The main picture and the layers that fade with it; a kind has one, two or three.
     Sprite* m_Sprite = nullptr;
+    Sprite* m_Sprite2 = nullptr;
+    Sprite* m_Sprite3 = nullptr;
 
     void OnCreate() override { ShowLayers(false); }
 
@@ -28,6 +29,7 @@ private:
     Routine Sequence();
     void ShowLayers(bool shown);
     void SetAlpha(float alpha);
+    std::vector<Sprite*> Layers() const;
 
     bool m_IsPlaying = false;
 };

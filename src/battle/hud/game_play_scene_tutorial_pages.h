@@ -10,14 +10,22 @@ class GamePlaySceneTutorial1 : public TutorialStepPage {
 public:
     GamePlaySceneTutorial1();
 
+    // The page's steps, in the order in which its loads play them: 1, 2, 3 and 5.
+    Routine TutorialAction1() { return TutorialAction(0); }
+    Routine TutorialAction2() { return TutorialAction(1); }
+    Routine TutorialAction3() { return TutorialAction(2); }
     /// Explains the pause button. The tour leaves this step out.
     Routine TutorialAction4();
+    Routine TutorialAction5() { return TutorialAction(3); }
 };
 
 /// The fever gauge and the items.
 class GamePlaySceneTutorial2 : public TutorialStepPage {
 public:
     GamePlaySceneTutorial2();
+
+    Routine TutorialAction1() { return TutorialAction(0); }
+    Routine TutorialAction2() { return TutorialAction(1); }
 };
 
 /// The steering, shown by a finger between two arrows, and the farewell.
@@ -26,6 +34,9 @@ public:
     static constexpr std::string_view kFingerClip = "TutorialFingerAni";
 
     GamePlaySceneTutorial3();
+
+    Routine TutorialAction1() { return TutorialAction(0); }
+    Routine TutorialAction2() { return TutorialAction(1); }
 
     Sprite* _tutorialUpArrowSprite = nullptr;
     Sprite* _tutorialDownArrowSprite = nullptr;

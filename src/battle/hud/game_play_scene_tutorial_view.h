@@ -4,13 +4,25 @@
 
 namespace corvallen {
 
+class GamePlaySceneTutorial1;
+class GamePlaySceneTutorial2;
+class GamePlaySceneTutorial3;
+
 /// The tour of the battle screen, in three pages. After the last it reports `kCompleted`, and stays until its owner
 /// removes it.
 class GamePlaySceneTutorialView : public PagedTutorialView {
 public:
     static constexpr int kCompleted = 1;
 
-    Slot<GamePlaySceneTutorialView&, int> GamePlaySceneTutorialViewEvent;
+    /// Its one completion listener.
+    Slot<GamePlaySceneTutorialView&, int> _gamePlaySceneTutorialViewDelegate;
+    Slot<GamePlaySceneTutorialView&, int>& GamePlaySceneTutorialViewEvent = _gamePlaySceneTutorialViewDelegate;
+    /// The three pages, which are the tour's pages in this order.
+    GamePlaySceneTutorial1* _gamePlaySceneTutorial1 = nullptr;
+    GamePlaySceneTutorial2* _gamePlaySceneTutorial2 = nullptr;
+    GamePlaySceneTutorial3* _gamePlaySceneTutorial3 = nullptr;
+
+    void OnCreate() override;
 
 private:
     void OnTourEnd() override;

@@ -48,14 +48,24 @@ void GamePlayArrowAni::HidePieces() {
 Routine GamePlayArrowAni::TapHand() {
     for (bool pressing = true;; pressing = !pressing) {
         m_HandTouchSprite->SetSprite(pressing ? "tutorial_hand_icon_2" : "tutorial_hand_icon_1");
+        m_HandTouchSprite->UseNaturalSize();
         co_await Seconds{kHandSeconds};
     }
 }
 
+void GamePlayTutorial::OnCreate() {
+    HideTutorial();
+    PlayerCamera->SetActive(false);
+}
+
 void GamePlayTutorial::StartTutorial() {
     HideTutorial();
-    if (TutorialObjectList.empty()) return;
-    m_Overlay->SetActive(true);
+    // Without steps there is nothing to tap away, so the play must not be held.
+    if (TutorialObjectList.empty()) {
+        m_TutorialPlaying = false;
+        return;
+    }
+    PlayerCamera->SetActive(true);
     m_TutorialPlaying = true;
     TutorialIndex = 0;
     SetTutorial(0);
@@ -71,16 +81,17 @@ void GamePlayTutorial::SetTutorial(int index) {
 }
 
 void GamePlayTutorial::HideTutorial() {
-    m_TutorialPlaying = false;
     m_BackgroundManager->SetBackgroundColor(kWhite);
     for (Node* step : TutorialObjectList) step->SetActive(false);
-    m_Overlay->SetActive(false);
+    PlayerCamera->SetActive(false);
 }
 
 void GamePlayTutorial::OnFrame() {
     if (!m_TutorialPlaying || !AsksForNextStep()) return;
     SetTutorial(++TutorialIndex);
-    if (TutorialIndex == std::ssize(TutorialObjectList)) HideTutorial();
+    if (TutorialIndex != std::ssize(TutorialObjectList)) return;
+    HideTutorial();
+    m_TutorialPlaying = false;
 }
 
 }  // namespace corvallen

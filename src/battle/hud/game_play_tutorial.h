@@ -39,13 +39,14 @@ public:
     std::vector<Node*> TutorialObjectList;
     GamePlayArrowAni* m_ArrowAni1 = nullptr;
     GamePlayArrowAni* m_ArrowAni2 = nullptr;
-    /// What is shown with every step.
-    Node* m_Overlay = nullptr;
+    /// The overlay's own view: what is shown with every step, and the steps themselves. It is active only while the
+    /// tutorial runs.
+    Node* PlayerCamera = nullptr;
     BackgroundManager* m_BackgroundManager = nullptr;
     int TutorialIndex = 0;
     bool m_TutorialPlaying = false;
 
-    void OnCreate() override { HideTutorial(); }
+    void OnCreate() override;
     void OnFrame() override;
 };
 

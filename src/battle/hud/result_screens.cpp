@@ -105,7 +105,7 @@ void PVPResultUI::InitUI(bool win, int reward, int winCount, int loseCount) {
     SetActive(true);
     const PvpLook& look = win ? kWon : kLost;
     m_TitleBG->SetSprite(look.title);
-    m_TitleBG->SetSize(m_TitleBG->NaturalSize());
+    m_TitleBG->UseNaturalSize();
     m_BG->SetSprite(look.frame);
     m_ResultLabel->SetText(look.resultColour + Text(look.resultText));
     m_RewardText->SetText(look.captionColour + Text(kTextPvpReward));

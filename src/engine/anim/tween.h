@@ -30,6 +30,8 @@ public:
     void Restart();
     void Stop() { SetPlaying(false); }
     bool IsPlaying() const { return m_Playing; }
+    /// From 0 at the beginning to 1 at the end, before the easing.
+    float Progress() const { return m_Progress; }
 
     TweenTiming m_Timing;
 

@@ -12,6 +12,7 @@
 #include "engine/host/window_input.h"
 #include "engine/render/fonts.h"
 #include "engine/render/renderer.h"
+#include "engine/text/strings.h"
 
 namespace corvallen {
 namespace {
@@ -79,6 +80,83 @@ RendererPointer OpenRenderer(SDL_Window& window) {
     return renderer ? std::move(renderer) : RendererPointer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+/// A picture of a few lines of text, centred and wrapped to its width, white on the colour of the sea at night.
+class NoticePicture {
+public:
+    NoticePicture(glm::ivec2 size, std::string_view text)
+        : m_Size(size),
+          m_Pixels(static_cast<std::size_t>(size.x) * size.y, kBackground),
+          m_LetterSize(std::max(12.0f, size.y * kLetterShare)) {
+        std::vector<std::u32string> lines;
+        for (const std::string& paragraph : Split(text, '\n')) Wrap(DecodeUtf8(paragraph), lines);
+        const float lineHeight = m_LetterSize * kLineSpacing;
+        float baseline = (size.y - lineHeight * std::ssize(lines)) / 2 + m_LetterSize;
+        for (const std::u32string& line : lines) {
+            DrawLine(line, baseline);
+            baseline += lineHeight;
+        }
+    }
+
+    const std::vector<Uint32>& Pixels() const { return m_Pixels; }
+
+private:
+    static constexpr Uint32 kBackground = 0xFF0B1E33;
+    static constexpr float kLetterShare = 1 / 28.0f;
+    static constexpr float kLineSpacing = 1.5f;
+    static constexpr float kTextWidthShare = 0.85f;
+
+    float Width(std::u32string_view line) const {
+        float width = 0;
+        for (const char32_t code : line) width += Fonts::Advance(Font::Bold, code) * m_LetterSize;
+        return width;
+    }
+
+    /// Breaks at spaces where there are any, else between letters, as Korean allows.
+    void Wrap(std::u32string paragraph, std::vector<std::u32string>& lines) const {
+        const float room = m_Size.x * kTextWidthShare;
+        while (Width(paragraph) > room && paragraph.size() > 1) {
+            std::size_t cut = paragraph.size() - 1;
+            while (cut > 1 && Width(std::u32string_view(paragraph).substr(0, cut)) > room) --cut;
+            if (const std::size_t space = paragraph.rfind(U' ', cut); space != std::u32string::npos && space > 0) {
+                cut = space;
+            }
+            lines.push_back(paragraph.substr(0, cut));
+            paragraph.erase(0, paragraph[cut] == U' ' ? cut + 1 : cut);
+        }
+        lines.push_back(std::move(paragraph));
+    }
+
+    void DrawLine(std::u32string_view line, float baseline) {
+        float pen = (m_Size.x - Width(line)) / 2;
+        for (const char32_t code : line) {
+            const Fonts::Bitmap letter = Fonts::Rasterize(Font::Bold, code, m_LetterSize, 0);
+            Blend(letter, glm::ivec2(static_cast<int>(pen), static_cast<int>(baseline)) + letter.offset);
+            pen += Fonts::Advance(Font::Bold, code) * m_LetterSize;
+        }
+    }
+
+    void Blend(const Fonts::Bitmap& letter, glm::ivec2 corner) {
+        for (int y = 0; y < letter.size.y; ++y) {
+            for (int x = 0; x < letter.size.x; ++x) {
+                const glm::ivec2 at = corner + glm::ivec2(x, y);
+                if (at.x < 0 || at.y < 0 || at.x >= m_Size.x || at.y >= m_Size.y) continue;
+                const unsigned cover = letter.coverage[static_cast<std::size_t>(y) * letter.size.x + x];
+                Uint32& pixel = m_Pixels[static_cast<std::size_t>(at.y) * m_Size.x + at.x];
+                Uint32 mixed = 0xFF000000;
+                for (const int shift : {0, 8, 16}) {
+                    const unsigned under = pixel >> shift & 0xFF;
+                    mixed |= (under + (0xFF - under) * cover / 0xFF) << shift;
+                }
+                pixel = mixed;
+            }
+        }
+    }
+
+    glm::ivec2 m_Size;
+    std::vector<Uint32> m_Pixels;
+    float m_LetterSize;
+};
+
 class SdlScreen final : public Screen {
 public:
     SdlScreen(std::unique_ptr<Video> video, WindowPointer window, RendererPointer device)
@@ -113,7 +191,29 @@ public:
         }
     }
 
+    void ShowNotice(std::string_view text) override {
+        for (SDL_Event event{};;) {
+            DrawNotice(text);
+            if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT || event.type == SDL_KEYDOWN ||
+                event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+                return;
+            }
+        }
+    }
+
 private:
+    void DrawNotice(std::string_view text) {
+        glm::ivec2 size;
+        SDL_GetRendererOutputSize(m_Device.get(), &size.x, &size.y);
+        const NoticePicture picture(size, text);
+        const TexturePointer texture(
+            SDL_CreateTexture(m_Device.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        if (!texture) return;
+        SDL_UpdateTexture(texture.get(), nullptr, picture.Pixels().data(), size.x * static_cast<int>(sizeof(Uint32)));
+        SDL_RenderCopy(m_Device.get(), texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(m_Device.get());
+    }
+
     /// Blocks while the window is minimised. False once it is closed.
     bool PumpEvents(Engine& engine, WindowInput& input) {
         SDL_Event event;

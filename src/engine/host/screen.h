@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] virtual bool SaveShot(const std::filesystem::path& file) = 0;
     /// Feeds the engine input, runs its frames at 60 Hz and shows them, until the game quits or the window is closed.
     virtual void Run(Engine& engine) = 0;
+    /// Shows the lines of text, with no engine, until the window is closed or a key, button or touch is pressed.
+    virtual void ShowNotice(std::string_view text) = 0;
 };
 
 }  // namespace corvallen

@@ -61,7 +61,9 @@ public:
     void Finish(CURLcode result) {
         const auto progress = m_Progress.lock();
         if (!progress) return;
-        *progress = {.done = true, .fraction = 1};
+        long status = 0;
+        curl_easy_getinfo(m_Easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        *progress = {.done = true, .fraction = 1, .status = static_cast<int>(status)};
         if (result == CURLE_OK) {
             progress->body = std::move(m_Body);
         } else {

@@ -26,6 +26,8 @@ struct HttpProgress {
     /// Empty on success.
     std::string error;
     std::string body;
+    /// The answer's HTTP status, or 0 when none came.
+    int status = 0;
 };
 
 /// Carries requests. The real one speaks http and https only, with limits on time and size; tests wrap it to misbehave.
@@ -61,6 +63,8 @@ public:
     /// No connection, a time-out or an error status.
     bool Failed() const { return !m_Progress->error.empty(); }
     const std::string& Error() const { return m_Progress->error; }
+    /// 0 when no answer came.
+    int Status() const { return m_Progress->status; }
     const std::string& Body() const { return m_Progress->body; }
 
 private:

@@ -25,6 +25,9 @@ using Balance = GameBalanceDataManager;
 
 enum class Buttons { Ok, OkAndCancel };
 
+/// Said in place of the network's alert when the server's disk is full.
+constexpr int kTextDiskFull = 308;
+
 struct Alert {
     int type;
     int textId;
@@ -76,6 +79,13 @@ constexpr Alert kAlerts[] = {
     {VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR, 276},
 };
 
+/// A request that failed for a full disk is no matter of the connection, and checking it would not help.
+int TextIdFor(const Alert& alert) {
+    const DataStreamManager* stream = Managers::DataStream();
+    const bool diskFull = stream && stream->ServerDiskFull();
+    return alert.type == VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD && diskFull ? kTextDiskFull : alert.textId;
+}
+
 /// The words may be another player's: their brackets and ampersands become wide ones, which start no tag or token.
 std::vector<std::string> Harmless(std::vector<std::string> words) {
     for (std::string& word : words) word = ReplaceAll(ReplaceAll(word, "[", "［"), "&", "＆");
@@ -96,9 +106,9 @@ void UIRootAlertView::SetUIRootAlertView(int alertType, const std::vector<std::s
     if (alertType != VX730_POPUP_PURCHASE_OK) PlayFX(FX_SOUND::FX_Etc_Alert);
     ArrangeButtons(alert->buttons == Buttons::OkAndCancel);
     if (!Managers::UserData()) return;
-    _uiRootAlertViewMessageLabel->SetText(alert->number
-                                              ? Text(alert->textId, alert->number(*Managers::GameBalanceData()))
-                                              : Text(alert->textId, Harmless(words)));
+    const int textId = TextIdFor(*alert);
+    _uiRootAlertViewMessageLabel->SetText(alert->number ? Text(textId, alert->number(*Managers::GameBalanceData()))
+                                                        : Text(textId, Harmless(words)));
 }
 
 void UIRootAlertView::LoadUIRootAlertView_Velquist(std::string_view message) {

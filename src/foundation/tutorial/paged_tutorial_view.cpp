@@ -32,6 +32,8 @@ void PagedTutorialView::SetShopSceneTutorialView(int pageNumber) {
 void PagedTutorialView::OnClickTutorialViewNextButton() {
     PlayButtonFX();
     const int pageCount = static_cast<int>(m_Pages.size());
+    // Past the last page only a finished page turns on to the end.
+    if (!_isNextTutorialAble && _tutorialIndexNubmer > pageCount) return;
     if (_isNextTutorialAble && _tutorialIndexNubmer <= pageCount) {
         if (_tutorialIndexNubmer < pageCount) m_Pages[_tutorialIndexNubmer - 1]->RemoveTutorialChildView();
         ++_tutorialIndexNubmer;
@@ -40,7 +42,10 @@ void PagedTutorialView::OnClickTutorialViewNextButton() {
     SetShopSceneTutorialView(_tutorialIndexNubmer);
 }
 
-void PagedTutorialView::TutorialChildViewDelegate(int /*pageNumber*/, int state) {
+void PagedTutorialView::TutorialChildViewDelegate(int pageNumber, int state) {
+    constexpr int kMostPages = 4;
+    if (pageNumber < 1 || pageNumber > kMostPages) return;
+    if (state < TutorialChildView::kStepStarted || state > TutorialChildView::kPageDone) return;
     _isNextTutorialAble = state == TutorialChildView::kPageDone;
     _tutorialNextButton->SetInteractable(state != TutorialChildView::kStepStarted);
 }

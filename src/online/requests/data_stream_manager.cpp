@@ -16,6 +16,8 @@ namespace corvallen {
 namespace {
 
 constexpr FixedText kMask = "***";
+/// What the server answers when its disk is full.
+constexpr int kHttpInsufficientStorage = 507;
 
 /// The cross-promotion list and the plain queries carry no header, so they leave its time alone.
 bool TakesServerTime(Framing framing) {
@@ -79,6 +81,7 @@ Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
 
     TraceAnswer(request, transfer);
     const Answer answer = ReadAnswer(request, transfer, clsReturn);
+    if (transfer.Failed()) m_ServerDiskFull = transfer.Status() == kHttpInsufficientStorage;
     if (request.logsFailures && answer.code == Constant::NETWORK_RESULTCODE_Error_Network) {
         Log::Debug("ERROR CONNECT: {}", Masked(transfer.Error()));
     }

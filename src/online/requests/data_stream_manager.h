@@ -47,6 +47,9 @@ public:
     static std::string Md5Sum(std::string_view text);
     static std::string getParameterCheckSum(std::string_view text);
 
+    /// The last request that failed was refused because the server's disk is full, which no connection mends.
+    bool ServerDiskFull() const { return m_ServerDiskFull; }
+
     /// Takes the debug lines, newest first. They are kept only under `PROJECTMODE_OutDebugMessage`.
     std::string MsgBuffer();
     void addMessageBuffer(std::string_view text);
@@ -255,6 +258,7 @@ private:
     bool m_OpenInDoubt = false;
     /// The reward is in the document from then on, so every save must say so until one gets through.
     bool m_AttendanceUnreported = false;
+    bool m_ServerDiskFull = false;
 };
 
 }  // namespace corvallen

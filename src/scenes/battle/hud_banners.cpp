@@ -34,7 +34,8 @@ Kind& CaptainCutIn(Node& parent, std::string name, std::string_view words) {
 
     auto& cutIn = node.Add<Kind>();
     cutIn.m_Sprite = &band;
-    cutIn.m_Layers = {&band, &lines, &call};
+    cutIn.m_Sprite2 = &lines;
+    cutIn.m_Sprite3 = &call;
     return cutIn;
 }
 
@@ -45,7 +46,6 @@ Kind& NewsCutIn(Node& parent, std::string name, float y, float scale, std::strin
     node.SetLocalScale(scale);
     auto& cutIn = node.Add<Kind>();
     cutIn.m_Sprite = &kit::Lettering(node, "Words", {0, 0}, picture);
-    cutIn.m_Layers = {cutIn.m_Sprite};
     kit::PopIn(*cutIn.m_Sprite);
     return cutIn;
 }

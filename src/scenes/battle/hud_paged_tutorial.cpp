@@ -32,8 +32,9 @@ void BuildPagedTutorial(Node& root, GUIManager& gui) {
     gui._gamePlaySceneTutorialView = &view;
 
     DressPagedTutorial(view);
-    view.m_Pages = {&BuildTutorialPage<GamePlaySceneTutorial1>(node, "Page1"),
-                    &BuildTutorialPage<GamePlaySceneTutorial2>(node, "Page2"), &BuildSteeringPage(node)};
+    view._gamePlaySceneTutorial1 = &BuildTutorialPage<GamePlaySceneTutorial1>(node, "Page1");
+    view._gamePlaySceneTutorial2 = &BuildTutorialPage<GamePlaySceneTutorial2>(node, "Page2");
+    view._gamePlaySceneTutorial3 = &BuildSteeringPage(node);
 }
 
 }  // namespace corvallen::hud

@@ -23,7 +23,7 @@ constexpr Vec2 kHandOffset{8, -30};
 
 Node& AddStep(GamePlayTutorial& tutorial, std::string name) {
     const int index = static_cast<int>(tutorial.TutorialObjectList.size());
-    Node& step = kit::Group(*tutorial.m_Overlay, std::move(name));
+    Node& step = kit::Group(*tutorial.PlayerCamera, std::move(name));
     tutorial.TutorialObjectList.push_back(&step);
 
     const int titleId = kTextFirstStep + 2 * index;
@@ -133,9 +133,9 @@ void AddGoal(GamePlayTutorial& tutorial) {
 GamePlayTutorial& BuildTutorial(Node& root, BackgroundManager& arena) {
     auto& tutorial = kit::Group(root, "Tutorial").Add<GamePlayTutorial>();
     tutorial.m_BackgroundManager = &arena;
-    tutorial.m_Overlay = &kit::Group(tutorial, "Overlay");
+    tutorial.PlayerCamera = &kit::Group(tutorial, "Overlay");
     // The taps that turn the steps must not reach the buttons.
-    tutorial.m_Overlay->Add<TouchArea>(kScreenSize);
+    tutorial.PlayerCamera->Add<TouchArea>(kScreenSize);
 
     AddSteering(tutorial);
     AddSpeed(tutorial);
@@ -144,7 +144,7 @@ GamePlayTutorial& BuildTutorial(Node& root, BackgroundManager& arena) {
     AddSpecials(tutorial);
     AddGoal(tutorial);
     kit::Pulse(
-        kit::Caption(*tutorial.m_Overlay, "Hint", {0, -186}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
+        kit::Caption(*tutorial.PlayerCamera, "Hint", {0, -186}, kit::kOnWood.Sized(20).Within(280), kTextTapToGoOn));
     return tutorial;
 }
 

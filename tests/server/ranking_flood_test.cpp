@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "server/server_fixture.h"
+
+// One host posts to the world ranking without end, under ids and names that no player holds, while eight readers
+// read the ranking over and over beside a player who saves.
+namespace corvallen::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kPosters = 8;
+constexpr int kReaders = 8;
+constexpr int kHonestSaves = 200;
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+class RankingFlood : public ServerTest {
+protected:
+    void Run(int posts) {
+        Claim("honest", "Honest");
+        const double alone = Median(SaveTimes(0));
+        const int rowsBefore = Rows();
+
+        const Clock::time_point start = Clock::now();
+        std::atomic<int> accepted = 0;
+        Together(kPosters, [&](int poster) {
+            for (int post = poster; post < posts; post += kPosters) {
+                const Json body = {{"user_id", fmt::format("hostile-{}", post)},
+                                   {"nickname", fmt::format("Host{}", post)},
+                                   {"score", post},
+                                   {"season_score", 1},
+                                   {"public_data", "1"}};
+                accepted += AskService("", "update_result", body).status == 200;
+            }
+        });
+        const double flooding = std::chrono::duration<double>(Clock::now() - start).count();
+
+        const Clock::time_point asked = Clock::now();
+        AskService("", "get_ranking", {{"user_id", "user-honest"}});
+        const double ranking = Milliseconds(Clock::now() - asked).count();
+
+        const std::vector<double> beside = SaveTimes(kReaders);
+        const double median = Median(beside);
+        const double worst = std::ranges::max(beside);
+        fmt::print(
+            "{} hostile posts in {:.1f} s, {} accepted, {} rows added; then a ranking took {:.1f} ms, and honest "
+            "saves took {:.1f} ms (median) alone and {:.1f} ms (median), {:.1f} ms at most, beside {} readers\n",
+            posts, flooding, accepted.load(), Rows() - rowsBefore, ranking, alone, median, worst, kReaders);
+        EXPECT_EQ(accepted, 0);
+        EXPECT_EQ(Rows(), rowsBefore);
+        // Within a few milliseconds, or a few times their pace alone on a machine that is busy with other work.
+        EXPECT_LT(median, std::max(10.0, 4 * alone));
+    }
+
+private:
+    /// Runs `work` on that many threads at once, each with its number, and waits for them all.
+    template <typename Work>
+    static void Together(int count, const Work& work) {
+        std::vector<std::jthread> threads;
+        for (int index = 0; index < count; ++index) threads.emplace_back([&work, index] { work(index); });
+    }
+
+    /// How long each of the honest saves took, while that many readers read the ranking without pause.
+    std::vector<double> SaveTimes(int readers) {
+        std::atomic<bool> done = false;
+        std::vector<double> times;
+        std::jthread saver([&] {
+            for (int save = 0; save < kHonestSaves; ++save) {
+                const Clock::time_point start = Clock::now();
+                EXPECT_EQ(Save("honest").error, "");
+                times.push_back(Milliseconds(Clock::now() - start).count());
+            }
+            done = true;
+        });
+        Together(readers, [&](int) {
+            while (!done) AskService("", "get_ranking", {{"user_id", "user-honest"}});
+        });
+        saver.join();
+        return times;
+    }
+
+    int Rows() {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2((options.dataDir / "server.db").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT count(*) FROM scores", -1, &count, nullptr);
+        sqlite3_step(count);
+        const int rows = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(connection);
+        return rows;
+    }
+};
+
+TEST_F(RankingFlood, HostilePostsLeaveHonestSavesTheirPace) {
+    Run(5'000);
+}
+
+TEST_F(RankingFlood, Soak) {
+    Run(200'000);
+}
+
+}  // namespace
+}  // namespace corvallen::server
