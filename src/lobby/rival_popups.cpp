@@ -20,6 +20,26 @@
 
 namespace corvallen {
 
+namespace {
+
+constexpr int kTextDecline = 135;
+
+struct RivalTexts {
+    int title, lead, question, accept;
+};
+constexpr RivalTexts kAttackTexts{278, 279, 280, 281};
+constexpr RivalTexts kFriendTexts{282, 283, 284, 285};
+
+}  // namespace
+
+void RivalPopup::SetTexts(int title, int description1, int description2, int ok) {
+    m_TitleLabel->SetText(Text(title));
+    m_DescriptionLabel1->SetText(Text(description1));
+    m_DescriptionLabel2->SetText(Text(description2));
+    m_OkLabel->SetText(Text(ok));
+    m_CloseLabel->SetText(Text(kTextDecline));
+}
+
 bool RivalPopup::OnEscapePress() {
     if (!IsActiveSelf()) return false;
     OnClickCloseButton();
@@ -30,13 +50,19 @@ void RivalPopup::ShowPlayer(const UserInfoData& player, std::string_view gap) {
     using Images = ImageResourceManager;
     const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex);
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
+    // Another player's name is shown as typed, without a colour tag: brackets in it must not recolour the label.
     m_NickNameLabel->SetText(player.UserNickName);
     m_ShipLabel->SetText(Constant::COLOR_GOLD + fmt::format("{}{}Lv. {}", shipName, gap, player.ShipLevel.Get()));
     m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
     m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
 }
 
+void Main_AttackAlertPopup::OnCreate() {
+    SetTexts(kAttackTexts.title, kAttackTexts.lead, kAttackTexts.question, kAttackTexts.accept);
+}
+
 void Main_AttackAlertPopup::InitUI(const UserHistoryData& attack) {
+    m_UserInfoData = attack;
     m_ClickOk = false;
     ShowPlayer(attack.m_UserInfoData, "\n");
     m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + TimeAgoText(attack.PastSecond));
@@ -62,6 +88,10 @@ void Main_AttackAlertPopup::OnClickCloseButton() {
     GameUIManager::Instance()->m_MainUI->CheckFriendAddPopup();
 }
 
+void Main_FriendAddPopup::OnCreate() {
+    SetTexts(kFriendTexts.title, kFriendTexts.lead, kFriendTexts.question, kFriendTexts.accept);
+}
+
 void Main_FriendAddPopup::InitUI(std::vector<UserHistoryData> suggestions) {
     m_UserInfoDataList = std::move(suggestions);
     m_Waiting = false;
@@ -69,7 +99,9 @@ void Main_FriendAddPopup::InitUI(std::vector<UserHistoryData> suggestions) {
 }
 
 void Main_FriendAddPopup::UpdateUI() {
-    if (!m_UserInfoDataList.empty()) ShowPlayer(m_UserInfoDataList.front().m_UserInfoData, " ");
+    if (m_UserInfoDataList.empty()) return;
+    ShowPlayer(m_UserInfoDataList.front().m_UserInfoData, " ");
+    m_TimerLabel->SetActive(false);
 }
 
 bool Main_FriendAddPopup::CheckMoreUser() {
@@ -79,6 +111,8 @@ bool Main_FriendAddPopup::CheckMoreUser() {
     return true;
 }
 
+// The notice of a new friend waits for the server's answer: shown at once, it would tell of a friend that a failed
+// request never added.
 void Main_FriendAddPopup::OnClickOkButton() {
     PlayButtonFX();
     if (std::exchange(m_Waiting, true)) return;

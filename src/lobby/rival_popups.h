@@ -14,6 +14,12 @@ class Sprite;
 /// A popup of the main screen that presents another player: captain, nickname and flagship.
 class RivalPopup : public Component {
 public:
+    Label* m_TitleLabel = nullptr;
+    Label* m_DescriptionLabel1 = nullptr;
+    Label* m_DescriptionLabel2 = nullptr;
+    Label* m_TimerLabel = nullptr;
+    Label* m_OkLabel = nullptr;
+    Label* m_CloseLabel = nullptr;
     Label* m_NickNameLabel = nullptr;
     Label* m_ShipLabel = nullptr;
     Sprite* m_CharacterSprite = nullptr;
@@ -25,6 +31,8 @@ public:
     virtual void OnClickCloseButton() = 0;
 
 protected:
+    /// The title, the two descriptions and the OK button's texts; the close button's is the same for both.
+    void SetTexts(int title, int description1, int description2, int ok);
     /// `gap` stands between the ship's name and its level.
     void ShowPlayer(const UserInfoData& player, std::string_view gap);
 };
@@ -32,8 +40,10 @@ protected:
 /// Tells of the last attack on the player's fleet. OK leads to the history of defences.
 class Main_AttackAlertPopup : public RivalPopup {
 public:
-    Label* m_TimerLabel = nullptr;
+    /// The attack shown.
+    UserHistoryData m_UserInfoData;
 
+    void OnCreate() override;
     void InitUI(const UserHistoryData& attack);
     void RemoveUI() { SetActive(false); }
     void OnClickOkButton() override;
@@ -48,6 +58,7 @@ private:
 /// Suggests friends, one after another. Accepting the last one leads to the list of friends.
 class Main_FriendAddPopup : public RivalPopup {
 public:
+    void OnCreate() override;
     void InitUI(std::vector<UserHistoryData> suggestions);
     void UpdateUI();
     /// Goes on to the next suggestion; false when the one shown is the last.

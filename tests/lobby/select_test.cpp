@@ -230,11 +230,10 @@ TEST_F(SelectTest, AnEscortTakesTheFirstFreeSlotOrHearsWhyNot) {
 TEST_F(SelectTest, AnEscortsUpgradePriceCarriesNoColourTag) {
     OwnEscort(1, 1);
     Play("tap Tabs/Escorts\n await Escort1 0");
-    const PriceButtons& prices = EscortCard(1).m_UpgradeButtons;
     const std::string amount = GroupedOrZero(UpgradePrice(1).amount);
-    EXPECT_EQ(prices.goldLabel->Text(), amount);
-    EXPECT_EQ(prices.crystalsLabel->Text(), amount);
-    EXPECT_EQ(ShipCard(1).m_BuyShipButtons.goldLabel->Text(),
+    EXPECT_EQ(EscortCard(1).m_UpgradeCostLabel->Text(), amount);
+    EXPECT_EQ(EscortCard(1).m_UpgradeGoldCostLabel->Text(), amount);
+    EXPECT_EQ(ShipCard(1).m_BuyShipLabel_Gold->Text(),
               Constant::COLOR_MAIN_SHIP_COST + GroupedOrZero(Balance().GetShipStatInfo(1, 1).Cost));
 }
 
@@ -373,7 +372,7 @@ TEST_F(SelectTest, TheMarksOfACaptainsCardFollowItFromAnyParent) {
     Node& list = kit::Group(kit::Screen(SceneRoot()), "List", {5, 7});
     auto& card = list.AddChild("Card", Vec2(100, 200)).Add<CharacterCardButtonObject>();
     card._characterCardNameLabel = &kit::Text(card.GetNode(), "Name", {0, 0}, kit::kOnWood);
-    card.SetICharacterCardNameLabel("Yi");
+    card.SetICharacterCardNameLabel("Yi", "Ko");
     EXPECT_EQ(card._characterCardNameLabel->PlainText(), "Yi");
 
     auto& frame = list.AddChild("Frame").Add<CharacterCardSelectorSpriteObject>();

@@ -331,16 +331,26 @@ TEST_F(RequestTest, EachRequestLeavesItsOwnDebugLines) {
     EXPECT_EQ(CodeOf(conData, Stream().Network_GetConData()), Constant::NETWORK_RESULTCODE_Error_CheckSum);
     EXPECT_THAT(log, HasSubstr("CHECK SUM ERROR?"));
     EXPECT_THAT(Stream().MsgBuffer(), HasSubstr("RESPONSE OK: "));
+
+    // A store's receipt is recorded with its answer only on the ONE store's way.
+    Stream().StartRoutine(Stream().SendIABValidateReceipt({"vx730_gold_10", "1", ""}));
+    Settle();
+    EXPECT_THAT(Stream().MsgBuffer(), Not(HasSubstr("RESPONSE OK")));
+    Stream().StartRoutine(Stream().SendTstoreValidateReceipt("{}"));
+    Settle();
+    EXPECT_THAT(Stream().MsgBuffer(), HasSubstr("RESPONSE OK: "));
 }
 
-TEST_F(RequestTest, TheTokenAndTheBalanceUploadLeaveInTheFrameThatStartsThem) {
+TEST_F(RequestTest, TheTokenTheBalanceUploadAndTheReceiptsLeaveInTheFrameThatStartsThem) {
     Managers::SetDeviceToken("t");
     const std::size_t before = m_Network.sent.size();
     Stream().StartRoutine(Stream().Network_SaveToken());
     Stream().StartRoutine(Stream().Network_MakeBalanceData({}));
-    EXPECT_EQ(m_Network.sent.size(), before + 2);
+    Stream().StartRoutine(Stream().SendTstoreValidateReceipt("{}"));
+    Stream().StartRoutine(Stream().SendIABValidateReceipt({"vx730_gold_10", "1", ""}));
+    EXPECT_EQ(m_Network.sent.size(), before + 4);
     Stream().StartRoutine(Stream().Network_DeleteUserData());
-    EXPECT_EQ(m_Network.sent.size(), before + 2) << "the others wait a frame";
+    EXPECT_EQ(m_Network.sent.size(), before + 4) << "the others wait a frame";
     Settle();
 }
 

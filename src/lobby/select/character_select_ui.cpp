@@ -28,6 +28,8 @@ constexpr int kTextSlotsUnit = 229;
 constexpr int kTextFormationsTitle = 230;
 
 constexpr float kDragPerCharacter = 200;
+/// A release counts the ring as four captains round, whatever the balance holds.
+constexpr int kRingWrap = 4;
 constexpr float kEasingPerFrame = 0.3f;
 constexpr float kRingRadius = 150;
 constexpr float kFrontAngle = 270;
@@ -68,8 +70,6 @@ void CharacterSelectUI::InitUI() {
     m_CurCharacterIndex = SelectedOrFirst();
     m_PlayerImageScrollIndex = 1 - static_cast<float>(m_CurCharacterIndex);
     m_TitleText->SetText(COLOR_MAIN_SUBTITLE + Text(kTextTitle));
-    m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
-    m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));
     UpdateUI();
 }
 
@@ -78,7 +78,7 @@ void CharacterSelectUI::UpdateUI() {
     const auto row = Managers::GameBalanceData()->GetGameCharacterInfoBalance(m_CurCharacterIndex);
     m_SelectedButton->SetActive(record.IsPurchase && record.IsSelect);
     m_SelectButton->SetActive(record.IsPurchase && !record.IsSelect);
-    m_BuyButtons.Show(!record.IsPurchase, {row.ValueType, row.CharacterValue});
+    BuyButtons().Show(!record.IsPurchase, {row.ValueType, row.CharacterValue});
 
     const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(m_CurCharacterIndex);
     m_PlayerAbilityImage->SetSprite(ImageResourceManager::GetMainUICharacterAbilityImageName(m_CurCharacterIndex));
@@ -86,6 +86,8 @@ void CharacterSelectUI::UpdateUI() {
     m_PlayerSubNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterNameIndex));
     m_PlayerSpecialDescriptionLabel->SetText(COLOR_MAIN_SHIP_SPECIAL_DESCRIPTION +
                                              Text(texts.GameCharacterDescription2Index));
+    m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
+    m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));
     m_SubshipAvailableCountLabel->SetText(COLOR_BLUE + ValueText(row.AvailableTacticSlot) + Text(kTextSlotsUnit));
     m_TacticNameLabel->SetText(COLOR_BLUE + FormationNames(row));
 }
@@ -115,6 +117,7 @@ void CharacterSelectUI::OnClickSelectButton() {
 
 void CharacterSelectUI::OnClickCharacterBuyButton() {
     PlayButtonFX();
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     const GameCharacter record = Managers::UserData()->GetGameCharacter(m_CurCharacterIndex);
     if (!record.IsPurchase && !record.IsSelect) Buy();
     MainLobby().UpdateUI();
@@ -133,22 +136,25 @@ void CharacterSelectUI::Buy() {
 
 void CharacterSelectUI::OnCharacterScrollPress() {
     m_CharacterScrollPressed = true;
-    m_PreviousPointerX = Input::PointerPosition().x;
+    prevpos = Vec3(Input::PointerPosition(), 0);
 }
 
 void CharacterSelectUI::OnCharacterScrollRelease() {
     m_CharacterScrollPressed = false;
     const int position = RoundToInt(m_PlayerImageScrollIndex);
-    const int count = static_cast<int>(m_PlayerImageList.size());
     m_PlayerImageScrollIndex = static_cast<float>(position);
-    m_CurCharacterIndex = 1 + (count - position % count) % count;
+    int front = position;
+    while (front > 0) front -= kRingWrap;
+    while (front < 1 - kRingWrap) front += kRingWrap;
+    m_CurCharacterIndex = 1 - front;
     MainLobby().UpdateUI();
 }
 
 void CharacterSelectUI::OnFrame() {
     if (m_CharacterScrollPressed) {
-        const float x = Input::PointerPosition().x;
-        m_PlayerImageScrollIndex += (x - std::exchange(m_PreviousPointerX, x)) / kDragPerCharacter;
+        const Vec3 pointer(Input::PointerPosition(), 0);
+        m_PlayerImageScrollIndex += (pointer.x - prevpos.x) / kDragPerCharacter;
+        prevpos = pointer;
     }
     m_PlayerImageCurrentScroll = Lerp(m_PlayerImageCurrentScroll, m_PlayerImageScrollIndex, kEasingPerFrame);
     PlacePortraits();

@@ -17,7 +17,10 @@ public:
     std::vector<Sprite*> m_PlayerImageList;
     Node* m_SelectButton = nullptr;
     Node* m_SelectedButton = nullptr;
-    PriceButtons m_BuyButtons;
+    Node* m_BuyButton_Gold = nullptr;
+    Node* m_BuyButton_Cash = nullptr;
+    Label* m_BuyLabel_Gold = nullptr;
+    Label* m_BuyLabel_Cash = nullptr;
     Label* m_TitleText = nullptr;
     Label* m_PlayerNameLabel = nullptr;
     Label* m_PlayerSubNameLabel = nullptr;
@@ -27,6 +30,20 @@ public:
     Label* m_TacticTitleLabel = nullptr;
     Label* m_TacticNameLabel = nullptr;
     Sprite* m_PlayerAbilityImage = nullptr;
+    // Not read.
+    Node* m_PlayerImage = nullptr;
+    Node* m_LeftButton = nullptr;
+    Node* m_RightButton = nullptr;
+
+    /// The captain shown, from 1.
+    int m_CurCharacterIndex = 1;
+    /// The ring's target and shown position: captain n is in front at 1 - n.
+    float m_PlayerImageScrollIndex = 0;
+    float m_PlayerImageCurrentScroll = 0;
+    bool m_CharacterScrollPressed = false;
+    /// The pointer at the last press or dragged frame.
+    Vec3 prevpos{0};
+    bool m_InitFlag = false;
 
     /// Turns to the selected captain; only the first call does anything.
     void InitUI();
@@ -48,14 +65,7 @@ private:
     void PlacePortraits();
     void SortPortraits();
     void Buy();
-
-    int m_CurCharacterIndex = 1;
-    /// The ring's target and shown position: captain n is in front at 1 - n.
-    float m_PlayerImageScrollIndex = 0;
-    float m_PlayerImageCurrentScroll = 0;
-    float m_PreviousPointerX = 0;
-    bool m_CharacterScrollPressed = false;
-    bool m_InitFlag = false;
+    PriceButtons BuyButtons() const { return {m_BuyButton_Gold, m_BuyLabel_Gold, m_BuyButton_Cash, m_BuyLabel_Cash}; }
 };
 
 }  // namespace corvallen

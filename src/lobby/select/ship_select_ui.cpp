@@ -85,10 +85,10 @@ bool ShipSelectUI_UpgradeConfirm_PopUp::OnEscapePress() {
 }
 
 void ShipSelectUI::InitUI() {
-    if (m_ShipUIObjectList.empty()) CreateCards();
-    const int selected = Managers::UserData()->GetCurrentUserShipData().IndexNumber;
-    const int displayIndex = Managers::GameBalanceData()->GetShipDescriptionInfo(selected).ShipDisplayIndex;
-    m_SubShipScroller->SetScrollPointer(static_cast<float>(displayIndex) - 1);
+    m_CurShipIndex = Managers::UserData()->GetCurrentUserShipData().IndexNumber;
+    m_CurShipDisplayIndex = Managers::GameBalanceData()->GetShipDescriptionInfo(m_CurShipIndex).ShipDisplayIndex;
+    if (!std::exchange(m_InitFlag, true)) CreateCards();
+    m_SubShipScroller->SetScrollPointer(static_cast<float>(m_CurShipDisplayIndex) - 1);
     UpdateUI();
 }
 

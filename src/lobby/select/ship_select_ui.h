@@ -48,6 +48,11 @@ public:
     ShipSelectUI_UpgradeConfirm_PopUp* m_UpgradeConfirmPopUp = nullptr;
     SubShipScroller* m_SubShipScroller = nullptr;
     Template<ShipSelectUI_Object> m_ShipUIObject;
+    std::vector<ShipSelectUI_Object*> m_ShipUIObjectList;
+    /// The selected ship when the panel was last built, and its place on the carousel.
+    int m_CurShipIndex = 0;
+    int m_CurShipDisplayIndex = 0;
+    bool m_InitFlag = false;
 
     /// Makes the cards the first time, and turns to the selected ship.
     void InitUI();
@@ -58,8 +63,6 @@ public:
 
 private:
     void CreateCards();
-
-    std::vector<ShipSelectUI_Object*> m_ShipUIObjectList;
 };
 
 }  // namespace corvallen

@@ -59,27 +59,27 @@ void ShipSelectUI_Object::InitUI(ShipSelectUI& panel, int shipIndex) {
     m_CurShipIndex = shipIndex;
     GetNode().SetName(fmt::format("Ship{}", shipIndex));
 
-    const ShipDescriptionInfo info = Managers::GameBalanceData()->GetShipDescriptionInfo(shipIndex);
-    m_PlayerShipImage->SetSprite(ImageResourceManager::GetMainUIShipImageName(shipIndex));
-    m_PlayerShipNameLabel->SetText(COLOR_MAIN_NAME + Text(info.ShipNameTextIndex));
-    m_PlayerShipDescriptionLabel->SetText(COLOR_MAIN_SHIP_DESCRIPTION + Text(info.ShipDescriptionTextIndex));
-    m_PlayerShipSpecialDescriptionLabel->SetText(COLOR_MAIN_SHIP_SPECIAL_DESCRIPTION +
-                                                 Text(info.ShipSpecialDescriptionTextIndex));
     m_AttackStatDisplay->Init(COLOR_MAIN_SHIP_INFO + Text(kTextAttack));
     m_DefendStatDisplay->Init(COLOR_MAIN_SHIP_INFO + Text(kTextDefence));
     m_MovementStatDisplay->Init(COLOR_MAIN_SHIP_INFO + Text(kTextMovement));
-    int previewed = 1;
-    for (ShipSelectShipAttackDisplayer* preview : m_ShipAttackDisplayerList)
-        preview->SetActive(previewed++ == shipIndex);
     UpdateUI();
 }
 
 void ShipSelectUI_Object::UpdateUI() {
     const UserShipData ship = Managers::UserData()->GetUserShipData(m_CurShipIndex);
     const ShipStatInfo stats = StatsAt(m_CurShipIndex, ship.Level);
+    const ShipDescriptionInfo info = Managers::GameBalanceData()->GetShipDescriptionInfo(m_CurShipIndex);
+    m_PlayerShipImage->SetSprite(ImageResourceManager::GetMainUIShipImageName(m_CurShipIndex));
+    m_PlayerShipNameLabel->SetText(COLOR_MAIN_NAME + Text(info.ShipNameTextIndex));
+    m_PlayerShipDescriptionLabel->SetText(COLOR_MAIN_SHIP_DESCRIPTION + Text(info.ShipDescriptionTextIndex));
+    m_PlayerShipSpecialDescriptionLabel->SetText(COLOR_MAIN_SHIP_SPECIAL_DESCRIPTION +
+                                                 Text(info.ShipSpecialDescriptionTextIndex));
     m_PlayerShipLevelLabel->SetText(COLOR_MAIN_SHIP_LEVEL + fmt::format("LV.{}", ship.Level.Get()));
     ShowActions(ship, stats);
     ShowGrades(GradesOf(stats));
+    for (ShipSelectShipAttackDisplayer* preview : m_ShipAttackDisplayerList) preview->SetActive(false);
+    const std::size_t shown = static_cast<std::size_t>(ship.IndexNumber.Get()) - 1;
+    if (shown < m_ShipAttackDisplayerList.size()) m_ShipAttackDisplayerList[shown]->SetActive(true);
 }
 
 void ShipSelectUI_Object::ShowActions(const UserShipData& ship, const ShipStatInfo& stats) {
@@ -89,9 +89,9 @@ void ShipSelectUI_Object::ShowActions(const UserShipData& ship, const ShipStatIn
     const bool hasNextLevel = next.ShipIndex != 0;
 
     m_PlayerShipLockedSprite->SetActive(!owned && ship.IsLocked);
-    m_BuyShipButtons.Show(!owned, {stats.ValueType, stats.Cost});
+    BuyButtons().Show(!owned, {stats.ValueType, stats.Cost});
     m_SelectShipButton->SetActive(owned && !sails);
-    m_UpgradeShipButtons.Show(sails && hasNextLevel, {next.ValueType, next.Cost});
+    UpgradeButtons().Show(sails && hasNextLevel, {next.ValueType, next.Cost});
     m_MaxUpgradeShipButton->SetActive(sails && !hasNextLevel);
 }
 
@@ -103,6 +103,7 @@ void ShipSelectUI_Object::ShowGrades(Vec3 grades) {
 
 void ShipSelectUI_Object::OnClickShipBuyButton() {
     PlayButtonFX();
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     const UserShipData ship = Managers::UserData()->GetUserShipData(m_CurShipIndex);
     if (ship.IsLocked) {
         ExplainLock(m_CurShipIndex);
@@ -131,7 +132,7 @@ void ShipSelectUI_Object::OnClickShipSelectButton() {
 
 void ShipSelectUI_Object::OnClickShipUpgradeButton() {
     PlayButtonFX();
-    m_Panel->m_UpgradeConfirmPopUp->ShowPopup(m_CurShipIndex);
+    if (Managers::UserData() && Managers::GameBalanceData()) m_Panel->m_UpgradeConfirmPopUp->ShowPopup(m_CurShipIndex);
 }
 
 void ShipSelectUI_Object::DisplayUpgradeEffect() {

@@ -30,8 +30,15 @@ public:
 class ShipSelectUI_Object : public Component {
 public:
     Node* m_SelectShipButton = nullptr;
-    PriceButtons m_BuyShipButtons;
-    PriceButtons m_UpgradeShipButtons;
+    Node* m_BuyShipButton_Gold = nullptr;
+    Node* m_BuyShipButton_Cash = nullptr;
+    Label* m_BuyShipLabel_Gold = nullptr;
+    Label* m_BuyShipLabel_Cash = nullptr;
+    /// The upgrade for gold; its twin with the crystal's icon stands in for a level priced in crystals.
+    Node* m_UpgradeShipButton = nullptr;
+    Label* m_UpgradeShipLabel = nullptr;
+    Node* m_UpgradeShipButton_Cash = nullptr;
+    Label* m_UpgradeShipLabel_Cash = nullptr;
     Node* m_MaxUpgradeShipButton = nullptr;
     Node* m_PlayerShipLockedSprite = nullptr;
     Sprite* m_PlayerShipImage = nullptr;
@@ -60,6 +67,12 @@ public:
     void OnHide() override { m_UpgradeBanner->SetActive(false); }
 
 private:
+    PriceButtons BuyButtons() const {
+        return {m_BuyShipButton_Gold, m_BuyShipLabel_Gold, m_BuyShipButton_Cash, m_BuyShipLabel_Cash};
+    }
+    PriceButtons UpgradeButtons() const {
+        return {m_UpgradeShipButton, m_UpgradeShipLabel, m_UpgradeShipButton_Cash, m_UpgradeShipLabel_Cash};
+    }
     void ShowActions(const UserShipData& ship, const ShipStatInfo& stats);
     void ShowGrades(Vec3 grades);
     void Buy(UserShipData ship);

@@ -5,6 +5,7 @@
 namespace corvallen {
 
 class Sprite;
+class SubShipSelectUI;
 
 /// One escort slot of a fleet display: locked, empty, or showing its escort.
 class SubShipDisplayUIObject : public Component {
@@ -16,6 +17,8 @@ public:
     /// From 1.
     int SlotIndex = 0;
     int CurSelectedSubShipIndex = 0;
+    /// Not read.
+    SubShipSelectUI* m_SubShipSelectUI = nullptr;
 
     void Init(int slotIndex) { SlotIndex = slotIndex; }
     void UpdateUI(bool locked, bool equipped, int shipIndex);

@@ -20,7 +20,8 @@
 namespace corvallen {
 namespace {
 
-constexpr int kTextOk = 2000;
+// The plain OK that the battle's duel results also show.
+constexpr int kTextPvpOk = 41;
 constexpr int kTextLevelUp = 234;
 
 /// A grade that a draw can give, and its escorts that can still gain a level.
@@ -77,7 +78,7 @@ int GachaGradeAt(std::span<const GachaGrade> grades, float roll) {
 }
 
 void GachaAnimation::OnCreate() {
-    m_OkLabel->SetText(Text(kTextOk));
+    m_OkLabel->SetText(Text(kTextPvpOk));
     m_UpgradeLabel->SetText(Text(kTextLevelUp));
 }
 
@@ -129,6 +130,7 @@ int SubShipGachaButton::GetGachaShipIndex(int draw) {
 void SubShipGachaButton::RunGacha(int draw) {
     const int escort = GetGachaShipIndex(draw);
     if (escort == 0) return ShowLobbyAlert(Constant::VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_GACHA);
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
 
     const SubShipGachaData row = Managers::GameBalanceData()->GetSubShipGachaData(draw);
     PayFor({row.CostType, row.CostValue}, [&] {

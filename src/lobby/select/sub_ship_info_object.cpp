@@ -37,7 +37,7 @@ void SubShipInfoObject::Init(SubShipSelectUI* panel, int index) {
 void SubShipInfoObject::ShowActions(bool equipped) {
     const bool hasNextLevel = HasNextLevel(m_ShipIndex);
     m_SelectButton->SetActive(!equipped);
-    m_UpgradeButtons.Show(equipped && hasNextLevel, UpgradePrice(m_ShipIndex), "");
+    UpgradeButtons().Show(equipped && hasNextLevel, UpgradePrice(m_ShipIndex), "");
     m_UpgradeCompleteButton->SetActive(equipped && !hasNextLevel);
 }
 
@@ -50,6 +50,7 @@ void SubShipInfoObject::OnClickSelect() {
 
 void SubShipInfoObject::OnClickUpgrade() {
     PlayButtonFX();
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     if (UpgradeEscort(m_ShipIndex)) m_UpgradeParticleSystem->Play();
     m_SubshipSelectUI->UpdateUI();
 }

@@ -24,7 +24,11 @@ public:
     /// Mark k shows for grade k + 1.
     std::vector<Node*> m_GradeMarkObjectList;
     Node* m_SelectButton = nullptr;
-    PriceButtons m_UpgradeButtons;
+    /// The upgrade for gold, and for any other currency.
+    Node* m_UpgradeButton = nullptr;
+    Label* m_UpgradeCostLabel = nullptr;
+    Node* m_UpgradeGoldButton = nullptr;
+    Label* m_UpgradeGoldCostLabel = nullptr;
     Node* m_UpgradeCompleteButton = nullptr;
     ParticleSystem* m_UpgradeParticleSystem = nullptr;
 
@@ -34,6 +38,9 @@ public:
 
 private:
     void ShowActions(bool equipped);
+    PriceButtons UpgradeButtons() const {
+        return {m_UpgradeButton, m_UpgradeCostLabel, m_UpgradeGoldButton, m_UpgradeGoldCostLabel};
+    }
 
     SubShipSelectUI* m_SubshipSelectUI = nullptr;
     int m_ShipIndex = 0;

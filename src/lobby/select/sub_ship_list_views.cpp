@@ -33,7 +33,7 @@ void SubShipUIObject::Init(SubShipSelectUI& panel) {
 }
 
 void SubShipUIObject::UpdateUI(int index) {
-    m_CurSubShipIndex = index;
+    CurSubShipIndex = index;
     const SubShipDescriptionInfo info = Managers::GameBalanceData()->GetSubShipDescriptionInfo(index);
     const bool equipped = Managers::UserData()->GetUserSubShipData(index).IsSelect != 0;
     m_NameLabel->SetText(COLOR_SUBSHIP_SHIPNAME + Text(info.ShipNameTextIndex));
@@ -44,7 +44,7 @@ void SubShipUIObject::UpdateUI(int index) {
 
 void SubShipUIObject::OnClickSelectButton() {
     PlayButtonFX();
-    EquipEscort(m_CurSubShipIndex, std::numeric_limits<int>::max());
+    EquipEscort(CurSubShipIndex, std::numeric_limits<int>::max());
     m_SubShipSelectUI->UpdateUI();
 }
 
@@ -57,7 +57,7 @@ void SubShipUpgradePopup::OnCreate() {
 }
 
 void SubShipUpgradePopup::ShowUI(int subShipIndex) {
-    m_CurSubShipIndex = subShipIndex;
+    CurSubShipIndex = subShipIndex;
     SetActive(true);
 
     const SubShipDescriptionInfo info = Managers::GameBalanceData()->GetSubShipDescriptionInfo(subShipIndex);
@@ -74,8 +74,8 @@ void SubShipUpgradePopup::ShowUI(int subShipIndex) {
 
 void SubShipUpgradePopup::OnClickUpgradeButton() {
     PlayButtonFX();
-    UpgradeEscort(m_CurSubShipIndex);
-    ShowUI(m_CurSubShipIndex);
+    UpgradeEscort(CurSubShipIndex);
+    ShowUI(CurSubShipIndex);
 }
 
 void SubShipUpgradePopup::OnClickCloseButton() {

@@ -24,9 +24,8 @@ public:
     void OnClickSelectButton();
     void OnClickShowInfo();
 
-private:
     SubShipSelectUI* m_SubShipSelectUI = nullptr;
-    int m_CurSubShipIndex = 0;
+    int CurSubShipIndex = 0;
 };
 
 /// An escort's details and its upgrade.
@@ -50,8 +49,7 @@ public:
 
     void OnCreate() override;
 
-private:
-    int m_CurSubShipIndex = 0;
+    int CurSubShipIndex = 0;
 };
 
 }  // namespace corvallen

@@ -23,11 +23,17 @@ void SubShipScroller::AddScrollObject(SubShipScrollObject& item) {
     m_SubShipScrollObjectList.push_back(&item);
     if (item.GetNode().Parent() != &GetNode()) item.GetNode().SetParent(&GetNode());
     item.GetNode().SetLocalScale(1);
+    item.GetNode().SetLocalPosition(Vec3(0));
     PlaceItems();
 }
 
 float SubShipScroller::LastPosition() const {
     return std::max(0.0f, static_cast<float>(m_SubShipScrollObjectList.size()) - 1);
+}
+
+void SubShipScroller::OnPressBG() {
+    m_PressedBG = true;
+    prevpos = Vec3(Input::PointerPosition(), 0);
 }
 
 void SubShipScroller::OnReleaseBG() {

@@ -21,6 +21,9 @@ public:
     float m_DestScrollPointer = 0;
     float m_CurScrollPointer = 0;
     std::vector<SubShipScrollObject*> m_SubShipScrollObjectList;
+    bool m_PressedBG = false;
+    /// The pointer at the last press.
+    Vec3 prevpos{0};
 
     void AddScrollObject(SubShipScrollObject& item);
     /// Not clamped.
@@ -29,15 +32,13 @@ public:
     /// The position of the last item; 0 without any.
     float LastPosition() const;
 
-    void OnPressBG() { m_PressedBG = true; }
+    void OnPressBG();
     void OnReleaseBG();
 
     void OnFrame() override;
 
 private:
     void PlaceItems();
-
-    bool m_PressedBG = false;
 };
 
 }  // namespace corvallen

@@ -44,6 +44,8 @@ bool SubShipDictionary::OnEscapePress() {
 
 void SubShipSelectUI::Init() {
     UpdateUI();
+    m_SubShipScroll->SetScrollPointer(0);
+    // A player with a single escort would see it slide off the middle.
     m_SubShipScroll->SetScrollPointer(std::min(1.0f, m_SubShipScroll->LastPosition()));
 }
 

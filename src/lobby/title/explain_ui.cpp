@@ -12,7 +12,7 @@ void ExplainUI::OnFirstFrame() {
     m_EnglishLabel->SetActive(!Managers::IsKorean());
 }
 
-void ExplainUI::OnFixedStep() {
+void ExplainUI::Process() {
     m_Timer += Time::Delta();
     for (Node* text : {m_KorLabel, m_EnglishLabel}) {
         text->SetLocalPosition(text->LocalPosition() + kUp * m_TextFlowSpeed * Time::Delta());

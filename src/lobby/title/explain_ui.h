@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+#include "foundation/constant.h"
 
 namespace corvallen {
 
@@ -13,13 +16,20 @@ public:
     float m_TextFlowSpeed = 100;
 
     void ChangeScene();
+    /// One fixed step: the texts rise, and after a while the scene moves on.
+    void Process();
 
     void OnFirstFrame() override;
-    void OnFixedStep() override;
+    void OnFixedStep() override { Process(); }
     void OnFrame() override;
 
-private:
     float m_Timer = 0;
 };
+
+/// The messaging platform's client keys, which nothing reads. They come from the settings, as the deployment's own.
+namespace Common {
+inline const std::string& KAKAO_CLIENT_ID = Constant::KAKAO_CLIENT_ID;
+inline const std::string& KAKAO_CLIENT_SECRET = Constant::KAKAO_CLIENT_SECRET;
+}  // namespace Common
 
 }  // namespace corvallen

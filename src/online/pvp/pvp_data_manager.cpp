@@ -9,6 +9,9 @@
 namespace corvallen {
 namespace {
 
+// Players are told apart by their index, not by the whole record: a friend added again from the search would be
+// listed twice, and one removed through a row read from another answer would stay listed although the server has
+// dropped them.
 void AddOnce(std::vector<UserInfoData>& list, const UserInfoData& player) {
     if (!RowWith(list, &UserInfoData::UserIndex, player.UserIndex)) list.push_back(player);
 }

@@ -8,6 +8,7 @@
 
 namespace corvallen {
 
+/// One row of the world ranking.
 struct WorldRankData {
     int UserRank = 0;
     std::string UserId;
@@ -25,8 +26,10 @@ public:
     /// The ranking last read. The first row is the player's own, and blank when they have no place.
     std::vector<WorldRankData> m_WorldRankingData;
 
-    Slot<int> SaveWorldRankingEvent;
-    Slot<int> GetWorldRankingEvent;
+    Slot<int> m_SaveWorldRankingDelegate;
+    Slot<int> m_GetWorldRankingDelegate;
+    Slot<int>& SaveWorldRankingEvent = m_SaveWorldRankingDelegate;
+    Slot<int>& GetWorldRankingEvent = m_GetWorldRankingDelegate;
 
     /// Uploads the player's present totals. Without a request manager nothing is sent and nobody is told.
     void SaveWorldRanking();

@@ -101,8 +101,11 @@ public:
     Slot<int, int, Text> m_SetNickNameDelegate;  // Code, status, error text.
     Slot<int, int, Text>& SetNickNameEvent = m_SetNickNameDelegate;
     Slot<int, Text> Event_Delegate_DataStreamManager_Popup_Info;  // Code, the whole answer.
-    Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingGameResult;
-    Slot<int> Event_Delegate_DataStreamManager_SetWorldRankingData;
+    Slot<int> _delegate_DataStreamManager_SetWorldRankingGameResult;
+    Slot<int> _delegate_DataStreamManager_SetWorldRankingData;
+    Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingGameResult =
+        _delegate_DataStreamManager_SetWorldRankingGameResult;
+    Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingData = _delegate_DataStreamManager_SetWorldRankingData;
     Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;  // "0" or "1", code.
     Slot<Text, int> Event_Delegate_DataStreamManager_SetPushOnOff;
 
@@ -148,7 +151,8 @@ public:
     // PVP. The answers fill `PVPDataManager`.
 
     /// Code and text: the number of players found for a search, the answer's data for the two popups.
-    Slot<int, Text> Event_Delegate_DataStreamManager_PVP;
+    Slot<int, Text> _delegate_DataStreamManager_PVP;
+    Slot<int, Text>& Event_Delegate_DataStreamManager_PVP = _delegate_DataStreamManager_PVP;
 
     /// Makes up to three tries a second apart; none after a sequence error, or once the owner of `done` is gone.
     /// `done` hears only how the last one ended.

@@ -141,11 +141,12 @@ Routine DataStreamManager::Network_SendGroupInviteInfo(std::string_view clanId) 
 // The clan battle's path spells "ClanId", the message path "ClanID".
 Routine DataStreamManager::Network_SaveUserScore(int score, std::string_view clanId) {
     const JsonFields body = {{"UserScore", std::to_string(score)}, {"ClanId", clanId}};
-    return Exchange(Command(NETWORK_SENDMODE_SaveUserScore, body, URL_RELEASE_ClanBattle),
-                    [this](const Answer& received) {
-                        const Answer answer = AcceptServerTime(received);
-                        Event_Delegate_DataStreamManager_SaveUserScore(answer.extend, answer.code);
-                    });
+    Request request = Command(NETWORK_SENDMODE_SaveUserScore, body, URL_RELEASE_ClanBattle);
+    request.logsAddress = true;
+    return Exchange(std::move(request), [this](const Answer& received) {
+        const Answer answer = AcceptServerTime(received);
+        Event_Delegate_DataStreamManager_SaveUserScore(answer.extend, answer.code);
+    });
 }
 
 Routine DataStreamManager::Network_ReadBattleData(std::string_view clanId) {

@@ -25,7 +25,8 @@ std::vector<Row> ReadRows(const Json& list, auto... more) {
     return rows;
 }
 
-/// Also takes the reward tiers, which come with either ranking.
+/// Also takes the reward tiers, which come with either ranking. Both rankings keep the countries that the answer
+/// gives: without them every friend, the player too, would fly the Korean flag that stands for an unknown country.
 void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking) {
     auto own = UserPVPRankInfoData::FromJson(data["MyRank"]);
     own.UserNickName = Managers::UserData()->UserNickName;
@@ -40,6 +41,8 @@ std::string PassDataOn(const Answer& answer, const Json&) {
     return answer.data;
 }
 
+/// The friend tab shows a spinner while this runs. It stops after a failure as well: the request may never be answered,
+/// and the spinner would then turn for the rest of the visit.
 Routine AsLoadingFriends(Routine request) {
     Store().IsLoadingFriendInfoList = true;
     co_await request;
@@ -55,6 +58,9 @@ Routine AfterPause(std::function<void()> action) {
 }  // namespace
 
 Routine DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPReader read) {
+    // The answer goes to the listener of its own request. With the one shared slot read at the answer, a friend
+    // added from the lobby's last suggestion would be reported to the lobby as its opponents, and the friend
+    // operation would never hear its own answer.
     const auto done = Event_Delegate_DataStreamManager_PVP.Current();
     return Exchange({.url = ServerAddress(URL_RELEASE_PvpInfo),
                      .mode = std::string(mode),

@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 #include "foundation/constant.h"
 #include "foundation/constant_network.h"
+#include "foundation/scrambled.h"
 #include "online/requests/data_stream_manager.h"
 #include "online/requests/request.h"
 #include "platform/platform_services.h"
@@ -8,7 +9,8 @@
 namespace corvallen {
 namespace {
 
-/// The body for a Google Play purchase. What the purchase data lacks is null.
+/// The body for a Google Play purchase. What the purchase data lacks is null. It lives only while it is written, and
+/// its texts stay plain: the scrambled text holds ASCII alone, and a receipt's payload may hold more.
 struct IABTransactionStruct {
     std::optional<std::string> PackageName, OrderId, ProductId, DeveloperPayload, Type, PurchaseToken, Signature,
         OriginalJson;
@@ -31,6 +33,12 @@ struct IAPTransactionStruct {
     std::vector<PC_AppleInAppPurchaseReceipt> inAppPurchaseReceipts;
 
     CORVALLEN_RECORD(Base64EncodedTransactionReceipt, hasSubscription, inAppPurchaseReceipts)
+};
+
+/// What an accepted ONE store purchase was.
+struct IABReturnTransactionStruct {
+    Scrambled<std::string> ProductId;
+    Scrambled<std::string> OrderId;
 };
 
 std::optional<std::string> TextOrNull(const Json& value) {
@@ -98,15 +106,23 @@ Routine DataStreamManager::SendTstoreValidateReceipt(std::string receiptData) {
 Routine DataStreamManager::SendReceipt(std::string body, Purchase purchase) {
     const auto accepted = DataStreamIAPOkManagerEvent.Current();
     const auto failed = DataStreamIAPErrorManagerEvent.Current();
+    const bool oneStore = purchase.productId.empty();
     return Exchange({.url = Constant::ServerAddress(Constant::URL_RELEASE_AppCharge),
                      .mode = ChargeMode(),
                      .body = std::move(body),
                      .verify = Verify::DataAndExtension,
-                     .secret = true},
+                     .secret = true,
+                     .waitsFrame = false,
+                     .answerTrace = oneStore ? AnswerTrace::Every : AnswerTrace::FailuresOnly},
                     [=](const Answer& answer) mutable {
-                        if (purchase.productId.empty()) {
-                            purchase.productId = Json::ParseOrNull(answer.data)["ProductId"].AsText();
+                        if (oneStore && answer.Ok()) {
+                            const Json data = Json::ParseOrNull(answer.data);
+                            IABReturnTransactionStruct returned;
+                            returned.ProductId = data["ProductId"].AsText();
+                            returned.OrderId = data["Txid"].AsText();
+                            purchase.productId = returned.ProductId.Get();
                         }
+                        // An acceptance that names no product leaves nothing to credit, so it counts as refused.
                         if (answer.Ok() && !purchase.productId.empty()) return accepted(purchase, kReceiptAccepted);
                         const bool unanswered = answer.code == Constant::NETWORK_RESULTCODE_Error_Network;
                         failed(purchase, ChargeMode(), unanswered ? kReceiptUnanswered : kReceiptRefused);

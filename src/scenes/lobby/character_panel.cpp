@@ -63,13 +63,20 @@ void BuildAbilities(CharacterSelectUI& panel) {
 CharacterSelectUI& BuildCharacterPanel(kit::Parent sheet) {
     auto& panel = kit::Group(sheet, "CharacterPanel").Add<CharacterSelectUI>();
     BuildStage(panel);
-    kit::PictureButton(panel, "Previous", {-200, 46}, "arrow_left")
-        .OnClick(panel, &CharacterSelectUI::OnClickLeftButton);
-    kit::PictureButton(panel, "Next", {-8, 46}, "arrow_right").OnClick(panel, &CharacterSelectUI::OnClickRightButton);
+    panel.m_LeftButton = &kit::PictureButton(panel, "Previous", {-200, 46}, "arrow_left")
+                              .OnClick(panel, &CharacterSelectUI::OnClickLeftButton)
+                              .node;
+    panel.m_RightButton = &kit::PictureButton(panel, "Next", {-8, 46}, "arrow_right")
+                               .OnClick(panel, &CharacterSelectUI::OnClickRightButton)
+                               .node;
     BuildAbilities(panel);
 
     const ActionPlace action{panel.GetNode(), {124, -114}, {200, 56}};
-    panel.m_BuyButtons = action.Prices("Buy", kTextBuy, {panel, &CharacterSelectUI::OnClickCharacterBuyButton});
+    const PriceButtons buy = action.Prices("Buy", kTextBuy, {panel, &CharacterSelectUI::OnClickCharacterBuyButton});
+    panel.m_BuyButton_Gold = buy.gold;
+    panel.m_BuyLabel_Gold = buy.goldLabel;
+    panel.m_BuyButton_Cash = buy.crystals;
+    panel.m_BuyLabel_Cash = buy.crystalsLabel;
     panel.m_SelectButton = &action.Button("Select", kTextSelect, {panel, &CharacterSelectUI::OnClickSelectButton});
     panel.m_SelectedButton = &action.Marker("Selected", "icon_check", kTextInCommand);
     return panel;

@@ -67,7 +67,11 @@ SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
     const ActionPlace deploy{root, kDeployPlace, {166, 48}, &carousel};
     card.m_SelectButton = &deploy.Button("Equip", kTextDeploy, {card, &SubShipInfoObject::OnClickSelect});
     const ActionPlace action{root, {kColumnX, -73}, {166, 56}, &carousel};
-    card.m_UpgradeButtons = action.Prices("Upgrade", kTextUpgrade, {card, &SubShipInfoObject::OnClickUpgrade});
+    const PriceButtons upgrade = action.Prices("Upgrade", kTextUpgrade, {card, &SubShipInfoObject::OnClickUpgrade});
+    card.m_UpgradeButton = upgrade.gold;
+    card.m_UpgradeCostLabel = upgrade.goldLabel;
+    card.m_UpgradeGoldButton = upgrade.crystals;
+    card.m_UpgradeGoldCostLabel = upgrade.crystalsLabel;
     card.m_UpgradeCompleteButton = &action.MaxLevelMarker();
     card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, kPortraitPlace);
     // Above the alert box that reports the upgrade.

@@ -74,7 +74,8 @@ template <class View>
 View& BuildRivalPopup(Node& parent, std::string name, const RivalTexts& texts, std::string_view board) {
     const auto popup = kit::Popup(parent, std::move(name), {424, 440}, {.titleId = texts.title});
     auto& view = kit::Hide(popup.root).Add<View>();
-    kit::Caption(popup, "Lead", {0, 154}, kit::kOnPaper.Within(360), texts.lead);
+    view.m_TitleLabel = &popup.title;
+    view.m_DescriptionLabel1 = &kit::Caption(popup, "Lead", {0, 154}, kit::kOnPaper.Within(360), texts.lead);
 
     Sprite& card = kit::Panel(popup, "Rival", {0, 42}, {364, 170}, board);
     view.m_CharacterSprite = &kit::Picture(card, "Captain", {-88, 38}, "", {64, 64});
@@ -84,14 +85,16 @@ View& BuildRivalPopup(Node& parent, std::string name, const RivalTexts& texts, s
     view.m_ShipSprite = &kit::Picture(card, "Ship", {86, 0}, "", {160, 134});
     kit::Bob(*view.m_ShipSprite);
 
-    float questionY = -86;
-    if constexpr (requires { view.m_TimerLabel; }) {
-        view.m_TimerLabel = &kit::Text(popup, "When", {0, -64}, kit::kOnPaper.Sized(16).Within(360));
-        questionY = -100;
-    }
-    kit::Caption(popup, "Question", {0, questionY}, kit::kOnPaper.Wrapped({360, 48}), texts.question);
-    kit::Button(popup, "Close", {-88, -162}, kit::kSecondary, kTextDecline).OnClick(view, &View::OnClickCloseButton);
-    kit::Button(popup, "Ok", {88, -162}, kit::kPrimary, texts.accept).OnClick(view, &View::OnClickOkButton);
+    // Only the report of an attack tells when it was; the suggestions leave the line to the question.
+    const bool timed = std::is_same_v<View, Main_AttackAlertPopup>;
+    view.m_TimerLabel = &kit::Text(popup, "When", {0, -64}, kit::kOnPaper.Sized(16).Within(360));
+    view.m_DescriptionLabel2 =
+        &kit::Caption(popup, "Question", {0, timed ? -100.f : -86.f}, kit::kOnPaper.Wrapped({360, 48}), texts.question);
+    view.m_CloseLabel = &kit::Button(popup, "Close", {-88, -162}, kit::kSecondary, kTextDecline)
+                             .OnClick(view, &View::OnClickCloseButton)
+                             .label;
+    view.m_OkLabel =
+        &kit::Button(popup, "Ok", {88, -162}, kit::kPrimary, texts.accept).OnClick(view, &View::OnClickOkButton).label;
     return view;
 }
 

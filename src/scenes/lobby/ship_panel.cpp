@@ -65,11 +65,19 @@ ShipSelectUI_Object& BuildCard(Node& root, TouchArea& carousel) {
     card.m_MovementStatDisplay = &BuildStatBar(root, "Movement", -123, "gauge_blue");
 
     const ActionPlace action{root, {104, -102}, {148, 58}, &carousel};
-    card.m_BuyShipButtons = action.Prices("Buy", kTextBuy, {card, &ShipSelectUI_Object::OnClickShipBuyButton});
+    const PriceButtons buy = action.Prices("Buy", kTextBuy, {card, &ShipSelectUI_Object::OnClickShipBuyButton});
+    card.m_BuyShipButton_Gold = buy.gold;
+    card.m_BuyShipLabel_Gold = buy.goldLabel;
+    card.m_BuyShipButton_Cash = buy.crystals;
+    card.m_BuyShipLabel_Cash = buy.crystalsLabel;
     card.m_SelectShipButton =
         &action.Button("Select", kTextSelect, {card, &ShipSelectUI_Object::OnClickShipSelectButton});
-    card.m_UpgradeShipButtons =
+    const PriceButtons upgrade =
         action.Prices("Upgrade", kTextUpgrade, {card, &ShipSelectUI_Object::OnClickShipUpgradeButton});
+    card.m_UpgradeShipButton = upgrade.gold;
+    card.m_UpgradeShipLabel = upgrade.goldLabel;
+    card.m_UpgradeShipButton_Cash = upgrade.crystals;
+    card.m_UpgradeShipLabel_Cash = upgrade.crystalsLabel;
     card.m_MaxUpgradeShipButton = &action.MaxLevelMarker();
     BuildUpgradeEffect(card);
     return card;

@@ -23,7 +23,7 @@ WorldRankUIObject& BuildRow(Node& root) {
     row.m_RankLabel = &kit::Text(row, "Rank", {kRankX, 0}, kit::kTitleOnPaper.Sized(23).Within(48));
     row.m_CharacterSprite = &kit::Picture(row, "Captain", {-104, 0});
     row.m_FlagSprite = &kit::Picture(row, "Flag", {-54, -13}, "", {26, 20});
-    row.m_NameLabel = &kit::Text(row, "Nickname", {-67, 13}, kInfo.Heavy().Left().Within(150));
+    row.m_NameLabel = &kit::Text(row, "Nickname", {-67, 13}, kInfo.Heavy().Left().Verbatim().Within(150));
     kit::Caption(row, "StageTitle", {-35, -13}, kit::kNote.Sized(14).Left().Within(52), kTextStage);
     row.m_StageNameLabel = &kit::Text(row, "Stage", {21, -13}, kInfo.Sized(16).Left().Within(50));
     row.m_ScoreLabel = &kit::Text(row, "Score", {180, 0}, kInfo.Sized(20).Heavy().Right().Within(90));

@@ -35,7 +35,8 @@ void WorldRankUIObject::Init(const std::string& _username, int _rank, int _users
                              const std::string& _characterindex, bool _checkasmine, const std::string& _country) {
     m_MyFrameSprite->SetActive(_checkasmine);
     ShowRank(_rank);
-    m_NameLabel->SetText(COLOR_RANKING_INFOLABEL + _username);
+    // Another player's name is shown as typed, without a colour tag: brackets in it must not recolour the label.
+    m_NameLabel->SetText(_username);
     m_ScoreLabel->SetText(COLOR_RANKING_INFOLABEL + GroupedOrZero(_userscore));
     const int stage = Managers::GameBalanceData()->GetStageData(_stage).Index;
     m_StageNameLabel->SetText(COLOR_RANKING_INFOLABEL + Text(kTextStageName, stage));
