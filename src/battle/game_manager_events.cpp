@@ -37,7 +37,8 @@ void GameManager::PlayerStageItemGetEvent(PlayerShip& ship, StageItem& stageitem
     const auto sparkle = [&] { effects.StartParticleFX(GamePlayParticleFX_Type::HEAL_FX, place); };
     const auto collect = [&](Scrambled<int>& purse, GamePlayFXObject_Type icon) {
         const int amount = Truncate(stageitem.m_StageItemData.Value1);
-        // The PVP opponent picks up what its own supply ships drop.
+        // Only the player's own pick-ups pay out: the PVP opponent's flagship takes what its own supply escorts drop,
+        // and that is not the player's gold.
         if (ship.TeamIndex == kTeamPlayer) purse += amount;
         effects.StartFontFX(kTreasureYellow, place, fmt::format("+{}", amount));
         effects.StartFX(icon, place);

@@ -41,6 +41,8 @@ std::string AsAscii(const Units& units) {
 
 }  // namespace
 
+// The index, the saved text and its reload name their files in full: an empty path names the device folder itself,
+// so nothing could be written there or read back, and every save would report its failure.
 void QVNFileSample::OnFirstFrame() {
     Loader::Instance()->Init("filemanager.fid", "filemanager", ".fid");
     BuildGui();

@@ -20,7 +20,9 @@ public:
     std::string textfileextension = ".txt";
     std::string texttosave = "hello";
     std::string urlstring = "http://127.0.0.1/monsters.atlas";
+    std::string urlfilepath;
     std::string urlfilename = "monsters";
+    std::string urlfileextension = ".atlas";
     std::string collectionname = "MONSTER_BIGSLIME";
     /// It is drawn from the downloaded bundle.
     Atlas* m_CollectionData = nullptr;

@@ -27,6 +27,8 @@ constexpr const char* kSampleOpponents = R"({
          "armed_data": {"CharacterIndex": 1, "TacticIndex": 2, "ShipIndex": 1, "ShipLevel": 1,
                         "SubShipIndexList": [3], "SubShipLeveList": [2]}}]})";
 
+constexpr std::size_t kSampleCount = 3;
+
 struct ItemList {
     std::vector<int> items;
 
@@ -72,10 +74,18 @@ void versiontest::OnFirstFrame() {
     Log::Debug("{}", v2 >= v1 ? "True" : "False");
 }
 
+void smoothmovetriggertest::OnFrame() {
+    [[maybe_unused]] const bool up = Input::KeyHeld(Key::Up);
+    [[maybe_unused]] const bool down = Input::KeyHeld(Key::Down);
+}
+
 int jsontest::Parse() {
     const Json answer = Json::ParseOrNull(kSampleOpponents);
     std::vector<UserInfoData> opponents;
-    for (const Json& entry : answer["Recommend"].Items()) opponents.push_back(UserInfoData::FromJson(entry));
+    for (const Json& entry : answer["Recommend"].Items()) {
+        if (opponents.size() == kSampleCount) break;
+        opponents.push_back(UserInfoData::FromJson(entry));
+    }
     return static_cast<int>(opponents.size());
 }
 

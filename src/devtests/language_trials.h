@@ -60,6 +60,10 @@ public:
 };
 
 class keyboardtest : public Component {};
-class smoothmovetriggertest : public Component {};
+/// Reads the arrow keys and keeps nothing of them.
+class smoothmovetriggertest : public Component {
+public:
+    void OnFrame() override;
+};
 
 }  // namespace corvallen

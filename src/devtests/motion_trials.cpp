@@ -39,10 +39,13 @@ Routine animationtest::Swing() {
     object1->SetLocalPosition({start.x, -start.y, start.z});
 }
 
-void movefolow::OnFrame() {
-    m_Direction = m_Target ? Slerp(m_Direction, m_Target->Position() - Position(), kChaseTurn) : kZero;
-    GetNode().SetAngle(SignedPlaneAngle(kRight, -m_Direction));
-    GetNode().Translate(m_Direction * Time::Delta() * kChaseSpeed);
+Routine movefolow::Follow() {
+    for (;;) {
+        m_Direction = m_Target ? Slerp(m_Direction, m_Target->Position() - Position(), kChaseTurn) : kZero;
+        GetNode().SetAngle(SignedPlaneAngle(kRight, -m_Direction));
+        GetNode().Translate(m_Direction * Time::Delta() * kChaseSpeed);
+        co_await NextFrame{};
+    }
 }
 
 void shipmovetest::OnFrame() {

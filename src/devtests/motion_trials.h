@@ -38,7 +38,10 @@ public:
     Handle<Node> m_Target;
     Vec3 m_Direction{0};
 
-    void OnFrame() override;
+    void OnFirstFrame() override { StartRoutine(Follow()); }
+
+private:
+    Routine Follow();
 };
 
 /// Sails in a circle.

@@ -31,7 +31,9 @@ void labeltest::OnFirstFrame() {
 }
 
 void spritetestscript::OnFirstFrame() {
-    GetNode().Get<Sprite>()->UseNaturalSize();
+    Sprite& sprite = *GetNode().Get<Sprite>();
+    sprite.SetSprite(std::string(sprite.SpriteName()));
+    sprite.UseNaturalSize();
     Log::Debug("it is calleD");
 }
 

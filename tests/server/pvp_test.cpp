@@ -150,10 +150,12 @@ TEST_F(PvpTest, AResultCountsOnceWhenEverItComesAgain) {
     const Form result = Signed("Ann", "SaveBattleResult", Json{{"UserIndex", bob}, {"Win", true}}.dump());
     for (int sent = 0; sent < 3; ++sent) {
         EXPECT_EQ(Open(Post("/vx730/pvp.php", result)).data["MyInfo"]["win_count"], 1);
+        if (sent > 0) {
+            EXPECT_EQ(Search("Bob")[0]["sec_under_repair"], 0) << "under repair again";
+        }
         Save("Ann");
         now += rules["pvp"]["repair_seconds"].get<int>();
     }
-    EXPECT_EQ(Search("Bob")[0]["sec_under_repair"], 0);
     EXPECT_EQ(History("Bob", "D").size(), 1u);
     EXPECT_EQ(Fight("Ann", bob, true)["win_count"], 2) << "a battle of its own";
 }

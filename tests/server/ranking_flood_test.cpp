@@ -8,8 +8,9 @@
 
 #include "server/server_fixture.h"
 
-// One host posts to the world ranking without end, under ids and names that no player holds, while eight readers
-// read the ranking over and over beside a player who saves.
+// One host posts to the world ranking without end, under ids and names that no player holds. Then eight readers read
+// the ranking over and over beside a player who saves: once after the flood, and once more beside as many players as
+// it sent posts, each with a row.
 namespace corvallen::server {
 namespace {
 
@@ -29,7 +30,7 @@ class RankingFlood : public ServerTest {
 protected:
     void Run(int posts) {
         Claim("honest", "Honest");
-        const double alone = Median(SaveTimes(0));
+        m_Alone = Median(SaveTimes(0));
         const int rowsBefore = Rows();
 
         const Clock::time_point start = Clock::now();
@@ -45,22 +46,15 @@ protected:
             }
         });
         const double flooding = std::chrono::duration<double>(Clock::now() - start).count();
-
-        const Clock::time_point asked = Clock::now();
-        AskService("", "get_ranking", {{"user_id", "user-honest"}});
-        const double ranking = Milliseconds(Clock::now() - asked).count();
-
-        const std::vector<double> beside = SaveTimes(kReaders);
-        const double median = Median(beside);
-        const double worst = std::ranges::max(beside);
-        fmt::print(
-            "{} hostile posts in {:.1f} s, {} accepted, {} rows added; then a ranking took {:.1f} ms, and honest "
-            "saves took {:.1f} ms (median) alone and {:.1f} ms (median), {:.1f} ms at most, beside {} readers\n",
-            posts, flooding, accepted.load(), Rows() - rowsBefore, ranking, alone, median, worst, kReaders);
+        const int rowsAdded = Rows() - rowsBefore;
+        fmt::print("{} hostile posts in {:.1f} s, {} accepted, {} rows added\n", posts, flooding, accepted.load(),
+                   rowsAdded);
         EXPECT_EQ(accepted, 0);
-        EXPECT_EQ(Rows(), rowsBefore);
-        // Within a few milliseconds, or a few times their pace alone on a machine that is busy with other work.
-        EXPECT_LT(median, std::max(10.0, 4 * alone));
+        EXPECT_EQ(rowsAdded, 0);
+        Measure("after them");
+
+        FillRanking(posts);
+        Measure(fmt::format("beside {} ranked players", posts));
     }
 
 private:
@@ -69,6 +63,21 @@ private:
     static void Together(int count, const Work& work) {
         std::vector<std::jthread> threads;
         for (int index = 0; index < count; ++index) threads.emplace_back([&work, index] { work(index); });
+    }
+
+    /// How long a ranking takes, and the honest saves beside the readers.
+    void Measure(const std::string& when) {
+        const Clock::time_point asked = Clock::now();
+        AskService("", "get_ranking", {{"user_id", m_Asker}});
+        const double ranking = Milliseconds(Clock::now() - asked).count();
+        const std::vector<double> beside = SaveTimes(kReaders);
+        const double median = Median(beside);
+        fmt::print(
+            "{}: a ranking took {:.1f} ms, and honest saves took {:.1f} ms (median) alone and {:.1f} ms "
+            "(median), {:.1f} ms at most, beside {} readers\n",
+            when, ranking, m_Alone, median, std::ranges::max(beside), kReaders);
+        // Within a few milliseconds, or a few times their pace alone on a machine that is busy with other work.
+        EXPECT_LT(median, std::max(10.0, 4 * m_Alone)) << when;
     }
 
     /// How long each of the honest saves took, while that many readers read the ranking without pause.
@@ -84,10 +93,36 @@ private:
             done = true;
         });
         Together(readers, [&](int) {
-            while (!done) AskService("", "get_ranking", {{"user_id", "user-honest"}});
+            while (!done) AskService("", "get_ranking", {{"user_id", m_Asker}});
         });
         saver.join();
         return times;
+    }
+
+    /// Players that may post, each with a row, and one more behind them all whom the readers ask about, so that each
+    /// read counts them.
+    void FillRanking(int count) {
+        const std::string fill = fmt::format(R"(
+            BEGIN;
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {0})
+            INSERT INTO players (device_key, ranking_key, nickname) SELECT 'filled-' || i, 'key-' || i, 'Fill' || i FROM n;
+            INSERT INTO scores (ranking_key, nickname, score, stage, character)
+            SELECT ranking_key, nickname, 1 + {0} - substr(ranking_key, 5), 1, '1' FROM players
+            WHERE ranking_key LIKE 'key-%';
+            COMMIT;)",
+                                             count);
+        sqlite3* connection = nullptr;
+        sqlite3_open((options.dataDir / "server.db").c_str(), &connection);
+        sqlite3_busy_timeout(connection, 5000);
+        EXPECT_EQ(sqlite3_exec(connection, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+        Claim("asker", "Asker");
+        EXPECT_EQ(AskService("", "update_result",
+                             {{"user_id", "user-asker"}, {"nickname", "Asker"}, {"score", 0}, {"season_score", 1}})
+                      .status,
+                  200);
+        m_Asker = "user-asker";
     }
 
     int Rows() {
@@ -101,6 +136,9 @@ private:
         sqlite3_close(connection);
         return rows;
     }
+
+    double m_Alone = 0;
+    std::string m_Asker = "user-honest";
 };
 
 TEST_F(RankingFlood, HostilePostsLeaveHonestSavesTheirPace) {

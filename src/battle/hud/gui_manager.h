@@ -187,7 +187,7 @@ private:
     void SaveThenShow(std::function<void()> showResult);
     /// Without an indicator the screen stays as it is until the lobby loads.
     void SaveThenLeave(IndicatorPopupView* indicator);
-    bool BeginLeaving();
+    bool BeginLeaving(bool showIndicator);
     void OnLeavingAnswered(int resultCode);
 
     /// A request on the way out is waiting for its answer.

@@ -44,15 +44,19 @@ void GUIManager::LoadPVPResultUI(bool win, int reward, int winCount, int loseCou
 
 // A failure needs no alert here: the screen's OK saves again.
 void GUIManager::SaveThenShow(std::function<void()> showResult) {
-    SaveWhileWaiting(*this, {.indicator = _indicatorPopupView, .saved = showResult, .failed = showResult});
+    const auto answered = [this, showResult = std::move(showResult)] {
+        _indicatorPopupView->RemoveIndicatorPopupView();
+        showResult();
+    };
+    SaveWhileWaiting(*this, {.saved = answered, .failed = answered});
 }
 
 void GUIManager::OnClickResultOkButton() {
-    if (BeginLeaving()) SaveThenLeave(nullptr);
+    if (BeginLeaving(false)) SaveThenLeave(nullptr);
 }
 
 void GUIManager::OnClickGoHomeButton() {
-    if (BeginLeaving()) SaveThenLeave(_indicatorPopupView);
+    if (BeginLeaving(true)) SaveThenLeave(_indicatorPopupView);
 }
 
 void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
@@ -63,8 +67,7 @@ void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
 
 void GUIManager::OnClickGoShopButton() {
     if (!IsExperienceMode()) return OnClickGoHomeButton();
-    if (!BeginLeaving()) return;
-    _indicatorPopupView->LoadIndicatorPopupView();
+    if (!BeginLeaving(true)) return;
 
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, [this](int resultCode) {
@@ -76,15 +79,23 @@ void GUIManager::OnClickGoShopButton() {
 }
 
 void GUIManager::OnClickResultGoShopButton() {
-    if (!BeginLeaving()) return;
+    PlayButtonFX();
+    if (m_Leaving || !Managers::DataStream()) return;
+    VX730AdmobManager::Instance()->ShowInterstitial();
+    if (!Managers::UserData()) return;
+    m_Leaving = true;
     EndExperienceMode();
     EnterLobby();
 }
 
-// False while an earlier try is waiting for its answer.
-bool GUIManager::BeginLeaving() {
-    if (std::exchange(m_Leaving, true)) return false;
+// False while an earlier try is waiting for its answer, and without the managers that a save needs (the indicator
+// then stays).
+bool GUIManager::BeginLeaving(bool showIndicator) {
     PlayButtonFX();
+    if (m_Leaving) return false;
+    if (showIndicator) _indicatorPopupView->LoadIndicatorPopupView();
+    if (!Managers::DataStream() || !Managers::UserData()) return false;
+    m_Leaving = true;
     VX730AdmobManager::Instance()->ShowInterstitial();
     return true;
 }

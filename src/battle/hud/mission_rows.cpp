@@ -73,11 +73,11 @@ void MissionGameUIListBoxObject::DisplayMissionListBox(int indexNumber, int miss
 
 void MissionGameUIListBoxObject::DisplayNewMissionListBox(int indexNumber, int grade, std::string_view missionName,
                                                           std::string_view missionExplain) {
-    Describe(missionName, missionExplain);
-    _missionListBoxNewSpriteObject->SetActive(true);
-    _missionRewardButton->SetActive(false);
     _cumulativeLabelBackgroundSpriteObject->SetActive(true);
     _cumulativeLabelObject->SetActive(false);
+    _missionListBoxNewSpriteObject->SetActive(true);
+    _missionRewardButton->SetActive(false);
+    Describe(missionName, missionExplain);
     DisplayReward(indexNumber, grade);
 }
 

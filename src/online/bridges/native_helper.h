@@ -22,7 +22,8 @@ public:
     bool isUserLogin = false;
     /// Never set.
     std::string m_PushInfo;
-    /// Its one listener, `_clientTimeDelegate`: setting another replaces it.
+    /// The one listener of `ClientTimeEvent`: setting another replaces it.
+    Slot<const std::string&> _clientTimeDelegate;
     Slot<const std::string&>& ClientTimeEvent = _clientTimeDelegate;
 
     void OnCreate() override { Init(); }
@@ -43,7 +44,6 @@ public:
     void GetPushInfoString() const;
 
 private:
-    Slot<const std::string&> _clientTimeDelegate;
     Slot<> m_Granted;
 };
 

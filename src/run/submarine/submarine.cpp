@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include "data/game_balance_data_manager.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/pools/pool_manager.h"
+#include "run/common/run_screen.h"
+#include "run/effects/attached_effects.h"
+#include "run/effects/emitters.h"
 #include "run/weapons/pet_object.h"
 
 namespace corvallen {
@@ -12,43 +16,42 @@ namespace {
 constexpr int kBulletsAhead = 20;
 constexpr int kHitEffectsAhead = 10;
 
-enum Switch { kKeep, kOn, kOff };
-
-/// What entering a state does to the pets, the bubble trail and the hull's clip.
-struct StateLook {
-    Switch petsShown, petsAttack, trail, clip;
-};
-
-constexpr StateLook LookOf(CharacterState state) {
-    using enum CharacterState;
-    switch (state) {
-        case Idle:
-        case Ready: return {kKeep, kOff, kOn, kKeep};
-        case StartBoosterReady: return {kKeep, kOff, kOff, kKeep};
-        case StartBooster:
-        case Booster:
-        case LastBooster: return {kOff, kOff, kOn, kKeep};
-        case Play: return {kOn, kOn, kOn, kOn};
-        case Fever: return {kOn, kOff, kOn, kKeep};
-        case Dead:
-        case GameOver: return {kOff, kOff, kOff, kOff};
-        case ReviveWait: return {kKeep, kOff, kOff, kOff};
-        case Revive: return {kKeep, kKeep, kOn, kOn};
-        case LastBoosterReady: return {kOff, kOff, kOff, kOn};
-    }
-    return {};
+/// The component on an object set by the template; what the template handed is kept when it sets no object.
+template <class T>
+void FindOn(Node* object, T*& component) {
+    if (object && object->Get<T>()) component = object->Get<T>();
 }
 
 }  // namespace
 
 void Submarine::OnCreate() {
+    _MaxHealth = _Health = kMaxHealth;
+    _thisGameObject = _thisTransform = &GetNode();
+    const Vec2 view = ViewSize();
+    screenSizeHeight = view.y;
+    screenSizeWidth = view.x;
+    FindParts();
     _submarineBody->OnTriggerEnterEx.Set(*this, &Submarine::OnTriggerEnterEx);
     _submarineBody->OnTriggerStayEx.Set(*this, &Submarine::OnTriggerStayEx);
     _submarineBody->InvincibilityActionDone.Set(*this, &Submarine::InvincibilityActionDone);
     PoolManager::CreatePrefabPool(_submarineBulletObject, kBulletsAhead);
     PoolManager::CreatePrefabPool(_bulletEffectObject, kHitEffectsAhead);
     GetItemPowerShot = false;
-    _shootEffect->SetActive(false);
+    HideFlash();
+}
+
+void Submarine::FindParts() {
+    FindOn(_submarineBodyObject, _submarineBody);
+    FindOn(_submarineDrivingEffectObject, _submarineDrivingEffect);
+    FindOn(_submarineShieldEffectObject, _submarineShieldEffect);
+    FindOn(_submarineMagnetEffectObject, _submarineMagnetEffect);
+    FindOn(_submarineDoubleScoreEffectObject, _submarineDoubleScoreEffect);
+    FindOn(_submarinePowerShotEffectObject, _submarinePowerShotEffect);
+    FindOn(_submarineBoosterEffectObject, _submarineBoosterEffect);
+    FindOn(_submarineStartBoosterEffectObject, _submarineStartBoosterEffect);
+    FindOn(_submarineLastBoosterEffectObject, _submarineLastBoosterEffect);
+    FindOn(_submarineFeverModeEffectObject, _submarineFeverModeEffect);
+    FindOn(_submarineDeadReadyEffectObject, _submarineDeadReadyEffect);
 }
 
 void Submarine::Initialize() {
@@ -64,6 +67,8 @@ void Submarine::SetSubweapon() {
 }
 
 void Submarine::MakePet(Handle<PetObject>& pet, int number, Node& socket) {
+    // A second set-up, after a game over, replaces the socket's pet: a new one beside the old would leave the old
+    // one following the socket with nothing left to reach it.
     if (pet) pet->GetNode().Destroy();
     const auto found = m_PetTemplates.find(fmt::format("Prefab/Pet/Pet{}", number));
     if (number <= 0 || found == m_PetTemplates.end()) return;
@@ -79,29 +84,81 @@ void Submarine::SetSubmarineBullet() {
 }
 
 void Submarine::SetSubmarineStateRevive() {
-    _Health = kMaxHealth;
+    _Health = _MaxHealth;
     SetState(CharacterState::Revive);
 }
 
 void Submarine::EnterState(CharacterState state) {
     using enum CharacterState;
-    ApplyLook(state);
-    if (state == StartBooster || state == Booster || state == LastBooster) ShowBoosterBurst();
     switch (state) {
+        case Idle:
+        case Ready:
+            HideFlash();
+            PetsAttack(false);
+            return PlaySubmarineDrivingEffect();
         case StartBoosterReady:
-        case LastBoosterReady: return BeginCharging();
-        case StartBooster: return ChangeStateSubmarineStartBoosterEffect(true);
-        case Booster: return ChangeStateSubmarineBoosterEffect(true);
-        case LastBooster: return ChangeStateSubmarineLastBoosterEffect(true);
-        case Play: return StartFireBullet();
-        case Fever: _submarineBody->SetCollider(m_NormalColliderSize); return InvincibilityActionStop();
-        case Revive: return SetState(Booster);
+            HideFlash();
+            PetsAttack(false);
+            StopSubmarineDrivingEffect();
+            return BeginCharging();
+        case StartBooster: return EnterBooster(&Submarine::ChangeStateSubmarineStartBoosterEffect);
+        case Booster: return EnterBooster(&Submarine::ChangeStateSubmarineBoosterEffect);
+        case LastBooster: return EnterBooster(&Submarine::ChangeStateSubmarineLastBoosterEffect);
+        case Play:
+            ShowPets(true);
+            PetsAttack(true);
+            PlaySubmarineDrivingEffect();
+            _submarineBody->AnimationResume();
+            return StartFireBullet();
+        case Fever:
+            HideFlash();
+            _submarineBody->SetCollider(m_NormalColliderSize);
+            InvincibilityActionStop();
+            ShowPets(true);
+            PetsAttack(false);
+            return PlaySubmarineDrivingEffect();
+        case Dead:
+            HideFlash();
+            ShowPets(false);
+            PetsAttack(false);
+            StopSubmarineDrivingEffect();
+            return _submarineBody->AnimationPause();
+        case ReviveWait:
+            HideFlash();
+            PetsAttack(false);
+            StopSubmarineDrivingEffect();
+            return _submarineBody->AnimationPause();
+        case Revive:
+            HideFlash();
+            PlaySubmarineDrivingEffect();
+            _submarineBody->AnimationResume();
+            return SetState(Booster);
+        case LastBoosterReady:
+            HideFlash();
+            ShowPets(false);
+            PetsAttack(false);
+            StopSubmarineDrivingEffect();
+            _submarineBody->AnimationResume();
+            return BeginCharging();
         case GameOver:
+            HideFlash();
+            ShowPets(false);
+            PetsAttack(false);
             ShowDeath();
+            StopSubmarineDrivingEffect();
             RemoveSubmarineAllEffect();
+            _submarineBody->AnimationPause();
             return SetActive(false);
-        default: return;
     }
+}
+
+void Submarine::EnterBooster(void (Submarine::*emitterSwitch)(bool)) {
+    HideFlash();
+    ShowPets(false);
+    PetsAttack(false);
+    ShowBoosterBurst();
+    PlaySubmarineDrivingEffect();
+    (this->*emitterSwitch)(true);
 }
 
 void Submarine::ExitState(CharacterState state) {
@@ -117,19 +174,21 @@ void Submarine::ExitState(CharacterState state) {
     }
 }
 
-void Submarine::ApplyLook(CharacterState state) {
-    const StateLook look = LookOf(state);
-    _shootEffect->SetActive(false);
+void Submarine::ShowPets(bool shown) {
+    for (PetObject* pet : {_Pet1.Get(), _Pet2.Get()}) {
+        if (pet) pet->SetActive(shown);
+    }
+}
+
+void Submarine::PetsAttack(bool attack) {
     for (PetObject* pet : {_Pet1.Get(), _Pet2.Get()}) {
         if (!pet) continue;
-        if (look.petsShown != kKeep) pet->SetActive(look.petsShown == kOn);
-        if (look.petsAttack == kOn) pet->DoAttack();
-        if (look.petsAttack == kOff) pet->DoNotAttack();
+        if (attack) {
+            pet->DoAttack();
+        } else {
+            pet->DoNotAttack();
+        }
     }
-    if (look.trail == kOn) PlaySubmarineDrivingEffect();
-    if (look.trail == kOff) StopSubmarineDrivingEffect();
-    if (look.clip == kOn) _submarineBody->AnimationResume();
-    if (look.clip == kOff) _submarineBody->AnimationPause();
 }
 
 }  // namespace corvallen

@@ -43,7 +43,7 @@ TEST_F(ResultsTest, AFailedSaveStillShowsTheResult) {
     EnterStage(kPlainStage);
     CutLine();
     Hud().LoadResultGameUI(0, 10, 0, 0, false);
-    PlayOffline("wait 0.2\ngone Result 0");
+    PlayOffline("wait 0.2\ngone Result 0\ngone Indicator 0");
     Play("await Result 0\nwait 1.6\ngone AlertBox 0\ngone NewBest 0\ngone Doubled 0");
     Play("await Result/Frame/Defeat 0\ngone Result/Frame/Victory 0");
     EXPECT_EQ(Hud().m_ResultUI->m_ScoreAmountLabel->Text(), "0");

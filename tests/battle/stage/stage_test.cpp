@@ -211,8 +211,9 @@ TEST_F(Drops, AReusedItemCarriesItsNewRecordAndWhatIsMissingDropsNothing) {
     StageItem* item = Afloat()[0];
 
     m_Items->ReturnStageItem(*item);
-    m_Items->TrySpawnItem(kTeamOpponent, 2, {7, 3, 0});
+    m_Items->TrySpawnItem(kTeamOpponent, 2, {7, 3, 8});
     EXPECT_THAT(Afloat(), ElementsAre(item));
+    EXPECT_EQ(item->Position().z, 8) << "it floats where it was dropped";
     EXPECT_EQ(item->m_StageItemType, StageItemType::INVINCIBLE);
     EXPECT_EQ(item->TeamIndex, kTeamOpponent);
     EXPECT_THAT(item->Position(), IsAt(Vec2(7, 3)));
