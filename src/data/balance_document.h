@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "data/character_records.h"
@@ -107,6 +110,117 @@ struct UninstalledTables {
                      _enemyObejctBalanceList, _gameSubweaponSlotBalance, _gameSubweaponPurchaseBalance)
 };
 
+/// The keys of the settings as a document lists them: the whole numbers, then the fractions.
+inline constexpr std::string_view kDocumentSettingOrder[] = {
+    "ShowAdmob",
+    "ShowAdmobAmount",
+    "TenthDownloadEventFlag",
+    "TenthDownloadEventStartTimer",
+    "TenthDownloadEventEndTimer",
+    "PVPPlayCost",
+    "VersionInfo",
+    "SubShipEquipAvailableMaxCount",
+    "SubShipUnlockCost2",
+    "SubShipUnlockCost3",
+    "SubShipUnlockCost4",
+    "KakaoInviteMessageID",
+    "LuckyGachaPerCoupon",
+    "LuckyGachaCouponMax",
+    "PetGachaCost",
+    "Pet2SlotOpenCost",
+    "TorpedoMaxValue",
+    "NextRechargeTorpedoBaseTime",
+    "TorpedoRechargeCost",
+    "ClanRankingListPageLimit",
+    "TopRankingListPageLimit",
+    "GameLevel",
+    "GameWeightLevel",
+    "GameSpeedIncreaseBaseDistance",
+    "GameLevelIncreaseBaseDistance",
+    "GameWeightLevelIncreaseBaseDistance",
+    "BoosterProbability",
+    "DoubleScoreProbability",
+    "MagnetProbability",
+    "PowerShotProbability",
+    "GoldProbability",
+    "BigGoldProbability",
+    "SpecialAttackMissileProbability",
+    "SpecialAttackLaserProbability",
+    "EnergyItemProbability",
+    "Enemy1Score",
+    "Enemy2Score",
+    "Enemy3Score",
+    "Enemy4Score",
+    "Enemy5Score",
+    "Enemy6Score",
+    "EnemyMineScore",
+    "AllKillScore",
+    "BossEnemyHeadPartsScore",
+    "BossEnemyFrontPartsScore",
+    "BossEnemyLegsPartsScore",
+    "BossEnemyAllBrokenScore",
+    "EnemyMeteorScore",
+    "EnemyMeteorBaseDistance",
+    "CoinPatternGold",
+    "CoinPatternBigGold",
+    "CoinDropItemGold",
+    "CoinDropItemBigGold",
+    "BossLuncherNextDistance",
+    "BossLuncherTermDistance",
+    "CrystalExpendForContinue",
+    "PVPPlayAttackIncreaseRatio",
+    "PVPPlayOppHealthIncreaseRatio",
+    "PVPPlayTime",
+    "PVPHealthIncreaseRatio",
+    "PVPSubshipHealthIncreaseRatio",
+    "GamePlayRowSpeed",
+    "GamePlayRowResist",
+    "GamePlayRowPressAmount",
+    "GamePlayTapAmount",
+    "GamePlayKillGainCoinAmount",
+    "GamePlayMoveResist",
+    "GamePlayRotationResist",
+    "GamePlayReturnToBattleMaxTime",
+    "GamePlayReturnToBattleMaxDistance",
+    "GamePlayCharacter2DamageIncreaseRatio",
+    "GamePlayCharacter2AttackSpeedIncreaseRatio",
+    "GamePlayCharacter3Duration",
+    "AttackItemDamageIncreaseRatio",
+    "HealthItemIncreaseRatio",
+    "GameSpeed",
+    "GameSpeedIncrease",
+    "EnergyDecreaseByHit",
+    "EnergyDecreaseByTime",
+    "EnergyAppearByDistance",
+    "EnergyAppearByDistanceIncrement",
+    "GameSpeedMaxValue",
+    "StartBoosterTime",
+    "StartBoosterSpeed",
+    "LastBoosterTime",
+    "LastBoosterSpeed",
+    "ReviveBoosterTime",
+    "ReviveBoosterSpeed",
+    "FeverModeMaxGauge",
+    "FeverModeTime",
+    "FeverModeSpeed",
+    "EnergyHealAmount",
+    "MagnetTime",
+    "PowerShotTime",
+    "DobleScoreTime",
+    "BoosterTime",
+    "BoosterSpeed",
+    "MissileDamage",
+    "LaserDamage",
+    "LaserDurationTime",
+    "MagnetAreaCharacter",
+    "MagnetAreaDropItem",
+    "GachaGrade1Probability",
+    "GachaGrade2Probability",
+    "GachaGrade3Probability",
+    "GachaGrade4Probability",
+    "GachaGrade5Probability",
+};
+
 /// The balance document that the server sends at login: one flat JSON object with every setting and table.
 struct GameBalanceDataStruct : BalanceSettings, BalanceTables, MissionTables, UninstalledTables {
     /// Nothing if the text is not an object or any value has the wrong kind. Use these two rather than ReadRecord and
@@ -115,10 +229,64 @@ struct GameBalanceDataStruct : BalanceSettings, BalanceTables, MissionTables, Un
     std::string ToJson() const;
 
     void Members(auto& visit) {
-        BalanceSettings::Members(visit);
-        BalanceTables::Members(visit);
-        MissionTables::Members(visit);
-        UninstalledTables::Members(visit);
+        VisitSettings(visit);
+        visit("_missionInfoDataGrade1List", _missionInfoDataGrade1List);
+        visit("_missionInfoDataGrade2List", _missionInfoDataGrade2List);
+        visit("_missionInfoDataGrade3List", _missionInfoDataGrade3List);
+        visit("_missionMessageDataList", _missionMessageDataList);
+        visit("_achievementInfoDataList", _achievementInfoDataList);
+        visit("_achievementInfoMessageDataList", _achievementInfoMessageDataList);
+        visit("_stageDataList", _stageDataList);
+        visit("_stageWaveDataList", _stageWaveDataList);
+        visit("_stageEnemyDataList", _stageEnemyDataList);
+        visit("m_StageItemData", m_StageItemData);
+        visit("m_StageItemSpawnDataList", m_StageItemSpawnDataList);
+        visit("_gamePetDescriptionList", _gamePetDescriptionList);
+        visit("_gamePetBalanceList", _gamePetBalanceList);
+        visit("_subweaponBalanceList", _subweaponBalanceList);
+        visit("_subweaponAttackBalanceList", _subweaponAttackBalanceList);
+        visit("_enemyObejctBalanceList", _enemyObejctBalanceList);
+        visit("_gameItemBalanceList", _gameItemBalanceList);
+        visit("_gameItemMessageDataList", _gameItemMessageDataList);
+        visit("_saleSubmarineInfoList", _saleSubmarineInfoList);
+        visit("_gameSubmarineInfoBalanceList", _gameSubmarineInfoBalanceList);
+        visit("_gameSubmarineInfoMessageDataList", _gameSubmarineInfoMessageDataList);
+        visit("_shipDescriptionInfoList", _shipDescriptionInfoList);
+        visit("_shipStatInfoList", _shipStatInfoList);
+        visit("m_SubShipDescriptionInfoList", m_SubShipDescriptionInfoList);
+        visit("m_SubShipStatInfoList", m_SubShipStatInfoList);
+        visit("m_SubShipTactic", m_SubShipTactic);
+        visit("m_SubShipGachaDataList", m_SubShipGachaDataList);
+        visit("_gameSubmarineBulletInfoBalanceList", _gameSubmarineBulletInfoBalanceList);
+        visit("_gameSubmarineEnergyInfoBalanceList", _gameSubmarineEnergyInfoBalanceList);
+        visit("_saleCharacterInfoList", _saleCharacterInfoList);
+        visit("_gameCharacterInfoBalanceList", _gameCharacterInfoBalanceList);
+        visit("_gameCharacterInfoMessageDataList", _gameCharacterInfoMessageDataList);
+        visit("_gameTipInfoMessageDataList", _gameTipInfoMessageDataList);
+        visit("_paymentGoldBuyInfoBalanceList", _paymentGoldBuyInfoBalanceList);
+        visit("_paymentJewelBuyInfoBalanceList", _paymentJewelBuyInfoBalanceList);
+        visit("_paymentJewelIOSBuyInfoBalanceList", _paymentJewelIOSBuyInfoBalanceList);
+        visit("_paymentTorpedoBuyInfoBalanceList", _paymentTorpedoBuyInfoBalanceList);
+        visit("_gameSubweaponSlotBalance", _gameSubweaponSlotBalance);
+        visit("_gameSubweaponPurchaseBalance", _gameSubweaponPurchaseBalance);
+        visit("_bossEnemyBalance", _bossEnemyBalance);
+        visit("_midBossEnemyBalanceList", _midBossEnemyBalanceList);
+        visit("_gameEndMessageDataList", _gameEndMessageDataList);
+        visit("_luckyPresentList", _luckyPresentList);
+        visit("_luckyPresentGradeProbabilityList", _luckyPresentGradeProbabilityList);
+        visit("m_StringTextList", m_StringTextList);
+    }
+
+private:
+    void VisitSettings(auto& visit) {
+        using Setting = std::variant<int*, Scrambled<int>*, Scrambled<float>*>;
+        std::vector<std::pair<std::string_view, Setting>> settings;
+        const auto collect = [&settings](std::string_view name, auto& member) { settings.emplace_back(name, &member); };
+        BalanceSettings::Members(collect);
+        for (const std::string_view name : kDocumentSettingOrder) {
+            const auto found = std::ranges::find(settings, name, &std::pair<std::string_view, Setting>::first);
+            std::visit([&](auto* member) { visit(name, *member); }, found->second);
+        }
     }
 };
 

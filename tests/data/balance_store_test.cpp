@@ -100,6 +100,20 @@ TEST(BalanceDocument, OneValueOfTheWrongKindRejectsIt) {
         GameBalanceDataStruct::FromJson(R"({"pvpplaycost": [], "_stageDataList": null, "m_StringTextList": [null]})"));
 }
 
+TEST(BalanceDocument, KeysAreWrittenInTheDocumentsOwnOrder) {
+    const std::string json = GameBalanceDataStruct{}.ToJson();
+    EXPECT_THAT(json, testing::StartsWith(R"({"ShowAdmob":0,"ShowAdmobAmount":0,"TenthDownloadEventFlag":0,)"
+                                          R"("TenthDownloadEventStartTimer":0,"TenthDownloadEventEndTimer":0,)"
+                                          R"("PVPPlayCost":300,"VersionInfo":0,"SubShipEquipAvailableMaxCount":4,)"));
+    const auto at = [&json](std::string_view key) { return json.find(fmt::format("\"{}\":", key)); };
+    const std::pair<const char*, const char*> inOrder[] = {{"CrystalExpendForContinue", "PVPPlayAttackIncreaseRatio"},
+                                                           {"GachaGrade5Probability", "_missionInfoDataGrade1List"},
+                                                           {"m_StageItemSpawnDataList", "_gamePetDescriptionList"},
+                                                           {"_enemyObejctBalanceList", "_gameItemBalanceList"},
+                                                           {"_luckyPresentGradeProbabilityList", "m_StringTextList"}};
+    for (const auto& [before, after] : inOrder) EXPECT_LT(at(before), at(after)) << before << " " << after;
+}
+
 TEST_F(BalanceStore, TheFirstRowWithAKeyIsFoundAndReplaced) {
     Install(
         R"({"_shipStatInfoList": [{"ShipIndex": 1, "ShipLevel": 1, "Cost": 10}, {"ShipIndex": 1, "ShipLevel": 2, "Cost": 20},

@@ -198,7 +198,10 @@ SubmarineSpecialAttackWeaponSupportObject& BuildWeaponSupport(Node& root) {
         auto& sprite = root.AddChild("Projectile", Vec2(0, y)).Add<Sprite>(ShotAtlas());
         sprite.SetScale(Vec2(3));
         sprite.SetActive(false);
-        support.m_Projectiles.push_back({.sprite = &sprite, .startSpeed = 2 + y, .acceleration = 1});
+        support._sprites.push_back(&sprite);
+        support._initmovespeed.push_back(2 + y);
+        support._movespeed.push_back(0);
+        support.accel.push_back(1);
         support._bombanims.push_back(&AddExplosion(root, {0, 0}, 0.4f));
     }
     support._Collider = &root.AddChild("Collider");

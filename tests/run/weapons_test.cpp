@@ -226,7 +226,7 @@ TEST_F(WeaponsTest, WeaponSupportSweepsToShortOfTheEdgeWithOrWithoutBombs) {
         auto& support = Instantiate<SubmarineSpecialAttackWeaponSupportObject>(rig::BuildWeaponSupport);
         if (!hasBombs) support._bombanims.clear();
         support.Reset(AddSubmarine(3), 0);
-        EXPECT_EQ(support.m_Projectiles.back().sprite->SpriteName(), "Bullet_3_30");
+        EXPECT_EQ(support._sprites.back()->SpriteName(), "Bullet_3_30");
         AddEnemy({1.2f, 0.7f});
         const EnemyObject& beyond = AddEnemy({1.5f, 0});
         support.PlaySpecialAttack(0.1f);

@@ -5,9 +5,12 @@
 
 namespace corvallen {
 
-void GamePlaySceneTutorialView::OnCreate() {
-    m_Pages = {_gamePlaySceneTutorial1, _gamePlaySceneTutorial2, _gamePlaySceneTutorial3};
-    PagedTutorialView::OnCreate();
+void GamePlaySceneTutorialView::SetPages(GamePlaySceneTutorial1& first, GamePlaySceneTutorial2& second,
+                                         GamePlaySceneTutorial3& third) {
+    _gamePlaySceneTutorial1 = &first;
+    _gamePlaySceneTutorial2 = &second;
+    _gamePlaySceneTutorial3 = &third;
+    m_Pages = {&first, &second, &third};
 }
 
 void GamePlaySceneTutorialView::OnTourEnd() {

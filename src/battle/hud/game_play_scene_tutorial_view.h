@@ -17,12 +17,12 @@ public:
     /// Its one completion listener.
     Slot<GamePlaySceneTutorialView&, int> _gamePlaySceneTutorialViewDelegate;
     Slot<GamePlaySceneTutorialView&, int>& GamePlaySceneTutorialViewEvent = _gamePlaySceneTutorialViewDelegate;
-    /// The three pages, which are the tour's pages in this order.
+    /// The three pages, which are also the tour's pages in this order: `SetPages` sets both.
     GamePlaySceneTutorial1* _gamePlaySceneTutorial1 = nullptr;
     GamePlaySceneTutorial2* _gamePlaySceneTutorial2 = nullptr;
     GamePlaySceneTutorial3* _gamePlaySceneTutorial3 = nullptr;
 
-    void OnCreate() override;
+    void SetPages(GamePlaySceneTutorial1& first, GamePlaySceneTutorial2& second, GamePlaySceneTutorial3& third);
 
 private:
     void OnTourEnd() override;

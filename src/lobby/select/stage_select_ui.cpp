@@ -61,7 +61,7 @@ void StageSelectUI::FindStartPage() {
     }
 
     const int lastPage = (last - 1) / m_StagePivotObjectCount;
-    m_CurPivotIndex = (best - 1) / m_StagePivotObjectCount;
+    m_CurPivotIndex = m_PrevPivotIndex = (best - 1) / m_StagePivotObjectCount;
     const int stagesIntoPage = best - m_CurPivotIndex * m_StagePivotObjectCount;
     SetScrollPosition(static_cast<float>(m_CurPivotIndex) + static_cast<float>(stagesIntoPage) * kScrollPerStage);
     m_MaxPivotProgress = static_cast<float>(lastPage) + kScrollPastLastPage;
@@ -74,8 +74,9 @@ void StageSelectUI::OnFrame() {
     m_DestPivotProgress = std::clamp(m_DestPivotProgress, 0.0f, m_MaxPivotProgress);
     m_CurPivotProgress += (m_DestPivotProgress - m_CurPivotProgress) * kSmoothing;
 
-    if (const int page = RoundToInt(m_CurPivotProgress); page != m_CurPivotIndex) {
-        m_CurPivotIndex = page;
+    m_CurPivotIndex = RoundToInt(m_CurPivotProgress);
+    if (m_CurPivotIndex != m_PrevPivotIndex) {
+        m_PrevPivotIndex = m_CurPivotIndex;
         FillPages();
     }
     PlacePages();
@@ -88,6 +89,11 @@ void StageSelectUI::FollowInput() {
         m_DestPivotProgress -= Time::Delta();
     }
     if (m_ScrollPressed && Input::PointerHeld()) m_DestPivotProgress -= Input::PointerDelta().y / kDragPerPage;
+}
+
+void StageSelectUI::OnPressScroll() {
+    m_ScrollPressed = true;
+    prevpos = Vec3(Input::PointerPosition(), 0);
 }
 
 void StageSelectUI::OnWheel(float notches) {
@@ -113,6 +119,7 @@ void StageSelectUI::PlacePages() {
         const float pagesAbove = static_cast<float>(m_CurPivotIndex + slot - 1) - m_CurPivotProgress;
         PageInSlot(slot).GetNode().SetLocalPosition({0, pagesAbove * kPageHeight, 0});
     }
+    // The sea repeats with every page, so it moves by the page's fraction alone and never runs out.
     m_BackgroundPivot->SetLocalPosition({0, -std::fmod(m_CurPivotProgress, 1.0f) * kPageHeight, 0});
     m_PivotSlider->SetFillAmount(m_CurPivotProgress / m_MaxPivotProgress);
 }

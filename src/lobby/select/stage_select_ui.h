@@ -17,8 +17,21 @@ struct StageData;
 /// pages. Scroll positions are in pages: 1.5 is halfway between the second and the third.
 class StageSelectUI : public Component {
 public:
-    static constexpr int m_StagePivotObjectCount = 40;
+    static constexpr int kStagesPerPage = 40;
     static constexpr float kPageHeight = 1120;
+
+    /// Stages per page: page p holds stages 40 p + 1 to 40 p + 40.
+    int m_StagePivotObjectCount = kStagesPerPage;
+    /// The page in the middle slot, and the one for which the pages were last filled.
+    int m_CurPivotIndex = 0;
+    int m_PrevPivotIndex = 0;
+    float m_CurPivotProgress = 0;
+    float m_DestPivotProgress = 0;
+    float m_MaxPivotProgress = 0;
+    bool m_ScrollPressed = false;
+    bool m_Initflag = false;
+    /// The pointer at the last press.
+    Vec3 prevpos{0};
 
     std::vector<StageSelectUI_Pivot*> m_StageSelectUI_PivotList;
     /// Its fill shows the scroll position.
@@ -30,6 +43,9 @@ public:
     /// For a layout that also offers the stages as a list.
     std::vector<StageSelectUIObject*> m_StageSelectUIObjectList;
     ScrollView* m_ScrollView = nullptr;
+    // Not read.
+    Node* m_Grid = nullptr;
+    Node* m_StageUIObject = nullptr;
 
     void OnCreate() override;
     void OnFrame() override;
@@ -40,7 +56,7 @@ public:
     void SelectStage(const StageData& chosen);
     void OnClickBackButton();
 
-    void OnPressScroll() { m_ScrollPressed = true; }
+    void OnPressScroll();
     void OnReleaseScroll() { m_ScrollPressed = false; }
     void OnWheel(float notches);
     float ScrollPosition() const { return m_CurPivotProgress; }
@@ -56,13 +72,6 @@ private:
     StageSelectUI_Pivot& PageInSlot(int slot) const;
     void FillPages();
     void PlacePages();
-
-    int m_CurPivotIndex = 0;
-    float m_CurPivotProgress = 0;
-    float m_DestPivotProgress = 0;
-    float m_MaxPivotProgress = 0;
-    bool m_ScrollPressed = false;
-    bool m_Initflag = false;
 };
 
 }  // namespace corvallen

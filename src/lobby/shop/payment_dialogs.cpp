@@ -81,7 +81,11 @@ void PaymentBuyConfirmView::LoadView(StoreShelf shelf, int rowIndex, bool show) 
 
 void PaymentBuyConfirmView::OnClickOkButton() {
     PlayButtonFX();
-    m_PopUpView->PaymentPopupInfoViewDelegate(m_Shelf, m_PaymentButtonIndex);
+    switch (m_Shelf) {
+        case StoreShelf::Gold: m_PopUpView->PaymentPopupGoldInfoViewDelegate(m_PaymentButtonIndex); break;
+        case StoreShelf::Jewel: m_PopUpView->PaymentPopupJewelInfoViewDelegate(m_PaymentButtonIndex); break;
+        case StoreShelf::Torpedo: m_PopUpView->PaymentPopupTorpedoInfoViewDelegate(m_PaymentButtonIndex); break;
+    }
     RemoveView();
 }
 

@@ -42,6 +42,10 @@ class PaymentPopupAlertView : public PaymentDialog {
 public:
     /// With the alert type.
     Slot<PaymentPopupAlertView&, int> PaymentPopupAlertViewOkEvent;
+    Slot<PaymentPopupAlertView&, int>& _paymentPopupAlertViewOkDelegate = PaymentPopupAlertViewOkEvent;
+    /// May be set, and is never called.
+    Slot<PaymentPopupAlertView&, int> PaymentPopupAlertViewConfirmEvent;
+    Slot<PaymentPopupAlertView&, int>& _paymentPopupAlertViewConfirmDelegate = PaymentPopupAlertViewConfirmEvent;
 
     Node* _paymentPopupAlertViewOkButton = nullptr;
     Node* _paymentPopupAlertViewCancelButton = nullptr;
@@ -70,6 +74,8 @@ public:
     static constexpr int kDone = 100;
 
     Slot<PaymentPopupChocolateAlertView&, int> PaymentPopupChocolateAlertViewEvent;
+    Slot<PaymentPopupChocolateAlertView&, int>& _paymentPopupChocolateAlertViewDelegate =
+        PaymentPopupChocolateAlertViewEvent;
     Label* _paymentPopupChocolateAlertViewMessageLabel = nullptr;
 
     void InitLoadPaymentPopupChocolateAlertView() { SetActive(false); }

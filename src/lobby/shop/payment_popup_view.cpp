@@ -58,18 +58,29 @@ void ShowTab(PaymentPopupInfoView& view, Sprite& button, bool shown) {
 }  // namespace
 
 void PaymentPopupView::OnCreate() {
+    m_strInApp_Code.clear();
     m_TitleLabel->SetText(COLOR_STORE_TITLE + Text(kTextTitle));
     m_GoldLabel->SetText(COLOR_STORE_TAP + Text(kTextGoldTab));
     m_CoinLabel->SetText(COLOR_STORE_TAP + Text(kTextCrystalTab));
 }
 
 void PaymentPopupView::InitLoadPaymentPopupView() {
+    if (_paymentPopupGoldInfoViewGameObject) {
+        _paymentPopupGoldInfoView = _paymentPopupGoldInfoViewGameObject->Get<PaymentPopupInfoView>();
+    }
+    if (_paymentPopupJewelInfoViewGameObject) {
+        _paymentPopupJewelInfoView = _paymentPopupJewelInfoViewGameObject->Get<PaymentPopupInfoView>();
+    }
+    if (_paymentPopupAlertViewGameObject) {
+        _paymentPopupAlertView = _paymentPopupAlertViewGameObject->Get<PaymentPopupAlertView>();
+    }
     for (PaymentPopupInfoView* tab : {_paymentPopupGoldInfoView, _paymentPopupJewelInfoView}) {
         tab->BuyEvent.Set(*this, &PaymentPopupView::OnBuyPressed);
         tab->TabEvent.Set(*this, &PaymentPopupView::ShowShelf);
     }
     _paymentPopupAlertView->PaymentPopupAlertViewOkEvent.Set(*this, &PaymentPopupView::OnAlertOk);
     _paymentPopupAlertView->InitLoadPaymentPopupAlertView();
+    _indicatorPopupView->IndicatorPopupViewEvent.Clear();
     _indicatorPopupView->InitLoadIndicatorPopupView();
 }
 
@@ -128,9 +139,14 @@ void PaymentPopupView::OnBuyPressed(StoreShelf shelf, int rowIndex) {
 
 void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex) {
     const PaymentBuyInfoBalance row = StoreRow(shelf, rowIndex);
+    m_paymentBuyInfoBalance = row;
+    m_paymentItemValueType = row.PaymentItemValueType;
+    m_paymentItemValue = row.PaymentItemValue;
+    m_productValueType = row.ProductValueType;
+    m_productValue = row.ProductValue;
     const bool crystalShelf = shelf == StoreShelf::Jewel;
     if (crystalShelf && row.PaymentItemValueType == ValueType::kRealMoney) {
-        BuyForMoney(row.PaymentItemIndex);
+        if (!BuyForMoney(row.PaymentItemIndex)) return;
     } else {
         BuyForCurrency(shelf, row);
         // The crystal shelf reports only what it can sell for; a row of another kind is not an attempt.
@@ -142,6 +158,7 @@ void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowInd
 }
 
 void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     UserDataManager& player = *Managers::UserData();
     const int price = Truncate(row.PaymentItemValue);
     if (row.PaymentItemValueType == ValueType::kCrystals) {
@@ -153,7 +170,10 @@ void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBala
     PlayFX(FX_SOUND::FX_Button_Purchase);
     Credit(shelf, row);
     Alert(VX730_POPUP_PURCHASE_OK);
-    LogPurchase(shelf, row, price);
+    // The torpedo shelf logs before its save, the gold shelf after it.
+    if (shelf == StoreShelf::Torpedo) LogPurchase(shelf, row, price);
+    Managers::DataStream()->SaveQuietly();
+    if (shelf != StoreShelf::Torpedo) LogPurchase(shelf, row, price);
 }
 
 void PaymentPopupView::Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
@@ -168,7 +188,6 @@ void PaymentPopupView::Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row
         m_PaymentEventObject->SetActive(false);
     }
     PlayFX(FX_SOUND::FX_Etc_Gain);
-    Managers::DataStream()->SaveQuietly();
 }
 
 }  // namespace corvallen

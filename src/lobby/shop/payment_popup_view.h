@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/item_records.h"
 #include "engine/scene/component.h"
 #include "foundation/constant.h"
 #include "lobby/shop/store_shelf.h"
@@ -23,8 +24,14 @@ public:
     static constexpr int kPurchaseTried = 100;
     static constexpr int kClosed = 500;
 
-    Signal<PaymentPopupView&, int> PaymentPopupViewEvent;
+    /// The one report that keeps every listener added.
+    Signal<PaymentPopupView&, int> _paymentPopupViewDelegate;
+    Signal<PaymentPopupView&, int>& PaymentPopupViewEvent = _paymentPopupViewDelegate;
 
+    /// The tabs' objects; `InitLoadPaymentPopupView` takes their views from them.
+    Node* _paymentPopupGoldInfoViewGameObject = nullptr;
+    Node* _paymentPopupJewelInfoViewGameObject = nullptr;
+    Node* _paymentPopupAlertViewGameObject = nullptr;
     PaymentPopupInfoView* _paymentPopupGoldInfoView = nullptr;
     PaymentPopupInfoView* _paymentPopupJewelInfoView = nullptr;
     Sprite* m_GoldPopUpViewButton = nullptr;
@@ -37,6 +44,14 @@ public:
     Label* m_TitleLabel = nullptr;
     Label* m_GoldLabel = nullptr;
     Label* m_CoinLabel = nullptr;
+
+    /// The row of the purchase under way, and the product asked of the market for it.
+    PaymentBuyInfoBalance m_paymentBuyInfoBalance;
+    int m_paymentItemValueType = 0;
+    float m_paymentItemValue = 0;
+    int m_productValueType = 0;
+    int m_productValue = 0;
+    std::string m_strInApp_Code;
 
     void OnCreate() override;
     void InitLoadPaymentPopupView();
@@ -54,6 +69,13 @@ public:
     void OnBuyPressed(StoreShelf shelf, int rowIndex);
     /// Buys the row without asking.
     void PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex);
+    void PaymentPopupGoldInfoViewDelegate(int rowIndex) { PaymentPopupInfoViewDelegate(StoreShelf::Gold, rowIndex); }
+    void PaymentPopupJewelInfoViewDelegate(int rowIndex) { PaymentPopupInfoViewDelegate(StoreShelf::Jewel, rowIndex); }
+    void PaymentPopupTorpedoInfoViewDelegate(int rowIndex) {
+        PaymentPopupInfoViewDelegate(StoreShelf::Torpedo, rowIndex);
+    }
+    /// There is no billing for that platform.
+    void InApp_CallIAP_iOS() {}
 
 private:
     void OnClickTab(StoreShelf shelf);
@@ -67,7 +89,8 @@ private:
     // Real money: payment_popup_view_billing.cpp
     void ListenToBilling();
     void OnCrystalsPressed(int rowIndex);
-    void BuyForMoney(int rowIndex);
+    /// False when no product has ever been asked for, so that nothing is saved.
+    bool BuyForMoney(int rowIndex);
     void OnPaid(int rowIndex);
     void OnPlayStoreError(const std::string& productId, Constant::PurchaseErrorState state);
     void OnOneStoreError(const std::string& message, int state);

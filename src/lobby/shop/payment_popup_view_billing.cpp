@@ -8,6 +8,7 @@
 #include "foundation/managers.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_view.h"
+#include "online/requests/data_stream_manager.h"
 #include "online/store/payment_manager.h"
 #include "online/store/tstore_android_bridge_manager.h"
 
@@ -51,16 +52,37 @@ void PaymentPopupView::OnCrystalsPressed(int rowIndex) {
     if (marketAsks || weAsk) m_PaymentConfirmView->LoadView(StoreShelf::Jewel, rowIndex, weAsk);
 }
 
-void PaymentPopupView::BuyForMoney(int rowIndex) {
-    if (rowIndex < 1 || rowIndex > kRowsPerShelf) return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
+bool PaymentPopupView::BuyForMoney(int rowIndex) {
+    const bool listed = rowIndex >= 1 && rowIndex <= kRowsPerShelf;
+    if (listed) {
+        m_strInApp_Code = CURRENT_MARKET == MARKET_PLAYSTORE ? std::string(PaymentManager::consumables[rowIndex - 1])
+                                                             : std::string(kOneStoreProducts[rowIndex - 1]);
+    }
+    if (m_strInApp_Code.empty()) {
+        Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
+        return false;
+    }
+    // A row off the shelf would buy again whatever was asked for last.
+    if (!listed) {
+        Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
+        return true;
+    }
 
     if (CURRENT_MARKET == MARKET_PLAYSTORE) {
         _indicatorPopupView->LoadIndicatorPopupView();
-        return Managers::Payment()->PurchaseProduct(PaymentManager::consumables[rowIndex - 1]);
+        Managers::Payment()->PurchaseProduct(m_strInApp_Code);
+        return true;
     }
-    if (CURRENT_MARKET != MARKET_ONESTORE) return Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
-    if (!Managers::TstoreAndroidBridge()) return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
-    Managers::TstoreAndroidBridge()->CallPaymentRequest(kOneStoreProducts[rowIndex - 1]);
+    if (CURRENT_MARKET != MARKET_ONESTORE) {
+        Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+        return true;
+    }
+    if (!Managers::TstoreAndroidBridge()) {
+        Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
+        return true;
+    }
+    Managers::TstoreAndroidBridge()->CallPaymentRequest(m_strInApp_Code);
+    return true;
 }
 
 void PaymentPopupView::OnPaid(int rowIndex) {
@@ -70,6 +92,7 @@ void PaymentPopupView::OnPaid(int rowIndex) {
     if (known) Credit(StoreShelf::Jewel, row);
     Alert(known ? VX730_POPUP_MESSAGE_INAPP_SUCCESS : VX730_POPUP_MESSAGE_INCORRECTDATA);
     PaymentPopupViewEvent(*this, kPurchaseTried);
+    Managers::DataStream()->SaveQuietly();
 }
 
 void PaymentPopupView::OnPlayStoreError(const std::string&, PurchaseErrorState state) {

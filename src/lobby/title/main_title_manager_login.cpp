@@ -53,6 +53,7 @@ void MainTitleManager::Process_Main_02_Network_GetConData() {
 }
 
 void MainTitleManager::OnConData(const std::string& data, const std::string& extension, int code) {
+    Managers::DataStream()->Event_Delegate_DataStreamManager_GetConData.Clear();
     // Connection data that cannot be read, without even a version to check, is no success: going on would let an old
     // build play without the update notice.
     if (code == NETWORK_RESULTCODE_OK && !TakeConData(data, extension)) code = NETWORK_RESULTCODE_Error_Result_Data;

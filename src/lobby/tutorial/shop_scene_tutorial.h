@@ -6,11 +6,24 @@
 // A coached tour of the submarine run's item shop, which points at a landscape screen. No scene shows it.
 namespace corvallen {
 
+class ShopSceneTutorial1;
+class ShopSceneTutorial2;
+class ShopSceneTutorial3;
+class ShopSceneTutorial4;
+
 /// Holds the four pages, and starts the battle after the last.
 class ShopSceneTutorialView : public PagedTutorialView {
 public:
     /// The tour has nothing to report; it has the slot that every tour has.
     Slot<ShopSceneTutorialView&, int> ShopSceneTutorialViewEvent;
+    Slot<ShopSceneTutorialView&, int>& _shopSceneTutorialViewDelegate = ShopSceneTutorialViewEvent;
+    /// The Next button.
+    Button*& _tutorialNextButtonMessage = _tutorialNextButton;
+    // The four pages, which `m_Pages` holds in this order.
+    ShopSceneTutorial1* _shopSceneTutorial1 = nullptr;
+    ShopSceneTutorial2* _shopSceneTutorial2 = nullptr;
+    ShopSceneTutorial3* _shopSceneTutorial3 = nullptr;
+    ShopSceneTutorial4* _shopSceneTutorial4 = nullptr;
 
 private:
     void OnTourEnd() override;

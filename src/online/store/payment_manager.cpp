@@ -65,17 +65,26 @@ void PaymentManager::InitializePurchasing() {
     validator = &Store();
     Managers::DataStream()->DocumentSaved.Set(*this, &PaymentManager::OnDocumentSaved);
     Managers::DataStream()->DocumentRead.Set(*this, &PaymentManager::OnDocumentRead);
-    Store().Initialized.Set(*this, &PaymentManager::OnInitialized);
+    Store().Initialized.Set(*this, &PaymentManager::OnStoreAnswered);
     Store().Purchased.Set(*this, &PaymentManager::ProcessPurchase);
     Store().PurchaseFailed.Set(*this, &PaymentManager::OnPurchaseFailed);
     Store().Initialize({consumables.begin(), consumables.end()});
 }
 
-void PaymentManager::OnInitialized(bool success) {
-    if (!success) return Log::Warning("The store cannot be reached.");
-    m_StoreController = &Store();
-    m_StoreExtensionProvider = &Store();
+void PaymentManager::OnStoreAnswered(bool ready) {
+    if (ready) return OnInitialized(Store(), Store());
+    OnInitializeFailed();
+}
+
+void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
+    m_StoreController = &controller;
+    m_StoreExtensionProvider = &extensions;
     RestorePurchases();
+}
+
+/// A later InitializePurchasing tries again.
+void PaymentManager::OnInitializeFailed() {
+    Log::Warning("The store cannot be reached.");
 }
 
 void PaymentManager::PurchaseProduct(const std::string& productIdentifier) {

@@ -54,7 +54,9 @@ public:
     void OnCreate() override;
 
 private:
-    void OnInitialized(bool success);
+    void OnStoreAnswered(bool ready);
+    void OnInitialized(Billing& controller, Billing& extensions);
+    void OnInitializeFailed();
     void ProcessPurchase(const Purchase& purchase);
     void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
     void OnReceiptAccepted(const Purchase& purchase, int state);

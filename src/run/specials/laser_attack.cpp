@@ -21,6 +21,8 @@ constexpr int kMostFlashSounds = 10;
 
 void SubmarineSpecialAttackLaserObject::OnCreate() {
     SetActive(false);
+    // The beam's collider burns only while the beam does: left on from the template, the hidden laser would kill
+    // whatever crossed it before its first play.
     m_Collider->SetEnabled(false);
 }
 

@@ -25,6 +25,8 @@ void SpecialAttackMissile::OnCreate() {
 }
 
 void SpecialAttackMissile::ResetObejct(float delaytime) {
+    // A volley replayed while this missile still bursts ends the burst first: a missile left marked as exploded would
+    // fly on without ever bursting again, and the volley, with the submarine's invincibility, would never end.
     ExplosionAnimationEvent();
     m_StartDelay = delaytime;
     m_DelayTimer = m_MoveValue = 0;
@@ -34,23 +36,25 @@ void SpecialAttackMissile::ResetObejct(float delaytime) {
 }
 
 void SpecialAttackMissile::Process() {
-    if (!isPlaying || m_Exploded) return;
+    if (!isPlaying) return;
     m_DelayTimer += Time::Delta();
     if (m_DelayTimer <= m_StartDelay) return;
     m_MoveValue += Time::Delta() * m_MoveFactor;
-    m_MissileAnimation->SetPosition(Lerp(m_StartPosition, m_Collider->Position(), m_MoveValue));
-    if (m_MoveValue > 1) Explode();
+    m_MissileAnimation->SetPosition(Lerp(m_StartPosition, m_Collider->Position(), std::clamp(m_MoveValue, 0.f, 1.f)));
+    if (m_MoveValue > 1 && !m_Exploded) Explode();
 }
 
 void SpecialAttackMissile::Explode() {
     PlayFX(FX_SOUND::FX_Explosion);
     m_Exploded = true;
     m_MissileAnimation->SetActive(false);
+    if (m_ExplosionAnimation) {
+        m_ExplosionAnimation->SetActive(true);
+        m_ExplosionAnimation->Restart();
+    }
     m_Collider->SetEnabled(true);
     if (auto* shake = QXCameraShake::Instance()) shake->DoCameraShake(kShakeIntensity, kShakeDecay);
-    if (!m_ExplosionAnimation) return ExplosionAnimationEvent();
-    m_ExplosionAnimation->SetActive(true);
-    m_ExplosionAnimation->Restart();
+    if (!m_ExplosionAnimation) ExplosionAnimationEvent();
 }
 
 void SpecialAttackMissile::ExplosionAnimationEvent() {

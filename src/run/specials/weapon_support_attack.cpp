@@ -20,7 +20,7 @@ constexpr float kBombScatter = 0.2f;
 void SubmarineSpecialAttackWeaponSupportObject::Reset(Submarine& submarine, float /*damage*/) {
     _Submarine = submarine;
     const std::string spriteName = fmt::format("Bullet_{}_30", submarine.SubmarineNum);
-    for (const Projectile& projectile : m_Projectiles) projectile.sprite->SetSprite(spriteName);
+    for (Sprite* sprite : _sprites) sprite->SetSprite(spriteName);
 }
 
 Routine SubmarineSpecialAttackWeaponSupportObject::ProcessSpecialAttack(float delaytime) {
@@ -32,42 +32,43 @@ Routine SubmarineSpecialAttackWeaponSupportObject::ProcessSpecialAttack(float de
         const bool crossed = HasCrossed();
         if (!crossed) DropBomb();
         if (!HideSpentBombs() && crossed) break;
+        Accelerate();
         co_await NextFrame{};
     }
     SetActive(false);
 }
 
 void SubmarineSpecialAttackWeaponSupportObject::LineUp() {
-    for (Projectile& projectile : m_Projectiles) {
-        projectile.speed = projectile.startSpeed;
-        projectile.sprite->SetPosition({StartPosition, projectile.sprite->Position().y, kProjectileDepth});
-    }
-    for (SpriteAnimator* bomb : _bombanims) bomb->SetPosition({StartPosition, 0, 0});
-    _Collider->SetPosition({StartPosition, 0, 0});
+    std::ranges::copy(_initmovespeed, _movespeed.begin());
+    for (Sprite* sprite : _sprites) sprite->SetPosition({_startposition, sprite->Position().y, kProjectileDepth});
+    for (SpriteAnimator* bomb : _bombanims) bomb->SetPosition({_startposition, 0, 0});
+    _Collider->SetPosition({_startposition, 0, 0});
     m_NextBomb = 0;
 }
 
 void SubmarineSpecialAttackWeaponSupportObject::Advance() {
-    if (m_Projectiles.empty()) return;
-    const float colliderX = _Collider->Position().x + m_Projectiles.front().speed * Time::Delta();
-    _Collider->SetPosition({std::min(colliderX, EndPosition - kColliderShortfall), 0, 0});
-    for (Projectile& projectile : m_Projectiles) {
-        Node& node = projectile.sprite->GetNode();
-        node.Translate(node.Right() * (projectile.speed * Time::Delta()));
-        projectile.speed += projectile.acceleration * Time::Delta();
+    for (std::size_t i = 0; i < _sprites.size(); ++i) {
+        Node& node = _sprites[i]->GetNode();
+        node.Translate(node.Right() * (_movespeed[i] * Time::Delta()));
     }
+    if (_movespeed.empty()) return;
+    const float colliderX = _Collider->Position().x + _movespeed.front() * Time::Delta();
+    _Collider->SetPosition({std::min(colliderX, _endposition - kColliderShortfall), 0, 0});
+}
+
+void SubmarineSpecialAttackWeaponSupportObject::Accelerate() {
+    for (std::size_t j = 0; j < accel.size(); ++j) _movespeed[j] += accel[j] * Time::Delta();
 }
 
 bool SubmarineSpecialAttackWeaponSupportObject::HasCrossed() const {
-    return std::ranges::all_of(m_Projectiles,
-                               [this](const Projectile& each) { return each.sprite->Position().x >= EndPosition; });
+    return std::ranges::all_of(_sprites, [this](const Sprite* each) { return each->Position().x >= _endposition; });
 }
 
 void SubmarineSpecialAttackWeaponSupportObject::DropBomb() {
     if (_bombanims.empty() || Random::Range(0, 100) >= kBombPercent) return;
     SpriteAnimator& bomb = *_bombanims[m_NextBomb];
     if (bomb.IsActiveSelf()) return;
-    Vec3 place = m_Projectiles[Random::Range(0, static_cast<int>(m_Projectiles.size()))].sprite->Position();
+    Vec3 place = _sprites[Random::Range(0, static_cast<int>(_sprites.size()))]->Position();
     place.x += Random::Range(-kBombScatter, kBombScatter);
     place.y += Random::Range(-kBombScatter, kBombScatter);
     bomb.SetActive(true);
@@ -86,7 +87,7 @@ bool SubmarineSpecialAttackWeaponSupportObject::HideSpentBombs() {
 }
 
 void SubmarineSpecialAttackWeaponSupportObject::SetActive(bool shown) {
-    for (const Projectile& projectile : m_Projectiles) projectile.sprite->SetActive(shown);
+    for (Sprite* sprite : _sprites) sprite->SetActive(shown);
     for (SpriteAnimator* bomb : _bombanims) bomb->SetActive(shown);
     _Collider->SetActive(shown);
 }

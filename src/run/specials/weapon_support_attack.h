@@ -13,21 +13,24 @@ class SpriteAnimator;
 /// leaves the submarine as it is, and never reports that it plays.
 class SubmarineSpecialAttackWeaponSupportObject : public SubmarineSpecialAttackObject {
 public:
-    struct Projectile {
-        Sprite* sprite = nullptr;
-        /// World units a second, and what a second adds to that.
-        float startSpeed = 0;
-        float acceleration = 0;
-        float speed = 0;
-    };
-
     /// The x at which the sweep starts, and the x that all must reach.
-    float StartPosition = -2;
-    float EndPosition = 1.8f;
-    std::vector<Projectile> m_Projectiles;
+    float _startposition = -2;
+    float _endposition = 1.8f;
+    /// By projectile: the speed at the start, the speed now, in world units a second, and what a second adds to it.
+    /// `_movespeed` is at least as long as `_sprites`; the other two are no longer than it.
+    std::vector<float> _initmovespeed;
+    std::vector<float> _movespeed;
+    std::vector<float> accel;
+    std::vector<Sprite*> _sprites;
     std::vector<SpriteAnimator*> _bombanims;
     /// It keeps pace with the first projectile, and stops short of the end.
     Node* _Collider = nullptr;
+
+    float StartPosition() const { return _startposition; }
+    void StartPosition(float x) { _startposition = x; }
+    float EndPosition() const { return _endposition; }
+    void EndPosition(float x) { _endposition = x; }
+    std::vector<float>& MoveSpeed() { return _movespeed; }
 
     /// Keeps its own damage.
     void Reset(Submarine& submarine, float damage) override;
@@ -37,6 +40,7 @@ private:
     Routine ProcessSpecialAttack(float delaytime) override;
     void LineUp();
     void Advance();
+    void Accelerate();
     bool HasCrossed() const;
     void DropBomb();
     /// False when none is left bursting.

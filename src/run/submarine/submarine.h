@@ -24,6 +24,7 @@ class SubmarineMagnetEffectObject;
 class SubmarinePowerShotEffectObject;
 class SubmarineShieldEffectObject;
 class SubmarineStartBoosterReadyEffectObject;
+class SpriteAnimator;
 class SubweaponObject;
 
 enum class CharacterState {
@@ -77,6 +78,16 @@ public:
     /// What `SubmarineGetCoinEvent` reports first.
     static constexpr int kGold = 1;
     static constexpr int kBigGold = 2;
+
+    /// The clips that change the shape, by `SubmarineNum` (1 to 3; any other number takes the first).
+    static constexpr const char* AnimSprxName_SubMarine_NormalToBooster_0 = "Marine_NormalToBooster_0";
+    static constexpr const char* AnimSprxName_SubMarine_NormalToBooster_1 = "Marine_NormalToBooster_0";
+    static constexpr const char* AnimSprxName_SubMarine_NormalToBooster_2 = "Marine_NormalToBooster_0";
+    static constexpr const char* AnimSprxName_SubMarine_NormalToBooster_3 = "Marine_NormalToBooster_0";
+    static constexpr const char* AnimSprxName_SubMarine_BoosterToNormal_0 = "Marine_BoosterToNormal_0";
+    static constexpr const char* AnimSprxName_SubMarine_BoosterToNormal_1 = "Marine_BoosterToNormal_0";
+    static constexpr const char* AnimSprxName_SubMarine_BoosterToNormal_2 = "Marine_BoosterToNormal_0";
+    static constexpr const char* AnimSprxName_SubMarine_BoosterToNormal_3 = "Marine_BoosterToNormal_0";
 
     // Set by the template. An effect's component is found on its object when the submarine is created; a template
     // may also hand the component itself.
@@ -236,12 +247,6 @@ public:
 private:
     static constexpr float kMaxHealth = 200;
 
-    /// Where the finger and the submarine were when the steering began.
-    struct Anchor {
-        Vec3 touch;
-        Vec3 submarine;
-    };
-
     void EnterState(CharacterState state) override;
     void ExitState(CharacterState state) override;
     void FindParts();
@@ -263,6 +268,7 @@ private:
     void Fire(std::string_view spawnName, std::string_view spriteName, float angle = 0, float lane = 0);
 
     bool IsSteerable() const;
+    void TakeAnchor(Vec3 touch);
     void OnTriggerEnterEx(Collider& other);
     void OnTriggerStayEx(Collider& other);
     void PickUp(DropItemObject& item);
@@ -270,6 +276,7 @@ private:
     void AnimSprx_DG_SubMarine_Booster();
     void AnimSprx_DG_SubMarine_Normal();
     void ChangeShape(std::string_view clip, void (Submarine::*completed)(), Vec3 colliderSize);
+    SpriteAnimator* ShapeAnimator() const;
     void PlaceWithBody(Vec3 place, float bodyDepth);
     std::vector<SubweaponObject*> ArmedSubweapons() const;
 
@@ -287,13 +294,27 @@ private:
     std::string _bulletSpriteName;
     RoutineHandle m_Firing;
 
-    std::optional<Anchor> m_Anchor;
-    /// Empty while no finger steers.
-    std::optional<Vec3> submarinedestinationposition;
+    // Steering.
+    bool _isMove = false;
+    Vec3 currentPosition{0};
+    Vec3 newPosition{0};
+    Vec3 touchstartposition{0};
+    Vec3 touchcurrentposition{0};
+    Vec3 touchpreviousposition{0};
+    Vec3 submarinetouchedstartposition{0};
+    /// Where the next fixed step puts the submarine.
+    Vec3 submarinedestinationposition{0};
+    /// The finger's start and the submarine's are taken in this hold.
+    bool m_Anchored = false;
 
-    bool boolBoosterWork = false;
+    // The booster shape.
+    SpriteAnimator* tkAnimBooster = nullptr;
     Vec3 v3Original{0};
-    Vec3 m_BoosterPlace{0};
+    /// The x of the booster shape.
+    float fltTemp = 0;
+    /// The last clip started.
+    std::string strAnimName;
+    bool boolBoosterWork = false;
 };
 
 }  // namespace corvallen

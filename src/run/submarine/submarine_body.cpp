@@ -1,8 +1,10 @@
 #include "run/submarine/submarine_body.h"
 
+#include <algorithm>
+
 #include "engine/anim/sprite_animator.h"
 #include "engine/contacts/collider.h"
-#include "run/common/sprite_play.h"
+#include "engine/render/sprite.h"
 
 namespace corvallen {
 namespace {
@@ -44,28 +46,50 @@ void SubmarineBody::AnimationResume() {
 }
 
 void SubmarineBody::InvincibilityActionStart() {
+    // One blink at a time: a second one beside the first would fight it over the alpha, and the first to end would
+    // end the invincibility of both.
     StopAllRoutines();
     StartRoutine(DoFadeInOutAction(kBlinks, kBlinkGap, kBlinkPhase, kBlinkPhase, kBlinkPhase));
 }
 
 void SubmarineBody::InvincibilityActionStop() {
     StopAllRoutines();
-    EndBlink(kBlinkStopped);
+    if (m_Sprite) m_Sprite->SetColor(kWhite);
+    InvincibilityActionDone(kBlinkStopped);
 }
 
 Routine SubmarineBody::DoFadeInOutAction(int fadeCnt, float fadeDelaySec, float fadeInSec, float delaySec,
                                          float fadeOutSec) {
     for (int i = 0; i < fadeCnt; ++i) {
-        auto blink = PulseAlpha(m_Sprite, 1, 0, fadeOutSec, delaySec, fadeInSec);
+        auto blink = FadeInOutModule(fadeInSec, delaySec, fadeOutSec);
         co_await blink;
         co_await Seconds{fadeDelaySec};
     }
-    EndBlink(kBlinkEnded);
+    InvincibilityActionDone(kBlinkEnded);
+    if (m_Sprite) m_Sprite->SetColor(kWhite);
 }
 
-void SubmarineBody::EndBlink(int report) {
-    if (m_Sprite) m_Sprite->SetColor(kWhite);
-    InvincibilityActionDone(report);
+Routine SubmarineBody::FadeInOutModule(float fadeInSec, float delaySec, float fadeOutSec) {
+    for (float t = 0;;) {
+        t += Time::Delta();
+        const float alpha = 1 - t / fadeOutSec;
+        SetAlpha(std::max(alpha, 0.f));
+        if (alpha <= 0) break;
+        co_await NextFrame{};
+    }
+    co_await Seconds{delaySec};
+    for (float t = 0;;) {
+        t += Time::Delta();
+        const float alpha = t / fadeInSec;
+        SetAlpha(std::min(alpha, 1.f));
+        if (alpha >= 1) break;
+        co_await NextFrame{};
+    }
+    co_await NextFrame{};
+}
+
+void SubmarineBody::SetAlpha(float alpha) {
+    if (m_Sprite) m_Sprite->SetAlpha(alpha);
 }
 
 }  // namespace corvallen

@@ -44,7 +44,8 @@ public:
 
 private:
     Routine DoFadeInOutAction(int fadeCnt, float fadeDelaySec, float fadeInSec, float delaySec, float fadeOutSec);
-    void EndBlink(int report);
+    Routine FadeInOutModule(float fadeInSec, float delaySec, float fadeOutSec);
+    void SetAlpha(float alpha);
 
     BoxCollider3D* m_Collider = nullptr;
     Sprite* m_Sprite = nullptr;

@@ -26,26 +26,54 @@ bool IsHarmful(const std::string& tag) {
 bool Submarine::IsSteerable() const {
     using enum CharacterState;
     const CharacterState state = GetState();
-    return IsTouchable &&
-           (state == StartBooster || state == Play || state == Fever || state == Booster || state == LastBooster);
+    return state == StartBooster || state == Play || state == Fever || state == Booster || state == LastBooster;
 }
 
 void Submarine::OnFrame() {
-    if (!IsSteerable() || !Input::PointerHeld()) {
-        m_Anchor.reset();
-        submarinedestinationposition.reset();
+    if (!IsTouchable) {
+        _isMove = false;
         return;
     }
-    const Vec3 touch = Camera::Main()->ScreenToWorld(Input::PointerPosition());
-    // Not at the press, which may have come while the submarine could not be steered.
-    if (!m_Anchor) m_Anchor = Anchor{touch, Position()};
-    submarinedestinationposition = m_Anchor->submarine + (touch - m_Anchor->touch) * kDragGain;
+    if (!IsSteerable()) {
+        submarinedestinationposition = Position();
+        m_Anchored = false;
+        return;
+    }
+    if (Input::PointerHeld()) {
+        const Vec3 touch = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+        // The drag starts at the press, or at the first frame of a hold in which the submarine can be steered: an
+        // anchor left from an earlier press would make it jump by all that the finger moved meanwhile.
+        if (Input::PointerDown() || !m_Anchored) TakeAnchor(touch);
+        newPosition = touchcurrentposition = touch;
+        submarinedestinationposition =
+            submarinetouchedstartposition + (touchcurrentposition - touchstartposition) * kDragGain;
+        submarinedestinationposition.z = Position().z;
+        touchpreviousposition = touchcurrentposition;
+    } else {
+        submarinedestinationposition = Position();
+        m_Anchored = false;
+    }
+    if (Input::PointerUp()) _isMove = false;
+}
+
+void Submarine::TakeAnchor(Vec3 touch) {
+    _isMove = m_Anchored = true;
+    currentPosition = newPosition = touchstartposition = touchcurrentposition = touchpreviousposition = touch;
+    submarinetouchedstartposition = Position();
 }
 
 void Submarine::OnFixedStep() {
+    if (!IsTouchable) {
+        _isMove = false;
+        return;
+    }
     if (!IsSteerable()) return;
-    const Vec2 goal = submarinedestinationposition.value_or(Position());
-    SetPosition({glm::clamp(goal, kSteeringBox.min, kSteeringBox.max), Position().z});
+    // Without a finger the destination is where the submarine is at this step, not where it was in the last frame:
+    // a move made in between (the booster shape's jump to the left edge, a first step before any frame) would be
+    // undone.
+    if (!m_Anchored) submarinedestinationposition = Position();
+    const Vec2 goal = submarinedestinationposition;
+    SetPosition({glm::clamp(goal, kSteeringBox.min, kSteeringBox.max), submarinedestinationposition.z});
 }
 
 void Submarine::OnTriggerEnterEx(Collider& other) {

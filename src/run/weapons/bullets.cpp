@@ -24,10 +24,10 @@ Vec2 RunBullet::ResetFireBulletAction(std::string_view bulletSpriteName, int bul
     _bulletType = bulletType;
     _bulletDamage = bulletDamage;
     _bulletSpeed = bulletSpeed;
-    if (_thisSprite && _thisSprite->SpriteName() != bulletSpriteName) {
-        _thisSprite->SetSprite(bulletSpriteName);
-        _spriteSize = _thisSprite->LocalBounds().Size() * 0.5f;
-    }
+    if (bulletSpriteName == _currentSpriteName || !_thisSprite) return _spriteSize;
+    _thisSprite->SetSprite(bulletSpriteName);
+    _spriteSize = _thisSprite->LocalBounds().Size() * 0.5f;
+    _currentSpriteName = bulletSpriteName;
     return _spriteSize;
 }
 
@@ -37,6 +37,8 @@ void RunBullet::FireBulletAction(Vec3 createPosition) {
 }
 
 float RunBullet::CrashActionAndReturnDamage() {
+    // A hit after the bullet has begun to leave keeps it leaving: written back to Clash, the state would match the
+    // routine that set Gone, and the bullet would never return to the pool.
     if (GetState() != FireBulletState::Gone) SetState(FireBulletState::Clash);
     return _bulletDamage;
 }
@@ -90,8 +92,14 @@ void SubmarineBulletObject::ShowHit() {
 void SubmarineBulletObject_Missile::FireBulletAction(Vec3 createPosition) {
     GetNode().SetAngle(0);
     m_TargetTransform = nullptr;
+    m_MoveDirection = GetNode().Right();
     m_Age = 0;
     SubmarineBulletObject::FireBulletAction(createPosition);
+}
+
+void SubmarineBulletObject_Missile::DestroySpriteObject(int destroyType) {
+    SubmarineBulletObject::DestroySpriteObject(destroyType);
+    m_TargetTransform = nullptr;
 }
 
 void SubmarineBulletObject_Missile::ApplyTarget(const Collider& enemy, Sighting sighting) {
@@ -110,6 +118,7 @@ bool SubmarineBulletObject_Missile::PrefersToTarget(Vec3 place) const {
 bool SubmarineBulletObject_Missile::Fly() {
     m_Age += Time::Delta();
     if (m_TargetTransform) Steer();
+    m_MoveDirection = GetNode().Right();
     MoveForward();
     return m_Age < kMissileLife;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "foundation/pools/qx_pool_objects.h"
 #include "run/state_routines.h"
 
 namespace corvallen {
+
+class EnemyObject;
 
 enum class FireBulletState { Idle, Clash, Dead, Gone };
 
@@ -18,6 +21,8 @@ public:
                                float bulletSpeed);
     virtual void FireBulletAction(Vec3 createPosition);
     virtual float CrashActionAndReturnDamage();
+    /// The enemy that was hit makes no difference.
+    float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) { return CrashActionAndReturnDamage(); }
 
 protected:
     /// One frame of flight; false when the flight is over.
@@ -33,6 +38,8 @@ private:
     void UpdateState(FireBulletState state) override;
 
     float _bulletSpeed = 0;
+    /// The sprite shown; empty until the first reset.
+    std::string _currentSpriteName;
 };
 
 class SubweaponBulletObject : public RunBullet {
@@ -64,6 +71,7 @@ public:
     void FireBulletAction(Vec3 createPosition) override;
     /// An enemy that comes into reach replaces a target that is farther away, or that the missile has passed.
     void ApplyTarget(const Collider& enemy, Sighting sighting);
+    void DestroySpriteObject(int destroyType) override;
 
 private:
     bool Fly() override;
@@ -71,6 +79,8 @@ private:
     void Steer();
 
     Handle<Node> m_TargetTransform;
+    /// Its flight direction, kept from frame to frame.
+    Vec3 m_MoveDirection{1, 0, 0};
     float m_Age = 0;
 };
 

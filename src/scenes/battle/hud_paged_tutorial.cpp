@@ -32,9 +32,9 @@ void BuildPagedTutorial(Node& root, GUIManager& gui) {
     gui._gamePlaySceneTutorialView = &view;
 
     DressPagedTutorial(view);
-    view._gamePlaySceneTutorial1 = &BuildTutorialPage<GamePlaySceneTutorial1>(node, "Page1");
-    view._gamePlaySceneTutorial2 = &BuildTutorialPage<GamePlaySceneTutorial2>(node, "Page2");
-    view._gamePlaySceneTutorial3 = &BuildSteeringPage(node);
+    auto& first = BuildTutorialPage<GamePlaySceneTutorial1>(node, "Page1");
+    auto& second = BuildTutorialPage<GamePlaySceneTutorial2>(node, "Page2");
+    view.SetPages(first, second, BuildSteeringPage(node));
 }
 
 }  // namespace corvallen::hud

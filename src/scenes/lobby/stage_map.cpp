@@ -11,7 +11,7 @@ constexpr int kTextHint = 2400;
 constexpr Color kHaze = Color::Hex(0x0b3a5c);
 
 constexpr int kPageCount = 3;
-constexpr int kStagesPerPage = StageSelectUI::m_StagePivotObjectCount;
+constexpr int kStagesPerPage = StageSelectUI::kStagesPerPage;
 /// The balance ends every run of ten stages with a boss.
 constexpr int kStagesPerBoss = 10;
 constexpr float kStageRadius = 24;

@@ -71,6 +71,8 @@ TEST_F(TutorialsTest, ThePagedTourTakesATapForEachFinishedStepAndReportsOnce) {
     RecordCodes();
     const Button& next = *Hud()._gamePlaySceneTutorialView->_tutorialNextButton;
     Hud().LoadGamePlaySceneTutorialView();
+    EXPECT_TRUE(Driver::IsShown("Page1"));
+    EXPECT_FALSE(Driver::IsShown("Page2") || Driver::IsShown("Page3"));
     for (int step = 0; step < kSteps; ++step) {
         EXPECT_THAT(m_Codes, testing::IsEmpty());
         m_Driver->TapAt(kScreenSize / 2.0f);
