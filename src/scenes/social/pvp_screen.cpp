@@ -78,19 +78,21 @@ void AddEmptyNote(const Component& list, std::string_view icon, int textId) {
 
 /// A hidden tab with its title and board.
 template <class Tab>
-Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour) {
+Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour, Label** title = nullptr) {
     auto& tab = kit::Hide(kit::Group(screen, std::move(name))).Add<Tab>();
-    BuildPVPTitle(tab, titleId, titleColour);
+    Label& label = BuildPVPTitle(tab, titleId, titleColour);
+    if (title) *title = &label;
     kit::Panel(tab, "Board", kBoardCentre, kInsideSize + Vec2(20, 18), kit::kSmoke);
     return tab;
 }
 
 /// The left (0) or right (1) of two headers. Returns its dark cover.
 Node& BuildHeader(kit::Parent parent, std::string name, int place, int textId, Listener<> onClick,
-                  Color colour = kit::kCream) {
+                  Color colour = kit::kCream, Label** caption = nullptr) {
     const Vec2 at{kit::Spread(place, 2, kHeaderSize.x + 4), kHeaderY};
     const auto header = kit::Tab(parent, std::move(name), at, kHeaderSize, true, textId).OnClick(std::move(onClick));
     header.label.SetStyle(kit::Style{header.label.Style()}.Coloured(colour));
+    if (caption) *caption = &header.label;
     Sprite& cover = kit::Panel(header, "Cover", {0, 0}, kHeaderSize, "main_tap_selected");
     cover.SetColor(kit::kNight.WithAlpha(0.42f));
     return cover.GetNode();
@@ -140,10 +142,14 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
 
 PVPUI_PVPList& BuildListTab(PVPUI& screen) {
     using Tab = PVPUI_PVPList;
-    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite, &title);
+    tab.m_TitleLabel = title;
     tab.m_RecommandTapBlackUI =
-        &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended, {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour);
-    tab.m_FriendTapBlackUI = &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend});
+        &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended, {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour,
+                     &tab.m_RecommandLabel);
+    tab.m_FriendTapBlackUI =
+        &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend}, kit::kCream, &tab.m_FriendLabel);
     tab.m_RecommandUI = &BuildRecommended(tab);
     tab.m_FriendUI = &BuildFriends(tab);
     return tab;
@@ -218,10 +224,10 @@ void BuildBar(PVPUI& screen) {
 
 }  // namespace
 
-void BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
+Label& BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
     kit::Look board = kit::kLacquerPlaque.Sized({260, 50});
     board.text = board.text.Coloured(colour);
-    kit::Plaque(panel, "Title", {0, kTitleY}, board, textId);
+    return kit::Plaque(panel, "Title", {0, kTitleY}, board, textId).label;
 }
 
 void BuildPVPCloseButton(ClosablePVPPanel& panel) {

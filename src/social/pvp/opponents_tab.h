@@ -19,6 +19,8 @@ public:
     void UpdateUI() { InitUI(); }
     /// Hides all rows, or brings back those that have an opponent.
     void SetUserInfo(bool shown);
+    /// The panel takes no back key.
+    bool OnEscapePress() const { return false; }
 };
 
 /// The rows of the friend list or of the search results.
@@ -66,12 +68,16 @@ private:
 /// The PVP screen's first tab. It sends no request when it opens: the lobby has fetched both of its lists.
 class PVPUI_PVPList : public PVPPanel {
 public:
+    Label* m_TitleLabel = nullptr;
+    Label* m_RecommandLabel = nullptr;
+    Label* m_FriendLabel = nullptr;
     PVPUI_RecommandTapUI* m_RecommandUI = nullptr;
     PVPUI_FriendTapUI* m_FriendUI = nullptr;
     /// Each darkens the header of its sub-tab while the other one is shown.
     Node* m_RecommandTapBlackUI = nullptr;
     Node* m_FriendTapBlackUI = nullptr;
 
+    void OnCreate() override;
     void InitUI(bool showFriend);
     void ShowRecommandUI() { InitUI(false); }
     void ShowFriendUI() { InitUI(true); }
@@ -80,7 +86,7 @@ public:
 
     void OnClickPVPRecommand();
     void OnClickFriend();
-    bool OnEscapePress() { return m_FriendUI->OnEscapePress(); }
+    bool OnEscapePress() { return m_RecommandUI->OnEscapePress() || m_FriendUI->OnEscapePress(); }
 };
 
 }  // namespace corvallen
