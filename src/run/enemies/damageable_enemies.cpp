@@ -38,14 +38,13 @@ void DamageableEnemy::OnAttacked(Attacker attacker, Collider& other) {
         case Attacker::Booster: return SetState(EnemyState::Dead);
         case Attacker::Submarine: return Damaged();
         case Attacker::Bullet:
-        case Attacker::Blast: return TakeDamage(TakeShot(other));
-        case Attacker::SpecialAttack: return TakeDamage(FullHealth());
+        case Attacker::Blast: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(TakeShot(other));
+        case Attacker::SpecialAttack: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(FullHealth());
         case Attacker::None: return;
     }
 }
 
 void DamageableEnemy::TakeDamage(float damage) {
-    PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged);
     if (damage <= 0) return;
     if (LoseHealth(damage)) return Damaged();
     ShowDamageMark(false);
