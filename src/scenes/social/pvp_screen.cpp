@@ -120,6 +120,12 @@ PVPUI_RecommandTapUI& BuildRecommended(kit::Parent tab) {
         const Vec2 at{0, -kit::Spread(index, kCards, kOpponentCardSize.y + 10)};
         panel.m_Rows.push_back(&BuildOpponentCard(panel, "Opponent" + std::to_string(index + 1), at));
     }
+    panel.m_FirstRecommandUserInfo = panel.m_Rows[0];
+    panel.m_SecondRecommandUserInfo = panel.m_Rows[1];
+    panel.m_ThirdRecommandUserInfo = panel.m_Rows[2];
+    panel.m_FirstObject = &panel.m_Rows[0]->GetNode();
+    panel.m_SecondObject = &panel.m_Rows[1]->GetNode();
+    panel.m_ThirdObject = &panel.m_Rows[2]->GetNode();
     return panel;
 }
 
@@ -127,7 +133,8 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
     using Friends = PVPUI_FriendTapUI;
     auto& panel = kit::Hide(kit::Group(tab, "Friends")).Add<Friends>();
     Node& search = kit::Group(panel, "Search", kTopStrip);
-    kit::Caption(search, "Caption", {-167, 0}, kit::kOnWood.Sized(16).Wrapped({96, 44}), kTextSearchCaption);
+    panel.m_SearchNickNameLabel =
+        &kit::Caption(search, "Caption", {-167, 0}, kit::kOnWood.Sized(16).Wrapped({96, 44}), kTextSearchCaption);
     panel.m_SearchFriendInput = &kit::InputField(search, "Input", {2, 0}, {228, 44});
     panel.m_SearchFriendInput->Submitted.Add(panel, &Friends::OnSearchFriend);
     kit::MenuButton(search, "Find", {144, 0}, "icon_search", kit::kNoText, 46).OnClick(panel, &Friends::OnSearchFriend);
