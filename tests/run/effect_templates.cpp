@@ -157,7 +157,7 @@ Template<QXParallaxStageLayer> SceneryOf(std::string name, Mode mode, std::strin
     return [=](Node& root) -> QXParallaxStageLayer& {
         root.SetName(name);
         auto& set = root.Add<QXParallaxStageLayer>();
-        set.StageLayerMode = mode;
+        set.stageLayerMode = mode;
         set.parallaxLayers = {LayerOf(BuildSeabed, 1, 10), LayerOf(backdrop, 0.25f, 11)};
         return set;
     };
