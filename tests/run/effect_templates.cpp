@@ -106,11 +106,13 @@ void BuildMeteorWarning(Node& root) {
 }
 
 template <class Emitter>
-Emitter& AddEmitter(Node& owner, std::string name, Template<EffectCell> cell, int count) {
+Emitter& AddEmitter(Node& owner, std::string name, Template<EffectCell> cell, int count,
+                    void (*dress)(Node&) = nullptr) {
     // Built apart and adopted, so that the create hook finds the template even under a live owner.
     const Template<Emitter> build = [&](Node& root) -> Emitter& {
         root.SetName(name);
         root.SetLocalPosition(kInFront);
+        if (dress) dress(root);
         auto& emitter = root.Add<Emitter>();
         emitter._cellGameObject = cell;
         emitter._cellObjectCreateNumber = count;
@@ -200,9 +202,9 @@ SubmarineShieldEffectObject& AddShieldEffect(Node& owner) {
 
 SubmarineMagnetEffectObject& AddMagnetEffect(Node& owner) {
     auto& magnet = AddEmitter<SubmarineMagnetEffectObject>(
-        owner, "Magnet", CellOf<SubmarineMagnetEffectCellSpriteObject>("aura_buff", 0.8f), 1);
+        owner, "Magnet", CellOf<SubmarineMagnetEffectCellSpriteObject>("aura_buff", 0.8f), 1,
+        [](Node& node) { node.Add<SphereCollider>(0.1f); });
     magnet.GetNode().SetTag(RunTag::kMagnet);
-    magnet.GetNode().Add<SphereCollider>(0.1f);
     return magnet;
 }
 
