@@ -210,10 +210,10 @@ SubmarineMagnetEffectObject& AddMagnetEffect(Node& owner) {
 
 SubmarineBoosterEffectObject& AddBoosterEffect(Node& owner, std::string name) {
     auto& booster = AddEmitter<SubmarineBoosterEffectObject>(
-        owner, std::move(name), TrailOf<SubmarineBoosterEffectCellSpriteObject>("particle_spark", 0.12f), 8);
+        owner, std::move(name), TrailOf<SubmarineBoosterEffectCellSpriteObject>("particle_spark", 0.12f), 8,
+        [](Node& node) { AddPulse(node); });
     booster.GetNode().SetTag(RunTag::kBooster);
     booster.GetNode().Add<BoxCollider3D>(Vec3(0.7f, 0.5f, 4));
-    AddPulse(booster.GetNode());
     return booster;
 }
 

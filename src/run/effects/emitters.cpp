@@ -38,10 +38,15 @@ void SubmarineMagnetEffectObject::ChangeStateSubmarineMagnetEffect(bool haveChar
     RestartLauncher();
 }
 
+void SubmarineBoosterEffectObject::OnCreate() {
+    SwitchedEmitter::OnCreate();
+    _animation = GetNode().Get<ClipPlayer>();
+}
+
 void SubmarineBoosterEffectObject::ChangeStateSubmarineBoosterEffect(bool getItemBooster) {
-    // Hiding the node stops the clip.
+    if (!getItemBooster && _animation && _animation->IsPlaying()) _animation->Stop();
     Switch(getItemBooster);
-    if (getItemBooster) SetDefaultClipPlaying(GetNode(), true);
+    if (getItemBooster && _animation && !_animation->IsPlaying()) _animation->Play();
 }
 
 void SubmarineDoubleScoreEffectObject::ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/clip_player.h"
 #include "engine/contacts/collider.h"
 #include "run/effects/cell_emitter.h"
 
@@ -29,6 +30,12 @@ public:
     SubmarineBoosterEffectObject() : SwitchedEmitter({.interval = 0.05f}) {}
 
     void ChangeStateSubmarineBoosterEffect(bool getItemBooster);
+
+    void OnCreate() override;
+
+private:
+    /// The clip player on the emitter's own node, taken when it is created; it may be missing.
+    ClipPlayer* _animation = nullptr;
 };
 
 class SubmarineFeverModeEffectObject : public SwitchedEmitter {
