@@ -17,9 +17,10 @@ constexpr int kChannels = 32;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 /// Every voice plays at a quarter, so that four at full scale add up without overflowing before the limiter, which
-/// brings the sum up by half of that: two voices at full scale then fit, and louder sums are limited, not clipped.
+/// brings the sum back to the sounds' own level: a sound alone plays as loud as it was made, and a sum that would pass
+/// full scale is limited, not clipped.
 constexpr float kHeadroom = 4;
-constexpr float kMakeUp = 2;
+constexpr float kMakeUp = 4;
 /// Half a decibel under full scale.
 constexpr float kCeiling = 0.95f;
 /// Short enough that a tenth of a second with a loud stroke in it loses little more than that stroke's peak.

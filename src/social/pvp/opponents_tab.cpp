@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t kShortestSearch = 2;
 
 constexpr int kTextListTitle = 255;
+constexpr int kTextSearchCaption = 256;
 constexpr int kTextRecommended = 264;
 constexpr int kTextFriends = 265;
 /// The recommended opponents' caption, in the gold of its header.
@@ -27,6 +28,8 @@ constexpr std::string_view kRecommendedTag = "[f8c751]";
 
 }  // namespace
 
+// A slot without an opponent is hidden, the first one too: kept as it was, it would offer a fight with a player who is
+// no longer proposed, or with nobody at all.
 void PVPUI_RecommandTapUI::InitUI() {
     const std::vector<UserInfoData>& opponents = PVPDataManager::Instance()->m_PVPRecommendInfoList;
     for (std::size_t index = 0; index < m_Rows.size(); ++index) {
@@ -114,6 +117,11 @@ bool PVPUI_FriendTapUI::OnEscapePress() {
     if (!IsActiveSelf() || !m_SearchFriendMode) return false;
     InitFriendList();
     return true;
+}
+
+void PVPUI_FriendTapUI::ShowUI() {
+    SetActive(true);
+    m_SearchNickNameLabel->SetText(Text(kTextSearchCaption));
 }
 
 void PVPUI_PVPList::OnCreate() {

@@ -13,6 +13,13 @@ class TextInput;
 /// The opponents that the server proposes, as many as there are rows for.
 class PVPUI_RecommandTapUI : public PVPPanel {
 public:
+    /// The three slots, and the rows in them; `m_Rows` lists the rows in order.
+    Node* m_FirstObject = nullptr;
+    Node* m_SecondObject = nullptr;
+    Node* m_ThirdObject = nullptr;
+    PVPUI_UserInfoObject* m_FirstRecommandUserInfo = nullptr;
+    PVPUI_UserInfoObject* m_SecondRecommandUserInfo = nullptr;
+    PVPUI_UserInfoObject* m_ThirdRecommandUserInfo = nullptr;
     std::vector<PVPUI_UserInfoObject*> m_Rows;
 
     void InitUI();
@@ -39,9 +46,12 @@ class PVPUI_FriendTapUI : public PVPPanel {
 public:
     PVPUI_FriendDisplayer* m_Displayer = nullptr;
     TextInput* m_SearchFriendInput = nullptr;
+    Label* m_SearchNickNameLabel = nullptr;
     Node* m_CancelButton = nullptr;
     Node* m_LoadingSprite = nullptr;
 
+    /// Also sets the search's caption.
+    void ShowUI();
     /// Leaves the search; an answer that is still to come is dropped.
     void InitFriendList();
     void InitFriendSearchList();
