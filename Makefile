@@ -24,6 +24,13 @@ bench: packages
 	TMPDIR=$(CURDIR)/build/release SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24 -noreset' \
 		build/release/bin/corvallen-bench $(ARGS)
 
+# Records a battle that crosses the edge of the area through SDL's disk audio driver, in real time, and measures
+# the mix: see docs/battle.md.
+.PHONY: listen
+listen: packages
+	$(call build,release,corvallen-listen content)
+	build/release/bin/corvallen-listen tools/sound/edge_battle.road build/release/listen
+
 # The long trials: see docs/soak.md.
 soak: soak-faults soak-kill soak-slow soak-flood soak-ranking soak-fuzz soak-monkey
 

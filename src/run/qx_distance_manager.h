@@ -20,7 +20,8 @@ public:
     Scrambled<float> CurrentDistanceFull;
     Slot<QXDistanceManager&, int, DistanceManagerState> DistanceManagerEvnet;
 
-    /// These two clear the distance, and wait for a start.
+    /// These two clear the distance, and wait for a start. A second initialisation replaces the running state
+    /// routine rather than adding one beside it, which would count every frame twice.
     void InitializationDistanceManager(float gameSpeed);
     void RestartDistanceManager(float gameSpeed) { InitializationDistanceManager(gameSpeed); }
     void StartDistanceManager() { SetState(DistanceManagerState::GamePlay); }

@@ -22,7 +22,7 @@ TEST_F(PatternsTest, ASetReportsEachLineOnceAsItsBoxCrossesIt) {
     auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
     set.startPositionGap = 0.5f;
     set.destinationPosition.x = -0.5f;
-    set.PatternSetMoveSpeed = 1;
+    set.PatternSetMoveSpeed(1);
     std::vector<std::string> events;
     const auto note = [&](const char* name) {
         return [&events, name] { events.push_back(fmt::format("{} {:.1f}", name, Time::Now())); };
@@ -41,7 +41,7 @@ TEST_F(PatternsTest, ASetPutBackAtItsStartByTheListenerHasNotBegunToShow) {
     for (float spacing = 1; spacing < 2; spacing += 0.1f) {
         auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
         set.SetRelocationPatternObjects(spacing);
-        set.PatternSetMoveSpeed = 1000;
+        set.PatternSetMoveSpeed(1000);
         set.PatternSetMoveScreenStart.Set([spacing] { ADD_FAILURE() << spacing; });
         set.PatternSetMoveScreenOut.Set([](PatternObjectSet& left) {
             left.MovePatternSet(false, PatternMove::Stop);
@@ -140,7 +140,7 @@ TEST_F(PatternsTest, ASwitchThatKillsPutsTheEnemiesAwayBeforeTheyDieAndLeavesFev
 
 TEST_F(PatternsTest, ASetThatWasPutAwayWhilePausedComesBackAnimated) {
     GamePatternManager& manager = AddPatternManager();
-    manager.patternSetRolling_main->numberOfPatternSet = 1;
+    manager._mainPatternSetRolling->numberOfPatternSet = 1;
     manager.StartCurrentPatternSetRolling(0);
     RunFrames(2);
     const auto& animator = *Scenes::Find<EnemyNormalObject>()->GetNode().Get<SpriteAnimator>();

@@ -83,8 +83,8 @@ protected:
     GamePatternManager& AddPatternManager() {
         auto& manager = Instantiate<GamePatternManager>([](Node& root) -> GamePatternManager& {
             auto& built = root.Add<GamePatternManager>();
-            built.patternSetRolling_main = &AddRolling(root, "EnemySet", GamePatternSetRollingMode::MAIN);
-            built.patternSetRolling_fever = &AddRolling(root, "CoinSet", GamePatternSetRollingMode::FEVER);
+            built.patternSetRolling_main = &AddRolling(root, "EnemySet", GamePatternSetRollingMode::MAIN).GetNode();
+            built.patternSetRolling_fever = &AddRolling(root, "CoinSet", GamePatternSetRollingMode::FEVER).GetNode();
             return built;
         });
         manager.PatternManagerStateDelegate.Set([this](PatternObject&, int code) { m_Codes.push_back(code); });

@@ -78,7 +78,7 @@ protected:
         RunSeconds(1.1f);
         Shot("3_fever");
         RunSeconds(1.7f);
-        if (const auto* set = m_Patterns->patternSetRolling_fever->CurrentPatternObjectSet()) {
+        if (const auto* set = m_Patterns->_feverPatternSetRolling->CurrentPatternObjectSet()) {
             m_CoinsPulled = std::ranges::count(set->PatternObjects(), false, &Component::IsActiveSelf);
         }
         m_Submarine->RemoveSubmarineAllEffect();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/limiter.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -13,6 +14,7 @@ struct _Mix_Music;
 namespace corvallen {
 
 /// The sound device. It follows the sources and is never asked what they do, so a run sounds and plays the same.
+/// Every voice and the music play with headroom, and the limiter brings the sum back up without letting it clip.
 class Mixer {
 public:
     /// Null when there is no device.
@@ -32,6 +34,8 @@ private:
         void operator()(_Mix_Music* music) const;
     };
 
+    static void Limit(int channel, void* stream, int bytes, void* mixer);
+
     std::optional<int> ChannelOf(const AudioSource& source) const;
     void PlayMusic(const AudioSource& source);
     void PlayEffect(const AudioSource& source, float volume);
@@ -41,6 +45,7 @@ private:
     std::vector<const AudioSource*> m_Channels;
     std::unique_ptr<_Mix_Music, Free> m_Music;
     const AudioSource* m_MusicSource = nullptr;
+    Limiter m_Limiter;
 };
 
 }  // namespace corvallen

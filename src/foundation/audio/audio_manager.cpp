@@ -13,6 +13,12 @@ float BaseVolume() {
     return Managers::IsSoundOn() ? 1 : 0;
 }
 
+/// The music sits 5 dB under the effects, so that a warning is heard over it without being louder than a sinking.
+float MusicVolume() {
+    constexpr float kMusicShare = 0.56f;
+    return BaseVolume() * kMusicShare;
+}
+
 template <class Sound>
 const AudioClip* ClipIn(std::vector<const AudioClip*>& clips, Sound sound) {
     const auto index = static_cast<std::size_t>(sound);
@@ -42,7 +48,7 @@ void AudioManager::PlayBGMSound(BGM_SOUND sound, bool isLoop) {
     const AudioClip* clip = ClipOf(sound);
     if (clip == _bgmSource->Clip()) return;
     _bgmSource->SetClip(clip);
-    _bgmSource->SetVolume(BaseVolume());
+    _bgmSource->SetVolume(MusicVolume());
     _bgmSource->m_Loop = isLoop;
     _bgmSource->Play();
 }
@@ -60,7 +66,7 @@ void AudioManager::ResumeBGMSound() {
 }
 
 void AudioManager::ChangeBGMSoundVolume() {
-    if (_bgmSource->IsPlaying()) _bgmSource->SetVolume(BaseVolume());
+    if (_bgmSource->IsPlaying()) _bgmSource->SetVolume(MusicVolume());
 }
 
 GameAudioObject* AudioManager::PlayFXSound(FX_SOUND sound, bool isLoop, float ratio) {

@@ -10,9 +10,10 @@ Vec2 ViewSize();
 float ScreenFraction(Vec3 point);
 
 /// Hazards take contacts only once they have all but entered the screen.
-inline bool IsInCollisionScope(Vec3 point) {
-    constexpr float kCollisionScope = 1.03f;
-    return ScreenFraction(point) <= kCollisionScope;
+inline constexpr float kCollisionScope = 1.03f;
+
+inline bool IsInCollisionScope(Vec3 point, float scope = kCollisionScope) {
+    return ScreenFraction(point) <= scope;
 }
 
 }  // namespace corvallen

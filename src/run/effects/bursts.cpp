@@ -17,12 +17,26 @@ void FreeInColor(const CellList& gatherCells, Color color) {
 
 void SubmarineEtcDeadEffectObject::OnCreate() {
     SubmarineBurst::OnCreate();
-    AddCells(_cellFireGameObject, _cellFireObjectCreateNumber);
+    _cellFireGameObjectList = AddCells(_cellFireGameObject, _cellFireObjectCreateNumber);
+}
+
+void EnemyExplosionEffectObject::OnCreate() {
+    Blast::OnCreate();
+    _enemyEffectExplosionBaseSpriteObject = m_Flash;
+    _enemyEffectExplosionSplashSpriteObject = m_Splash;
 }
 
 void EnemyMineDeadEffectObject::OnCreate() {
-    AddCells(_baseGameObject);
+    const CellList flash = AddCells(_baseGameObject);
+    if (!flash.empty())
+        _enemyEffectExplosionBaseSpriteObject = static_cast<EnemyEffectExplosionBaseSpriteObject*>(flash.front());
     CellBurst::OnCreate();
+}
+
+void BulletEffectObjectExplosionType::OnCreate() {
+    Blast::OnCreate();
+    _bulletEffectExplosionBaseSpriteObject = m_Flash;
+    _bulletEffectExplosionSplashSpriteObject = m_Splash;
 }
 
 void BulletEffectObjectExplosionType::ResetEffectObject(Vec3 createPosition, float bulletExplosionDamage) {

@@ -14,10 +14,12 @@ class CellBurst : public OneShotEffect {
 public:
     Template<Cell> _cellGameObject;
     int _cellObjectCreateNumber = 1;
+    /// The copies made, in order.
+    CellList _cellGameObjectList;
 
     void OnCreate() override {
         OneShotEffect::OnCreate();
-        AddCells(_cellGameObject, _cellObjectCreateNumber);
+        _cellGameObjectList = AddCells(_cellGameObject, _cellObjectCreateNumber);
     }
 };
 
@@ -27,9 +29,10 @@ class BubbleBurst : public Base {
 public:
     Template<Bubble> _cellBubbleGameObject;
     int _cellBubbleObjectCreateNumber = 1;
+    CellList _cellBubbleGameObjectList;
 
     void OnCreate() override {
-        this->AddCells(_cellBubbleGameObject, _cellBubbleObjectCreateNumber);
+        _cellBubbleGameObjectList = this->AddCells(_cellBubbleGameObject, _cellBubbleObjectCreateNumber);
         Base::OnCreate();
     }
 };
@@ -44,9 +47,19 @@ public:
     void OnCreate() override {
         constexpr float kSplashLift = 0.01f;
         OneShotEffect::OnCreate();
-        AddCells(_baseGameObject);
-        AddCells(_splashGameObject, 1, kSplashLift);
+        m_Flash = FirstOf<Flash>(AddCells(_baseGameObject));
+        m_Splash = FirstOf<Splash>(AddCells(_splashGameObject, 1, kSplashLift));
     }
+
+protected:
+    template <class Cell>
+    static Cell* FirstOf(const CellList& cells) {
+        return cells.empty() ? nullptr : static_cast<Cell*>(cells.front());
+    }
+
+    /// The one copy of each; null without a template.
+    Flash* m_Flash = nullptr;
+    Splash* m_Splash = nullptr;
 };
 
 class BulletEffectObjectNormalType : public CellBurst<BulletEffectExplosionCellSpriteObject> {};
@@ -64,6 +77,7 @@ class SubmarineEtcDeadEffectObject : public SubmarineBurst {
 public:
     Template<SubmarineEtcEffectExplosionCellSpriteObject> _cellFireGameObject;
     int _cellFireObjectCreateNumber = 1;
+    CellList _cellFireGameObjectList;
 
     void OnCreate() override;
 };
@@ -72,11 +86,18 @@ class EnemyDeadEffectObject
     : public BubbleBurst<EnemyEffectBubbleCellSpriteObject, CellBurst<EnemyEffectExplosionCellSpriteObject>> {};
 
 class EnemyExplosionEffectObject
-    : public Blast<EnemyEffectExplosionBaseSpriteObject, EnemyEffectExplosionSplashSpriteObject> {};
+    : public Blast<EnemyEffectExplosionBaseSpriteObject, EnemyEffectExplosionSplashSpriteObject> {
+public:
+    EnemyEffectExplosionBaseSpriteObject* _enemyEffectExplosionBaseSpriteObject = nullptr;
+    EnemyEffectExplosionSplashSpriteObject* _enemyEffectExplosionSplashSpriteObject = nullptr;
+
+    void OnCreate() override;
+};
 
 class EnemyMineDeadEffectObject : public CellBurst<EnemyEffectExplosionCellSpriteObject> {
 public:
     Template<EnemyEffectExplosionBaseSpriteObject> _baseGameObject;
+    EnemyEffectExplosionBaseSpriteObject* _enemyEffectExplosionBaseSpriteObject = nullptr;
 
     void OnCreate() override;
 };
@@ -91,6 +112,11 @@ public:
     void ResetEffectObject(Vec3 createPosition, float bulletExplosionDamage);
     float CrashActionAndReturnDamage() const { return _bulletExplosionDamage; }
     float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) const { return _bulletExplosionDamage; }
+
+    BulletEffectExplosionBaseSpriteObject* _bulletEffectExplosionBaseSpriteObject = nullptr;
+    BulletEffectExplosionSplashSpriteObject* _bulletEffectExplosionSplashSpriteObject = nullptr;
+
+    void OnCreate() override;
 
 private:
     float _bulletExplosionDamage = 0;

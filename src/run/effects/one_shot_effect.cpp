@@ -4,8 +4,10 @@
 
 namespace corvallen {
 
-void OneShotEffect::AddCells(const Template<EffectCell>& cell, int count, float lift) {
-    for (EffectCell* clone : CloneCells(cell, count, GetNode())) m_Parts.push_back({clone, lift});
+CellList OneShotEffect::AddCells(const Template<EffectCell>& cell, int count, float lift) {
+    CellList clones = CloneCells(cell, count, GetNode());
+    for (EffectCell* clone : clones) m_Parts.push_back({clone, lift});
+    return clones;
 }
 
 void OneShotEffect::ResetEffectObject(Vec3 createPosition) {

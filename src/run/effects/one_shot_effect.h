@@ -22,7 +22,7 @@ public:
 
 protected:
     /// They are reset and started in the order in which they are added, `lift` nearer than the effect.
-    void AddCells(const Template<EffectCell>& cell, int count = 1, float lift = 0);
+    CellList AddCells(const Template<EffectCell>& cell, int count = 1, float lift = 0);
     /// As `ResetEffectObject`, with no cell lifted.
     void ResetLevel(Vec3 createPosition) { Place(createPosition, false); }
     virtual bool IsOver(float elapsed) const { return elapsed >= _destroyTime; }

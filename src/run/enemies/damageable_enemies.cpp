@@ -38,14 +38,13 @@ void DamageableEnemy::OnAttacked(Attacker attacker, Collider& other) {
         case Attacker::Booster: return SetState(EnemyState::Dead);
         case Attacker::Submarine: return Damaged();
         case Attacker::Bullet:
-        case Attacker::Blast: return TakeDamage(TakeShot(other));
-        case Attacker::SpecialAttack: return TakeDamage(FullHealth());
+        case Attacker::Blast: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(TakeShot(other));
+        case Attacker::SpecialAttack: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(FullHealth());
         case Attacker::None: return;
     }
 }
 
 void DamageableEnemy::TakeDamage(float damage) {
-    PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged);
     if (damage <= 0) return;
     if (LoseHealth(damage)) return Damaged();
     ShowDamageMark(false);
@@ -55,20 +54,25 @@ void DamageableEnemy::TakeDamage(float damage) {
 void DamageableEnemy::Damaged() {
     if (IsInert() || !_thisAnimatedSprite) return;
     ShowDamageMark(true);
-    PlayClip(_thisAnimatedSprite, PhaseClip("damaged"), {*this, &DamageableEnemy::EnemyDamagedCompleteDelegate});
+    if (InSecondPhase()) {
+        return PlayClip(_thisAnimatedSprite, ClipName("sub_damaged"),
+                        {*this, &DamageableEnemy::EnemySubDamagedCompleteDelegate});
+    }
+    PlayClip(_thisAnimatedSprite, ClipName("damaged"), {*this, &DamageableEnemy::EnemyDamagedCompleteDelegate});
 }
 
 void DamageableEnemy::EnemyDamagedCompleteDelegate() {
     ShowDamageMark(false);
-    PlayClip(_thisAnimatedSprite, PhaseClip("idle"));
+    PlayClip(_thisAnimatedSprite, ClipName("idle"));
+}
+
+void DamageableEnemy::EnemySubDamagedCompleteDelegate() {
+    ShowDamageMark(false);
+    PlayClip(_thisAnimatedSprite, ClipName("sub_idle"));
 }
 
 void DamageableEnemy::ShowDamageMark(bool shown) {
     if (_damageMarkIcon) _damageMarkIcon->SetActive(shown);
-}
-
-std::string DamageableEnemy::PhaseClip(std::string_view action) const {
-    return InSecondPhase() ? ClipName("sub_" + std::string(action)) : ClipName(action);
 }
 
 int EnemyNormalObject::KillCode() const {
@@ -118,7 +122,7 @@ void EnemyExplosionScaleObject::UpdateState(EnemyState state) {
     if (state != EnemyState::Idle) return;
     if (m_GrowthRate == 0) {
         m_GrowthRate = Random::Range(kSlowestGrowth, kFastestGrowth);
-        GetNode().SetLocalScale(kStartScale);
+        return GetNode().SetLocalScale(kStartScale);
     }
     GetNode().SetLocalScale(GetNode().LocalScale() + m_GrowthRate * Time::Delta());
     if (GetNode().LocalScale().x > kBurstingScale) SetState(EnemyState::Explosion);

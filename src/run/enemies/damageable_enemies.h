@@ -30,9 +30,9 @@ private:
     void TakeDamage(float damage);
     void Damaged();
     void EnemyDamagedCompleteDelegate();
+    /// The second phase's.
+    void EnemySubDamagedCompleteDelegate();
     void ShowDamageMark(bool shown);
-    /// A second phase has clips of its own.
-    std::string PhaseClip(std::string_view action) const;
 };
 
 class EnemyNormalObject : public DamageableEnemy {

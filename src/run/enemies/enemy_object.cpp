@@ -65,7 +65,8 @@ void EnemyObject::AnimationResume() {
 }
 
 void EnemyObject::OnContactEnter(Collider& other) {
-    if (GetState() == EnemyState::Dead || GetState() == EnemyState::Gone || !IsInCollisionScope(Position())) return;
+    if (GetState() == EnemyState::Dead || GetState() == EnemyState::Gone) return;
+    if (!IsInCollisionScope(Position(), _collisionScope)) return;
     OnAttacked(AttackerOf(other), other);
 }
 
@@ -77,9 +78,8 @@ void EnemyObject::EnterState(EnemyState state) {
 void EnemyObject::Die() {
     PlayOnlyOneFX(FX_SOUND::FX_Enemy_Dead);
     ShowOneShot(DeathEffect(), Position());
-    // Gone first, so that a listener which clears the screen does not kill it a second time.
-    StartState(EnemyState::Gone);
     PatternObjectStateDelegate(*this, KillCode());
+    StartState(EnemyState::Gone);
 }
 
 const char* EnemyObject::DeathEffect() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "run/common/run_screen.h"
 #include "run/enemies/attackers.h"
 #include "run/patterns/pattern_object.h"
 #include "run/state_routines.h"
@@ -20,9 +21,9 @@ enum class EnemyObjectType {
     Enemy4,
     Enemy5,
     Enemy6,
-    Enemy7,
-    Enemy8,
-    Enemy_Mine = 51
+    Enemy_Mine = 51,
+    Enemy7 = 7,
+    Enemy8 = 8,
 };
 enum class EnemyState { Idle, Pause, SubIdle, Explosion, Dead, Gone };
 
@@ -38,6 +39,10 @@ public:
     /// A life starts with the first, and the second for each weight level.
     float initEnemyHealth = 0;
     float initEnemyIncreaseHealth = 0;
+    /// Carried for the data hand-over; nothing in the run reads it.
+    float initEnemyAttackDamage = 0;
+    /// Contacts count once it is within this share of the screen's width.
+    float _collisionScope = kCollisionScope;
 
     float CurrentHealth() const { return _currentHealth; }
 
@@ -80,6 +85,8 @@ private:
 
     HealthGauge* _healthGaugeComponent = nullptr;
     float _enemyHealth = 0;
+    /// Nothing in the run reads it.
+    float _enemyAttackDamage = 0;
     float _currentHealth = 0;
     float _currentWeightLevel = 0;
 };

@@ -15,14 +15,23 @@ constexpr float kFillBeforeFrame = -0.1f;
 }  // namespace
 
 void HealthGauge::OnCreate() {
-    if (FrameSprite) frameSprite = &Instantiate(FrameSprite, GetNode());
-    if (GaugeClippedSprite) gaugeSprite = &Instantiate(GaugeClippedSprite, GetNode());
-    if (gaugeSprite) m_OriginalGaugeSize = gaugeSprite->m_Clip.Size();
-    SetViewPosition(viewPosition);
+    thisTransform = &GetNode();
+    if (FrameSprite) {
+        frameSprite = &Instantiate(FrameSprite, GetNode());
+        frameTransform = &frameSprite->GetNode();
+    }
+    if (GaugeClippedSprite) {
+        gaugeSprite = &Instantiate(GaugeClippedSprite, GetNode());
+        GaugeTransform = &gaugeSprite->GetNode();
+    }
+    ViewPosition(viewPosition);
     SetBarAlpha(0);
+    if (!gaugeSprite) return;
+    originalGaugeWidth = gaugeSprite->m_Clip.Size().x;
+    originalGaugeHeight = gaugeSprite->m_Clip.Size().y;
 }
 
-void HealthGauge::SetViewPosition(view_position position) {
+void HealthGauge::ViewPosition(view_position position) {
     viewPosition = position;
     const float depth = position == view_position::Above ? kFrameDepthAbove : kFrameDepthBelow;
     const Vec3 framePlace = GetNode().LocalPosition() + Vec3(0, 0, depth);
@@ -30,9 +39,10 @@ void HealthGauge::SetViewPosition(view_position position) {
     if (gaugeSprite) gaugeSprite->GetNode().SetLocalPosition(framePlace + Vec3(0, 0, kFillBeforeFrame));
 }
 
-void HealthGauge::Show(float maxHealth, float currentHealth, float change) {
+void HealthGauge::Show(float _maxHealth, float _currentHealth, float change) {
     SetActive(true);
-    m_FractionBefore = Ratio(currentHealth, maxHealth);
+    maxHealth = _maxHealth;
+    currentHealth = _currentHealth;
     changePercent = Ratio(change, maxHealth);
     StopAllRoutines();
     StartRoutine(Cycle(state == State::Idle));
@@ -57,7 +67,8 @@ Routine HealthGauge::Change() {
     state = State::Change;
     co_await NextFrame{};
     SetBarAlpha(1);
-    SetFill(m_FractionBefore);
+    const float before = Ratio(currentHealth, maxHealth);
+    SetFill(before);
     const float hold = changeVisibleSeconds > 0 ? (changeVisibleSeconds - changeSeconds) / 2 : 0;
     co_await Seconds{hold};
 
@@ -66,7 +77,7 @@ Routine HealthGauge::Change() {
         OnChangeDelegate();
         elapsed += Time::Delta();
         const float progress = Clamp01(Ratio(elapsed, slideSeconds, 1));
-        SetFill(m_FractionBefore + m_OriginalGaugeSize.x * changePercent * progress);
+        SetFill(before + originalGaugeWidth * changePercent * progress);
         co_await NextFrame{};
     }
     co_await Seconds{hold};
@@ -85,8 +96,10 @@ void HealthGauge::SetBarAlpha(float alpha) {
     }
 }
 
+// The fill stays within its sprite: a recovery past full health, or a hit past none, would stretch the clip beyond
+// the picture.
 void HealthGauge::SetFill(float fraction) {
-    if (gaugeSprite) gaugeSprite->m_Clip.max = {Clamp01(fraction), m_OriginalGaugeSize.y};
+    if (gaugeSprite) gaugeSprite->m_Clip.max = {Clamp01(fraction), originalGaugeHeight};
 }
 
 }  // namespace corvallen

@@ -28,22 +28,27 @@ public:
     Signal<> OnChangeDelegate;
     Signal<> OnCompleteDelegate;
 
-    /// `currentHealth` is the health before the change.
-    void HealthDamage(float maxHealth, float currentHealth, float damage) { Show(maxHealth, currentHealth, -damage); }
-    void HealthRecovery(float maxHealth, float currentHealth, float recovery) {
-        Show(maxHealth, currentHealth, recovery);
+    /// `_currentHealth` is the health before the change.
+    void HealthDamage(float _maxHealth, float _currentHealth, float _damage) {
+        Show(_maxHealth, _currentHealth, -_damage);
+    }
+    void HealthRecovery(float _maxHealth, float _currentHealth, float _recovery) {
+        Show(_maxHealth, _currentHealth, _recovery);
     }
     /// In front of the gauge's node, or behind it.
-    void SetViewPosition(view_position position);
+    void ViewPosition(view_position position);
     State GetState() const { return state; }
 
     void OnCreate() override;
 
 private:
-    void Show(float maxHealth, float currentHealth, float change);
+    void Show(float _maxHealth, float _currentHealth, float change);
     Routine Cycle(bool fadesIn);
     Routine Change();
     Routine FadeBar(State fade, float from, float to, float seconds);
+    // Nothing enters these two.
+    Routine Damage() { co_return; }
+    Routine Recovery() { co_return; }
     void SetBarAlpha(float alpha);
     void SetFill(float fraction);
 
@@ -51,8 +56,15 @@ private:
     State state = State::Idle;
     Sprite* frameSprite = nullptr;
     Sprite* gaugeSprite = nullptr;
-    Vec2 m_OriginalGaugeSize{1};
-    float m_FractionBefore = 0;
+    Node* frameTransform = nullptr;
+    Node* GaugeTransform = nullptr;
+    Node* thisTransform = nullptr;
+    /// The fill's clip rectangle as the template has it.
+    float originalGaugeWidth = 1;
+    float originalGaugeHeight = 1;
+    /// The last values given; `currentHealth` is the health before the change.
+    float maxHealth = 0;
+    float currentHealth = 0;
     float changePercent = 0;
 };
 

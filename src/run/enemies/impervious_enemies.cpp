@@ -1,6 +1,7 @@
 #include "run/enemies/impervious_enemies.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "run/common/run_screen.h"
 #include "run/common/sprite_play.h"
 #include "run/effects/one_shot_effect.h"
 
@@ -39,6 +40,9 @@ const char* EnemyMineObject::DeathEffect() const {
 
 void EnemyMeteorObject::OnCreate() {
     EnemyObject::OnCreate();
+    const Vec2 view = ViewSize();
+    _screenSizeHeight = view.y;
+    _screenSizeWidth = view.x;
     m_Flight = MeteorFlight(GetNode(), SpriteSize().x);
 }
 
@@ -47,14 +51,16 @@ void EnemyMeteorObject::ResetPatternObject(float /*settingValue*/, float weightL
     SetState(EnemyState::Idle);
 }
 
-void EnemyMeteorObject::StartPatternObject(const Node* target, float /*speed*/) {
+void EnemyMeteorObject::StartPatternObject(Node* target, float speed) {
+    _TargetObject = target;
     m_Flight.PlaceAtEntry(target ? target->Position().y : Position().y);
+    _bulletCurrentMoveSpeed = speed;
     StartState(EnemyState::Idle);
 }
 
 void EnemyMeteorObject::EnterState(EnemyState state) {
     m_Flight.EndWarning();
-    m_Step = Step::Unannounced;
+    move = warningcreated = false;
     if (state != EnemyState::Dead) return EnemyObject::EnterState(state);
     ShowOneShot(DeathEffect(), Position());
     SetState(EnemyState::Gone);
@@ -62,20 +68,16 @@ void EnemyMeteorObject::EnterState(EnemyState state) {
 
 void EnemyMeteorObject::UpdateState(EnemyState state) {
     if (state != EnemyState::Idle) return;
-    switch (m_Step) {
-        case Step::Unannounced:
-            m_Flight.BeginWarning();
-            m_Step = Step::Warning;
-            return;
-        case Step::Warning:
-            if (!m_Flight.StepWarning()) return;
-            m_Flight.EndWarning();
-            m_Step = Step::Flying;
-            return;
-        case Step::Flying:
-            PlayClip(_thisAnimatedSprite, "MeteorBullet_idle2");
-            if (m_Flight.Fly(kMeteorSpeed)) SetState(EnemyState::Gone);
-            return;
+    if (move) {
+        PlayClip(_thisAnimatedSprite, "MeteorBullet_idle2");
+        if (m_Flight.Fly(kMeteorSpeed)) SetState(EnemyState::Gone);
+    } else if (warningcreated) {
+        if (!m_Flight.StepWarning()) return;
+        move = true;
+        m_Flight.EndWarning();
+    } else {
+        m_Flight.BeginWarning();
+        warningcreated = true;
     }
 }
 

@@ -36,7 +36,9 @@ void MeteorBulletObject::DestroySpriteObject(int destroyType) {
 }
 
 void MeteorBulletObject::OnContactEnter(Collider& other) {
-    if (GetState() == State::Dead || GetState() == State::Gone || !IsInCollisionScope(Position())) return;
+    if (GetState() == State::Dead || GetState() == State::Gone || !IsInCollisionScope(Position(), _collisionScope)) {
+        return;
+    }
     switch (AttackerOf(other)) {
         case Attacker::Booster: SetState(State::Dead); break;
         case Attacker::Submarine: SetState(State::Clash); break;
@@ -53,8 +55,9 @@ void MeteorBulletObject::EnterState(State state) {
         case State::Clash: return Burst();
         case State::Dead:
             PlayOnlyOneFX(FX_SOUND::FX_Enemy_Dead);
-            Burst();
-            return MeteorBulletObjectEvent(*this, kDestroyed);
+            ShowOneShot(EffectName::kEnemyDead, Position());
+            MeteorBulletObjectEvent(*this, kDestroyed);
+            return SetState(State::Gone);
         case State::Gone: return DestroySpriteObject(DestroyType::kRemove);
         case State::Ready: return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/pools/qx_pool_objects.h"
+#include "run/common/run_screen.h"
 #include "run/enemies/meteor_flight.h"
 #include "run/state_routines.h"
 
@@ -16,7 +17,11 @@ public:
     static constexpr int kDestroyed = 1;
     static constexpr int kReturned = 0;
 
+    /// Contacts count once it is within this share of the screen's width.
+    float _collisionScope = kCollisionScope;
     float _bulletBaseMoveSpeed = 2;
+
+    MeteorBulletObject() { SetState(EnemyBulletState::Idle); }
     Slot<MeteorBulletObject&, int> MeteorBulletObjectEvent;
 
     /// `moveSpeed` comes on top of the base speed; `isMomently` leaves out the warning.

@@ -9,39 +9,41 @@ using Mode = GamePatternSetRollingMode;
 
 void SetUp(PatternSetRolling* rolling, float gameSpeed, int patternLevel, std::optional<float> weightLevel) {
     if (!rolling) return;
-    rolling->PatternObjectSetMoveSpeed = gameSpeed;
-    rolling->PatternLevel = patternLevel;
-    if (weightLevel) rolling->WeightLevel = *weightLevel;
+    rolling->PatternObjectSetMoveSpeed(gameSpeed);
+    rolling->PatternLevel(patternLevel);
+    if (weightLevel) rolling->WeightLevel(*weightLevel);
 }
 
 }  // namespace
 
 void GamePatternManager::OnCreate() {
-    for (PatternSetRolling* rolling : {patternSetRolling_main, patternSetRolling_fever}) {
+    _mainPatternSetRolling = patternSetRolling_main ? patternSetRolling_main->Get<PatternSetRolling>() : nullptr;
+    _feverPatternSetRolling = patternSetRolling_fever ? patternSetRolling_fever->Get<PatternSetRolling>() : nullptr;
+    for (PatternSetRolling* rolling : {_mainPatternSetRolling, _feverPatternSetRolling}) {
         if (!rolling) continue;
         rolling->PatternSetStop.Set(*this, &GamePatternManager::PatternSetStop);
         rolling->PatternSetRollingStateDelegate.Set(*this, &GamePatternManager::PatternSetRollingStateDelegate);
     }
-    _currentPatternSetRolling = patternSetRolling_main;
+    _currentPatternSetRolling = _mainPatternSetRolling;
     currentGamePatternSetRollingMode = Mode::MAIN;
 }
 
 void GamePatternManager::InitSettingMainPatternSetRolling(float gameSpeed, int patternLevel,
                                                           std::optional<float> weightLevel) {
-    SetUp(patternSetRolling_main, gameSpeed, patternLevel, weightLevel);
+    SetUp(_mainPatternSetRolling, gameSpeed, patternLevel, weightLevel);
 }
 
 void GamePatternManager::InitSettingFeverPatternSetRolling(float gameSpeed, int patternLevel,
                                                            std::optional<float> weightLevel) {
-    SetUp(patternSetRolling_fever, gameSpeed, patternLevel, weightLevel);
+    SetUp(_feverPatternSetRolling, gameSpeed, patternLevel, weightLevel);
 }
 
 void GamePatternManager::ChangePatternSetFromMainToFever(int type) {
-    Switch(Mode::MAIN, patternSetRolling_fever, type);
+    Switch(Mode::MAIN, _feverPatternSetRolling, type);
 }
 
 void GamePatternManager::ChangePatternSetFromFeverToMain(int type) {
-    Switch(Mode::FEVER, patternSetRolling_main, type);
+    Switch(Mode::FEVER, _mainPatternSetRolling, type);
 }
 
 void GamePatternManager::Switch(Mode from, PatternSetRolling* to, int destroyType) {

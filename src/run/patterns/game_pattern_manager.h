@@ -10,9 +10,12 @@ namespace corvallen {
 /// one, and what either reports comes out of the two events here.
 class GamePatternManager : public Component {
 public:
-    /// The fever rolling may be null.
-    PatternSetRolling* patternSetRolling_main = nullptr;
-    PatternSetRolling* patternSetRolling_fever = nullptr;
+    /// The objects that carry the two rollings. The fever one may be missing.
+    Node* patternSetRolling_main = nullptr;
+    Node* patternSetRolling_fever = nullptr;
+    /// Found on those objects when the manager is created.
+    PatternSetRolling* _mainPatternSetRolling = nullptr;
+    PatternSetRolling* _feverPatternSetRolling = nullptr;
 
     /// A pattern object's code, such as a kill.
     Slot<PatternObject&, int> PatternManagerStateDelegate;

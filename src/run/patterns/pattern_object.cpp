@@ -6,11 +6,16 @@
 namespace corvallen {
 
 void PatternObject::OnCreate() {
+    _thisGameObject = _thisTransform = &GetNode();
     _thisSprite = GetNode().GetInChildren<Sprite>();
     if (!_thisSprite) return;
     const Rect bounds = _thisSprite->LocalBounds();
     _spriteSize = bounds.Size() * 0.5f;
     _spriteCenter = bounds.Centre();
+}
+
+void PatternObject::OnFixedStep() {
+    if (_isMove) GetNode().Translate(kLeft * (_movespeed * _movespeedfactor * Time::kFixedStep));
 }
 
 void PatternObject::DestroyPatternObject(int destroyType) {

@@ -21,6 +21,8 @@ public:
     /// For the codes that subclasses report. The set listens.
     Slot<PatternObject&, int> PatternObjectStateDelegate;
 
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
     /// The first one at or below the node.
     Sprite* ThisSprite() const { return _thisSprite; }
     /// Half extents.
@@ -36,6 +38,8 @@ public:
     /// Nothing calls it. An enemy that a stop kills dies at its next step, which it never takes if its set is put away
     /// at once.
     virtual void CheckPatternObjectState() {}
+    virtual void StartPatternObject() {}
+    virtual void StopPatternObject() {}
 
     virtual void AnimationPlay() {}
     virtual void AnimationStop() {}
@@ -43,8 +47,17 @@ public:
     virtual void AnimationResume() {}
 
     void OnCreate() override;
+    /// An object moves on its own only while `_isMove`, which nothing sets: it moves with its set.
+    void OnFixedStep() override;
+
+protected:
+    bool _isMove = false;
+    float _movespeed = 0;
+    float _movespeedfactor = 0;
 
 private:
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
     Sprite* _thisSprite = nullptr;
     Vec2 _spriteSize{0};
     Vec2 _spriteCenter{0};

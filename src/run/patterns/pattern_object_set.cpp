@@ -79,13 +79,18 @@ void PatternObjectSet::SetRelocationPatternObjects(float gameSpeed) {
     SetPatternSetSize();
 }
 
+void PatternObjectSet::ResetPatternObjects() {
+    _patternSetScreenOutState = _patternSetScreenEndState = false;
+    _patternSetScreenStartState = _patternSetScreenDestinationState = false;
+}
+
 void PatternObjectSet::MovePatternSet(bool isMove, PatternMove moveState) {
     _isMove = isMove;
     if (isMove && moveState == PatternMove::Start) TellObjects(&PatternObject::AnimationPlay);
     if (isMove && moveState == PatternMove::Resume) TellObjects(&PatternObject::AnimationResume);
     if (!isMove && moveState == PatternMove::Pause) TellObjects(&PatternObject::AnimationPause);
     if (!isMove && moveState == PatternMove::Stop) TellObjects(&PatternObject::AnimationStop);
-    TranslatePatternSet(PatternSetMoveSpeed);
+    TranslatePatternSet(_patternSetMoveSpeed);
 }
 
 void PatternObjectSet::TellObjects(void (PatternObject::*operation)()) {
@@ -98,7 +103,7 @@ void PatternObjectSet::DestroyPatternObjects(int destroyType) {
 
 void PatternObjectSet::OnFrame() {
     if (!_isMove) return;
-    TranslatePatternSet(PatternSetMoveSpeed);
+    TranslatePatternSet(_patternSetMoveSpeed);
     CheckPatternSetState();
 }
 
@@ -112,10 +117,10 @@ void PatternObjectSet::CheckPatternSetState() {
     const auto report = [this](bool isPast, bool& crossed, const Slot<PatternObjectSet&>& event) {
         if (isPast && !std::exchange(crossed, true)) event(*this);
     };
-    report(entered() >= _screenSize.x + _patternSetSize.x, m_Crossed.out, PatternSetMoveScreenOut);
-    report(entered() > _patternSetSize.x, m_Crossed.end, PatternSetMoveScreenEnd);
-    report(entered() > 0, m_Crossed.start, PatternSetMoveScreenStart);
-    report(entered() > _screenSize.x / 2 - destinationPosition.x, m_Crossed.destination,
+    report(entered() >= _screenSize.x + _patternSetSize.x, _patternSetScreenOutState, PatternSetMoveScreenOut);
+    report(entered() > _patternSetSize.x, _patternSetScreenEndState, PatternSetMoveScreenEnd);
+    report(entered() > 0, _patternSetScreenStartState, PatternSetMoveScreenStart);
+    report(entered() > _screenSize.x / 2 - destinationPosition.x, _patternSetScreenDestinationState,
            PatternSetMoveScreenDestination);
 }
 

@@ -23,8 +23,6 @@ public:
     float startPositionGap = 0;
     /// Its x is the destination line, from the screen's centre.
     Vec2 destinationPosition{0};
-    /// Leftward, in world units a second.
-    float PatternSetMoveSpeed = 0;
 
     Slot<PatternObjectSet&, PatternObject&, int> PatternObjectSetStateDelegate;
     /// The box begins to show, is wholly past the right edge, has reached the destination line, has left the screen.
@@ -34,6 +32,9 @@ public:
     Slot<PatternObjectSet&> PatternSetMoveScreenOut;
 
     Vec2 PatternSetSize() const { return _patternSetSize; }
+    /// Leftward, in world units a second.
+    float PatternSetMoveSpeed() const { return _patternSetMoveSpeed; }
+    void PatternSetMoveSpeed(float speed) { _patternSetMoveSpeed = speed; }
     const std::vector<PatternObject*>& PatternObjects() const { return _patternObjectList; }
 
     /// Gathers the shown objects below the node and listens to them.
@@ -45,7 +46,7 @@ public:
     void SetRelocationPatternObjects(float gameSpeed);
 
     /// Arms the four position events again.
-    void ResetPatternObjects() { m_Crossed = {}; }
+    void ResetPatternObjects();
     void ResetPatternObjects(float /*resetValue*/) { ResetPatternObjects(); }
     virtual void ResetPatternObjects(float /*gameSpeed*/, int /*gameLevel*/) { ResetPatternObjects(); }
     virtual void ResetPatternObjects(float /*gameSpeed*/, int /*gameLevel*/, float /*weightLevel*/) {
@@ -60,10 +61,6 @@ public:
     void OnFrame() override;
 
 private:
-    struct CrossedLines {
-        bool out = false, end = false, start = false, destination = false;
-    };
-
     /// The node's x when the box's left edge lies on the screen's right edge.
     float EntryLine() const { return _patternSetCenterPosition.x + _patternSetSize.x / 2 + _screenSize.x / 2; }
     void InitSetPatternObjectListPosition();
@@ -81,8 +78,13 @@ private:
     /// From the box's centre to the screen's.
     Vec2 _patternSetCenterPosition{0};
     Vec2 _patternSetSize{0};
+    float _patternSetMoveSpeed = 0;
     bool _isMove = false;
-    CrossedLines m_Crossed;
+    // Each position event is raised once a use.
+    bool _patternSetScreenOutState = false;
+    bool _patternSetScreenEndState = false;
+    bool _patternSetScreenStartState = false;
+    bool _patternSetScreenDestinationState = false;
 };
 
 /// A set that finds its objects by itself, and at each reset shows and resets them and goes to its start. It carries

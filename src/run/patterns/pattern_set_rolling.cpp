@@ -22,7 +22,8 @@ void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType
     m_StartDelay.Stop();
     SetActivePatternManager(false);
     if (!immediatelyStop) {
-        // A head that has not set out will never leave the screen.
+        // A stop during the start's wait ends the wait too, or the start would make the rolling active again. The
+        // head, which has not set out, would then never leave the screen: the rolling ends here.
         if (wasWaiting && !m_HeadHasSetOut) End();
         return;
     }
@@ -34,12 +35,12 @@ void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType
 void PatternSetRolling::PausePatternObjectSet() {
     if (!_currentPatternObjectSet) return;
     _currentPatternObjectSet->MovePatternSet(false, PatternMove::Pause);
-    _currentPatternObjectSet->PatternSetMoveSpeed = 0;
+    _currentPatternObjectSet->PatternSetMoveSpeed(0);
 }
 
 void PatternSetRolling::ResumePatternObjectSet() {
     if (!_currentPatternObjectSet) return;
-    _currentPatternObjectSet->PatternSetMoveSpeed = PatternObjectSetMoveSpeed;
+    _currentPatternObjectSet->PatternSetMoveSpeed(_patternObjectSetMoveSpeed);
     _currentPatternObjectSet->MovePatternSet(true, PatternMove::Resume);
 }
 
@@ -54,8 +55,8 @@ void PatternSetRolling::StoptPatternObjectSet() {
 }
 
 void PatternSetRolling::ChangePatternObjectSetMoveSpeed(float moveSpeed) {
-    PatternObjectSetMoveSpeed = moveSpeed;
-    if (_currentPatternObjectSet) _currentPatternObjectSet->PatternSetMoveSpeed = moveSpeed;
+    _patternObjectSetMoveSpeed = moveSpeed;
+    if (_currentPatternObjectSet) _currentPatternObjectSet->PatternSetMoveSpeed(moveSpeed);
 }
 
 void PatternSetRolling::DestroyCurrentPatternObjects(int destroyType) {
@@ -85,14 +86,14 @@ void PatternSetRolling::InitPatternObjectSet() {
 void PatternSetRolling::EnqueueSet() {
     PatternObjectSet* set = CreatePatternSet();
     if (!set) return;
-    set->ResetPatternObjects(PatternObjectSetMoveSpeed, PatternLevel, WeightLevel);
+    set->ResetPatternObjects(_patternObjectSetMoveSpeed, _patternLevel, _weightLevel);
     _patternObjectSetQueue.emplace_back(set);
 }
 
 void PatternSetRolling::TakeHead() {
     if (_patternObjectSetQueue.empty()) return;
     _currentPatternObjectSet = _patternObjectSetQueue.front();
-    ChangePatternObjectSetMoveSpeed(PatternObjectSetMoveSpeed);
+    ChangePatternObjectSetMoveSpeed(_patternObjectSetMoveSpeed);
 }
 
 void PatternSetRolling::ReturnOldestSet() {

@@ -23,9 +23,9 @@ public:
     GamePatternSetRollingMode currentGamePatternSetRollingMode = GamePatternSetRollingMode::NONE;
     int numberOfPatternSet = 2;
     /// A set gets the levels when it joins the queue, and the speed when it becomes the head.
-    float PatternObjectSetMoveSpeed = 0;
-    int PatternLevel = 0;
-    float WeightLevel = 0;
+    void PatternObjectSetMoveSpeed(float speed) { _patternObjectSetMoveSpeed = speed; }
+    void PatternLevel(int level) { _patternLevel = level; }
+    void WeightLevel(float level) { _weightLevel = level; }
 
     Slot<PatternSetRolling&, PatternObjectSet&, PatternObject&, int> PatternSetRollingStateDelegate;
     Slot<int> PatternSetStop;
@@ -48,8 +48,8 @@ public:
     void PausePatternObjectSet();
     void ResumePatternObjectSet();
     void ChangePatternObjectSetMoveSpeed(float moveSpeed);
-    void ChangePatternObjectSetPatternLevel(int patternLevel) { PatternLevel = patternLevel; }
-    void ChangePatternObjectSetWeightLevel(float weightLevel) { WeightLevel = weightLevel; }
+    void ChangePatternObjectSetPatternLevel(int patternLevel) { _patternLevel = patternLevel; }
+    void ChangePatternObjectSetWeightLevel(float weightLevel) { _weightLevel = weightLevel; }
     void DestroyCurrentPatternObjects(int destroyType);
     /// Returns every queued set to its pool.
     void ClearPatternObejctSet();
@@ -83,6 +83,9 @@ private:
     std::deque<Handle<PatternObjectSet>> _patternObjectSetQueue;
     Handle<PatternObjectSet> _currentPatternObjectSet;
     bool _isPatternManagerActive = true;
+    float _patternObjectSetMoveSpeed = 0;
+    int _patternLevel = 0;
+    float _weightLevel = 0;
     RoutineHandle m_StartDelay;
     bool m_HeadHasSetOut = false;
     /// Tells whether a listener has cleared the queue behind the caller's back.

@@ -40,7 +40,8 @@ void CoinBasePatternObject::EnterState(CoinState state) {
 }
 
 void CoinBasePatternObject::UpdateState(CoinState state) {
-    // Struck a second time, on its way out.
+    // Struck a second time, on its way out: written back to Clash, the state would match the running routine, which
+    // would then never hand over.
     if (state == CoinState::Clash) SetState(CoinState::Gone);
 }
 
@@ -50,7 +51,9 @@ void CoinParticlePatternObject::Appear() {
 }
 
 void CoinMagnetBaseObject::ResetSpriteObject(Vec3 createPosition, Node* submarineTransform) {
+    AnimationPlay();
     SetPosition(createPosition);
+    _submarineTransform = submarineTransform;
     m_Pull = MagnetPull(submarineTransform);
     StartState(CoinState::Idle);
 }

@@ -18,9 +18,14 @@ class CoinBasePatternObject : public StateRoutines<CoinState, PatternObject> {
 public:
     CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
 
+    /// The level of the last reset; nothing reads it.
+    float _currentGameLevel = 0;
+
     /// It goes with the pick-up effect.
     void CoinPatternObjectCrashAction() { SetState(CoinState::Clash); }
     void DestroyPatternObject(int destroyType) override;
+    void StartPatternObject() override { AnimationPlay(); }
+    void StopPatternObject() override { AnimationStop(); }
 
     void OnContactEnter(Collider& other) override;
 
@@ -33,8 +38,11 @@ private:
 class CoinSpritePatternObject : public CoinBasePatternObject {
 public:
     void ResetPatternObject() override { Appear(); }
-    void ResetPatternObject(float /*settingValue*/) override { Appear(); }
-    void ResetPatternObject(float /*settingValue*/, float /*weightLevel*/) override { Appear(); }
+    void ResetPatternObject(float settingValue) override {
+        _currentGameLevel = settingValue;
+        Appear();
+    }
+    void ResetPatternObject(float settingValue, float /*weightLevel*/) override { ResetPatternObject(settingValue); }
 
 protected:
     virtual void Appear() { StartState(CoinState::Idle); }
@@ -54,6 +62,10 @@ class CoinMagnetBaseObject : public StateRoutines<CoinState, QXPoolSpriteObject>
 public:
     CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
 
+    virtual void AnimationPlay() {}
+    virtual void AnimationStop() {}
+    virtual void AnimationPause() {}
+    virtual void AnimationResume() {}
     using QXPoolSpriteObject::ResetSpriteObject;
     virtual void ResetSpriteObject(Vec3 createPosition, Node* submarineTransform);
     /// It goes with the pick-up effect.
@@ -65,6 +77,8 @@ private:
     void UpdateState(CoinState state) override;
     bool IsInert() const override { return _coinObjectType == CoinObjectType::Coin_None; }
 
+    /// Where it flies.
+    Handle<Node> _submarineTransform;
     MagnetPull m_Pull;
 };
 

@@ -21,6 +21,7 @@ void DropItemObject::DropItemStartAction(Vec3 createPosition, float directionMov
                                          float directionMoveInitMaxPower, Vec2 directionMoveMinPower,
                                          Vec2 directionMoveMaxPower) {
     SetPosition(createPosition);
+    _magnetTargetObject = nullptr;
     _isMove = true;
     _directionMoveInitMinPower = directionMoveInitMinPower;
     _directionMoveInitMaxPower = directionMoveInitMaxPower;
@@ -41,7 +42,8 @@ void DropItemObject::DropItemResumeAction() {
 
 void DropItemObject::OnContactEnter(Collider& other) {
     if (GetState() != DropItemState::Move || other.Tag() != RunTag::kMagnet) return;
-    m_Pull = MagnetPull(other.GetNode().Parent());
+    _magnetTargetObject = other.GetNode().Parent();
+    m_Pull = MagnetPull(_magnetTargetObject.Get());
     SetState(DropItemState::Magnet);
 }
 
@@ -59,7 +61,8 @@ void DropItemObject::EnterState(DropItemState state) {
 }
 
 void DropItemObject::UpdateState(DropItemState state) {
-    // Told a second time, on its way out.
+    // Told a second time, on its way out: written back, the state would match the running routine, which would then
+    // never hand over.
     if (state == DropItemState::Clash || state == DropItemState::Dead) return SetState(DropItemState::Gone);
     if (!_isMove) return;
     if (state == DropItemState::Move) {

@@ -64,6 +64,8 @@ private:
     Vec2 _directionMoveMinPower{0};
     Vec2 _directionMoveMaxPower{0};
     bool _isMove = false;
+    /// What the magnet pulls it to; empty until the magnet catches it.
+    Handle<Node> _magnetTargetObject;
     Vec2 m_Velocity{0};
     Vec2 m_Acceleration{0};
     MagnetPull m_Pull;

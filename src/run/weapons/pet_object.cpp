@@ -1,5 +1,7 @@
 #include "run/weapons/pet_object.h"
 
+#include <algorithm>
+
 #include "run/submarine/submarine.h"
 
 namespace corvallen {
@@ -53,7 +55,7 @@ Routine PetObject::Dead() {
 
 void PetObject::Process() {
     if (!m_Process || !m_FollowPosition) return;
-    SetPosition(Lerp(Position(), m_FollowPosition->Position(), kFollowingRate * Time::Delta()));
+    SetPosition(Lerp(Position(), m_FollowPosition->Position(), std::min(kFollowingRate * Time::Delta(), 1.f)));
 }
 
 void PetBulletObject::ResetObject(Node* petObject, float damage) {

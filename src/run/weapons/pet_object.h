@@ -60,7 +60,9 @@ public:
     void DoAttack();
     bool DoNotAttackFlag() const { return m_DoNotAttackFlag; }
     PetState GetState() const { return m_State; }
+    Node* ThisTransform() const { return m_ThisTransform; }
 
+    void OnCreate() override { m_ThisTransform = &GetNode(); }
     void OnFixedStep() override { Process(); }
 
 protected:
@@ -75,6 +77,7 @@ protected:
 private:
     void StartStateRoutine();
 
+    Node* m_ThisTransform = nullptr;
     Handle<Node> m_FollowPosition;
     bool m_Process = true;
     bool m_DoNotAttackFlag = false;

@@ -1,5 +1,7 @@
 #include "run/weapons/subweapon_object.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/anim/sprite_animator.h"
@@ -18,6 +20,11 @@ constexpr float kTrailingRate = 7;
 }  // namespace
 
 void SubweaponObject::OnCreate() {
+    _thisGameObject = _thisTransform = &GetNode();
+    _thisAnimatedSprite = GetNode().Get<SpriteAnimator>();
+    if (_subweaponGradeEffectObject && _subweaponGradeEffectObject->Get<SubweaponEffectObject>()) {
+        _subweaponGradeEffect = _subweaponGradeEffectObject->Get<SubweaponEffectObject>();
+    }
     PoolManager::CreatePrefabPool(_subweaponBulletObject, kBulletsAhead);
     PoolManager::CreatePrefabPool(_subweaponBulletEffectObject, kHitEffectsAhead);
 }
@@ -46,7 +53,7 @@ void SubweaponObject::EnterState(CharacterState state) {
 void SubweaponObject::UpdateState(CharacterState state) {
     const bool trails = state == CharacterState::PlayAndAttack || state == CharacterState::PlayAndNonAttack;
     if (!trails || !SubmarineSubweaponSp) return;
-    SetPosition(Lerp(Position(), SubmarineSubweaponSp->Position(), kTrailingRate * Time::Delta()));
+    SetPosition(Lerp(Position(), SubmarineSubweaponSp->Position(), std::min(kTrailingRate * Time::Delta(), 1.f)));
 }
 
 void SubweaponObject::ExitState(CharacterState state) {
@@ -84,12 +91,11 @@ void SubweaponObject::ResumeLooks() {
 }
 
 void SubweaponObject::PauseSubweaponObject() {
-    auto* animator = GetNode().Get<SpriteAnimator>();
-    if (animator && animator->IsPlaying()) animator->Pause();
+    if (_thisAnimatedSprite && _thisAnimatedSprite->IsPlaying()) _thisAnimatedSprite->Pause();
 }
 
 void SubweaponObject::ResumeSubweaponObject() {
-    if (auto* animator = GetNode().Get<SpriteAnimator>()) animator->Resume();
+    if (_thisAnimatedSprite) _thisAnimatedSprite->Resume();
 }
 
 void SubweaponObject::StartSubweaponGradeEffect() {

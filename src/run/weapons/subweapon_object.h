@@ -5,6 +5,7 @@
 
 namespace corvallen {
 
+class SpriteAnimator;
 class SubweaponEffectObject;
 
 enum class SubweaponState {
@@ -27,7 +28,8 @@ public:
     using CharacterState = SubweaponState;
 
     Node* _bulletLuncherSp = nullptr;
-    /// May be null.
+    /// May be null. Its effect is found on it when the sub-weapon is created; a template may also hand the effect.
+    Node* _subweaponGradeEffectObject = nullptr;
     SubweaponEffectObject* _subweaponGradeEffect = nullptr;
     /// They get their pools when the sub-weapon is created.
     Prefab _subweaponBulletObject;
@@ -66,6 +68,10 @@ public:
     void setSubWeaponActive_False() { SetActive(false); }
     void destroy_Subweapon() { GetNode().Destroy(); }
 
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
+    SpriteAnimator* ThisAnimatedSprite() const { return _thisAnimatedSprite; }
+
     void OnCreate() override;
 
 private:
@@ -77,6 +83,9 @@ private:
     void EndRun();
     Routine FireBullet();
 
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
+    SpriteAnimator* _thisAnimatedSprite = nullptr;
     RoutineHandle m_Firing;
 };
 

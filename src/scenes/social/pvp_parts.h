@@ -18,7 +18,7 @@ inline constexpr Vec2 kPVPRowSize{436, kPVPRowPitch - 4};
 inline constexpr Vec2 kOpponentCardSize{kPVPRowSize.x, 188};
 inline constexpr Color kPVPSubtitleColour = Color::Hex(0xc0fdff);
 
-void BuildPVPTitle(kit::Parent panel, int textId, Color colour);
+Label& BuildPVPTitle(kit::Parent panel, int textId, Color colour);
 /// The button beside the title that leads back to the recommended opponents.
 void BuildPVPCloseButton(ClosablePVPPanel& panel);
 PVPUI_DetailUI& BuildPVPDetail(PVPUI& screen);

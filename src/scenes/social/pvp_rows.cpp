@@ -21,8 +21,10 @@ void AddFace(Row& row, Vec2 at, float diameter) {
 }
 
 void AddFriendButton(PlayerRow& row, Vec2 at) {
-    row.m_AddFriendSprite =
-        &kit::PictureButton(row, "AddFriend", at, "pvp_list_add").OnClick(row, &PlayerRow::OnClickAddFriendButton).face;
+    const auto button =
+        kit::PictureButton(row, "AddFriend", at, "pvp_list_add").OnClick(row, &PlayerRow::OnClickAddFriendButton);
+    row.m_AddFriendButton = &button.node;
+    row.m_AddFriendSprite = &button.face;
 }
 
 void AddRemoveButton(PVPUI_UserInfoObject& row, Vec2 at) {

@@ -78,19 +78,21 @@ void AddEmptyNote(const Component& list, std::string_view icon, int textId) {
 
 /// A hidden tab with its title and board.
 template <class Tab>
-Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour) {
+Tab& BuildTab(PVPUI& screen, std::string name, int titleId, Color titleColour, Label** title = nullptr) {
     auto& tab = kit::Hide(kit::Group(screen, std::move(name))).Add<Tab>();
-    BuildPVPTitle(tab, titleId, titleColour);
+    Label& label = BuildPVPTitle(tab, titleId, titleColour);
+    if (title) *title = &label;
     kit::Panel(tab, "Board", kBoardCentre, kInsideSize + Vec2(20, 18), kit::kSmoke);
     return tab;
 }
 
 /// The left (0) or right (1) of two headers. Returns its dark cover.
 Node& BuildHeader(kit::Parent parent, std::string name, int place, int textId, Listener<> onClick,
-                  Color colour = kit::kCream) {
+                  Color colour = kit::kCream, Label** caption = nullptr) {
     const Vec2 at{kit::Spread(place, 2, kHeaderSize.x + 4), kHeaderY};
     const auto header = kit::Tab(parent, std::move(name), at, kHeaderSize, true, textId).OnClick(std::move(onClick));
     header.label.SetStyle(kit::Style{header.label.Style()}.Coloured(colour));
+    if (caption) *caption = &header.label;
     Sprite& cover = kit::Panel(header, "Cover", {0, 0}, kHeaderSize, "main_tap_selected");
     cover.SetColor(kit::kNight.WithAlpha(0.42f));
     return cover.GetNode();
@@ -118,6 +120,12 @@ PVPUI_RecommandTapUI& BuildRecommended(kit::Parent tab) {
         const Vec2 at{0, -kit::Spread(index, kCards, kOpponentCardSize.y + 10)};
         panel.m_Rows.push_back(&BuildOpponentCard(panel, "Opponent" + std::to_string(index + 1), at));
     }
+    panel.m_FirstRecommandUserInfo = panel.m_Rows[0];
+    panel.m_SecondRecommandUserInfo = panel.m_Rows[1];
+    panel.m_ThirdRecommandUserInfo = panel.m_Rows[2];
+    panel.m_FirstObject = &panel.m_Rows[0]->GetNode();
+    panel.m_SecondObject = &panel.m_Rows[1]->GetNode();
+    panel.m_ThirdObject = &panel.m_Rows[2]->GetNode();
     return panel;
 }
 
@@ -125,7 +133,8 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
     using Friends = PVPUI_FriendTapUI;
     auto& panel = kit::Hide(kit::Group(tab, "Friends")).Add<Friends>();
     Node& search = kit::Group(panel, "Search", kTopStrip);
-    kit::Caption(search, "Caption", {-167, 0}, kit::kOnWood.Sized(16).Wrapped({96, 44}), kTextSearchCaption);
+    panel.m_SearchNickNameLabel =
+        &kit::Caption(search, "Caption", {-167, 0}, kit::kOnWood.Sized(16).Wrapped({96, 44}), kTextSearchCaption);
     panel.m_SearchFriendInput = &kit::InputField(search, "Input", {2, 0}, {228, 44});
     panel.m_SearchFriendInput->Submitted.Add(panel, &Friends::OnSearchFriend);
     kit::MenuButton(search, "Find", {144, 0}, "icon_search", kit::kNoText, 46).OnClick(panel, &Friends::OnSearchFriend);
@@ -140,10 +149,14 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
 
 PVPUI_PVPList& BuildListTab(PVPUI& screen) {
     using Tab = PVPUI_PVPList;
-    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "OpponentsTab", kTextListTitle, kWhite, &title);
+    tab.m_TitleLabel = title;
     tab.m_RecommandTapBlackUI =
-        &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended, {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour);
-    tab.m_FriendTapBlackUI = &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend});
+        &BuildHeader(tab, "ShowRecommended", 0, kTextRecommended, {tab, &Tab::OnClickPVPRecommand}, kRecommendedColour,
+                     &tab.m_RecommandLabel);
+    tab.m_FriendTapBlackUI =
+        &BuildHeader(tab, "ShowFriends", 1, kTextFriends, {tab, &Tab::OnClickFriend}, kit::kCream, &tab.m_FriendLabel);
     tab.m_RecommandUI = &BuildRecommended(tab);
     tab.m_FriendUI = &BuildFriends(tab);
     return tab;
@@ -153,24 +166,32 @@ void BuildRewardPage(PVPUI_Ranking& tab) {
     Node& page = kit::Hide(kit::Group(tab, "Rewards"));
     Sprite& header = kit::Panel(page, "Header", {0, kHeaderY + 3}, {kit::kContentWidth, 48}, kit::kSmoke);
     Sprite& name = kit::Panel(header, "Name", {-148, 0}, {148, 38});
-    kit::Caption(name, "Label", {0, 0}, kit::kOnPaper.Heavy().Coloured(kRewardsColour).Within(128), kTextRewards);
-    kit::Caption(header, "Description", {76, 0}, kit::kOnWood.Sized(15).Coloured(kDescriptionColour).Wrapped({286, 40}),
-                 kTextRewardsDescription);
+    Label& tapLabel =
+        kit::Caption(name, "Label", {0, 0}, kit::kOnPaper.Heavy().Coloured(kRewardsColour).Within(128), kTextRewards);
+    Label& description =
+        kit::Caption(header, "Description", {76, 0},
+                     kit::kOnWood.Sized(15).Coloured(kDescriptionColour).Wrapped({286, 40}), kTextRewardsDescription);
     tab.m_RewardDisplayer = &BuildList<PVPUI_Rank_RewardDisplayer>(page, kListAboveStrip, kListSize, BuildRewardRow);
+    tab.m_RewardDisplayer->m_TapLabel = &tapLabel;
+    tab.m_RewardDisplayer->m_DescriptionLabel = &description;
     kit::Button(page, "Back", kBottomStrip, kit::kSecondary.Sized(kStripButtonSize), kTextBackToRanking)
         .WithIcon("icon_back")
-        .OnClick(tab, &PVPUI_Ranking::OnClickRewardCloseButton);
+        .OnClick(*tab.m_RewardDisplayer, &PVPUI_Rank_RewardDisplayer::OnClickCloseButton);
     tab.m_RewardPage = &page;
 }
 
 PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
     using Tab = PVPUI_Ranking;
-    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite, &title);
+    tab.m_TitleLabel = title;
     BuildPVPCloseButton(tab);
     Node& page = kit::Group(tab, "Places");
-    tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton});
+    tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton},
+                                             kit::kCream, &tab.m_WorldRankingLabel);
     tab.m_FriendRankBlackImage =
-        &BuildHeader(page, "ShowFriends", 1, kTextFriendRank, {tab, &Tab::OnClickFriendRankButton});
+        &BuildHeader(page, "ShowFriends", 1, kTextFriendRank, {tab, &Tab::OnClickFriendRankButton}, kit::kCream,
+                     &tab.m_FriendRankingLabel);
     tab.m_RankDisplayer = &BuildList<PVPUI_RankingDisplay>(page, kListAboveStrip, kListSize, BuildRankRow);
     tab.m_LoadingSprite = &BuildLoadingWheel(page, kBoardCentre);
     kit::Button(page, "ShowRewards", kBottomStrip, kit::kBrassButton.Sized(kStripButtonSize), kTextRewards)
@@ -183,10 +204,14 @@ PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
 
 PVPUI_History& BuildHistoryTab(PVPUI& screen) {
     using Tab = PVPUI_History;
-    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour, &title);
+    tab.m_TitleLabe = title;
     BuildPVPCloseButton(tab);
-    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory});
-    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory});
+    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory},
+                                           kit::kCream, &tab.m_AttackLable);
+    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory},
+                                           kit::kCream, &tab.m_DefendLabel);
     tab.m_Displayer = &BuildList<PVPUI_History_Displayer>(tab, kBoardCentre, kInsideSize, BuildHistoryRow);
     AddEmptyNote(*tab.m_Displayer, "icon_book", kTextNoBattles);
     return tab;
@@ -218,10 +243,10 @@ void BuildBar(PVPUI& screen) {
 
 }  // namespace
 
-void BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
+Label& BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
     kit::Look board = kit::kLacquerPlaque.Sized({260, 50});
     board.text = board.text.Coloured(colour);
-    kit::Plaque(panel, "Title", {0, kTitleY}, board, textId);
+    return kit::Plaque(panel, "Title", {0, kTitleY}, board, textId).label;
 }
 
 void BuildPVPCloseButton(ClosablePVPPanel& panel) {

@@ -1,11 +1,14 @@
 #include "social/pvp/opponents_tab.h"
 
+#include "engine/render/label.h"
 #include "engine/text/strings.h"
 #include "engine/ui/text_input.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
@@ -16,8 +19,17 @@ namespace {
 
 constexpr std::size_t kShortestSearch = 2;
 
+constexpr int kTextListTitle = 255;
+constexpr int kTextSearchCaption = 256;
+constexpr int kTextRecommended = 264;
+constexpr int kTextFriends = 265;
+/// The recommended opponents' caption, in the gold of its header.
+constexpr std::string_view kRecommendedTag = "[f8c751]";
+
 }  // namespace
 
+// A slot without an opponent is hidden, the first one too: kept as it was, it would offer a fight with a player who is
+// no longer proposed, or with nobody at all.
 void PVPUI_RecommandTapUI::InitUI() {
     const std::vector<UserInfoData>& opponents = PVPDataManager::Instance()->m_PVPRecommendInfoList;
     for (std::size_t index = 0; index < m_Rows.size(); ++index) {
@@ -105,6 +117,17 @@ bool PVPUI_FriendTapUI::OnEscapePress() {
     if (!IsActiveSelf() || !m_SearchFriendMode) return false;
     InitFriendList();
     return true;
+}
+
+void PVPUI_FriendTapUI::ShowUI() {
+    SetActive(true);
+    m_SearchNickNameLabel->SetText(Text(kTextSearchCaption));
+}
+
+void PVPUI_PVPList::OnCreate() {
+    m_TitleLabel->SetText(Constant::COLOR_SUBSHIP_SUBTITLE + Text(kTextListTitle));
+    m_RecommandLabel->SetText(std::string(kRecommendedTag) + Text(kTextRecommended));
+    m_FriendLabel->SetText(Text(kTextFriends));
 }
 
 void PVPUI_PVPList::InitUI(bool showFriend) {

@@ -13,12 +13,21 @@ class TextInput;
 /// The opponents that the server proposes, as many as there are rows for.
 class PVPUI_RecommandTapUI : public PVPPanel {
 public:
+    /// The three slots, and the rows in them; `m_Rows` lists the rows in order.
+    Node* m_FirstObject = nullptr;
+    Node* m_SecondObject = nullptr;
+    Node* m_ThirdObject = nullptr;
+    PVPUI_UserInfoObject* m_FirstRecommandUserInfo = nullptr;
+    PVPUI_UserInfoObject* m_SecondRecommandUserInfo = nullptr;
+    PVPUI_UserInfoObject* m_ThirdRecommandUserInfo = nullptr;
     std::vector<PVPUI_UserInfoObject*> m_Rows;
 
     void InitUI();
     void UpdateUI() { InitUI(); }
     /// Hides all rows, or brings back those that have an opponent.
     void SetUserInfo(bool shown);
+    /// The panel takes no back key.
+    bool OnEscapePress() const { return false; }
 };
 
 /// The rows of the friend list or of the search results.
@@ -37,9 +46,12 @@ class PVPUI_FriendTapUI : public PVPPanel {
 public:
     PVPUI_FriendDisplayer* m_Displayer = nullptr;
     TextInput* m_SearchFriendInput = nullptr;
+    Label* m_SearchNickNameLabel = nullptr;
     Node* m_CancelButton = nullptr;
     Node* m_LoadingSprite = nullptr;
 
+    /// Also sets the search's caption.
+    void ShowUI();
     /// Leaves the search; an answer that is still to come is dropped.
     void InitFriendList();
     void InitFriendSearchList();
@@ -66,12 +78,16 @@ private:
 /// The PVP screen's first tab. It sends no request when it opens: the lobby has fetched both of its lists.
 class PVPUI_PVPList : public PVPPanel {
 public:
+    Label* m_TitleLabel = nullptr;
+    Label* m_RecommandLabel = nullptr;
+    Label* m_FriendLabel = nullptr;
     PVPUI_RecommandTapUI* m_RecommandUI = nullptr;
     PVPUI_FriendTapUI* m_FriendUI = nullptr;
     /// Each darkens the header of its sub-tab while the other one is shown.
     Node* m_RecommandTapBlackUI = nullptr;
     Node* m_FriendTapBlackUI = nullptr;
 
+    void OnCreate() override;
     void InitUI(bool showFriend);
     void ShowRecommandUI() { InitUI(false); }
     void ShowFriendUI() { InitUI(true); }
@@ -80,7 +96,7 @@ public:
 
     void OnClickPVPRecommand();
     void OnClickFriend();
-    bool OnEscapePress() { return m_FriendUI->OnEscapePress(); }
+    bool OnEscapePress() { return m_RecommandUI->OnEscapePress() || m_FriendUI->OnEscapePress(); }
 };
 
 }  // namespace corvallen

@@ -50,7 +50,8 @@ bool PlayerRow::IsFriendOrAsked() const {
 }
 
 void PlayerRow::ShowFriendMark() {
-    m_AddFriendSprite->SetSprite(IsFriendOrAsked() ? "pvp_list_add_2" : "pvp_list_add");
+    friend_addedflag = IsFriendOrAsked();
+    m_AddFriendSprite->SetSprite(friend_addedflag ? "pvp_list_add_2" : "pvp_list_add");
 }
 
 void PlayerRow::OnClickFightButton() {
@@ -96,7 +97,7 @@ void PVPUI_UserInfoObject::SetAsRecommend() {
 
 void PVPUI_UserInfoObject::OfferRemoval(bool remove) {
     m_RemoveFriendButton->SetActive(remove);
-    m_AddFriendSprite->SetActive(!remove);
+    m_AddFriendButton->SetActive(!remove);
 }
 
 void PVPUI_History_UserInfoObject::Init(const UserHistoryData& battle) {

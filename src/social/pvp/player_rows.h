@@ -22,8 +22,13 @@ public:
     Node* m_FightButton = nullptr;
     Node* m_FixButton = nullptr;
     Label* m_FixTimeLabel = nullptr;
-    /// The add button, which also marks a friend.
+    /// The add button, whose picture also marks a friend.
+    Node* m_AddFriendButton = nullptr;
     Sprite* m_AddFriendSprite = nullptr;
+    /// The player shown.
+    UserInfoData m_UserInfoData;
+    /// The player is a friend, or this row has asked to add them.
+    bool friend_addedflag = false;
 
     void OnClickFightButton();
     void OnClickAddFriendButton();
@@ -40,7 +45,6 @@ private:
     /// Notes that a request about this row's player is out, and gives the listener for its answer.
     Listener<int> AwaitAnswer(int successAlert);
 
-    UserInfoData m_UserInfoData;
     /// By the time of the answer the row may show somebody else.
     std::optional<int> m_AskedAbout;
 };

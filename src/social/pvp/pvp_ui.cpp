@@ -38,8 +38,14 @@ void PVPUI::ShowHistoryUI(bool attack) {
     m_HistoryUI->InitUI(attack);
 }
 
+// The ranking tab is left as it is: the detail opens only from the list and the history, with the ranking hidden.
 void PVPUI::ShowDetailUI() {
-    ShowOnly(Panel::Detail);
+    m_PVPUI->SetActive(false);
+    m_HistoryUI->SetActive(false);
+    m_DetailUI->SetActive(true);
+    m_ListButton->SetSelected(false);
+    m_RankingButton->SetSelected(false);
+    m_HistoryButton->SetSelected(false);
     m_DetailUI->InitUI();
 }
 

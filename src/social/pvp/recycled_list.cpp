@@ -11,7 +11,18 @@ constexpr float kGlide = 0.5f;
 
 }  // namespace
 
+void RecycledList::OnPressScroll() {
+    m_ScrollPressed = true;
+    prevpos = Vec3(Input::PointerPosition(), 0);
+}
+
+void RecycledList::MeasureBounds() {
+    m_UIMaxCount = WholeRowsInView() + 2;
+    m_MaxScrollPointer = static_cast<float>(std::max(0, EntryCount() - m_UIMaxCount + 2));
+}
+
 void RecycledList::UpdateUIInfo() {
+    MeasureBounds();
     m_FilledFirst = FirstEntry();
     m_FilledCount = EntryCount();
     const int rows = static_cast<int>(m_RowNodes.size());
@@ -29,22 +40,23 @@ void RecycledList::OnFrame() {
     PlaceRows();
 }
 
+// A drag moves by the rows' own height rather than by screen pixels, so that the rows stay under the finger at any
+// window size.
 void RecycledList::HandleDrag(Vec2 movement) {
     Scroll(movement.y / m_UIObjectHeight);
 }
 
 void RecycledList::Scroll(float rows) {
-    const int furthest = std::max(0, EntryCount() - WholeRowsInView());
-    m_DestScrollPointer = std::clamp(m_DestScrollPointer + rows, 0.0f, static_cast<float>(furthest));
+    MeasureBounds();
+    m_DestScrollPointer = std::clamp(m_DestScrollPointer + rows, 0.0f, m_MaxScrollPointer);
 }
 
 void RecycledList::PlaceRows() {
     const int rows = static_cast<int>(m_RowNodes.size());
-    const float topRowY = (m_Size.y - m_UIObjectHeight) / 2;
     for (int entry = m_FilledFirst; entry < m_FilledFirst + rows; ++entry) {
         Node& row = *m_RowNodes[entry % rows];
         row.SetActive(entry < m_FilledCount);
-        row.SetLocalPosition({0, topRowY - (static_cast<float>(entry) - m_CurScrollPointer) * m_UIObjectHeight, 0});
+        row.SetLocalPosition({0, m_StartYPos - (static_cast<float>(entry) - m_CurScrollPointer) * m_UIObjectHeight, 0});
     }
 }
 

@@ -11,7 +11,29 @@ namespace corvallen {
 /// as high as its view.
 class RecycledList : public TouchArea {
 public:
-    RecycledList(Vec2 size, float rowHeight) : TouchArea(size), m_UIObjectHeight(rowHeight) {}
+    RecycledList(Vec2 size, float rowHeight)
+        : TouchArea(size),
+          m_UIScrollViewHeight(size.y),
+          m_UIObjectHeight(rowHeight),
+          m_StartYPos((size.y - rowHeight) / 2) {}
+
+    /// The view's height and a row's, in the list's units.
+    float m_UIScrollViewHeight;
+    float m_UIObjectHeight;
+    /// The last place, in rows from the top, at which a row is drawn.
+    int m_UIMaxCount = 6;
+    /// Where the row at the top stands.
+    float m_StartYPos;
+    /// Where the rows are drawn, where they are gliding to, and how far they may go.
+    float m_CurScrollPointer = 0;
+    float m_DestScrollPointer = 0;
+    float m_MaxScrollPointer = 0;
+    /// The pointer at the last press, and whether the list is held.
+    Vec3 prevpos{0};
+    bool m_ScrollPressed = false;
+
+    void OnPressScroll();
+    void OnReleaseScroll() { m_ScrollPressed = false; }
 
     /// How many rows the layout must add to keep the view covered.
     int RowsNeeded() const { return WholeRowsInView() + 2; }
@@ -26,6 +48,8 @@ protected:
     virtual void FillRow(int row, int entry) = 0;
     void Rewind() { m_CurScrollPointer = m_DestScrollPointer = 0; }
 
+    void HandlePress() override { OnPressScroll(); }
+    void HandleRelease() override { OnReleaseScroll(); }
     void HandleDrag(Vec2 movement) override;
     void HandleWheel(float notches) override { Scroll(-notches); }
 
@@ -36,11 +60,8 @@ private:
     int FirstEntry() const { return static_cast<int>(m_CurScrollPointer); }
     void Scroll(float rows);
     void PlaceRows();
+    void MeasureBounds();
 
-    float m_UIObjectHeight;
-    /// Where the rows are drawn, and where they are gliding to.
-    float m_CurScrollPointer = 0;
-    float m_DestScrollPointer = 0;
     /// As they were at the last fill.
     int m_FilledFirst = 0;
     int m_FilledCount = 0;
