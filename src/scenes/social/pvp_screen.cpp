@@ -204,10 +204,14 @@ PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
 
 PVPUI_History& BuildHistoryTab(PVPUI& screen) {
     using Tab = PVPUI_History;
-    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour, &title);
+    tab.m_TitleLabe = title;
     BuildPVPCloseButton(tab);
-    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory});
-    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory});
+    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory},
+                                           kit::kCream, &tab.m_AttackLable);
+    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory},
+                                           kit::kCream, &tab.m_DefendLabel);
     tab.m_Displayer = &BuildList<PVPUI_History_Displayer>(tab, kBoardCentre, kInsideSize, BuildHistoryRow);
     AddEmptyNote(*tab.m_Displayer, "icon_book", kTextNoBattles);
     return tab;
