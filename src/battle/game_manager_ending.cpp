@@ -27,8 +27,10 @@ constexpr float kReviveDelay = 1;
 constexpr float kEndMessageSeconds = 2.5f;
 constexpr float kScorePerHealth = 10;
 
+/// Nothing without the balance data.
 int ContinuePrice() {
-    return Managers::GameBalanceData()->CrystalExpendForContinue;
+    const GameBalanceDataManager* balance = Managers::GameBalanceData();
+    return balance ? balance->CrystalExpendForContinue.Get() : 0;
 }
 
 /// A fresh record of escort 0 for an empty slot, as a lookup would give; looking it up would put it into the save.
@@ -72,8 +74,8 @@ Routine GameManager::GamePlayerDead() {
         time += Time::Delta();
         if (time < kEndMessageSeconds) continue;
         _guiManager->EndOutAni();
+        // The next frame finds the new state and ends the routine, which stops the count.
         _gameState = GameState::GameOver;
-        isGameOverState = false;
     }
 }
 

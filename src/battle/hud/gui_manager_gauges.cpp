@@ -67,10 +67,9 @@ void GUIManager::DisplayHealthGauge(float health, float maxHealth) {
 void GUIManager::ShowHealthWarnings(bool low) {
     for (Tween* warning : m_HealthWarningTweens) {
         if (warning->IsActiveSelf() == low) continue;
+        if (low) PlayOnlyOneFX(FX_SOUND::FX_Boss_Alert);
         warning->SetActive(low);
-        if (!low) continue;
-        PlayOnlyOneFX(FX_SOUND::FX_Boss_Alert);
-        warning->Play();
+        if (low) warning->Play();
     }
 }
 

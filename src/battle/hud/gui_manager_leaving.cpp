@@ -68,6 +68,9 @@ void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
 void GUIManager::OnClickGoShopButton() {
     if (!IsExperienceMode()) return OnClickGoHomeButton();
     if (!BeginLeaving(true)) return;
+    // The sequence goes up as for a save; the player's own data then come back in place of the trial set.
+    UserDataManager& player = *Managers::UserData();
+    player.UpdateSequence = player.NextUpdateSequence();
 
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, [this](int resultCode) {

@@ -23,6 +23,8 @@ constexpr int kTextGoldReward = 2111;
 
 constexpr int kGoldCompensation = 1;
 constexpr int kCrystalCompensation = 2;
+/// Of the reward picture's own size.
+constexpr float kRewardScale = 0.5f;
 
 /// The missions whose progress adds up over battles.
 bool IsCounted(int missionType) {
@@ -91,7 +93,8 @@ void MissionGameUIListBoxObject::DisplayReward(int indexNumber, int grade) {
     if (!crystals && mission.CompensationType != kGoldCompensation) return;
 
     m_MissionRewardImage->SetSprite(crystals ? "pop_img_crystal1" : "pop_img_gold2");
-    m_MissionRewardImage->SetSize(m_MissionRewardImage->NaturalSize() / 2.0f);
+    m_MissionRewardImage->UseNaturalSize();
+    m_MissionRewardImage->SetScale(Vec2(kRewardScale));
     const std::string amount = GroupedOrZero(mission.CompensationNumber);
     m_MissionRewardLabel->SetText(Text(crystals ? kTextCrystalReward : kTextGoldReward, amount));
 }

@@ -40,6 +40,8 @@ public:
     Button* _missionRewardButton = nullptr;
     Sprite* _missionListBoxNewSpriteObject = nullptr;
     Sprite* m_MissionRewardImage = nullptr;
+    /// Drawn by the layout alone.
+    Sprite* m_MissionRewardBackground = nullptr;
     Label* m_MissionRewardLabel = nullptr;
 
     void OnCreate() override;

@@ -43,7 +43,7 @@ constexpr PvpLook kLost{"pvp_lose_text", "pvp_lose_bg", Constant::COLOR_RED, 252
 
 void ShowMark(Tween& mark, bool shown) {
     mark.SetActive(shown);
-    if (shown) mark.Restart();
+    if (shown) mark.Play();
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ Routine ResultUI::CountUp(int score, bool bestScore) {
     if (score != 0) m_ScoreAmountLabel->SetText(Grouped(score));
     if (bestScore) {
         m_NewScore->SetActive(true);
-        m_NewScoreAnimation->Restart();
+        m_NewScoreAnimation->Play();
     }
     co_await Seconds{kMarkRest};
     co_await Seconds{kScreenRest};

@@ -46,6 +46,10 @@ public:
     float MaxMoveForce() const { return m_Stats.moveForce; }
     float RotationMaxSpeed() const { return m_Stats.rotationSpeed; }
 
+    using DamageDelegate = Listener<GameStageEnemyObject&, float>;
+    using DefendLinePassDelegate = Listener<GameStageEnemyObject&>;
+    using DeadDelegate = Listener<GameStageEnemyObject&>;
+    using ShootDelegate = Listener<GameStageEnemyObject&>;
     Signal<GameStageEnemyObject&, float> DamageEvent;
     Signal<GameStageEnemyObject&> DefendLinePassEvent;
     Signal<GameStageEnemyObject&> DeadEvent;

@@ -40,6 +40,8 @@ public:
     void ResumeStage(float /*delay*/) {}
     void ChangeGameSpeed(float /*speed*/) {}
 
+    using SpawnEnemyDelegate = Listener<const StageEnemyData&>;
+    using GameStageEnemyObjectDelegate = Listener<GameStageEnemyObject&>;
     /// Before each spawn, with the record; and after it, when the enemy is afloat and can be taken as a target.
     Signal<const StageEnemyData&> SpawnEnemyEvent;
     Signal<GameStageEnemyObject&> EnemySpawnEvent;

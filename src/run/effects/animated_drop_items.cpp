@@ -1,7 +1,5 @@
 #include "run/effects/animated_drop_items.h"
 
-#include "run/effects/default_clip.h"
-
 namespace corvallen {
 
 void DropAnimationItemObject::DropItemStartAction(Vec3 createPosition, float directionMoveInitMinPower,
@@ -12,12 +10,17 @@ void DropAnimationItemObject::DropItemStartAction(Vec3 createPosition, float dir
     EffectPlay();
 }
 
+void DropAnimationItemObject::OnCreate() {
+    DropItemObject::OnCreate();
+    _animation = GetNode().Get<ClipPlayer>();
+}
+
 void DropAnimationItemObject::EffectPlay() {
-    SetDefaultClipPlaying(GetNode(), true);
+    if (_animation && IsActiveSelf() && !_animation->IsPlaying()) _animation->Play();
 }
 
 void DropAnimationItemObject::EffectStop() {
-    SetDefaultClipPlaying(GetNode(), false);
+    if (_animation && IsActiveSelf() && _animation->IsPlaying()) _animation->Stop();
 }
 
 }  // namespace corvallen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/clip_player.h"
 #include "run/pickups/drop_item_object.h"
 
 namespace corvallen {
@@ -7,6 +8,10 @@ namespace corvallen {
 /// A drop item that plays the default clip of the `ClipPlayer` on its node. A resume starts the clip afresh.
 class DropAnimationItemObject : public DropItemObject {
 public:
+    /// The clip player on the item's own node, taken when the item is created.
+    ClipPlayer* _animation = nullptr;
+
+    void OnCreate() override;
     void DropItemStartAction(Vec3 createPosition, float directionMoveInitMinPower, float directionMoveInitMaxPower,
                              Vec2 directionMoveMinPower, Vec2 directionMoveMaxPower) override;
 

@@ -89,21 +89,25 @@ Routine SubMarineDeadSmokeEffectObject::ChangeEffectSpeed() {
     }
 }
 
+void SubweaponEffectObject::OnCreate() {
+    _thisGameObject = _thisTransform = &GetNode();
+    _thisAnimatedSprite = GetNode().Get<SpriteAnimator>();
+}
+
 void SubweaponEffectObject::EffectPlay() {
-    PlayClip(GetNode().Get<SpriteAnimator>(), _animationName);
+    PlayClip(_thisAnimatedSprite, _animationName);
 }
 
 void SubweaponEffectObject::EffectStop() {
-    auto* animator = GetNode().Get<SpriteAnimator>();
-    if (animator && animator->IsPlaying(_animationName)) animator->Stop();
+    if (_thisAnimatedSprite && _thisAnimatedSprite->IsPlaying(_animationName)) _thisAnimatedSprite->Stop();
 }
 
 void SubweaponEffectObject::EffectResume() {
-    if (auto* animator = GetNode().Get<SpriteAnimator>()) animator->Resume();
+    if (_thisAnimatedSprite) _thisAnimatedSprite->Resume();
 }
 
 void SubweaponEffectObject::EffectPause() {
-    if (auto* animator = GetNode().Get<SpriteAnimator>()) animator->Pause();
+    if (_thisAnimatedSprite) _thisAnimatedSprite->Pause();
 }
 
 }  // namespace corvallen

@@ -8,6 +8,7 @@
 namespace corvallen {
 
 class ParticleSystem;
+class SpriteAnimator;
 
 /// The shield: the sprite on its node, shown while either shield is on and with a second look while both are. A
 /// `ClipPlayer` beside it plays meanwhile.
@@ -81,10 +82,20 @@ class SubweaponEffectObject : public SubmarineEffectObject {
 public:
     std::string _animationName;
 
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
+
+    void OnCreate() override;
+
     void EffectPlay() override;
     void EffectStop() override;
     void EffectResume() override;
     void EffectPause() override;
+
+private:
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
+    SpriteAnimator* _thisAnimatedSprite = nullptr;
 };
 
 }  // namespace corvallen

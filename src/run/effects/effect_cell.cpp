@@ -21,16 +21,26 @@ float Signed(float distance, float offset) {
 
 }  // namespace
 
-void EffectCell::InitCellSpriteObject() {
+void EffectCell::OnCreate() {
+    _thisGameObject = _thisTransform = &GetNode();
     _thisSprite = GetNode().Get<Sprite>();
     _thisAnimatedSprite = GetNode().Get<SpriteAnimator>();
+}
+
+void EffectCell::InitCellSpriteObject() {
+    // An owner may free a cell before the cell's own creation hook has run.
+    if (!_thisGameObject) OnCreate();
     SetActive(false);
 }
 
 void EffectCell::ResetCellSpriteObject(Vec3 createPosition) {
-    m_LaunchPoint = createPosition;
-    if (m_Motion.scatters) m_CreateOffset = RandomPoint(_minGapCreatePostion, _maxGapCreatePostion);
-    SetPosition(createPosition + Vec3(m_CreateOffset, -m_Motion.lift));
+    _moveEndPosition = createPosition;
+    if (m_Motion.scatters) {
+        const Vec2 offset = RandomPoint(_minGapCreatePostion, _maxGapCreatePostion);
+        randomPositionX = offset.x;
+        randomPositionY = offset.y;
+    }
+    SetPosition(createPosition + Vec3(randomPositionX, randomPositionY, -m_Motion.lift));
     if (m_Motion.scaling) _thisSprite->SetScale(Vec2(m_Motion.scaling->atReset));
     SetActive(true);
     if (const Shades shades = Tints(); !shades.empty()) {
@@ -68,7 +78,7 @@ void EffectCell::EnterState(CellState state) {
 void EffectCell::UpdateState(CellState state) {
     if (state != CellState::Move || m_IsDone) return;
     m_Progress += Time::Delta() * m_Speed;
-    if (Spins()) GetNode().SetLocalAngle(GetNode().LocalAngle() + m_Motion.spin * Time::Scale());
+    if (Spins()) GetNode().SetLocalAngle(GetNode().LocalAngle() + SpinDegrees() * Time::Scale());
     if (m_Motion.scaling) _thisSprite->SetScale(Vec2(MotionScale()));
     if (m_Motion.travel != CellMotion::Travel::None) SetPosition(TravelPosition());
 
@@ -78,10 +88,10 @@ void EffectCell::UpdateState(CellState state) {
 
 Vec3 EffectCell::DrawTarget() const {
     if (m_Motion.travel == CellMotion::Travel::None) return m_Start;
-    if (m_Motion.travel == CellMotion::Travel::Inward) return m_LaunchPoint;
+    if (m_Motion.travel == CellMotion::Travel::Inward) return _moveEndPosition;
     const Vec2 gap = RandomPoint(_minGapMovePostion, _maxGapMovePostion);
     if (m_Motion.travel == CellMotion::Travel::Drift) return m_Start + Vec3(gap, 0);
-    return m_Start + Vec3(Signed(gap.x, m_CreateOffset.x), Signed(gap.y, m_CreateOffset.y), 0);
+    return m_Start + Vec3(Signed(gap.x, randomPositionX), Signed(gap.y, randomPositionY), 0);
 }
 
 Vec3 EffectCell::TravelPosition() const {

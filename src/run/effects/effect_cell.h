@@ -59,6 +59,8 @@ public:
     /// The share of the motion that it covers in a second.
     float _moveSpeed = 0;
 
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
     void SetActiveSpriteObject(bool active) { SetActive(active); }
     bool IsActiveSpriteObject() const { return IsActiveSelf(); }
     /// Frees it. It must come before the first reset.
@@ -68,6 +70,7 @@ public:
     virtual void StartMoveAcation() { SetState(CellState::Move); }
     virtual void SetTransformPosition(Vec3 newPosition) { SetPosition(newPosition); }
 
+    void OnCreate() override;
     void OnHide() override;
 
 protected:
@@ -75,6 +78,8 @@ protected:
 
     virtual Shades Tints() const { return {}; }
     virtual bool Spins() const { return true; }
+    /// Degrees a frame, before the time scale.
+    virtual float SpinDegrees() const { return m_Motion.spin; }
     virtual float DrawSpeed() const { return _moveSpeed; }
     void PlayOwnClip();
 
@@ -88,10 +93,15 @@ private:
     void AnimationCompleteDelegate();
 
     const CellMotion m_Motion;
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
     Sprite* _thisSprite = nullptr;
     SpriteAnimator* _thisAnimatedSprite = nullptr;
-    Vec3 m_LaunchPoint{0};
-    Vec2 m_CreateOffset{0};
+    /// The launch point, to which an inward cell is drawn.
+    Vec3 _moveEndPosition{0};
+    /// The create offset of the last reset.
+    float randomPositionX = 0;
+    float randomPositionY = 0;
     Vec3 m_Start{0};
     Vec3 m_Target{0};
     float m_Speed = 0;

@@ -10,10 +10,16 @@ void AllKillEffectObject::OnShow() {
     m_Particle->Play();
 }
 
+void FeverBgStarEffectObject::OnCreate() {
+    QXPoolGameObject::OnCreate();
+    _particleSystem = GetNode().Get<ParticleSystem>();
+}
+
 void FeverBgStarEffectObject::DestroyEffectObject(int destroyType) {
     if (destroyType == kReturnToPool) DetachAndReturnToPool();
 }
 
+// Nothing else would hand the blast back: its reset starts the count of its duration.
 void ItemUseBoomEffectObject::ResetEffectObject(Vec3 createPosition, float durationTIme) {
     SetPosition(createPosition);
     StopAllRoutines();

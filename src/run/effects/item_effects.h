@@ -18,6 +18,12 @@ class FeverBgStarEffectObject : public QXPoolGameObject {
 public:
     void ResetEffectObject(Vec3 createPosition) { SetPosition(createPosition); }
     void DestroyEffectObject(int destroyType);
+
+    void OnCreate() override;
+
+private:
+    /// The particle system on its own node, taken when it is created.
+    ParticleSystem* _particleSystem = nullptr;
 };
 
 /// The pooled blast of a used item. It hands itself back in the frame after its duration.

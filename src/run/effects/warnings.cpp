@@ -16,6 +16,7 @@ constexpr float kHalfBlink = 0.1f;
 void MeteorWaningObject::OnCreate() {
     QXPoolGameObject::OnCreate();
     screenSizeWidth = ViewSize().x;
+    screenSizeHeight = ViewSize().y;
 }
 
 void MeteorWaningObject::ResetSpriteObject(Vec3 createPosition) {

@@ -26,6 +26,7 @@ private:
     Routine MeteorWarningModule();
 
     float screenSizeWidth = 0;
+    float screenSizeHeight = 0;
     Handle<Node> _followTransform;
 };
 

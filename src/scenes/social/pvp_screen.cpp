@@ -166,24 +166,32 @@ void BuildRewardPage(PVPUI_Ranking& tab) {
     Node& page = kit::Hide(kit::Group(tab, "Rewards"));
     Sprite& header = kit::Panel(page, "Header", {0, kHeaderY + 3}, {kit::kContentWidth, 48}, kit::kSmoke);
     Sprite& name = kit::Panel(header, "Name", {-148, 0}, {148, 38});
-    kit::Caption(name, "Label", {0, 0}, kit::kOnPaper.Heavy().Coloured(kRewardsColour).Within(128), kTextRewards);
-    kit::Caption(header, "Description", {76, 0}, kit::kOnWood.Sized(15).Coloured(kDescriptionColour).Wrapped({286, 40}),
-                 kTextRewardsDescription);
+    Label& tapLabel =
+        kit::Caption(name, "Label", {0, 0}, kit::kOnPaper.Heavy().Coloured(kRewardsColour).Within(128), kTextRewards);
+    Label& description =
+        kit::Caption(header, "Description", {76, 0},
+                     kit::kOnWood.Sized(15).Coloured(kDescriptionColour).Wrapped({286, 40}), kTextRewardsDescription);
     tab.m_RewardDisplayer = &BuildList<PVPUI_Rank_RewardDisplayer>(page, kListAboveStrip, kListSize, BuildRewardRow);
+    tab.m_RewardDisplayer->m_TapLabel = &tapLabel;
+    tab.m_RewardDisplayer->m_DescriptionLabel = &description;
     kit::Button(page, "Back", kBottomStrip, kit::kSecondary.Sized(kStripButtonSize), kTextBackToRanking)
         .WithIcon("icon_back")
-        .OnClick(tab, &PVPUI_Ranking::OnClickRewardCloseButton);
+        .OnClick(*tab.m_RewardDisplayer, &PVPUI_Rank_RewardDisplayer::OnClickCloseButton);
     tab.m_RewardPage = &page;
 }
 
 PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
     using Tab = PVPUI_Ranking;
-    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "RankingTab", kTextRankingTitle, kWhite, &title);
+    tab.m_TitleLabel = title;
     BuildPVPCloseButton(tab);
     Node& page = kit::Group(tab, "Places");
-    tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton});
+    tab.m_WorldRankBlackImage = &BuildHeader(page, "ShowWorld", 0, kTextWorldRank, {tab, &Tab::OnClickWorldRankButton},
+                                             kit::kCream, &tab.m_WorldRankingLabel);
     tab.m_FriendRankBlackImage =
-        &BuildHeader(page, "ShowFriends", 1, kTextFriendRank, {tab, &Tab::OnClickFriendRankButton});
+        &BuildHeader(page, "ShowFriends", 1, kTextFriendRank, {tab, &Tab::OnClickFriendRankButton}, kit::kCream,
+                     &tab.m_FriendRankingLabel);
     tab.m_RankDisplayer = &BuildList<PVPUI_RankingDisplay>(page, kListAboveStrip, kListSize, BuildRankRow);
     tab.m_LoadingSprite = &BuildLoadingWheel(page, kBoardCentre);
     kit::Button(page, "ShowRewards", kBottomStrip, kit::kBrassButton.Sized(kStripButtonSize), kTextRewards)
@@ -196,10 +204,14 @@ PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
 
 PVPUI_History& BuildHistoryTab(PVPUI& screen) {
     using Tab = PVPUI_History;
-    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour);
+    Label* title = nullptr;
+    auto& tab = BuildTab<Tab>(screen, "HistoryTab", kTextHistoryTitle, kPVPSubtitleColour, &title);
+    tab.m_TitleLabe = title;
     BuildPVPCloseButton(tab);
-    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory});
-    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory});
+    tab.m_AttackBlackObject = &BuildHeader(tab, "ShowAttacks", 0, kTextAttacks, {tab, &Tab::OnClickAttackHistory},
+                                           kit::kCream, &tab.m_AttackLable);
+    tab.m_DefendBlackObject = &BuildHeader(tab, "ShowDefences", 1, kTextDefences, {tab, &Tab::OnClickDefendHistory},
+                                           kit::kCream, &tab.m_DefendLabel);
     tab.m_Displayer = &BuildList<PVPUI_History_Displayer>(tab, kBoardCentre, kInsideSize, BuildHistoryRow);
     AddEmptyNote(*tab.m_Displayer, "icon_book", kTextNoBattles);
     return tab;

@@ -1,7 +1,10 @@
 #include "social/pvp/history_tab.h"
 
+#include "engine/render/label.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_colors.h"
 #include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
@@ -12,7 +15,21 @@ namespace {
 constexpr int kAttackMode = 0;
 constexpr int kDefendMode = 1;
 
+constexpr int kTextHistoryTitle = 261;
+constexpr int kTextAttacks = 268;
+constexpr int kTextDefences = 269;
+
 }  // namespace
+
+void PVPUI_History_Displayer::OnClickSearchPlayer() {
+    PlayButtonFX();
+}
+
+void PVPUI_History::OnCreate() {
+    m_TitleLabe->SetText(Constant::COLOR_MAIN_SUBTITLE + Text(kTextHistoryTitle));
+    m_AttackLable->SetText(Text(kTextAttacks));
+    m_DefendLabel->SetText(Text(kTextDefences));
+}
 
 void PVPUI_History::InitUI(bool attack) {
     m_AttackBlackObject->SetActive(!attack);
@@ -28,6 +45,7 @@ void PVPUI_History::InitUI(bool attack) {
         if (m_Displayer->Shows(battles)) m_Displayer->InitList(battles);
     };
     (attack ? m_Attacks : m_Defences).Fetch(request, {*this, onLoaded});
+    (attack ? m_AttackInit : m_DefendInit) = true;
     m_Displayer->InitList(battles);
 }
 

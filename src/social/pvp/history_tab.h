@@ -11,6 +11,9 @@ class PVPUI_History_Displayer : public RecycledListOf<PVPUI_History_UserInfoObje
 public:
     using RecycledListOf::RecycledListOf;
 
+    /// Only sounds.
+    void OnClickSearchPlayer();
+
 private:
     void Fill(Row& row, const UserHistoryData& battle, int) override { row.Init(battle); }
 };
@@ -18,11 +21,18 @@ private:
 /// The PVP screen's tab of past battles: the player's attacks, and the defences of their saved fleet.
 class PVPUI_History : public ClosablePVPPanel {
 public:
+    Label* m_TitleLabe = nullptr;
+    Label* m_AttackLable = nullptr;
+    Label* m_DefendLabel = nullptr;
+    /// The list has been asked for in this visit to the lobby.
+    bool m_AttackInit = false;
+    bool m_DefendInit = false;
     PVPUI_History_Displayer* m_Displayer = nullptr;
     /// Each darkens the header of its list while the other one is shown.
     Node* m_AttackBlackObject = nullptr;
     Node* m_DefendBlackObject = nullptr;
 
+    void OnCreate() override;
     void InitUI(bool attack);
     void ShowAttackHistory() { InitUI(true); }
     void ShowDefendHistory() { InitUI(false); }

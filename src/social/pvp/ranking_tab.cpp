@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_colors.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
@@ -16,6 +17,12 @@ namespace {
 
 using Images = ImageResourceManager;
 
+constexpr int kTextRankingTitle = 257;
+constexpr int kTextRewards = 258;
+constexpr int kTextRewardsDescription = 259;
+constexpr int kTextWorldRank = 266;
+constexpr int kTextFriendRank = 267;
+constexpr std::string_view kRewardsTag = "[7c3500]";
 constexpr int kTextWins = 248;
 constexpr int kTextLosses = 249;
 
@@ -39,6 +46,7 @@ void PVPUI_Rank_InfoObject::InitUI(bool isMine, const UserPVPRankInfoData& place
     const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(place.ShipIndex);
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
     m_ShipLabel->SetText(fmt::format("[f8c751]{} LV. {}", shipName, place.ShipLevel.Get()));
+    // Our words for wins and losses carry no spacing of their own: without the space the two figures run together.
     m_RateLabel->SetText(GroupedOrZero(place.WinCount) + Text(kTextWins) + " " + GroupedOrZero(place.LoseCount) +
                          Text(kTextLosses));
 }
@@ -57,8 +65,27 @@ void PVPUI_Rank_RewardObject::InitUI(const PVPRewardData& tier) {
     m_RewardLabel->SetText(tier.RewardString);
 }
 
+void PVPUI_RankingDisplay::OnClickSearchPlayer() {
+    PlayButtonFX();
+}
+
+void PVPUI_Rank_RewardDisplayer::OnClickCloseButton() {
+    PlayButtonFX();
+    for (Node* above = GetNode().Parent(); above; above = above->Parent()) {
+        if (auto* tab = above->Get<PVPUI_Ranking>()) return tab->ShowRankUI();
+    }
+}
+
 void PVPUI_Rank_RewardDisplayer::InitUI() {
     InitList(PVPDataManager::Instance()->m_RewardList);
+}
+
+void PVPUI_Ranking::OnCreate() {
+    m_TitleLabel->SetText(Constant::COLOR_SUBSHIP_SUBTITLE + Text(kTextRankingTitle));
+    m_WorldRankingLabel->SetText(Text(kTextWorldRank));
+    m_FriendRankingLabel->SetText(Text(kTextFriendRank));
+    m_RewardDisplayer->m_TapLabel->SetText(std::string(kRewardsTag) + Text(kTextRewards));
+    m_RewardDisplayer->m_DescriptionLabel->SetText(Constant::COLOR_GOLD + Text(kTextRewardsDescription));
 }
 
 void PVPUI_Ranking::ShowRanking(bool world) {
@@ -74,6 +101,7 @@ void PVPUI_Ranking::ShowRanking(bool world) {
         if (m_ShowsWorld == world) m_RankDisplayer->InitList(Ranking(world));
     };
     (world ? m_WorldRank : m_FriendRank).Fetch(request, {*this, onLoaded});
+    (world ? m_WorldRankInitFlag : m_FriendRankInitFlag) = true;
     m_RankDisplayer->InitList(Ranking(world));
 }
 

@@ -32,6 +32,9 @@ class PVPUI_RankingDisplay : public RecycledListOf<PVPUI_Rank_InfoObject, UserPV
 public:
     using RecycledListOf::RecycledListOf;
 
+    /// Only sounds.
+    void OnClickSearchPlayer();
+
 private:
     void Fill(Row& row, const UserPVPRankInfoData& place, int index) override { row.InitUI(index == 0, place); }
 };
@@ -50,8 +53,13 @@ class PVPUI_Rank_RewardDisplayer : public RecycledListOf<PVPUI_Rank_RewardObject
 public:
     using RecycledListOf::RecycledListOf;
 
+    Label* m_TapLabel = nullptr;
+    Label* m_DescriptionLabel = nullptr;
+
     /// Shows the tiers of the last ranking that arrived.
     void InitUI();
+    /// Back to the ranking.
+    void OnClickCloseButton();
 
 private:
     void Fill(Row& row, const PVPRewardData& tier, int) override { row.InitUI(tier); }
@@ -61,6 +69,12 @@ private:
 /// for wins. That page stays open until it is closed, also while another tab is shown.
 class PVPUI_Ranking : public ClosablePVPPanel {
 public:
+    Label* m_TitleLabel = nullptr;
+    Label* m_WorldRankingLabel = nullptr;
+    Label* m_FriendRankingLabel = nullptr;
+    /// The ranking has been asked for in this visit to the lobby.
+    bool m_WorldRankInitFlag = false;
+    bool m_FriendRankInitFlag = false;
     Node* m_RankPage = nullptr;
     PVPUI_RankingDisplay* m_RankDisplayer = nullptr;
     /// Each darkens the header of its ranking while the other one is shown.
@@ -81,6 +95,7 @@ public:
     void OnClickRewardButton();
     void OnClickRewardCloseButton();
 
+    void OnCreate() override;
     void OnFrame() override;
 
 private:

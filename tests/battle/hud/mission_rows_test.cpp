@@ -21,6 +21,7 @@ Row& BuildRow(Node& root) {
         row._missionRewardButton = &kit::Button(root, "Claim", {0, 0}).button;
         row._missionListBoxNewSpriteObject = &kit::Picture(root, "New", {0, 0});
         row.m_MissionRewardImage = &kit::Picture(root, "Reward", {0, 0});
+        row.m_MissionRewardBackground = &kit::Picture(root, "RewardBackground", {0, 0});
         row.m_MissionRewardLabel = &kit::Text(root, "Amount", {0, 0}, kit::kOnWood);
     }
     return row;
@@ -69,7 +70,8 @@ TEST_F(HudTest, AMissionRowShowsItsRewardAndKeepsItForAnUnknownKind) {
 
         row.DisplayNewMissionListBox(mission.IndexNumber, mission.GradeInfo, "Name", "Explanation");
         EXPECT_EQ(picture.SpriteName(), sprite);
-        EXPECT_EQ(picture.Size() * 2.0f, picture.NaturalSize());
+        EXPECT_EQ(picture.Size(), picture.NaturalSize());
+        EXPECT_EQ(picture.Scale(), Vec2(0.5f));
         EXPECT_THAT(row.m_MissionRewardLabel->Text(), testing::HasSubstr(shown));
     }
 }

@@ -56,9 +56,9 @@ TEST_F(ResultsTest, OkSavesOnceAtATimeAndTellsOfAFailure) {
     EXPECT_TRUE(Driver::Shows("3" + Text(248) + " 5" + Text(249)));
     EXPECT_EQ(Hud().m_PVPResultUI->m_BG->SpriteName(), "pvp_lose_bg");
 
-    const int sequence = Player().UpdateSequence;
+    const int sequence = Player().UpdateSequence.Get();
     PlayOffline("tap PvpResult/Frame/Ok\ntap PvpResult/Frame/Ok");
-    EXPECT_EQ(Player().UpdateSequence, sequence + 1);
+    EXPECT_EQ(Player().UpdateSequence.Get(), sequence + 1);
     EXPECT_EQ(Hud()._uiRootAlertView->AlertType(), Constant::VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     Play("tap AlertBox/Frame/Ok\ntap PvpResult/Frame/Ok\nawait Ranking 1");
 }
@@ -81,7 +81,9 @@ TEST_F(ResultsTest, ATrialDataSetIsNeverSavedOnTheWayToTheShop) {
     Player().SetGameCoin(999'999);
 
     CutLine();
+    const int sequence = Player().UpdateSequence.Get();
     Hud().OnClickGoShopButton();
+    EXPECT_EQ(Player().UpdateSequence.Get(), sequence + 1);
     PlayOffline("");
     Hud().OnClickGoShopButton();
     m_Driver->Await("Ranking");
