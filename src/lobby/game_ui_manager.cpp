@@ -44,6 +44,7 @@ constexpr int kTextInviteData = 307;
 }  // namespace
 
 void GameUIManager::OnCreate() {
+    CacheInstance(*this);
     PlayBGM(BGM_SOUND::BGM_GAMEPLAY1);
     if (_paymentPopupViewObject) _paymentPopupView = _paymentPopupViewObject->Get<PaymentPopupView>();
     _paymentPopupView->PaymentPopupViewEvent.Clear();

@@ -36,6 +36,11 @@ private:
     std::string m_Name;
 };
 
+/// Takes the place of the scene's one as it is created, as a scene's root component does.
+class Registry : public Component, public SceneSingleton<Registry> {
+    void OnCreate() override { CacheInstance(*this); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { m_Engine.reset(); }
@@ -66,6 +71,17 @@ TEST_F(SceneTest, ALoadWaitsForTheFrameEndThenReplacesAllButWhatIsKept) {
     RunFrames(2);
     EXPECT_THAT(TakeTrace(), ElementsAre("old frame", "kept frame", "old destroy", "a create", "a show", "b create",
                                          "b show", "a first", "b first", "kept frame", "a frame", "b frame"));
+}
+
+TEST_F(SceneTest, ASingletonThatCachesItselfWhenCreatedStaysTheOneUntilItIsDestroyed) {
+    const auto build = [](Node& root) -> Registry& { return root.Add<Registry>(); };
+    Registry& first = Instantiate<Registry>(build);
+    first.SetActive(false);
+    Registry& second = Instantiate<Registry>(build);
+    EXPECT_EQ(Registry::Instance(), &first) << "a lookup would pass over the hidden one";
+
+    first.GetNode().Destroy();
+    EXPECT_EQ(Registry::Instance(), &second);
 }
 
 TEST_F(SceneTest, AViewThatHidesItselfWhenCreatedLeavesItsChildrenDormant) {

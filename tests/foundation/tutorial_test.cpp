@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/anim/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
@@ -64,8 +66,9 @@ TEST_F(TutorialTest, TheFingerCirclesClockwiseFromTheLeftEdgeAndHides) {
     EXPECT_EQ(finger.Position().x, -50);
     RunFrames(12);
     EXPECT_NEAR(finger.Position().x, 0, 0.5) << "a quarter turn from the top";
-    RunFrames(88);
-    EXPECT_TRUE(finger.IsShown());
+    RunFrames(89);
+    EXPECT_TRUE(finger.IsShown()) << "the timer's hundred steps of 0.02 add up to a little less than 2";
+    EXPECT_NEAR(finger.Position().x, -25 + 25 * std::sin(2.02f * 360 * kDegToRad), 0.01);
     RunFrames();
     EXPECT_FALSE(finger.IsShown());
 }

@@ -187,6 +187,23 @@ TEST_F(RequestTest, AReadThatFailsInstallsNothing) {
     }
 }
 
+TEST_F(RequestTest, ABannerRewardStaysInstalledWhateverItsExtensionSays) {
+    const std::pair<std::string, int> cases[] = {
+        {Extension(ServerNow() + 31), 131},
+        {R"({"ServerTime":"soon"})", 143},
+        {"", 143},
+    };
+    int coins = 4000;
+    for (const auto& [extension, code] : cases) {
+        m_Network.Answer("", Envelope(JsonObjectText({{"GameCoin", ++coins}}), extension));
+        EXPECT_EQ(CodeOf(Stream().Event_Delegate_DataStreamManager_CheckAndUpdateUser,
+                         Stream().Network_CheckAndUpdateUser(User().GetUserDataStruct(), "1")),
+                  code)
+            << extension;
+        EXPECT_EQ(User().GameCoin(), coins) << extension;
+    }
+}
+
 TEST_F(RequestTest, TheConnectionDataAndTheBalanceHaveChecksOfTheirOwn) {
     auto connect = [&] {
         return CodeOf(Stream().Event_Delegate_DataStreamManager_GetConData, Stream().Network_GetConData());

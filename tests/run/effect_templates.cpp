@@ -106,11 +106,13 @@ void BuildMeteorWarning(Node& root) {
 }
 
 template <class Emitter>
-Emitter& AddEmitter(Node& owner, std::string name, Template<EffectCell> cell, int count) {
+Emitter& AddEmitter(Node& owner, std::string name, Template<EffectCell> cell, int count,
+                    void (*dress)(Node&) = nullptr) {
     // Built apart and adopted, so that the create hook finds the template even under a live owner.
     const Template<Emitter> build = [&](Node& root) -> Emitter& {
         root.SetName(name);
         root.SetLocalPosition(kInFront);
+        if (dress) dress(root);
         auto& emitter = root.Add<Emitter>();
         emitter._cellGameObject = cell;
         emitter._cellObjectCreateNumber = count;
@@ -157,7 +159,7 @@ Template<QXParallaxStageLayer> SceneryOf(std::string name, Mode mode, std::strin
     return [=](Node& root) -> QXParallaxStageLayer& {
         root.SetName(name);
         auto& set = root.Add<QXParallaxStageLayer>();
-        set.StageLayerMode = mode;
+        set.stageLayerMode = mode;
         set.parallaxLayers = {LayerOf(BuildSeabed, 1, 10), LayerOf(backdrop, 0.25f, 11)};
         return set;
     };
@@ -200,18 +202,18 @@ SubmarineShieldEffectObject& AddShieldEffect(Node& owner) {
 
 SubmarineMagnetEffectObject& AddMagnetEffect(Node& owner) {
     auto& magnet = AddEmitter<SubmarineMagnetEffectObject>(
-        owner, "Magnet", CellOf<SubmarineMagnetEffectCellSpriteObject>("aura_buff", 0.8f), 1);
+        owner, "Magnet", CellOf<SubmarineMagnetEffectCellSpriteObject>("aura_buff", 0.8f), 1,
+        [](Node& node) { node.Add<SphereCollider>(0.1f); });
     magnet.GetNode().SetTag(RunTag::kMagnet);
-    magnet.GetNode().Add<SphereCollider>(0.1f);
     return magnet;
 }
 
 SubmarineBoosterEffectObject& AddBoosterEffect(Node& owner, std::string name) {
     auto& booster = AddEmitter<SubmarineBoosterEffectObject>(
-        owner, std::move(name), TrailOf<SubmarineBoosterEffectCellSpriteObject>("particle_spark", 0.12f), 8);
+        owner, std::move(name), TrailOf<SubmarineBoosterEffectCellSpriteObject>("particle_spark", 0.12f), 8,
+        [](Node& node) { AddPulse(node); });
     booster.GetNode().SetTag(RunTag::kBooster);
     booster.GetNode().Add<BoxCollider3D>(Vec3(0.7f, 0.5f, 4));
-    AddPulse(booster.GetNode());
     return booster;
 }
 

@@ -85,10 +85,18 @@ template <class T>
 class SceneSingleton {
 public:
     static T* Instance() {
-        static Handle<T> instance;
         if (!instance) instance = Scenes::Find<T>();
         return instance;
     }
+
+protected:
+    /// For a create hook: `self` becomes the one, unless one is known already.
+    static void CacheInstance(T& self) {
+        if (!instance) instance = &self;
+    }
+
+private:
+    static inline Handle<T> instance;
 };
 
 }  // namespace corvallen

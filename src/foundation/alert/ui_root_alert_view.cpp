@@ -14,6 +14,7 @@
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 
@@ -41,9 +42,10 @@ int Setting(const Balance& balance) {
     return balance.*kSetting;
 }
 
-// The torpedo manager's recharge wait is this setting.
+/// The torpedo manager's recharge wait, in whole minutes; without the manager, the setting that it reads.
 int RechargeMinutes(const Balance& balance) {
-    return balance.NextRechargeTorpedoBaseTime / 60;
+    const TorpedoManager* torpedoes = Managers::Torpedo();
+    return (torpedoes ? torpedoes->GetRegenInterval() : balance.NextRechargeTorpedoBaseTime) / 60;
 }
 
 constexpr Alert kAlerts[] = {

@@ -42,6 +42,7 @@ void IPGetter::Init() {
     service = "VX730";
 }
 
+// Each value is escaped: a device identifier holding "&" or "=" would otherwise add keys of its own to the query.
 std::string IPGetter::Query() const {
     Form query = {{"deviceid", deviceid}, {"ostype", ostype}, {"service", service}, {"mtype", mtype}, {"os", os},
                   {"language", language}, {"model", model}};

@@ -50,6 +50,7 @@ auto QVNFileManager::WhenEnded(void (QVNFileManager::*handler)(int, const LoadRe
 }
 
 void QVNFileManager::OnCreate() {
+    CacheInstance(*this);
     if (Instance() == this) GetNode().KeepAcrossScenes();
 }
 

@@ -13,6 +13,7 @@ constexpr int kOpponentTeam = 2;
 }  // namespace
 
 void ImageResourceManager::OnCreate() {
+    CacheInstance(*this);
     StartRoutine(ServeQueue());
 }
 

@@ -50,7 +50,7 @@ private:
     Prefab m_Prefab;
     std::string m_PrefabName;
     std::vector<Handle<Node>> Pool;
-    double TimeOfLastCull = std::numeric_limits<double>::lowest();
+    double TimeOfLastCull = std::numeric_limits<float>::lowest();
     int SpawnCount = 0;
 };
 

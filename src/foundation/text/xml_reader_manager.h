@@ -17,7 +17,11 @@ public:
 
     void Init();
 
-    void OnCreate() override { Init(); }
+    /// The first one registers itself; each reads the file.
+    void OnCreate() override {
+        CacheInstance(*this);
+        Init();
+    }
 };
 
 }  // namespace corvallen

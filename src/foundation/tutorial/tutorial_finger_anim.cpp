@@ -1,10 +1,15 @@
 #include "foundation/tutorial/tutorial_finger_anim.h"
 
+#include <cmath>
+
 namespace corvallen {
 namespace {
 
-constexpr int kTurns = 2;
-constexpr int kFramesPerTurn = 50;
+/// The timer's step in each frame, whatever the frame's time.
+constexpr float kTimeStep = 0.02f;
+constexpr float kTotalTime = 2;
+/// One turn for each unit of the timer.
+constexpr float kDegreesPerTime = 360;
 
 }  // namespace
 
@@ -12,11 +17,16 @@ void TutorialFingerAnim::OnFirstFrame() {
     StartRoutine(Circle());
 }
 
+// The timer adds its steps up in floats, so fifty steps fall just short of a turn and the finger takes a 101st step
+// before it hides.
 Routine TutorialFingerAnim::Circle() {
     const float radius = m_FingerWidth / 2;
     const Vec3 pivot = GetNode().LocalPosition() + kRight * radius;
-    for (int frame = 1; frame <= kTurns * kFramesPerTurn; ++frame) {
-        GetNode().SetLocalPosition(pivot + Rotated(kUp * radius, -360.0f * frame / kFramesPerTurn));
+    for (float time = 0; time < kTotalTime;) {
+        time += kTimeStep;
+        const float angle = kDegreesPerTime * time * kDegToRad;
+        const float z = GetNode().LocalPosition().z;
+        GetNode().SetLocalPosition({pivot.x + radius * std::sin(angle), pivot.y + radius * std::cos(angle), z});
         co_await NextFrame{};
     }
     SetActive(false);

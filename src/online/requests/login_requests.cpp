@@ -37,8 +37,21 @@ int InstallBalance(const Answer& answer) {
     return NETWORK_RESULTCODE_OK;
 }
 
+/// What only the player's own document comes with, taken before the document is installed.
+void TakeLoginNotices(const std::string& extension) {
+    UserDataManager& user = *Managers::UserData();
+    user.FirstInAppPurchaseFlag = Json::ParseOrNull(extension)["FirstInAppPurchase"].AsFlag() ? INT_True : INT_False;
+    // The lobby reads the day's attendance reward from it.
+    if (Prefs::GetInt(PREFKEY_MainScene_To_RankingScene_INT) == INT_True) {
+        Prefs::SetString(PREFKEY_ReadUserData_Extend, extension);
+    }
+}
+
+/// Which read installs the document: the player's own, or a trial document that carries no login notices.
+enum class ReadKind { Own, Trial };
+
 /// Installs the save document of a read. Its extension may be empty; otherwise it must hold all the `numbers`.
-int InstallPlayer(const Answer& answer, std::initializer_list<std::string_view> numbers) {
+int InstallPlayer(const Answer& answer, ReadKind read, std::initializer_list<std::string_view> numbers) {
     if (!answer.Ok()) return answer.code;
     UserDataManager* user = Managers::UserData();
     if (!user) return NETWORK_RESULTCODE_Error_UserData;
@@ -46,23 +59,14 @@ int InstallPlayer(const Answer& answer, std::initializer_list<std::string_view> 
     if (!document) return NETWORK_RESULTCODE_Error_Result_Data;
     if (!answer.extend.empty() && !HasNumbers(answer.extend, numbers)) return NETWORK_RESULTCODE_Error_Result_Extend;
 
+    if (read == ReadKind::Own) TakeLoginNotices(answer.extend);
     user->SetUserDataStruct(*document);
     user->ClearChocolateRewardMessageQueue();
     user->SetChocolateRewardMessageQueue(answer.extend);
     user->SetServerTime(answer.extend);
     user->SetMessageCount(answer.extend);
+    if (read == ReadKind::Own) user->SetMessageNewCount(answer.extend);
     return NETWORK_RESULTCODE_OK;
-}
-
-/// What only the player's own document comes with.
-void TakeLoginNotices(const std::string& extension) {
-    UserDataManager& user = *Managers::UserData();
-    user.FirstInAppPurchaseFlag = Json::ParseOrNull(extension)["FirstInAppPurchase"].AsFlag() ? INT_True : INT_False;
-    user.SetMessageNewCount(extension);
-    // The lobby reads the day's attendance reward from it.
-    if (Prefs::GetInt(PREFKEY_MainScene_To_RankingScene_INT) == INT_True) {
-        Prefs::SetString(PREFKEY_ReadUserData_Extend, extension);
-    }
 }
 
 /// The server has given the reward by now, so the document is installed even if the extension is missing or stale.
@@ -71,9 +75,6 @@ Answer TakeBannerReward(const Answer& answer) {
     if (!Managers::UserData()) return {NETWORK_RESULTCODE_Error_UserData};
     const auto document = UserDataStruct::FromJson(answer.data);
     if (!document) return {NETWORK_RESULTCODE_Error_Result_Data};
-    if (!answer.extend.empty() && !HasNumbers(answer.extend, {"ServerTime"})) {
-        return {NETWORK_RESULTCODE_Error_Result_Extend};
-    }
     Managers::UserData()->SetUserDataStruct(*document);
     return AcceptServerTime(answer);
 }
@@ -111,18 +112,16 @@ Routine DataStreamManager::Network_MakeBalanceData(const GameBalanceDataStruct& 
 }
 
 Routine DataStreamManager::Network_ReadUserData() {
-    return Exchange({.url = ServerAddress(URL_RELEASE_UserData),
-                     .mode = NETWORK_SENDMODE_ReadUserData,
-                     .body = kNoBody,
-                     .verify = Verify::DataAndExtension},
-                    [this](const Answer& answer) {
-                        const int code = InstallPlayer(answer, {"ServerTime", "MessageCount", "MessageNewCount"});
-                        if (code == NETWORK_RESULTCODE_OK) {
-                            TakeLoginNotices(answer.extend);
-                            DocumentRead(Managers::UserData()->UpdateSequence);
-                        }
-                        Event_Delegate_DataStreamManager_ReadUserData(code);
-                    });
+    return Exchange(
+        {.url = ServerAddress(URL_RELEASE_UserData),
+         .mode = NETWORK_SENDMODE_ReadUserData,
+         .body = kNoBody,
+         .verify = Verify::DataAndExtension},
+        [this](const Answer& answer) {
+            const int code = InstallPlayer(answer, ReadKind::Own, {"ServerTime", "MessageCount", "MessageNewCount"});
+            if (code == NETWORK_RESULTCODE_OK) DocumentRead(Managers::UserData()->UpdateSequence);
+            Event_Delegate_DataStreamManager_ReadUserData(code);
+        });
 }
 
 Routine DataStreamManager::Network_ReadUserDataExp(std::string_view index) {
@@ -131,7 +130,7 @@ Routine DataStreamManager::Network_ReadUserDataExp(std::string_view index) {
                      .body = IndexObject("ExperienceIndex", index),
                      .verify = Verify::DataAndExtension},
                     [this](const Answer& answer) {
-                        const int code = InstallPlayer(answer, {"ServerTime", "MessageCount"});
+                        const int code = InstallPlayer(answer, ReadKind::Trial, {"ServerTime", "MessageCount"});
                         Event_Delegate_DataStreamManager_ReadUserDataExp(code);
                     });
 }

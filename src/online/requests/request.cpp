@@ -57,6 +57,12 @@ bool HasNumbers(std::string_view extension, std::initializer_list<std::string_vi
 }
 
 Answer AcceptServerTime(Answer answer, std::initializer_list<std::string_view> counts) {
+    answer = CheckServerTime(std::move(answer), counts);
+    if (answer.Ok()) Managers::UserData()->SetServerTime(answer.extend);
+    return answer;
+}
+
+Answer CheckServerTime(Answer answer, std::initializer_list<std::string_view> counts) {
     if (!answer.Ok()) return answer;
     UserDataManager* user = Managers::UserData();
     if (!user) return {NETWORK_RESULTCODE_Error_UserData};
@@ -67,8 +73,6 @@ Answer AcceptServerTime(Answer answer, std::initializer_list<std::string_view> c
         return {NETWORK_RESULTCODE_Error_TimeSync};
     }
     if (!HasNumbers(answer.extend, counts)) return {NETWORK_RESULTCODE_Error_Result_Extend};
-
-    user->SetServerTime(answer.extend);
     return answer;
 }
 

@@ -75,5 +75,7 @@ bool HasNumbers(std::string_view extension, std::initializer_list<std::string_vi
 /// Sets the server clock from an answer, if that is OK and its extension has a time close to ours and all the `counts`.
 /// Otherwise gives the answer's failure.
 Answer AcceptServerTime(Answer answer, std::initializer_list<std::string_view> counts = {});
+/// The same checks, leaving the clock alone.
+Answer CheckServerTime(Answer answer, std::initializer_list<std::string_view> counts = {});
 
 }  // namespace corvallen

@@ -77,11 +77,12 @@ Routine DataStreamManager::SaveInTurn(RoutineHandle previous, UserDataStruct doc
         co_await exchange;
     }
 
-    answer = AcceptServerTime(answer, {"MessageCount", "MessageNewCount"});
+    answer = CheckServerTime(answer, {"MessageCount", "MessageNewCount"});
     m_SaveFailed = !answer.Ok();
     if (answer.Ok()) {
         for (const int code : carried) user.RemovePurchaseList(code);
         m_AttendanceUnreported = false;
+        user.SetServerTime(answer.extend);
         user.SetMessageCount(answer.extend);
         user.SetMessageNewCount(answer.extend);
         DocumentSaved(document.UpdateSequence);

@@ -27,7 +27,8 @@ Request TokenQuery(const DataStreamManager& stream, std::string mode, std::strin
                   {"mtype", stream.MType()},
                   {"udid", std::move(deviceId)}};
     query.insert(query.end(), more.begin(), more.end());
-    return {.url = ServerAddress(URL_RELEASE_Token) + '?' + QueryString(query, kQueryMarks),
+    const FixedText path = PROJECTMODE_Develop ? URL_DEVELOP_Token : URL_RELEASE_Token;
+    return {.url = ServerAddress(path) + '?' + QueryString(query, kQueryMarks),
             .framing = Framing::Query,
             .waitsFrame = false};
 }

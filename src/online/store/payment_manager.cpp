@@ -80,6 +80,10 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
     m_StoreController = &controller;
     m_StoreExtensionProvider = &extensions;
     RestorePurchases();
+    // Only subscriptions are described; every product here is a consumable.
+    for (const FixedText productId : consumables) {
+        if (IsSubscription(productId)) dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
+    }
 }
 
 /// A later InitializePurchasing tries again.
@@ -91,8 +95,12 @@ void PaymentManager::PurchaseProduct(const std::string& productIdentifier) {
     Debug_Log("PurchaseProduct", productIdentifier);
     // The store screen waits behind its busy indicator for one of the two events, so a purchase that cannot start
     // says why.
-    if (!IsInitialized()) return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_PurchasingUnavailable);
+    if (!IsInitialized()) {
+        Log::Debug("{} cannot be bought before the store is ready.", productIdentifier);
+        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_PurchasingUnavailable);
+    }
     if (!Store().FindProduct(productIdentifier)) {
+        Log::Debug("The store does not sell {}.", productIdentifier);
         return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_ProductUnavailable);
     }
     for (const Purchase& pending : Store().PendingPurchases()) {

@@ -53,6 +53,14 @@ public:
 
     void OnCreate() override;
 
+    /// The package's custom-store interface. Nothing registers this manager as a store, so all four stay empty.
+    struct CustomStore {
+        static void Initialize() {}
+        static void RetrieveProducts() {}
+        static void Purchase() {}
+        static void FinishTransaction() {}
+    };
+
 private:
     void OnStoreAnswered(bool ready);
     void OnInitialized(Billing& controller, Billing& extensions);

@@ -11,8 +11,12 @@ public:
     Template<EffectCell> _cellGameObject;
     int _cellObjectCreateNumber = 1;
 
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
     void SetActiveSpriteObject(bool active) { SetActive(active); }
     bool IsActiveSpriteObject() const { return IsActiveSelf(); }
+
+    void OnCreate() override { _thisGameObject = _thisTransform = &GetNode(); }
 
 protected:
     struct Rhythm {
@@ -40,6 +44,8 @@ private:
     Routine EffectStart();
 
     const Rhythm m_Rhythm;
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
     CellList _cellGameObjectList;
 };
 

@@ -78,7 +78,7 @@ void EffectCell::EnterState(CellState state) {
 void EffectCell::UpdateState(CellState state) {
     if (state != CellState::Move || m_IsDone) return;
     m_Progress += Time::Delta() * m_Speed;
-    if (Spins()) GetNode().SetLocalAngle(GetNode().LocalAngle() + m_Motion.spin * Time::Scale());
+    if (Spins()) GetNode().SetLocalAngle(GetNode().LocalAngle() + SpinDegrees() * Time::Scale());
     if (m_Motion.scaling) _thisSprite->SetScale(Vec2(MotionScale()));
     if (m_Motion.travel != CellMotion::Travel::None) SetPosition(TravelPosition());
 

@@ -78,6 +78,8 @@ protected:
 
     virtual Shades Tints() const { return {}; }
     virtual bool Spins() const { return true; }
+    /// Degrees a frame, before the time scale.
+    virtual float SpinDegrees() const { return m_Motion.spin; }
     virtual float DrawSpeed() const { return _moveSpeed; }
     void PlayOwnClip();
 

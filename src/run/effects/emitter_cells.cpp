@@ -59,7 +59,7 @@ SubmarineDrivingEffectBubbleCellSpriteObject::SubmarineDrivingEffectBubbleCellSp
     : SubmarineCell({.scatters = true, .clip = Clip::Gone, .travel = Travel::Drift, .end = End::Arrived}) {}
 
 void SubmarineDrivingEffectBubbleCellSpriteObject::StartMoveAcation(float currentGameSpeed) {
-    SetMoveSpeed(currentGameSpeed);
+    MoveSpeed(currentGameSpeed);
     StartMoveAcation();
 }
 

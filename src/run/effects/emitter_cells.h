@@ -37,6 +37,10 @@ public:
 
 private:
     Shades Tints() const override;
+    float SpinDegrees() const override { return _rotateDirect; }
+
+    /// The spin a frame, in degrees before the time scale. Nothing changes it, so every reset finds it at 7.
+    float _rotateDirect = 7;
 };
 
 /// A streak that is left behind. It ends as soon as it has no way left to go in x.
@@ -96,7 +100,7 @@ public:
     CellColorType _cellColorType = CellColorType::White;
 
     SubmarineDrivingEffectBubbleCellSpriteObject();
-    void SetMoveSpeed(float speed) { _moveSpeed = speed; }
+    void MoveSpeed(float speed) { _moveSpeed = speed; }
     using SubmarineCell::StartMoveAcation;
     void StartMoveAcation(float currentGameSpeed);
 

@@ -23,17 +23,30 @@ void SubmarineMagnetEffectObject::InitializeEffectObject(bool haveCharacterMagne
     ChangeStateSubmarineMagnetEffect(haveCharacterMagnet, false);
 }
 
+void SubmarineMagnetEffectObject::OnCreate() {
+    CellEmitter::OnCreate();
+    _sphereCollider = GetNode().Get<SphereCollider>();
+}
+
 void SubmarineMagnetEffectObject::ChangeStateSubmarineMagnetEffect(bool haveCharacterMagnet, bool getItemMagnet) {
-    Switch(haveCharacterMagnet || getItemMagnet);
-    if (!IsActiveSelf()) return;
-    GetNode().Get<SphereCollider>()->m_Radius =
-        (haveCharacterMagnet ? _magnetAreaCharacter : 0) + (getItemMagnet ? _magnetAreaDropItem : 0);
+    if (!haveCharacterMagnet && !getItemMagnet) return Switch(false);
+    SetActive(true);
+    if (_sphereCollider) {
+        _sphereCollider->m_Radius =
+            (haveCharacterMagnet ? _magnetAreaCharacter : 0) + (getItemMagnet ? _magnetAreaDropItem : 0);
+    }
+    RestartLauncher();
+}
+
+void SubmarineBoosterEffectObject::OnCreate() {
+    SwitchedEmitter::OnCreate();
+    _animation = GetNode().Get<ClipPlayer>();
 }
 
 void SubmarineBoosterEffectObject::ChangeStateSubmarineBoosterEffect(bool getItemBooster) {
-    // Hiding the node stops the clip.
+    if (!getItemBooster && _animation && _animation->IsPlaying()) _animation->Stop();
     Switch(getItemBooster);
-    if (getItemBooster) SetDefaultClipPlaying(GetNode(), true);
+    if (getItemBooster && _animation && !_animation->IsPlaying()) _animation->Play();
 }
 
 void SubmarineDoubleScoreEffectObject::ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore) {

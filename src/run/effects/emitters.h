@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/clip_player.h"
+#include "engine/contacts/collider.h"
 #include "run/effects/cell_emitter.h"
 
 namespace corvallen {
@@ -13,7 +15,11 @@ public:
     void InitializeEffectObject(bool haveCharacterMagnet, float magnetAreaCharacter, float magnetAreaDropItem);
     void ChangeStateSubmarineMagnetEffect(bool haveCharacterMagnet, bool getItemMagnet);
 
+    void OnCreate() override;
+
 private:
+    /// The pull field on the emitter's own node, taken when it is created.
+    SphereCollider* _sphereCollider = nullptr;
     float _magnetAreaCharacter = 0;
     float _magnetAreaDropItem = 0;
 };
@@ -24,6 +30,12 @@ public:
     SubmarineBoosterEffectObject() : SwitchedEmitter({.interval = 0.05f}) {}
 
     void ChangeStateSubmarineBoosterEffect(bool getItemBooster);
+
+    void OnCreate() override;
+
+private:
+    /// The clip player on the emitter's own node, taken when it is created; it may be missing.
+    ClipPlayer* _animation = nullptr;
 };
 
 class SubmarineFeverModeEffectObject : public SwitchedEmitter {
@@ -82,7 +94,10 @@ public:
     void ResetEffectObject(Vec3 createPosition, Vec2 baseObjectSpriteSize);
     void StartAction() { StartLauncher(); }
 
-    void OnCreate() override { MakeCells(); }
+    void OnCreate() override {
+        CellEmitter::OnCreate();
+        MakeCells();
+    }
 
 private:
     void Launch(EffectCell& cell) override;

@@ -18,7 +18,7 @@ constexpr int kShortestChain = 2;
 }  // namespace
 
 void QXParallaxLayer::OnCreate() {
-    m_ScreenWidth = ViewSize().x;
+    screenSize = ViewSize();
     baseOffsetTransform = Vec2(Camera::Main()->Position()) + paddingPosition;
     CreateParallaxPanel();
     ResetParallaxLayer();
@@ -27,7 +27,8 @@ void QXParallaxLayer::OnCreate() {
 void QXParallaxLayer::CreateParallaxPanel() {
     for (const auto& panel : parallaxStartPanels) startPanelsList.push_back(&Instantiate(panel, GetNode()));
     const int templates = static_cast<int>(parallaxRollingPanels.size());
-    for (int k = 0; templates > 0 && k < std::max(numberOfParallaxRollingPanel, templates); ++k) {
+    rollingPanelQueueCount = templates > 0 ? std::max(numberOfParallaxRollingPanel, templates) : 0;
+    for (int k = 0; k < rollingPanelQueueCount; ++k) {
         const auto& panel = PickTemplate(parallaxRollingPanels, k, isRollingPanelRandom);
         rollingPanelList.emplace_back(&Instantiate(panel, GetNode()))->SetActivePanel(false);
     }
@@ -35,8 +36,11 @@ void QXParallaxLayer::CreateParallaxPanel() {
 }
 
 void QXParallaxLayer::ResetParallaxLayer() {
+    startPanelsQueue.clear();
+    rollingPanelQueue.clear();
+    endPanelsQueue.clear();
     parallaxLayerQueue.clear();
-    m_Joined = 0;
+    scrollfirstPanel = scrollLastPanel = nullptr;
     PlacePanels();
     ReadyMovePanel();
 }
@@ -44,11 +48,16 @@ void QXParallaxLayer::ResetParallaxLayer() {
 // The very first panel covers the screen; all others wait one screen to its right.
 void QXParallaxLayer::PlacePanels() {
     Vec2 place = baseOffsetTransform;
-    for (const auto* group : {&startPanelsList, &rollingPanelList, &endPanelsList}) {
-        for (int k = 0; QXParallaxPanel * panel : *group) {
+    const std::pair<std::vector<QXParallaxPanel*>*, std::deque<QXParallaxPanel*>*> groups[] = {
+        {&startPanelsList, &startPanelsQueue},
+        {&rollingPanelList, &rollingPanelQueue},
+        {&endPanelsList, &endPanelsQueue}};
+    for (const auto& [list, queue] : groups) {
+        for (int k = 0; QXParallaxPanel * panel : *list) {
             panel->GetNode().SetLocalPosition({place, k++ * kPanelDepthStep});
             panel->resetParallaxPanel();
-            place.x = baseOffsetTransform.x + m_ScreenWidth;
+            queue->push_back(panel);
+            place.x = baseOffsetTransform.x + screenSize.x;
         }
     }
 }
@@ -58,20 +67,29 @@ void QXParallaxLayer::ReadyMovePanel() {
     const auto& supply = rollingPanelList.empty() ? startPanelsList : rollingPanelList;
     if (numberOfInitPanel < kShortestChain || std::ssize(supply) < numberOfInitPanel) return;
     for (int joined = 0; joined < numberOfInitPanel; ++joined) JoinNextPanel();
-    parallaxLayerQueue.front()->panelState = PanelState::START;
+    scrollfirstPanel = parallaxLayerQueue.front();
+    scrollfirstPanel->panelState = PanelState::START;
 }
 
 QXParallaxPanel* QXParallaxLayer::TakeNextPanel() {
-    if (m_Joined < startPanelsList.size()) return startPanelsList[m_Joined++];
-    if (rollingPanelList.empty()) return nullptr;
-    return rollingPanelList[(m_Joined++ - startPanelsList.size()) % rollingPanelList.size()];
+    if (!startPanelsQueue.empty()) {
+        QXParallaxPanel* panel = startPanelsQueue.front();
+        startPanelsQueue.pop_front();
+        return panel;
+    }
+    if (rollingPanelQueue.empty()) return nullptr;
+    QXParallaxPanel* panel = rollingPanelQueue.front();
+    rollingPanelQueue.pop_front();
+    rollingPanelQueue.push_back(panel);
+    return panel;
 }
 
 void QXParallaxLayer::JoinNextPanel() {
     QXParallaxPanel* panel = TakeNextPanel();
     if (!panel) return;
-    if (!parallaxLayerQueue.empty()) panel->linkFrontPanel = parallaxLayerQueue.back();
+    if (scrollLastPanel) panel->linkFrontPanel = scrollLastPanel;
     panel->SetActivePanel(true);
+    scrollLastPanel = panel;
     panel->PanelMoveScreenOut.Set(*this, &QXParallaxLayer::PanelMoveScreenOut);
     panel->PanelMoveScreenEnd.Set(*this, &QXParallaxLayer::PanelMoveScreenEnd);
     panel->MovePanel(panelBetweenGap);
@@ -80,20 +98,22 @@ void QXParallaxLayer::JoinNextPanel() {
 
 // The followers are placed here, in the chain's order: one that lagged a frame behind would open a seam.
 void QXParallaxLayer::OnFrame() {
-    if (IsMove && !parallaxLayerQueue.empty())
-        parallaxLayerQueue.front()->TranslateParallaxPanel(CurrentLayerMoveSpeed);
+    if (IsMove && scrollfirstPanel) scrollfirstPanel->TranslateParallaxPanel(CurrentLayerMoveSpeed);
     for (QXParallaxPanel* panel : parallaxLayerQueue) panel->ParallaxPanelMoveModule();
 }
 
 void QXParallaxLayer::PanelMoveScreenOut(QXParallaxPanel& parallaxPanel, int /*panelTag*/) {
-    if (parallaxLayerQueue.empty() || &parallaxPanel != parallaxLayerQueue.front()) return;
+    if (&parallaxPanel != scrollfirstPanel) return;
     parallaxPanel.IsMove = false;
     parallaxPanel.SetActivePanel(false);
     parallaxLayerQueue.pop_front();
-    if (parallaxLayerQueue.empty()) return;
-
-    parallaxLayerQueue.front()->linkFrontPanel = nullptr;
-    parallaxLayerQueue.front()->panelState = PanelState::START;
+    scrollfirstPanel = parallaxLayerQueue.empty() ? nullptr : parallaxLayerQueue.front();
+    if (!scrollfirstPanel) {
+        scrollLastPanel = nullptr;
+        return;
+    }
+    scrollfirstPanel->linkFrontPanel = nullptr;
+    scrollfirstPanel->panelState = PanelState::START;
     JoinNextPanel();
 }
 

@@ -50,15 +50,22 @@ private:
     QXParallaxPanel* TakeNextPanel();
     void JoinNextPanel();
 
-    float m_ScreenWidth = 0;
+    Vec2 screenSize{0};
     Vec2 baseOffsetTransform{0};
+    /// The number of rolling clones.
+    int rollingPanelQueueCount = 0;
+    /// The panels waiting to join: each start panel once, the rolling panels round and round.
+    std::deque<QXParallaxPanel*> startPanelsQueue;
+    std::deque<QXParallaxPanel*> rollingPanelQueue;
+    std::deque<QXParallaxPanel*> endPanelsQueue;
+    /// The chain, front first.
+    std::deque<QXParallaxPanel*> parallaxLayerQueue;
+    /// Every clone of each group, in the order made.
     std::vector<QXParallaxPanel*> startPanelsList;
     std::vector<QXParallaxPanel*> rollingPanelList;
     std::vector<QXParallaxPanel*> endPanelsList;
-    /// How many panels have joined since the last reset.
-    std::size_t m_Joined = 0;
-    /// The chain, front first.
-    std::deque<QXParallaxPanel*> parallaxLayerQueue;
+    QXParallaxPanel* scrollfirstPanel = nullptr;
+    QXParallaxPanel* scrollLastPanel = nullptr;
 };
 
 }  // namespace corvallen

@@ -16,6 +16,7 @@ void QXParallaxManager::OnCreate() {
     if (!parallaxStageLayerMains.empty()) {
         mainParallaxStageLayer = Instantiate(PickTemplate(parallaxStageLayerMains, 0, true));
         currentParallaxStageLayer = mainParallaxStageLayer;
+        currentParallaxStageLayerMode = currentParallaxStageLayer->StageLayerMode();
     }
     if (parallaxStageLayerFever) {
         feverParallaxStageLayer = Instantiate(parallaxStageLayerFever);
@@ -23,11 +24,14 @@ void QXParallaxManager::OnCreate() {
     }
     if (feverChangeBg) feverChangeBgSprite = &Instantiate(feverChangeBg);
     ShowFade(false);
-    if (stageChangeBg) Instantiate(stageChangeBg).SetActive(false);
+    if (stageChangeBg) {
+        stageChangeBgSprite = &Instantiate(stageChangeBg);
+        stageChangeBgSprite->SetActive(false);
+    }
 }
 
 QXParallaxManager::Mode QXParallaxManager::CurrentParallaxStageLayerMode() const {
-    return currentParallaxStageLayer ? currentParallaxStageLayer->StageLayerMode : Mode::NONE;
+    return currentParallaxStageLayer ? currentParallaxStageLayer->StageLayerMode() : Mode::NONE;
 }
 
 void QXParallaxManager::InitSettingMainStageLayer(float layerSpeed) {
@@ -67,7 +71,7 @@ Routine QXParallaxManager::ChangeStageFromFeverToMain(float changeFadeInSec, flo
 }
 
 Routine QXParallaxManager::ChangeStage(Mode from, float fadeIn, float delay, float fadeOut) {
-    if (CurrentParallaxStageLayerMode() != from || isChangeStageState) co_return;
+    if (currentParallaxStageLayerMode != from || isChangeStageState) co_return;
     const bool toFever = from == Mode::MAIN;
     isChangeStageState = true;
     ShowFade(true);
@@ -91,6 +95,7 @@ void QXParallaxManager::SwapSets(bool toFever) {
     if (!mainParallaxStageLayer || !feverParallaxStageLayer) return;
     QXParallaxStageLayer& leaving = toFever ? *mainParallaxStageLayer : *feverParallaxStageLayer;
     currentParallaxStageLayer = toFever ? feverParallaxStageLayer : mainParallaxStageLayer;
+    currentParallaxStageLayerMode = currentParallaxStageLayer->StageLayerMode();
     currentParallaxStageLayer->SetActiveStageLayer(true);
     currentParallaxStageLayer->StartStageLayer();
     leaving.StopStageLayer();

@@ -22,6 +22,11 @@ public:
     Template<Sprite> feverChangeBg;
     /// A spare fade: it is cloned, and stays hidden.
     Template<Sprite> stageChangeBg;
+    // Nothing reads these.
+    bool isStageLayerMode = false;
+    std::vector<Template<QXParallaxStageLayer>> parallaxStageLayers;
+    float stageLayerSpeed = 1;
+    float feverStageLayerSpeed = 0.5f;
 
     /// A switch has ended: ("StartFeverMode", 1) or ("StartMainMode", 2).
     Slot<const std::string&, int> ParallaxManagerEvent;
@@ -52,7 +57,12 @@ private:
     Handle<QXParallaxStageLayer> mainParallaxStageLayer;
     Handle<QXParallaxStageLayer> feverParallaxStageLayer;
     Handle<QXParallaxStageLayer> currentParallaxStageLayer;
+    /// The current set's mode, copied whenever the current set changes; the switches test it.
+    Mode currentParallaxStageLayerMode = Mode::NONE;
+    /// Nothing reads it.
+    Node* parallaxStageLayerMain = nullptr;
     Sprite* feverChangeBgSprite = nullptr;
+    Sprite* stageChangeBgSprite = nullptr;
     bool isChangeStageState = false;
 };
 

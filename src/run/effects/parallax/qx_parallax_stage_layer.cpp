@@ -7,14 +7,16 @@ namespace corvallen {
 
 void QXParallaxStageLayer::OnCreate() {
     using enum CurrentStageLayerMode;
+    _thisGameObject = _thisTransform = &GetNode();
+    _cameraTransform = Camera::Main() ? &Camera::Main()->GetNode() : nullptr;
     const int count = static_cast<int>(parallaxLayers.size());
     if (mainParallaxLayerIndex < 0 || mainParallaxLayerIndex >= count) mainParallaxLayerIndex = 0;
     for (int i = 0; i < count; ++i) AddLayer(parallaxLayers[i], i == mainParallaxLayerIndex);
 
-    if (StageLayerMode != NONE && StageLayerMode != CUSTOM) {
-        GetNode().SetLocalPosition({Vec2(Camera::Main()->Position()), GetNode().LocalPosition().z});
+    if (stageLayerMode != NONE && stageLayerMode != CUSTOM && _cameraTransform) {
+        GetNode().SetLocalPosition({Vec2(_cameraTransform->Position()), GetNode().LocalPosition().z});
     }
-    if (StageLayerMode != MAIN) SetActive(false);
+    if (stageLayerMode != MAIN) SetActive(false);
 }
 
 void QXParallaxStageLayer::AddLayer(const Template<QXParallaxLayer>& build, bool isMain) {

@@ -14,10 +14,19 @@ class QXParallaxStageLayer : public Component {
 public:
     enum class CurrentStageLayerMode { NONE, MAIN, CENTER, FEVER, CUSTOM };
 
-    CurrentStageLayerMode StageLayerMode = CurrentStageLayerMode::NONE;
+    CurrentStageLayerMode stageLayerMode = CurrentStageLayerMode::NONE;
+    /// Nothing reads it.
+    Vec3 CurrentStageLayerCustomPosition{0};
     std::vector<Template<QXParallaxLayer>> parallaxLayers;
-    /// One that names no layer counts as 0.
+    /// One that names no layer counts as 0, a negative one as well: without a main layer a speed change would have
+    /// nothing to take its ratio from.
     int mainParallaxLayerIndex = 0;
+    // Nothing reads these.
+    bool autoParallaxLayerMoveSpeed = false;
+    bool autoParallaxLayerMoveSpeedSetting = false;
+    float mainParallaxLayerMoveSpeed = 0;
+
+    CurrentStageLayerMode StageLayerMode() const { return stageLayerMode; }
 
     void StartStageLayer() { SetMoving(true); }
     void StopStageLayer() { SetMoving(false); }
@@ -42,6 +51,9 @@ private:
     void AddLayer(const Template<QXParallaxLayer>& build, bool isMain);
     void SetMoving(bool moving);
 
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
+    Node* _cameraTransform = nullptr;
     std::vector<Layer> parallaxLayersList;
     QXParallaxLayer* mainParallaxLayer = nullptr;
     float m_MainReferenceSpeed = 0;
