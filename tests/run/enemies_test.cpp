@@ -63,6 +63,14 @@ TEST_F(EnemiesTest, EachKindDiesToBoosterAndSpecialAttackWithItsEffectAndCode) {
     }
 }
 
+TEST_F(EnemiesTest, AResetWhileItLivesKeepsOneStateRoutine) {
+    EnemyObject& swelling = AddEnemy({1, 0}, BuildEnemy<EnemyExplosionScaleObject>);
+    RunFrames(3);
+    swelling.ResetPatternObject(1, 0);
+    RunSeconds(1.05f);
+    EXPECT_TRUE(swelling.IsActiveSelf());
+}
+
 TEST_F(EnemiesTest, NothingReachesAnEnemyBeyondTheRightEdge) {
     AddEnemy({1.6f, 0});
     Touch(RunTag::kBooster, {1.6f, 0, 0});
