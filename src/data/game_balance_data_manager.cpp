@@ -37,9 +37,23 @@ LuckyPresent Take(std::vector<LuckyPresent>& presents, int index) {
 
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
     static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
+
+    // The lucky draw's lists and its three settings arrive only after the texts have gone to the text table.
+    std::vector<LuckyPresent> presents = std::move(document._luckyPresentList);
+    std::vector<LuckyPresentGradeProbability> grades = std::move(document._luckyPresentGradeProbabilityList);
+    const BalanceSettings arriving = document;
+    document.KakaoInviteMessageID = KakaoInviteMessageID;
+    document.LuckyGachaPerCoupon = LuckyGachaPerCoupon;
+    document.LuckyGachaCouponMax = LuckyGachaCouponMax;
+
     static_cast<BalanceTables&>(*this) = static_cast<BalanceTables&&>(document);
     static_cast<BalanceSettings&>(*this) = document;
     if (TextManager* texts = TextManager::Instance()) texts->SetTextList(m_StringTextList);
+    KakaoInviteMessageID = arriving.KakaoInviteMessageID;
+    LuckyGachaPerCoupon = arriving.LuckyGachaPerCoupon;
+    LuckyGachaCouponMax = arriving.LuckyGachaCouponMax;
+    _luckyPresentList = std::move(presents);
+    _luckyPresentGradeProbabilityList = std::move(grades);
 }
 
 GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {

@@ -106,11 +106,11 @@ void QVNFileSample::Report(const std::string& line) {
 }
 
 void TXTReader::OnFirstFrame() {
-    AppendLine(m_Text, Device::Info().language);
+    Report(Device::Info().language);
     if (Device::Info().platform == Platform::Android && m_CallStatic) {
-        AppendLine(m_Text, m_CallStatic("com.test.localtiontest.LocationTestScript", "getUserCountry"));
+        Report(m_CallStatic("com.test.localtiontest.LocationTestScript", "getUserCountry"));
     }
-    AppendLine(m_Text, OwnAddress());
+    Report(OwnAddress());
     DebugGui(GetNode(), kScreenSize.y / 5).AddButton({0, 0.5f, 0.5f}, "Load", {*this, &TXTReader::Load});
 }
 
@@ -120,8 +120,8 @@ void TXTReader::Load() {
 
 void TXTReader::OnLoad(const std::string& /*name*/, int state, const LoadRequest& request) {
     if (state == Loader::LOAD_STATE_LOADING) return;
-    if (state != Loader::LOAD_STATE_LOADED) return AppendLine(m_Text, "text file loading failed path: " + request.url);
-    AppendLine(m_Text, "Text file loaded complete");
+    if (state != Loader::LOAD_STATE_LOADED) return Report("text file loading failed path: " + request.url);
+    Report("Text file loaded complete");
     ParseCSV(request.body);
 }
 
@@ -129,14 +129,14 @@ void TXTReader::ParseCSV(std::string_view text) {
     for (const std::string& line : Split(text, '\n')) {
         const auto fields = Split(line, ',');
         const auto index = ParseInt(fields.front());
-        if (index && fields.size() > 1) AppendLine(m_Text, fmt::format("index: {} data: {}", *index, fields[1]));
+        if (index && fields.size() > 1) Report(fmt::format("index: {} data: {}", *index, fields[1]));
     }
 }
 
 void TXTReader::ParseXMLFile(std::string_view text) {
-    AppendLine(m_Text, fmt::format("try parse string: {}", text));
+    Report(fmt::format("try parse string: {}", text));
     const std::string ascii = AsAscii(DecodeUtf8(text));
-    AppendLine(m_Text, fmt::format("Byte converted lenght: {}", ascii.size()));
+    Report(fmt::format("Byte converted lenght: {}", ascii.size()));
     int index = 0;
     for (const XmlElement& element : ReadXmlElements(ascii).value_or(std::vector<XmlElement>{})) {
         if (element.name != "Data") continue;
@@ -144,9 +144,13 @@ void TXTReader::ParseXMLFile(std::string_view text) {
             index = *number;
             continue;
         }
-        AppendLine(m_Text,
-                   fmt::format("index: {} string: {} converted: {}", index, element.text, AsAscii(element.text)));
+        Report(fmt::format("index: {} string: {} converted: {}", index, element.text, AsAscii(element.text)));
     }
+}
+
+void TXTReader::Report(const std::string& line) {
+    AppendLine(m_Text, line);
+    Log::Debug("{}", line);
 }
 
 void extractTextDAta::UnloadAssetObject() {

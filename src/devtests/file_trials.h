@@ -60,6 +60,8 @@ public:
 private:
     void Load();
     void OnLoad(const std::string& name, int state, const LoadRequest& request);
+    /// To the debug log, and after a line break to `m_Text`.
+    void Report(const std::string& line);
 };
 
 /// The atlas replacer, with a log line for its unloading.

@@ -20,8 +20,11 @@ struct InvitationLink {
 /// Sends an invitation through the messaging app. A desktop has none, so the link is only remembered.
 class LinkPlugin {
 public:
+    /// Readies the app for a link; done before every invitation.
+    void Init() { ++Inits; }
     void Send(InvitationLink link) { LastSent = std::move(link); }
 
+    int Inits = 0;
     std::optional<InvitationLink> LastSent;
 };
 

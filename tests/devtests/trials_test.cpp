@@ -102,6 +102,7 @@ TEST_F(TrialsTest, TheReaderAsksForTheCountryAndReportsAMissingFile) {
     Tap(reader, "Load");
     EXPECT_THAT(reader.m_Text->Text(), StartsWith("\nen\ngetUserCountry\n"));
     EXPECT_THAT(reader.m_Text->Text(), testing::ContainsRegex("loading failed path: .*/CSVTest.csv$"));
+    EXPECT_THAT(m_Log, testing::IsSupersetOf({"en", "getUserCountry"}));
 }
 
 TEST_F(TrialsTest, TheAdIsShownAndTheServerDiscovered) {

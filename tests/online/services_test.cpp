@@ -118,6 +118,7 @@ TEST_F(BridgeTest, InvitationsReachTheirServicesOrReportThatTheyCannot) {
 
     VX730KakaoLink& link = *VX730KakaoLink::g_Instance();
     EXPECT_TRUE(link.InitLink("image", "text", "button"));
+    EXPECT_EQ(m_Platform->Link.Inits, 1);
     link.SendKakaoLinkMessage();
     EXPECT_THAT(m_Platform->Link.LastSent,
                 Optional(FieldsAre(m_Platform->Referrer.InstallReferrer, "button", "text", "image", 356, 300)));

@@ -60,10 +60,10 @@ protected:
     /// In the submarine's first slot, and firing from the next frame on.
     static SubweaponObject& AddSubweapon(Submarine& submarine) {
         auto& subweapon = Instantiate<SubweaponObject>(rig::BuildSubweapon);
-        subweapon.BulletDamage = 1;
-        subweapon.BulletSpeed = 2;
-        subweapon.BulletDelayTime = 0.5f;
-        subweapon.SubmarineSubweaponSp = submarine._subweapon1Sp;
+        subweapon.BulletDamage(1);
+        subweapon.BulletSpeed(2);
+        subweapon.BulletDelayTime(0.5f);
+        subweapon.SubmarineSubweaponSp(submarine._subweapon1Sp);
         submarine.SubWeapon1Num = 1;
         submarine._gameSubweapon1 = subweapon;
         submarine.setSubWeapon_Show();

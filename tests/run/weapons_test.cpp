@@ -54,7 +54,7 @@ TEST_F(WeaponsTest, StartingToFireAgainDoesNotDoubleTheRate) {
     submarine.BulletSpeed = 0;
     submarine.BulletDelayTime = 0.49f;
     submarine.SetSubmarineStatePlay();
-    AddSubweapon(submarine).BulletSpeed = 0;
+    AddSubweapon(submarine).BulletSpeed(0);
     RunFrames();
     submarine.StartFireBullet();
     submarine.setSubWeapon_Show();

@@ -32,7 +32,11 @@ bool VX730KakaoLink::InitLink(std::string imageurl, std::string text, std::strin
     m_LinkText = std::move(text);
     m_ButtonText = std::move(buttontext);
     // Without the app's activity the link cannot be sent: say so, or the player's tap would seem to do nothing.
-    if (PlatformServices::Current().HasActivity) return true;
+    PlatformServices& platform = PlatformServices::Current();
+    if (platform.HasActivity) {
+        platform.Link.Init();
+        return true;
+    }
     Log::Debug("#### InitLink Call fail ###");
     return false;
 }

@@ -106,6 +106,7 @@ Routine DataStreamManager::PVP_Request(std::string_view userNickname, int maxSta
 Routine DataStreamManager::IEPVP_Request_FriendList(std::string_view userNickname, int maxStage) {
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
     const auto read = [](const Answer& answer, const Json& data) {
+        Store().IsLoadingFriendInfoList = false;
         Store().m_FriendInfoList = ReadRows<UserInfoData>(data["FriendsList"]);
         return answer.extend;
     };

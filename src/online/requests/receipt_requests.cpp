@@ -4,6 +4,7 @@
 #include "foundation/scrambled.h"
 #include "online/requests/data_stream_manager.h"
 #include "online/requests/request.h"
+#include "online/store/payment_manager.h"
 #include "platform/platform_services.h"
 
 namespace corvallen {
@@ -65,6 +66,10 @@ std::optional<std::string> AppleBody(const Json& receipt, const std::string& rec
     const auto purchases = PlatformServices::Current().Store.Validate(receiptText);
     if (!purchases) return std::nullopt;
     IAPTransactionStruct body{.Base64EncodedTransactionReceipt = receipt["Payload"].AsText()};
+    const auto subscribed = [](const ProvenPurchase& purchase) {
+        return PaymentManager::IsSubscription(purchase.productId);
+    };
+    body.hasSubscription = std::ranges::any_of(*purchases, subscribed) ? 1 : 0;
     for (const ProvenPurchase& purchase : *purchases) {
         const CalendarTime at = ToUtc(purchase.unixTime);
         body.inAppPurchaseReceipts.push_back({purchase.productId, purchase.transactionId,

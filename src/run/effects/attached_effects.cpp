@@ -1,9 +1,10 @@
 #include "run/effects/attached_effects.h"
 
+#include "engine/anim/clip_player.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/render/particles.h"
+#include "engine/render/sprite.h"
 #include "run/common/sprite_play.h"
-#include "run/effects/default_clip.h"
 
 namespace corvallen {
 namespace {
@@ -15,12 +16,20 @@ constexpr float kSmokeRise = 0.5f;
 
 }  // namespace
 
+void SubmarineShieldEffectObject::OnCreate() {
+    _thisGameObject = _thisTransform = &GetNode();
+    _thisSprite = GetNode().Get<Sprite>();
+    _animation = GetNode().Get<ClipPlayer>();
+}
+
 void SubmarineShieldEffectObject::ChangeStateSubmarineShieldEffect(bool haveCharacterShield, bool haveItemShield) {
-    // Hiding the node stops the clip.
-    SetActive(haveCharacterShield || haveItemShield);
-    if (!IsActiveSelf()) return;
-    GetNode().Get<Sprite>()->SetSprite(haveCharacterShield && haveItemShield ? kDoubleShield : kSingleShield);
-    SetDefaultClipPlaying(GetNode(), true);
+    if (!haveCharacterShield && !haveItemShield) {
+        if (_animation && _animation->IsPlaying()) _animation->Stop();
+        return SetActive(false);
+    }
+    SetActive(true);
+    if (_thisSprite) _thisSprite->SetSprite(haveCharacterShield && haveItemShield ? kDoubleShield : kSingleShield);
+    if (_animation && !_animation->IsPlaying()) _animation->Play();
 }
 
 void SubmarineEffectObject::InitializeEffectObject(Vec3 createPosition) {
@@ -38,43 +47,55 @@ void SubmarineEffectObject::StopEffectObject() {
     SetActive(false);
 }
 
+void SubmarineAnimationEffectObject::OnCreate() {
+    SubmarineEffectObject::OnCreate();
+    _animation = GetNode().Get<ClipPlayer>();
+}
+
 void SubmarineAnimationEffectObject::EffectPlay() {
-    SetDefaultClipPlaying(GetNode(), true);
+    if (_animation && IsActiveSelf() && !_animation->IsPlaying()) _animation->Play();
 }
 
 void SubmarineAnimationEffectObject::EffectStop() {
-    SetDefaultClipPlaying(GetNode(), false);
+    if (_animation && IsActiveSelf() && _animation->IsPlaying()) _animation->Stop();
 }
 
-ParticleSystem& SubmarineParticleEffectObject::Particles() const {
-    return *GetNode().Get<ParticleSystem>();
+void SubmarineParticleEffectObject::OnCreate() {
+    SubmarineEffectObject::OnCreate();
+    _particleSystem = GetNode().Get<ParticleSystem>();
 }
 
 void SubmarineParticleEffectObject::EffectPlay() {
-    if (IsActiveSelf() && !Particles().IsPlaying() && !Particles().IsPaused()) Particles().Play();
+    if (!HasParticles() || !IsActiveSelf()) return;
+    if (!Particles().IsPlaying() && !Particles().IsPaused()) Particles().Play();
 }
 
 void SubmarineParticleEffectObject::EffectStop() {
-    Particles().Stop();
+    if (!HasParticles() || !IsActiveSelf()) return;
+    if (Particles().IsPlaying() || Particles().IsPaused()) Particles().Stop();
 }
 
 void SubmarineParticleEffectObject::EffectResume() {
+    if (!HasParticles() || !IsActiveSelf()) return;
     if (Particles().IsPaused()) Particles().Play();
 }
 
 void SubmarineParticleEffectObject::EffectPause() {
-    if (Particles().IsPlaying()) Particles().Pause();
+    if (!HasParticles() || !IsActiveSelf()) return;
+    if (Particles().IsPlaying() && !Particles().IsPaused()) Particles().Pause();
 }
 
 void SubMarineDeadSmokeEffectObject::EffectPlay() {
-    SubmarineParticleEffectObject::EffectPlay();
+    if (!HasParticles() || Particles().IsPlaying()) return;
+    Particles().Play();
     StopAllRoutines();
     StartRoutine(ChangeEffectSpeed());
 }
 
 void SubMarineDeadSmokeEffectObject::EffectStop() {
+    if (!HasParticles() || !Particles().IsPlaying()) return;
     StopAllRoutines();
-    SubmarineParticleEffectObject::EffectStop();
+    Particles().Stop();
 }
 
 void SubMarineDeadSmokeEffectObject::ChangeEffectPerSpeed(float gameSpeed) {
@@ -83,14 +104,14 @@ void SubMarineDeadSmokeEffectObject::ChangeEffectPerSpeed(float gameSpeed) {
 
 Routine SubMarineDeadSmokeEffectObject::ChangeEffectSpeed() {
     ParticleSystem& smoke = Particles();
-    while (smoke.IsPlaying() || smoke.IsPaused()) {
+    while (smoke.IsPlaying()) {
         for (auto& particle : smoke.Particles()) particle.velocity = {-_currentGameSpeed, kSmokeRise};
         co_await NextFrame{};
     }
 }
 
 void SubweaponEffectObject::OnCreate() {
-    _thisGameObject = _thisTransform = &GetNode();
+    SubmarineEffectObject::OnCreate();
     _thisAnimatedSprite = GetNode().Get<SpriteAnimator>();
 }
 

@@ -7,24 +7,38 @@
 // The effects on the submarine and its sub-weapons that are not made of cells.
 namespace corvallen {
 
+class ClipPlayer;
 class ParticleSystem;
+class Sprite;
 class SpriteAnimator;
 
 /// The shield: the sprite on its node, shown while either shield is on and with a second look while both are. A
 /// `ClipPlayer` beside it plays meanwhile.
 class SubmarineShieldEffectObject : public Component {
 public:
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
     void SetActiveSpriteObject(bool active) { SetActive(active); }
     bool IsActiveSpriteObject() const { return IsActiveSelf(); }
     void InitializeEffectObject(bool haveCharacterShield, bool haveItemShield) {
         ChangeStateSubmarineShieldEffect(haveCharacterShield, haveItemShield);
     }
     void ChangeStateSubmarineShieldEffect(bool haveCharacterShield, bool haveItemShield);
+
+    void OnCreate() override;
+
+private:
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
+    Sprite* _thisSprite = nullptr;
+    ClipPlayer* _animation = nullptr;
 };
 
 /// An effect that its owner switches: hidden after its set-up, shown and playing between start and stop.
 class SubmarineEffectObject : public Component {
 public:
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
     void InitializeEffectObject() { SetActive(false); }
     void InitializeEffectObject(Vec3 createPosition);
     void StartEffectObject();
@@ -35,6 +49,12 @@ public:
     virtual void EffectStop() {}
     virtual void EffectResume() {}
     virtual void EffectPause() {}
+
+    void OnCreate() override { _thisGameObject = _thisTransform = &GetNode(); }
+
+private:
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
 };
 
 /// Plays the default clip of the `ClipPlayer` on its node. A resume starts the clip afresh.
@@ -44,6 +64,11 @@ public:
     void EffectStop() override;
     void EffectResume() override { EffectPlay(); }
     void EffectPause() override { EffectStop(); }
+
+    void OnCreate() override;
+
+private:
+    ClipPlayer* _animation = nullptr;
 };
 
 /// Plays the particle system on its node. A pause holds the particles where they are.
@@ -54,8 +79,15 @@ public:
     void EffectResume() override;
     void EffectPause() override;
 
+    void OnCreate() override;
+
 protected:
-    ParticleSystem& Particles() const;
+    ParticleSystem& Particles() const { return *_particleSystem; }
+    bool HasParticles() const { return _particleSystem != nullptr; }
+
+private:
+    /// The particle system on its node, taken when it is created.
+    ParticleSystem* _particleSystem = nullptr;
 };
 
 class SubMarineDeadBubEffectObject : public SubmarineParticleEffectObject {
@@ -66,6 +98,7 @@ public:
 /// Smoke that rises and drifts left at the run's speed, whatever velocity its particle system gives it.
 class SubMarineDeadSmokeEffectObject : public SubmarineParticleEffectObject {
 public:
+    /// Only a stopped system starts, with its steering; these two work whether it is shown or not.
     void EffectPlay() override;
     /// Ends the emission and the steering; the node stays shown.
     void EffectStop() override;
@@ -82,9 +115,6 @@ class SubweaponEffectObject : public SubmarineEffectObject {
 public:
     std::string _animationName;
 
-    Node* ThisGameObject() const { return _thisGameObject; }
-    Node* ThisTransform() const { return _thisTransform; }
-
     void OnCreate() override;
 
     void EffectPlay() override;
@@ -93,8 +123,6 @@ public:
     void EffectPause() override;
 
 private:
-    Node* _thisGameObject = nullptr;
-    Node* _thisTransform = nullptr;
     SpriteAnimator* _thisAnimatedSprite = nullptr;
 };
 

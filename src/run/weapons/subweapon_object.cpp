@@ -52,8 +52,8 @@ void SubweaponObject::EnterState(CharacterState state) {
 
 void SubweaponObject::UpdateState(CharacterState state) {
     const bool trails = state == CharacterState::PlayAndAttack || state == CharacterState::PlayAndNonAttack;
-    if (!trails || !SubmarineSubweaponSp) return;
-    SetPosition(Lerp(Position(), SubmarineSubweaponSp->Position(), std::min(kTrailingRate * Time::Delta(), 1.f)));
+    if (!trails || !_submarineSubweaponSp) return;
+    SetPosition(Lerp(Position(), _submarineSubweaponSp->Position(), std::min(kTrailingRate * Time::Delta(), 1.f)));
 }
 
 void SubweaponObject::ExitState(CharacterState state) {
@@ -70,13 +70,13 @@ void SubweaponObject::EndRun() {
 }
 
 Routine SubweaponObject::FireBullet() {
-    const std::string spriteName = fmt::format("subweaponBullet_{}", BulletType);
+    const std::string spriteName = fmt::format("subweaponBullet_{}", _bulletType);
     while (GetState() == CharacterState::PlayAndAttack) {
         if (auto* bullet = PoolManager::Spawn<SubweaponBulletObject>("SubweaponBulletObject")) {
-            bullet->ResetFireBulletAction(spriteName, BulletType, BulletDamage, BulletSpeed);
+            bullet->ResetFireBulletAction(spriteName, _bulletType, _bulletDamage, _bulletSpeed);
             bullet->FireBulletAction(_bulletLuncherSp->Position());
         }
-        co_await Seconds{BulletDelayTime};
+        co_await Seconds{_bulletDelayTime};
     }
 }
 

@@ -35,15 +35,25 @@ public:
     Prefab _subweaponBulletObject;
     Prefab _subweaponBulletEffectObject;
 
-    int SubWeaponNum = 0;
-    int SubWeaponGrade = 0;
-    int SubWeaponType = 0;
+    // Its values, which the owner sets. The first three are kept for the owner only.
+    int SubWeaponNum() const { return _subWeaponNum; }
+    void SubWeaponNum(int value) { _subWeaponNum = value; }
+    int SubWeaponGrade() const { return _subWeaponGrade; }
+    void SubWeaponGrade(int value) { _subWeaponGrade = value; }
+    int SubWeaponType() const { return _subWeaponType; }
+    void SubWeaponType(int value) { _subWeaponType = value; }
     /// Picks the bullet's sprite, when the firing starts.
-    int BulletType = 0;
-    float BulletDamage = 0;
-    float BulletDelayTime = 0;
-    float BulletSpeed = 0;
-    Handle<Node> SubmarineSubweaponSp;
+    int BulletType() const { return _bulletType; }
+    void BulletType(int value) { _bulletType = value; }
+    float BulletDamage() const { return _bulletDamage; }
+    void BulletDamage(float value) { _bulletDamage = value; }
+    /// Seconds between two shots.
+    float BulletDelayTime() const { return _bulletDelayTime; }
+    void BulletDelayTime(float value) { _bulletDelayTime = value; }
+    float BulletSpeed() const { return _bulletSpeed; }
+    void BulletSpeed(float value) { _bulletSpeed = value; }
+    /// The slot on the submarine that it trails.
+    void SubmarineSubweaponSp(Node* slot) { _submarineSubweaponSp = slot; }
 
     void Initialize();
     void SetSubweaponStateIdle() { SetState(CharacterState::Idle); }
@@ -86,6 +96,14 @@ private:
     Node* _thisGameObject = nullptr;
     Node* _thisTransform = nullptr;
     SpriteAnimator* _thisAnimatedSprite = nullptr;
+    int _subWeaponNum = 0;
+    int _subWeaponGrade = 0;
+    int _subWeaponType = 0;
+    int _bulletType = 0;
+    float _bulletDamage = 0;
+    float _bulletDelayTime = 0;
+    float _bulletSpeed = 0;
+    Handle<Node> _submarineSubweaponSp;
     RoutineHandle m_Firing;
 };
 

@@ -45,6 +45,12 @@ TEST_F(Flagships, APressHoldsAnOarOnlyBelowTheLimit) {
     }
 }
 
+TEST_F(Flagships, AnOarInputOfNoKnownKindChangesNothing) {
+    PlayerShip& ship = Launch();
+    ship.AddRowGauge(true, 1000, static_cast<RowInput>(2));
+    EXPECT_EQ(ship.RowGaugeLeft, 0);
+}
+
 TEST_F(Flagships, TurningWrapsTheAngleAndStillsTheInnerSide) {
     PlayerShip& ship = Launch();
     auto& animation = dynamic_cast<ShipAnimation_PlayerShip_Index&>(*ship.m_ShipAnimation);

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class Waypoints : public EngineTest {
 protected:
@@ -106,6 +107,21 @@ TEST(ShortestPath, AGraphTellsWhatItsSourceReaches) {
 
     graph.AddVertex(2);
     EXPECT_THAT(graph.GetAListOfVisitedNodes(), IsEmpty()) << "a change to the graph voids the calculation";
+}
+
+TEST(ShortestPath, AnEdgeToAnUnknownPointIsNumberedButNeverFollowed) {
+    using namespace Dijkstras_Algorithm;
+    Graph graph;
+    graph.AddVertex(0);
+    graph.AddVertex(1);
+    const int before = Dijkstras_Algorithm::Edge::EdgeIDSequencer;
+    graph.AddEdge(0, 9, 1);
+    graph.AddEdge(0, 1, 2);
+    ASSERT_THAT(graph.GetEdges(), SizeIs(1));
+    EXPECT_EQ(graph.GetEdges()[0]->_edgeID, before + 2);
+    graph.SetSourceVertexIndex(0);
+    EXPECT_TRUE(graph.CalculateShortestPath());
+    EXPECT_THAT(graph.RetrieveShortestPath(1), SizeIs(2));
 }
 
 class PathGrid : public EngineTest {

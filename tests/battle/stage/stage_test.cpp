@@ -177,6 +177,8 @@ TEST_F(Stage, AGaugeShowsItsShareAndHidesWhenEmpty) {
     GameStageEnemyHealthDisplayer& bar = *AddEnemy(EnemyKind::Normal, {5, 5}).m_HealthDisplayer;
     bar.UpdateHealth(25, 100);
     EXPECT_EQ(bar.m_HealthSprite->FillAmount(), 0.25f);
+    bar.UpdateHealth(150, 100);
+    EXPECT_EQ(bar.m_HealthSprite->FillAmount(), 1);
     bar.UpdateHealth(25, 0);
     EXPECT_EQ(bar.m_HealthSprite->FillAmount(), 0);
     EXPECT_THAT(ShownBelow<Sprite>(bar), SizeIs(3));

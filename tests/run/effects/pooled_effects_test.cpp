@@ -188,11 +188,14 @@ TEST_F(EffectsTest, TheShieldShowsHowManySourcesAreOn) {
 }
 
 TEST_F(EffectsTest, AttachedEffectsStartPauseResumeAndStop) {
-    auto& animated = Spawn<SubmarineAnimationEffectObject>();
-    auto& player = animated.GetNode().Add<ClipPlayer>();
-    player.AddClip("Turn").Turn(animated.GetNode(), {{0, 0}, {1, 90}});
-    auto& bubbles = Spawn<SubMarineDeadBubEffectObject>();
-    const auto& particles = AddParticles(bubbles.GetNode());
+    // The parts are on the node before the effect, which takes them when it is created.
+    Node& animatedNode = SceneRoot().AddChild("Animated");
+    auto& player = animatedNode.Add<ClipPlayer>();
+    player.AddClip("Turn").Turn(animatedNode, {{0, 0}, {1, 90}});
+    auto& animated = animatedNode.Add<SubmarineAnimationEffectObject>();
+    Node& bubbleNode = SceneRoot().AddChild("Bubbles");
+    const auto& particles = AddParticles(bubbleNode);
+    auto& bubbles = bubbleNode.Add<SubMarineDeadBubEffectObject>();
     auto& grade = AddGradeEffect(SceneRoot());
     const auto& animator = *grade.GetNode().Get<SpriteAnimator>();
 
@@ -217,8 +220,9 @@ TEST_F(EffectsTest, AttachedEffectsStartPauseResumeAndStop) {
 }
 
 TEST_F(EffectsTest, SmokeDriftsAtTheRunsSpeedUpToItsLimit) {
-    auto& smoke = Spawn<SubMarineDeadSmokeEffectObject>();
-    auto& particles = AddParticles(smoke.GetNode());
+    Node& node = SceneRoot().AddChild("Smoke");
+    auto& particles = AddParticles(node);
+    auto& smoke = node.Add<SubMarineDeadSmokeEffectObject>();
     smoke.StartEffectObject();
     for (const auto& [game, drift] : {std::pair{1.f, -1.f}, {4.f, -1.5f}}) {
         smoke.ChangeEffectPerSpeed(game);

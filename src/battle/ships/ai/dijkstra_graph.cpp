@@ -27,13 +27,21 @@ const Vector2D& Graph::AddVertex(int id) {
     return _listOfNodes.emplace_back(Vector2D{id});
 }
 
+// A vertex with the first id is end A, else one with the second is end B; the last match wins. An end that no vertex
+// has stays empty, and the edge is still added, though nothing follows it.
 void Graph::AddEdge(int idA, int idB, float cost) {
-    Vector2D* a = FindVertex(idA);
-    Vector2D* b = idA == idB ? nullptr : FindVertex(idB);
-    if (!a || (!b && idA != idB)) return;
-    _listOfEdges.push_back({a, b, cost, ++Edge::EdgeIDSequencer});
-    a->_edges.push_back(&_listOfEdges.back());
-    if (b) b->_edges.push_back(&_listOfEdges.back());
+    Vector2D* a = nullptr;
+    Vector2D* b = nullptr;
+    for (Vector2D& vertex : _listOfNodes) {
+        if (vertex._vertexID == idA) {
+            a = &vertex;
+        } else if (vertex._vertexID == idB) {
+            b = &vertex;
+        }
+    }
+    const Edge& edge = _listOfEdges.emplace_back(Edge{a, b, cost, ++Edge::EdgeIDSequencer});
+    if (a) a->_edges.push_back(&edge);
+    if (b) b->_edges.push_back(&edge);
     Reset();
 }
 

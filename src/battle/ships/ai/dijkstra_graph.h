@@ -49,7 +49,7 @@ public:
 
     /// Adding a vertex or an edge voids the last calculation.
     const Vector2D& AddVertex(int id);
-    /// Does nothing when no vertex has `idA` or `idB`; for `idA` equal to `idB` the edge has no second end.
+    /// For `idA` equal to `idB`, or an id that no vertex has, the edge lacks that end.
     void AddEdge(int idA, int idB, float cost);
     /// The edges with both ends.
     std::vector<const Edge*> GetEdges() const;

@@ -43,7 +43,7 @@ bool PlayerSubShip::Shoot() {
 }
 
 void PlayerSubShip::ProcessItemGauge(float dt) {
-    if (m_Kind.dropPoint == EscortKind::kNoDrops) return;
+    if (m_Kind.dropPoint == EscortKind::kNoDrops || !IsAlive()) return;
     const float full = m_StatInfo.SpecialGaugeMax;
     if (m_ItemSpawnTimer > full) {
         SpawnItem();

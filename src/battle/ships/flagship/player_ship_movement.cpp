@@ -21,7 +21,7 @@ void PlayerShip::AddRowGauge(bool left, float amount, RowInput input) {
     float& gauge = left ? RowGaugeLeft : RowGaugeRight;
     if (input == RowInput::Tap) {
         gauge = std::min(kTapLimit, gauge + amount);
-    } else if (gauge < kPressLimit) {
+    } else if (input == RowInput::Press && gauge < kPressLimit) {
         gauge = std::min(kPressLimit, gauge + amount * Time::Delta());
         (left ? RowGaugeLeftPressed : RowGaugeRightPressed) = true;
     }

@@ -30,8 +30,10 @@ Vec2 StandAt(Sprite& sprite, Vec2 corner, int index) {
 }  // namespace
 
 void QXParallaxPanel::OnCreate() {
-    screenSize = ViewSize();
-    m_BaseX = Camera::Main()->Position().x;
+    _thisGameObject = _thisTransform = &GetNode();
+    screenSizeWidth = ViewSize().x;
+    screenSizeHeight = ViewSize().y;
+    baseOffsetTransform = Vec2(Camera::Main()->Position());
     createPanelObject();
 }
 
@@ -58,8 +60,8 @@ void QXParallaxPanel::ParallaxPanelMoveModule() {
 void QXParallaxPanel::CheckPanelState() {
     if (linkFrontPanel) return;
     const float x = GetNode().LocalPosition().x;
-    if (x < m_BaseX - panelSize.x) PanelMoveScreenOut(*this, kPanelTag);
-    if (x < screenSize.x - panelSize.x + m_BaseX) PanelMoveScreenEnd(*this, kPanelTag);
+    if (x < baseOffsetTransform.x - panelSize.x) PanelMoveScreenOut(*this, kPanelTag);
+    if (x < screenSizeWidth - panelSize.x + baseOffsetTransform.x) PanelMoveScreenEnd(*this, kPanelTag);
 }
 
 void QXParallaxBackgroundPanel::createPanelObject() {
@@ -72,24 +74,29 @@ void QXParallaxBackgroundPanel::createPanelObject() {
 }
 
 void QXParallaxBackgroundPanel::AddPiece(const Template<Sprite>& piece, int index) {
-    const Vec2 corner{paddingLeftValue + panelSize.x - screenSize.x / 2, paddingBottomValue + kRowBaseline};
+    const Vec2 corner{paddingLeftValue + nextSelectObjectPositionValue - screenSizeWidth / 2,
+                      paddingBottomValue + kRowBaseline};
     const Vec2 size = StandAt(Instantiate(piece, GetNode()), corner, index);
-    panelSize = {panelSize.x + size.x + betweenGap, std::max(panelSize.y, size.y)};
+    nextSelectObjectPositionValue += size.x + betweenGap;
+    panelSize = {nextSelectObjectPositionValue, std::max(panelSize.y, size.y)};
 }
 
 void QXParallaxObjectPanel::createPanelObject() {
     if (useFullScreen) {
-        panelSize = screenSize;
-    } else if (std::exchange(isRandomPosition, false)) {
-        minGap = maxGap = Vec2(0);
-        paddingType = PaddingType::LEFT_BOTTOM;
+        panelSize = ScreenSize();
+    } else {
+        isOverScreenSizeOnce = false;
+        if (std::exchange(isRandomPosition, false)) {
+            minGap = maxGap = Vec2(0);
+            paddingType = PaddingType::LEFT_BOTTOM;
+        }
     }
 
     for (int k = 0; k < CloneCount(numberOfCreateObject, spriteObejct); ++k) {
         Sprite& sprite = Instantiate(PickTemplate(spriteObejct, k, isMakeRandomSprite), GetNode());
         if (isRandomPosition) {
             sprite.GetNode().SetLocalPosition(
-                {RandomPoint(-screenSize / 2.f, screenSize / 2.f), k * kScatterDepthStep});
+                {RandomPoint(-ScreenSize() / 2.f, ScreenSize() / 2.f), k * kScatterDepthStep});
         } else if (paddingType != PaddingType::LEFT_BOTTOM) {
             sprite.GetNode().SetLocalPosition(kZero);
         } else if (!AddToRow(sprite, k)) {
@@ -101,10 +108,10 @@ void QXParallaxObjectPanel::createPanelObject() {
 bool QXParallaxObjectPanel::AddToRow(Sprite& sprite, int index) {
     float& rowWidth = nextSelectObjectPositionValue;
     const Vec2 gap = RandomPoint(minGap, maxGap);
-    const Vec2 size = StandAt(sprite, gap + Vec2(rowWidth, 0) - screenSize / 2.f, index);
+    const Vec2 size = StandAt(sprite, gap + Vec2(rowWidth, 0) - ScreenSize() / 2.f, index);
     rowWidth += size.x + gap.x;
 
-    const bool isFull = useFullScreen && rowWidth > screenSize.x;
+    const bool isFull = useFullScreen && rowWidth > screenSizeWidth;
     if (isFull && !isOverScreenSizeOnce) {
         sprite.GetNode().Destroy();
     } else if (isFull || !useFullScreen) {

@@ -23,6 +23,7 @@ public:
     bool IsMove = false;
 
     Vec2 PanelSize() const { return panelSize; }
+    Node* PanelTransform() const { return _thisTransform; }
     void SetActivePanel(bool isActive) { SetActive(isActive); }
     void MovePanel(float panelBetweenGap);
     void resetParallaxPanel();
@@ -37,13 +38,19 @@ protected:
     /// Lays out the content and sets `panelSize`.
     virtual void createPanelObject() {}
 
-    Vec2 screenSize{0};
+    Vec2 ScreenSize() const { return {screenSizeWidth, screenSizeHeight}; }
+
+    float screenSizeWidth = 0;
+    float screenSizeHeight = 0;
     Vec2 panelSize{0};
 
 private:
     void CheckPanelState();
 
-    float m_BaseX = 0;
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
+    /// The camera's world position when the panel is created.
+    Vec2 baseOffsetTransform{0};
     float layerBetweenGap = 0;
 };
 
@@ -64,6 +71,9 @@ public:
 private:
     void createPanelObject() override;
     void AddPiece(const Template<Sprite>& piece, int index);
+
+    /// The width of the row so far.
+    float nextSelectObjectPositionValue = 0;
 };
 
 /// Sprites in a row with random gaps, or scattered over the screen.
@@ -86,6 +96,11 @@ public:
     Vec2 minGap{0};
     Vec2 maxGap{0};
     PaddingType paddingType = PaddingType::LEFT_BOTTOM;
+    // Nothing reads these.
+    float paddingTopValue = 0;
+    float paddingBottomValue = 0;
+    float paddingLeftValue = 0;
+    float paddingRightValue = 0;
 
 private:
     void createPanelObject() override;
