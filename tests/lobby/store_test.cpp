@@ -134,7 +134,7 @@ TEST_F(StoreTest, OnlyARowSoldForACurrencyReportsAnAttempt) {
     }
 }
 
-TEST_F(StoreTest, TheTabsAreSilentAndARowThatAsksFirstSounds) {
+TEST_F(StoreTest, TheTabsAndARowThatAsksFirstAreSilentAndItsAnswerSounds) {
     const auto buttonSounds = [] {
         return std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
             return voice->Holds(FX_SOUND::FX_Button_Common);
@@ -142,13 +142,14 @@ TEST_F(StoreTest, TheTabsAreSilentAndARowThatAsksFirstSounds) {
     };
     Play("tap TopBar/Gold");
     for (const auto& [button, sounds] :
-         {std::pair{"CrystalTab", false}, {"GoldTab", false}, {"GoldShelf/Row1", true}}) {
+         {std::pair{"CrystalTab", false}, {"GoldTab", false}, {"GoldShelf/Row1", false}}) {
         Play("wait 2");
         ASSERT_FALSE(buttonSounds());
         Play(std::string("tap ") + button);
         EXPECT_EQ(buttonSounds(), sounds) << button;
     }
-    Play("await Confirmation 0");
+    Play("await Confirmation 0\ntap Confirmation/Frame/Cancel");
+    EXPECT_TRUE(buttonSounds());
 }
 
 TEST_F(StoreTest, OnlyThePopupsOwnTabButtonsMoveTheMarks) {
