@@ -33,12 +33,12 @@ TEST(Attendance, AMalformedOfferIsNoOffer) {
 }
 
 TEST_F(AttendanceTest, TodaysRewardIsGrantedOnceHoweverOftenItIsConfirmed) {
-    Arrive(Offer("2", "4002"));
+    Arrive(Offer("2", "4001"));
     Play("await Day1/Check 0\nawait Day3/Check 0\nawait Day3/Today 0\ngone Day2/Today 0\ngone Day4/Check 0");
     MainScreen().m_AttendPopupView->OnClickButton_Confirm();
     EXPECT_TRUE(MainScreen().OnEscapePress());
-    Play("gone Attendance 1\nsaved _gameItemList.0.ItemType 4002\nsaved _gameItemList.0.ItemCount 3");
-    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_POWERUP), 3);
+    Play("gone Attendance 1\nsaved _gameItemList.0.ItemType 4001\nsaved _gameItemList.0.ItemCount 3");
+    EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_SINGIJEON), 3);
     EXPECT_EQ(Alert(), kNoAlert);
 }
 
@@ -61,6 +61,15 @@ TEST_F(AttendanceTest, TheCrystalStoreTakesThePlaceOfTheTutorial) {
     EXPECT_FALSE(Player().GetUserShipData(2).IsPurchase);
     EXPECT_EQ(Player().ToShopIndex, 0);
     EXPECT_FALSE(Lobby().m_MainTutorial->IsRunning());
+}
+
+TEST_F(AttendanceTest, ThePowerUpAndHealthUpAreShownButNotGranted) {
+    for (const int code : {VX730_ITEM_POWERUP, VX730_ITEM_HEALTHUP}) {
+        Arrive(Offer("0", std::to_string(code)));
+        Play("await Attendance 1\ntap Attendance/Frame/Confirm\ngone Attendance 1");
+        EXPECT_EQ(Player().GetGameItemCount(code), 0) << code;
+        EXPECT_EQ(Alert(), kNoAlert);
+    }
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(SparePopupsTest, TheCouponAndRewardNoticesCloseAndReportOnlyToAListener) 
     RewardChocolateAlertView& message = BuildRewardMessage(Popups());
     int reports = 0;
     message.RewardChocolateAlertViewDelegate.Set([&](RewardChocolateAlertView&) { ++reports; });
-    message.LoadRewardChocolateAlertView("Ten chocolates for you");
+    message.LoadRewardChocolateAlertView(10, "Ten chocolates for you");
     Play("expect Ten chocolates for you\ntap RewardMessage/Frame/Ok\ngone RewardMessage 0");
     EXPECT_EQ(reports, 1);
 }
@@ -152,7 +152,7 @@ TEST_F(SparePopupsTest, TheCouponAndRewardNoticesCloseAndReportOnlyToAListener) 
 TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {
     NoticePopupView& view = BuildNoticePopup(Popups());
     for (const bool tick : {false, true}) {
-        view.LoadNoticePopupViewView(12, ServerAddress("pictures/ENG/notice.png"), true, "https://example.org/");
+        view.LoadNoticePopupViewView(12, ServerAddress("pictures/ENG/notice.png"), true, 0, "https://example.org/");
         if (tick) {
             ExpectTapSounds("NoticePopup/Frame/Hide");
         } else {

@@ -182,11 +182,8 @@ void MainTitleManager::Process_Main_99_SetUi() {
     if (Managers::DataStream()) Managers::DataStream()->Event_Delegate_DataStreamManager_ReadUserData.Clear();
     m_Indicator->RemoveIndicatorPopupView();
     if (boolBanner_Enable) {
-        m_BannerView->LoadBannerView({.imageUrl = strBanner_ImageURL,
-                                      .link = strBanner_Link,
-                                      .linkEnable = boolBanner_Link_Enable,
-                                      .type = intBanner_Type,
-                                      .eventIndex = strBanner_EventIndex});
+        m_BannerView->LoadBannerView(strBanner_ImageURL, strBanner_Link, boolBanner_Link_Enable, intBanner_Type,
+                                     strBanner_EventIndex);
     }
     m_TouchScreen->SetActive(true);
     boolGo_NextScene = true;

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "lobby/select/sub_ship_display_ui_object.h"
 #include "scenes/lobby/fleet_zoom.h"
 #include "scenes/lobby/lobby_layout.h"
@@ -14,19 +16,30 @@ constexpr int kTextFight = 2557;
 
 constexpr int kEscortSlots = 4;
 
-void BuildFleet(PVPUI_Detail_Side& side, float x) {
+/// The sea window of one side's fleet, with its formation's name and its flagship.
+template <class Displayer>
+Displayer& BuildFleet(PVPUI_Detail_Side& side, float x) {
     Sprite& sea = BuildSeaWindow(side, {x, 0}, {300, 244});
-    side.m_TacticLabel = &kit::Text(sea, "Formation", {-140, 106}, kit::kOnWood.Sized(15).Left().Within(110));
-    side.m_WorldUnit = Vec2(kit::kTop);
+    auto& displayer = sea.GetNode().Add<Displayer>();
+    displayer.m_TacticLabel = &kit::Text(sea, "Formation", {-140, 106}, kit::kOnWood.Sized(15).Left().Within(110));
+    displayer.m_WorldUnit = Vec2(kit::kTop);
 
     Node& fleet = kit::Group(sea, "Fleet");
     fleet.Add<FleetZoom>(Rect::Around({0, -16}, {284, 192}), 2.4f);
-    side.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {76, 64});
+    displayer.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {76, 64});
     for (int slot = 1; slot <= kEscortSlots; ++slot) {
-        SubShipDisplayUIObject& escort = BuildEscortSlot(fleet, "Slot" + std::to_string(slot));
-        escort.GetNode().SetLocalScale(0.5f);
-        side.m_SubShipUIDisplayObject.push_back(&escort);
+        const std::string name = "Slot" + std::to_string(slot);
+        if constexpr (std::is_same_v<Displayer, PVPUI_ShipDisplayer>) {
+            SubShipDisplayUIObject& escort = BuildEscortSlot(fleet, name);
+            escort.GetNode().SetLocalScale(0.5f);
+            displayer.m_SubShipUIDisplayObject.push_back(&escort);
+        } else {
+            Sprite& escort = kit::Picture(fleet, name, {0, 0}, "", {78, 66});
+            escort.GetNode().SetLocalScale(0.5f);
+            displayer.m_SubShipUIDisplayObject.push_back(&escort);
+        }
     }
+    return displayer;
 }
 
 /// `captainSide` is -1 for the captain on the left, 1 on the right.
@@ -39,7 +52,8 @@ Side& BuildSide(PVPUI_DetailUI& panel, std::string name, float y, std::string_vi
     side.m_CharacterSpecialSprite = &kit::Picture(side, "Ability", {x, -60}, "", {46, 46});
     side.m_CharacterLabel =
         &kit::Text(side, "CaptainName", {x, -102}, kit::kOnWood.Sized(16).Coloured(kit::kGold).Within(120));
-    BuildFleet(side, -65 * captainSide);
+    side.m_CountLabel = &kit::Text(side, "Count", {x, -128}, kit::kOnWood.Sized(14).Within(120));
+    side.m_ShipDisplayer = &BuildFleet<std::remove_pointer_t<decltype(side.m_ShipDisplayer)>>(side, -65 * captainSide);
     return side;
 }
 
@@ -48,7 +62,7 @@ Side& BuildSide(PVPUI_DetailUI& panel, std::string name, float y, std::string_vi
 PVPUI_DetailUI& BuildPVPDetail(PVPUI& screen) {
     constexpr float kActionY = -300;
     auto& panel = kit::Hide(kit::Group(screen, "Detail")).Add<PVPUI_DetailUI>();
-    BuildPVPTitle(panel, kTextTitle, kPVPSubtitleColour);
+    panel.m_TitleLabel = &BuildPVPTitle(panel, kTextTitle, kPVPSubtitleColour);
     BuildPVPCloseButton(panel);
     panel.m_OppUI = &BuildSide<PVPUI_Detail_OppUI>(panel, "Opponent", 174, kit::kLacquer, 1);
     panel.m_PlayerUI = &BuildSide<PVPUI_Detail_PlayerUI>(panel, "Player", -118, kit::kIndigo, -1);

@@ -43,8 +43,9 @@ LuckyPresentItemObject& BuildChest(Node& window, int index) {
 
     chest.m_EffectSprite2 = &kit::Panel(root, "Picked", {0, -10}, {124, 156}, "card_selected").GetNode();
     chest.m_EffectSprite = &kit::PopIn(kit::Shine(root, "Shine", {0, 0}, 170));
-    Node& closed = kit::Picture(root, "Closed", {0, 0}, "chest_premium", {120, 104}).GetNode();
-    chest.m_PresentAlphaAnim = &closed.Add<TweenAlpha>(1.0f, 0.0f, TweenTiming{.duration = 0.5f});
+    chest.m_PresentImage = &kit::Picture(root, "Closed", {0, 0}, "chest_premium", {120, 104});
+    chest.m_PresentAlphaAnim =
+        &chest.m_PresentImage->GetNode().Add<TweenAlpha>(1.0f, 0.0f, TweenTiming{.duration = 0.5f});
 
     chest.m_Reward = &kit::Group(root, "Reward");
     kit::PopIn(*chest.m_Reward);
@@ -135,7 +136,11 @@ PresentSendAlertPopupView& BuildPresentSendAlert(Node& parent) {
 }
 
 RewardChocolateAlertView& BuildRewardMessage(Node& parent) {
-    return BuildNotice(parent, "RewardMessage", &RewardChocolateAlertView::OnClickRewardChocolateAlertViewOkButton);
+    auto& view =
+        BuildNotice(parent, "RewardMessage", &RewardChocolateAlertView::OnClickRewardChocolateAlertViewOkButton);
+    view.m_RewardIconSprite =
+        &kit::Picture(*view.m_MessageLabel->GetNode().Parent(), "RewardIcon", {0, 30}, "icon_gold");
+    return view;
 }
 
 FriendMessagePanel& BuildFriendMessages(Node& parent) {

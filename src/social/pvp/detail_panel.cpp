@@ -1,11 +1,14 @@
 #include "social/pvp/detail_panel.h"
 
+#include <algorithm>
+
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
@@ -27,67 +30,107 @@ using Images = ImageResourceManager;
 constexpr float kFormationUnitsPerWorldUnit = 10;
 constexpr float kPlayerSpread = 0.65f;
 constexpr float kOpponentSpread = 0.5f;
+constexpr int kTextTitle = 260;
 
 /// A balance row that does not exist names text 0.
 std::string NameText(int id) {
     return id != 0 ? Text(id) : "";
 }
 
-}  // namespace
-
-void PVPUI_Detail_Side::ShowCaptain(std::string_view nickname, int character) {
-    const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(character);
-    m_PlayerNickNameLabel->SetText(nickname);
-    m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index));
-    m_CharacterSprite->SetSpriteIfKnown(Images::GetPVPCharacterImageName(character));
-    m_CharacterSpecialSprite->SetSpriteIfKnown(Images::GetMainUICharacterAbilityImageName(character));
+/// Where an escort of the formation sits, `spread` times its offset from the flagship.
+Vec3 EscortPlace(const Sprite& flagship, const SubShipTacTic& formation, int slot, float spread, Vec2 worldUnit) {
+    const Vec2 offset = formation.ShipPos(slot) / kFormationUnitsPerWorldUnit * spread;
+    return flagship.GetNode().LocalPosition() + Vec3(offset * worldUnit, 0);
 }
 
-void PVPUI_Detail_Side::ShowFormation(int flagship, int tactic, float spread) {
-    const SubShipTacTic formation = Managers::GameBalanceData()->GetSubShipTactic(tactic);
-    m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(flagship));
-    m_TacticLabel->SetText("<" + NameText(formation.TacticNameTextIndex) + ">");
+std::string TacticName(const SubShipTacTic& formation) {
+    return "<" + NameText(formation.TacticNameTextIndex) + ">";
+}
 
+}  // namespace
+
+void PVPUI_ShipDisplayer::Init() {
     int slot = 0;
-    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
-        display->Init(++slot);
-        const Vec2 offset = formation.ShipPos(slot) / kFormationUnitsPerWorldUnit * spread;
-        display->GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() +
-                                            Vec3(offset * m_WorldUnit, 0));
+    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) display->Init(++slot);
+    m_DisplayTacticIndex = Managers::UserData()->GetCurrentGameCharacter().SelectedTactic;
+    UpdateUI();
+}
+
+void PVPUI_ShipDisplayer::UpdateUI() {
+    UserDataManager& player = *Managers::UserData();
+    const GameBalanceDataManager& balance = *Managers::GameBalanceData();
+    m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.GetCurrentUserShipData().IndexNumber));
+
+    const GameCharacter character = player.GetCurrentGameCharacter();
+    m_DisplayTacticIndex = character.SelectedTactic;
+    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
+
+    const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount, m_SubShipUIDisplayObject.size());
+    for (int slot = 1; slot <= slots; ++slot) {
+        SubShipDisplayUIObject& display = *m_SubShipUIDisplayObject[slot - 1];
+        if (slot > player.SubShipEquipAvailableSlotCount) {
+            display.UpdateUI(true, false, 0);
+            continue;
+        }
+        const int escort = player.GetEquipedSubShipIndex(slot);
+        display.UpdateUI(false, escort != 0, escort);
     }
+
+    const SubShipTacTic formation = balance.GetSubShipTactic(m_DisplayTacticIndex);
+    for (int j = 0; j < std::ssize(m_SubShipUIDisplayObject); ++j) {
+        SubShipDisplayUIObject& display = *m_SubShipUIDisplayObject[j];
+        display.GetNode().SetLocalPosition(
+            EscortPlace(*m_PlayerShipSprite, formation, j + 1, kPlayerSpread, m_WorldUnit));
+        display.SetActive(j < usableSlots);
+    }
+    m_TacticLabel->SetText(TacticName(formation));
+}
+
+void PVPUI_ShipDisplayerOpp::Init(const UserInfoData& _userinfodata) {
+    m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(_userinfodata.ShipIndex));
+
+    std::vector<int> escorts = _userinfodata.SubShipIndexList();
+    escorts.resize(m_SubShipUIDisplayObject.size());
+    for (std::size_t j = 0; j < m_SubShipUIDisplayObject.size(); ++j) {
+        Sprite& sprite = *m_SubShipUIDisplayObject[j];
+        sprite.SetActive(escorts[j] != 0);
+        if (escorts[j] != 0) sprite.SetSpriteIfKnown(Images::GetMainUISubShipImageName(escorts[j]));
+    }
+
+    const SubShipTacTic formation = Managers::GameBalanceData()->GetSubShipTactic(_userinfodata.TacticIndex);
+    for (int j = 0; j < std::ssize(m_SubShipUIDisplayObject); ++j) {
+        m_SubShipUIDisplayObject[j]->GetNode().SetLocalPosition(
+            EscortPlace(*m_PlayerShipSprite, formation, j + 1, kOpponentSpread, m_WorldUnit));
+    }
+    m_TacticLabel->SetText(TacticName(formation));
+}
+
+void PVPUI_Detail_Side::ShowCaptain(int character) {
+    const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(character);
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetPVPCharacterImageName(character));
+    m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index));
+    m_CharacterSpecialSprite->SetSpriteIfKnown(Images::GetMainUICharacterAbilityImageName(character));
 }
 
 void PVPUI_Detail_PlayerUI::InitUI() {
     UserDataManager& player = *Managers::UserData();
-    const GameCharacter character = player.GetCurrentGameCharacter();
-    ShowCaptain(player.UserNickName, character.IndexNumber);
-    ShowFormation(player.GetCurrentUserShipData().IndexNumber, character.SelectedTactic, kPlayerSpread);
-
-    const int usableSlots =
-        Managers::GameBalanceData()->GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
-    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
-        const bool locked = display->SlotIndex > player.SubShipEquipAvailableSlotCount;
-        const int escort = locked ? 0 : player.GetEquipedSubShipIndex(display->SlotIndex);
-        display->UpdateUI(locked, escort != 0, escort);
-        display->SetActive(display->SlotIndex <= usableSlots);
-    }
+    m_PlayerNickNameLabel->SetText(player.UserNickName);
+    m_ShipDisplayer->Init();
+    ShowCaptain(player.GetCurrentGameCharacter().IndexNumber);
 }
 
-void PVPUI_Detail_OppUI::InitUI(const UserInfoData& opponent) {
-    ShowCaptain(opponent.UserNickName, opponent.CharacterIndex);
-    ShowFormation(opponent.ShipIndex, opponent.TacticIndex, kOpponentSpread);
+void PVPUI_Detail_OppUI::InitUI(const UserInfoData& _userinfodata) {
+    m_PlayerNickNameLabel->SetText(_userinfodata.UserNickName);
+    m_ShipDisplayer->Init(_userinfodata);
+    ShowCaptain(_userinfodata.CharacterIndex);
+}
 
-    std::vector<int> escorts = opponent.SubShipIndexList();
-    escorts.resize(m_SubShipUIDisplayObject.size());
-    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
-        const int escort = escorts[display->SlotIndex - 1];
-        display->UpdateUI(false, escort != 0, escort);
-        display->SetActive(escort != 0);
-    }
+void PVPUI_DetailUI::OnCreate() {
+    m_TitleLabel->SetText(COLOR_MAIN_SUBTITLE + Text(kTextTitle));
 }
 
 void PVPUI_DetailUI::InitUI() {
-    const UserInfoData& opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
+    const UserInfoData opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
     m_PlayerUI->InitUI();
     m_OppUI->InitUI(opponent);
     m_RewardLabel->SetText(ValueText(opponent.RewardAmount));

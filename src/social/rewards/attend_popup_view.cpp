@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/constant_codes.h"
 #include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
 #include "foundation/images/image_resource_manager.h"
@@ -48,13 +49,27 @@ void AttendPopupViewObject::Init(int day, int itemCode, int amount, State state)
     if (state == State::Today) m_CheckAnimation->Restart();
 }
 
+void AttendPopupView::OnCreate() {
+    m_TitleLabel->SetText(COLOR_ATTEND_TITLE + Text(kTextAttendTitle));
+}
+
 bool AttendPopupView::Show_AttendPopupView(std::string_view extension) {
     const auto week = Attendance::FromExtension(extension);
     SetActive(week.has_value());
     if (!week) return false;
 
+    const Json attend = Json::ParseOrNull(extension)["attend"];
+    strSet_index = attend["set_index"].AsText();
+    strDay = attend["day"].AsText();
+    strIs_init = attend["is_init"].AsText();
+    intDay = week->today;
+    for (int day = 0; day < Attendance::kDays; ++day) {
+        const Json& item = attend["items"].Items()[day];
+        array_Stritem_code[day] = item["item_code"].AsText();
+        array_Stritem_count[day] = item["count"].AsText();
+    }
+
     using State = AttendPopupViewObject::State;
-    m_TitleLabel->SetText(COLOR_ATTEND_TITLE + Text(kTextAttendTitle));
     for (int day = 0; day < Attendance::kDays; ++day) {
         const State state = day > week->today ? State::Later : day == week->today ? State::Today : State::Earlier;
         AttendObjectList[day]->Init(day + 1, week->rewards[day].code, week->rewards[day].count, state);
@@ -66,9 +81,21 @@ bool AttendPopupView::Show_AttendPopupView(std::string_view extension) {
 void AttendPopupView::OnClickButton_Confirm() {
     if (!m_Reward) return;
     PlayButtonFX();
-    GrantSupplies(*m_Reward);
+    SetUserData_AttendReward(*m_Reward);
     m_Reward.reset();
     Managers::DataStream()->Save({*this, &AttendPopupView::OnSaved}, /*attendanceComplete=*/true);
+}
+
+bool AttendPopupView::SetUserData_AttendReward(Gift gift) {
+    switch (gift.code) {
+        case VX730_ITEM_HEART:
+        case VX730_ITEM_COIN:
+        case VX730_ITEM_JEWEL:
+        case VX730_ITEM_SHOUT:
+        case VX730_ITEM_SINGIJEON:
+        case VX730_ITEM_REVIVE: return GrantSupplies(gift);
+        default: return false;
+    }
 }
 
 void AttendPopupView::OnSaved(int code) {

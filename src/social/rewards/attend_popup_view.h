@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -50,6 +51,15 @@ public:
     /// After that report, once the popup has closed: the lobby goes on with the player's arrival.
     Slot<> Confirmed;
 
+    // The offer as the answer gave it.
+    std::string strSet_index;
+    std::string strDay;
+    std::string strIs_init;
+    std::array<std::string, Attendance::kDays> array_Stritem_code;
+    std::array<std::string, Attendance::kDays> array_Stritem_count;
+    /// Today's place in the week, from 0.
+    int intDay = 0;
+
     /// False, and the popup stays hidden, when the extension offers no reward.
     bool Show_AttendPopupView(std::string_view extension);
     void Hide_AttendPopupView() { SetActive(false); }
@@ -60,7 +70,12 @@ public:
     /// Confirms. True when the popup took the key.
     bool OnEscapePress();
 
+protected:
+    void OnCreate() override;
+
 private:
+    /// Today's torpedoes, gold, crystals or battle item; false for anything else, which the week shows but grants not.
+    bool SetUserData_AttendReward(Gift gift);
     void OnSaved(int code);
 
     /// Until it is granted.

@@ -1,5 +1,6 @@
 #include "social/rewards/experience_popup_view.h"
 
+#include "engine/render/picture.h"
 #include "engine/storage/prefs.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
@@ -16,7 +17,13 @@ using namespace Constant;
 void ExperiencePopupView::Show_ExperiencePopupView(std::string experienceIndex, std::string imageUrl) {
     SetActive(true);
     strExperienceIndex = std::move(experienceIndex);
-    StartRoutine(FetchPicture(std::move(imageUrl), _ExperienceTexture));
+    StartRoutine(DownloadImage(std::move(imageUrl)));
+}
+
+Routine ExperiencePopupView::DownloadImage(std::string url) {
+    auto fetch = FetchPicture(std::move(url), _ExperienceTexture);
+    co_await fetch;
+    _tex2D = _ExperienceTexture->m_Picture;
 }
 
 void ExperiencePopupView::OnClickButton_Confirm() {

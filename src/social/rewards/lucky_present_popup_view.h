@@ -18,7 +18,8 @@ public:
     Node* m_Reward = nullptr;
     Sprite* m_ItemImage = nullptr;
     Label* m_ItemLabel = nullptr;
-    /// The closed chest's fading.
+    /// The closed chest, and its fading.
+    Sprite* m_PresentImage = nullptr;
     Tween* m_PresentAlphaAnim = nullptr;
     // For the chest that was picked.
     Tween* m_EffectSprite = nullptr;

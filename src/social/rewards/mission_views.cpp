@@ -15,6 +15,8 @@
 namespace corvallen {
 namespace {
 
+// The reward and progress labels have texts of their own: ids 171 to 173 already belong to the alert box's
+// "purchase complete", torpedo-refill and recharge-time messages, which would name no reward and no progress.
 constexpr int kTextCrystalReward = 2640;
 constexpr int kTextGoldReward = 2641;
 constexpr int kTextInOneBattle = 2642;
@@ -46,6 +48,7 @@ void MissionPopupViewListBoxObject::LoadMissionPopupViewListBoxObject(int missio
 }
 
 void MissionPopupViewListBoxObject::SetMissionPopupViewListBoxObject() {
+    if (Managers::UserData() == nullptr || Managers::GameMissionData() == nullptr) return;
     const UserDataManager& player = *Managers::UserData();
     const GameMissionDataManager& table = *Managers::GameMissionData();
     const GameMissionData mission = player.GetGameMissionData(_missionGradeType);

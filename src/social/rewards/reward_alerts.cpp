@@ -14,6 +14,8 @@ namespace {
 
 using namespace Constant;
 
+constexpr Vec3 kMessagePlace{0, 30, -0.1f};
+
 struct SendAlert {
     int type;
     BuiltInText message;
@@ -38,6 +40,7 @@ void PresentSendAlertPopupView::SetPresentSendAlertPopupView() {
     const SendAlert* alert = std::ranges::find(kSendAlerts, _alertType, &SendAlert::type);
     if (alert == std::end(kSendAlerts)) return;
     PlayFX(FX_SOUND::FX_Etc_Alert);
+    if (Managers::UserData() == nullptr) return;
     m_MessageLabel->SetText(alert->message(Managers::UserData()->LanguageCode));
 }
 
@@ -51,8 +54,10 @@ void PresentSendAlertPopupView::OnClickPresentSendAlertPopupViewOkButton() {
     PresentSendAlertPopupViewDelegate(*this, _alertType);
 }
 
-void RewardChocolateAlertView::LoadRewardChocolateAlertView(std::string_view alertMessage) {
+void RewardChocolateAlertView::LoadRewardChocolateAlertView(int, std::string_view alertMessage) {
     SetActive(true);
+    m_RewardIconSprite->SetActive(false);
+    m_MessageLabel->GetNode().SetLocalPosition(kMessagePlace);
     m_MessageLabel->SetText(alertMessage);
 }
 

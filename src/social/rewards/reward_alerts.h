@@ -30,11 +30,13 @@ private:
 /// Shows the server's message about a reward that came with the login.
 class RewardChocolateAlertView : public Component {
 public:
+    Sprite* m_RewardIconSprite = nullptr;
     Label* m_MessageLabel = nullptr;
     Slot<RewardChocolateAlertView&> RewardChocolateAlertViewDelegate;
 
     void InitLoadRewardChocolateAlertView() { SetActive(false); }
-    void LoadRewardChocolateAlertView(std::string_view alertMessage);
+    /// The message says it all: the count is not shown.
+    void LoadRewardChocolateAlertView(int chocolateNum, std::string_view alertMessage);
     void RemoveRewardChocolateAlertView() { SetActive(false); }
     void OnClickRewardChocolateAlertViewOkButton();
 };

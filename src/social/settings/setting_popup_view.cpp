@@ -35,10 +35,15 @@ std::string InquiryLink(std::string_view nickname) {
     const std::string_view subject = korean ? "겔무 문의" : "Corvallen QnA";
     const std::string_view form = korean ? "게임명: 겔무\n닉네임: &mark" : "App Name: Corvallen\nNickname: &mark";
     const std::string body = TextManager::GetReplaceString(form, nickname) + "\n\n\n";
-    return "mailto:" + SupportAddress + QNA_Subject_STR + UrlEncode(subject) + QNA_Body_STR + UrlEncode(body);
+    return "mailto:" + SupportAddress + QNA_Subject_STR + SettingPopupView::MyEscapeURL(subject) + QNA_Body_STR +
+           SettingPopupView::MyEscapeURL(body);
 }
 
 }  // namespace
+
+std::string SettingPopupView::MyEscapeURL(std::string_view text) {
+    return UrlEncode(text);
+}
 
 void SettingPopupViewToggleObject::Init(std::string_view name, bool option) {
     m_OptionNameLabel->SetText(name);
@@ -56,7 +61,10 @@ void SettingPopupView::LoadSettingPopupView() {
 }
 
 void SettingPopupView::Init() {
-    const UserDataManager& player = *Managers::UserData();
+    const UserDataManager* manager = Managers::UserData();
+    m_InitButton->SetActive(VALTEST1);
+    if (manager == nullptr) return m_UserIDLabel->SetText(COLOR_SETTING_OPTION + "ID: ");
+    const UserDataManager& player = *manager;
     m_TitleLabel->SetText(COLOR_SETTING_TITLE + Text(kTextTitle));
     m_SoundOption->Init(COLOR_SETTING_OPTION + Text(kTextSound), player.SoundFlag());
     m_VibrateOption->Init(COLOR_SETTING_OPTION + Text(kTextVibration), player.VibrateFlag);
@@ -64,7 +72,6 @@ void SettingPopupView::Init() {
     m_QNALabel->SetText(COLOR_SETTING_QNA + Text(kTextInquiry));
     m_TutorialLabel->SetText(COLOR_SETTING_QNA + Text(kTextTutorial));
     m_UserIDLabel->SetText(COLOR_SETTING_OPTION + "ID: " + player.UserID.substr(0, kShownIdLength));
-    m_InitButton->SetActive(VALTEST1);
 }
 
 void SettingPopupView::OnClickSoundButton() {
@@ -125,6 +132,7 @@ void SettingSelectLanguagePopupView::AddToggle(Toggle& toggle) {
 }
 
 void SettingSelectLanguagePopupView::OnCreate() {
+    if (Managers::UserData() == nullptr) return;
     Choose(ToggleName(Managers::UserData()->LanguageCode));
 }
 
@@ -143,7 +151,7 @@ void SettingSelectLanguagePopupView::OnActivate(bool active, std::string_view to
     const auto* code = std::ranges::find(kLanguageCodes, toggleName, ToggleName);
     if (!active || code == std::end(kLanguageCodes) || std::exchange(_isInitCheck, false)) return;
     PlayButtonFX();
-    Managers::UserData()->SaveLangueCode(*code);
+    if (Managers::UserData() != nullptr) Managers::UserData()->SaveLangueCode(*code);
 }
 
 }  // namespace corvallen

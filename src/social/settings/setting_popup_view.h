@@ -45,7 +45,12 @@ public:
 
     void OnClickSoundButton();
     void OnClickVibrateButton();
+    /// The push row only shows the flag that the player's data holds.
+    void OnClick_SetPush() {}
+    void Process_Network_GetPushOnOff() {}
     void OnClick_QnA_Button();
+    /// Escaped for a link, with spaces as "%20", never as "+".
+    static std::string MyEscapeURL(std::string_view text);
     void OnClickTutorialButton();
     void OnClickSettingPopupViewOkButton();
     /// For developers: back to the first ships and stages, without gold. Nothing is saved.

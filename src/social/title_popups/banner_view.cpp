@@ -31,10 +31,19 @@ void BannerView::InitLoadBannerView() {
     SetActive(false);
 }
 
-void BannerView::LoadBannerView(BannerData banner) {
+void BannerView::LoadBannerView(std::string imageBannerURL, std::string imageBannerLink, bool imageBannerLinkEnable,
+                                int imageBannerType, std::string imageBannerEventIndex) {
     SetActive(true);
-    m_Banner = std::move(banner);
-    SetBannerView(m_Banner.imageUrl);
+    _imageBannerURL = std::move(imageBannerURL);
+    _imageBannerLink = std::move(imageBannerLink);
+    _imageBannerLinkEnable = imageBannerLinkEnable;
+    _imageBannerType = imageBannerType;
+    _imageBannerEventIndex = std::move(imageBannerEventIndex);
+    StartRoutine(DownloadURLImage(_imageBannerURL));
+}
+
+void BannerView::SetBannerView(std::string imageBannerURL, std::string, bool, int, std::string) {
+    StartRoutine(DownloadURLImage(std::move(imageBannerURL)));
 }
 
 Routine BannerView::DownloadURLImage(std::string url) {
@@ -73,19 +82,23 @@ void BannerView::OnClickBannerViewControlButton() {
 }
 
 void BannerView::OnClickBannerViewContentsButton() {
-    if (m_Banner.linkEnable) {
+    if (_imageBannerLinkEnable) {
         PlayButtonFX();
-        if (m_Banner.type == BannerData::kEventReward) ClaimReward();
-        if (m_Banner.type == BannerData::kLink) OpenWebLink(m_Banner.link);
+        if (_imageBannerType == kTypeEventReward) ClaimReward();
+        if (_imageBannerType == kTypeLink) OpenWebLink(_imageBannerLink);
     }
     BannerViewCloseAni();
 }
 
 void BannerView::ClaimReward() {
     BannerViewDelegate(*this, "", PopupState::kBusy);
+    // Without a request to wait for, the title would stay busy for ever.
+    if (Managers::DataStream() == nullptr || Managers::UserData() == nullptr) {
+        return BannerViewDelegate(*this, "", PopupState::kIdle);
+    }
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_CheckAndUpdateUser.Set(*this, &BannerView::OnRewardAnswer);
-    StartRoutine(stream.Network_CheckAndUpdateUser(Managers::UserData()->GetUserDataStruct(), m_Banner.eventIndex));
+    StartRoutine(stream.Network_CheckAndUpdateUser(Managers::UserData()->GetUserDataStruct(), _imageBannerEventIndex));
 }
 
 void BannerView::OnRewardAnswer(const std::string& extension, int code) {
@@ -96,7 +109,7 @@ void BannerView::OnRewardAnswer(const std::string& extension, int code) {
         BannerViewDelegate(*this, message, PopupState::kMessage);
     }
     BannerViewDelegate(*this, "", PopupState::kIdle);
-    if (ok || code == Constant::NETWORK_RESULTCODE_Error_Result_False) OpenWebLink(m_Banner.link);
+    if (ok || code == Constant::NETWORK_RESULTCODE_Error_Result_False) OpenWebLink(_imageBannerLink);
 }
 
 }  // namespace corvallen

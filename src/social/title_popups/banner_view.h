@@ -8,30 +8,23 @@ namespace corvallen {
 
 class PictureView;
 
-/// The title's banner, as the server describes it.
-struct BannerData {
-    static constexpr int kLink = 1;
-    static constexpr int kEventReward = 2;
-
-    std::string imageUrl;
-    std::string link;
-    /// Without this a tap only folds the banner away.
-    bool linkEnable = false;
-    int type = 0;
-    std::string eventIndex;
-};
-
 /// A picture that hangs from the top of the screen. It slides in once it has been fetched, and its arrow folds it away.
 class BannerView : public Component {
 public:
+    static constexpr int kTypeLink = 1;
+    static constexpr int kTypeEventReward = 2;
+
     PictureView* _bannerViewContentsTexture = nullptr;
     Node* _bannerControlButtonArrow = nullptr;
     /// `PopupState::kBusy`, `kIdle`, or `kMessage` with a reward's text.
     Slot<BannerView&, const std::string&, int> BannerViewDelegate;
 
     void InitLoadBannerView();
-    void LoadBannerView(BannerData banner);
-    void SetBannerView(std::string imageUrl) { StartRoutine(DownloadURLImage(std::move(imageUrl))); }
+    void LoadBannerView(std::string imageBannerURL, std::string imageBannerLink, bool imageBannerLinkEnable,
+                        int imageBannerType, std::string imageBannerEventIndex);
+    /// Fetches the picture again; the values stay as they are.
+    void SetBannerView(std::string imageBannerURL, std::string imageBannerLink, bool imageBannerLinkEnable,
+                       int imageBannerType, std::string imageBannerEventIndex);
     void RemoveBannerView() { SetActive(false); }
 
     void BannerViewOpenAni() { StartSlide(true); }
@@ -51,7 +44,12 @@ private:
     void ClaimReward();
     void OnRewardAnswer(const std::string& extension, int code);
 
-    BannerData m_Banner;
+    std::string _imageBannerURL;
+    std::string _imageBannerLink;
+    /// Without this a tap only folds the banner away.
+    bool _imageBannerLinkEnable = false;
+    int _imageBannerType = 0;
+    std::string _imageBannerEventIndex;
     RoutineHandle m_Slide;
     bool _isOpen = false;
     bool _isTouchControlButton = false;

@@ -20,18 +20,24 @@ constexpr float kSecondsBeforeOpening = 0.1f;
 }  // namespace
 
 void EventPopupView::PopupView_Initialize() {
-    _noticeNEventIndicatorView->InitLoadIndicatorPopupView();
+    _noticeNEventIndicatorView->InitLoadNoticeNEventIndicatorView();
     SetActive(false);
 }
 
 Routine EventPopupView::PopupView_Show(int popupType, int index, std::string imageUrl, std::string link) {
     co_await Seconds{kSecondsBeforeOpening};
     SetActive(true);
+    _checkImage_Sprite->SetActive(false);
     m_intPopupType = popupType;
     m_intIndex = index;
+    m_strImageURL = std::move(imageUrl);
     m_strLink = std::move(link);
-    SetTodayHide(false);
-    StartRoutine(FetchPicture(std::move(imageUrl), _noticeTexture, _noticeNEventIndicatorView));
+    m_boolTodayHide_Check = false;
+    if (!m_strImageURL.empty()) StartRoutine(DownloadURLImage(m_strImageURL));
+}
+
+Routine EventPopupView::DownloadURLImage(std::string urlString) {
+    return FetchPicture(std::move(urlString), _noticeTexture, _noticeNEventIndicatorView);
 }
 
 void EventPopupView::PopupView_Remove() {
@@ -82,23 +88,25 @@ bool EventPopupView::OnEscapePress() {
 }
 
 void NoticePopupView::InitLoadNoticePopupView() {
-    _noticeNEventIndicatorView->InitLoadIndicatorPopupView();
+    _noticeNEventIndicatorView->InitLoadNoticeNEventIndicatorView();
     m_LinkButton->SetActive(false);
     SetActive(false);
 }
 
 void NoticePopupView::LoadNoticePopupViewView(int noticeIndex, std::string imageUrl, bool moreButtonEnable,
-                                              std::string link) {
+                                              int moreButtonPosition, std::string link) {
     SetActive(true);
-    SetNoticePopupView(noticeIndex, std::move(imageUrl), moreButtonEnable, std::move(link));
+    SetNoticePopupView(noticeIndex, std::move(imageUrl), moreButtonEnable, moreButtonPosition, std::move(link));
 }
 
 void NoticePopupView::SetNoticePopupView(int noticeIndex, std::string imageUrl, bool moreButtonEnable,
-                                         std::string link) {
+                                         int moreButtonPosition, std::string link) {
     m_NoticeIndex = noticeIndex;
+    m_NoticeImageURL = std::move(imageUrl);
+    m_NoticeMoreButtonPosition = moreButtonPosition;
     m_NoticeLink = std::move(link);
     m_LinkButton->SetActive(moreButtonEnable);
-    StartRoutine(DownloadURLImage(std::move(imageUrl)));
+    StartRoutine(DownloadURLImage(m_NoticeImageURL));
 }
 
 Routine NoticePopupView::DownloadURLImage(std::string url) {

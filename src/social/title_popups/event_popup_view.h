@@ -9,8 +9,17 @@ namespace corvallen {
 class PictureView;
 class Sprite;
 
+/// The busy indicator's spinner, turning in the place of a picture that is on its way.
+using NoticeNEventIndicatorViewIconSprite = IndicatorIconSprite;
+
 /// The busy indicator again, without its cover, in the place of a picture that is on its way.
-using NoticeNEventIndicatorView = IndicatorPopupView;
+class NoticeNEventIndicatorView : public IndicatorPopupView {
+public:
+    void InitLoadNoticeNEventIndicatorView() { InitLoadIndicatorPopupView(); }
+    void LoadNoticeNEventIndicatorView() { LoadIndicatorPopupView(); }
+    void SetNoticeNEventIndicatorView() { SetIndicatorPopupView(); }
+    void RemoveNoticeNEventIndicatorView() { RemoveIndicatorPopupView(); }
+};
 
 /// Shows one picture of the server's: a notice, an event or a promotion. A tap on it follows its link.
 class EventPopupView : public Component {
@@ -26,6 +35,7 @@ public:
     Routine PopupView_Show(int popupType, int index, std::string imageUrl, std::string link);
     void PopupView_Remove();
     int Index() const { return m_intIndex; }
+    Routine DownloadURLImage(std::string urlString);
 
     void OnClick_ViewCheck();
     void OnClick_Close();
@@ -39,6 +49,7 @@ private:
 
     int m_intPopupType = 0;
     int m_intIndex = 0;
+    std::string m_strImageURL;
     std::string m_strLink;
     bool m_boolTodayHide_Check = false;
 };
@@ -54,8 +65,11 @@ public:
     Slot<NoticePopupView&, int> NoticePopupViewDelegate;
 
     void InitLoadNoticePopupView();
-    void LoadNoticePopupViewView(int noticeIndex, std::string imageUrl, bool moreButtonEnable, std::string link);
-    void SetNoticePopupView(int noticeIndex, std::string imageUrl, bool moreButtonEnable, std::string link);
+    /// The link button stays where the layout put it, whatever `moreButtonPosition` says.
+    void LoadNoticePopupViewView(int noticeIndex, std::string imageUrl, bool moreButtonEnable, int moreButtonPosition,
+                                 std::string link);
+    void SetNoticePopupView(int noticeIndex, std::string imageUrl, bool moreButtonEnable, int moreButtonPosition,
+                            std::string link);
 
     void OnClickNoticePopupViewCheckButton();
     void OnClickNoticePopupViewOkButton();
@@ -65,6 +79,8 @@ private:
     Routine DownloadURLImage(std::string url);
 
     int m_NoticeIndex = 0;
+    std::string m_NoticeImageURL;
+    int m_NoticeMoreButtonPosition = 0;
     std::string m_NoticeLink;
     bool m_Checked = false;
 };

@@ -15,6 +15,7 @@ void UpdateInfoPopupView::LoadUpdateInfoPopupView() {
 }
 
 void UpdateInfoPopupView::SetUpdateInfoPopupView() {
+    if (Managers::UserData() == nullptr) return;
     m_TextLabel->SetText(Constant::UpdateInfoPopupViewTextLabelString(Managers::UserData()->LanguageCode));
 }
 

@@ -53,14 +53,14 @@ TEST_F(FightTest, EachFleetStandsInItsFormationAtItsOwnSpread) {
             SCOPED_TRACE(fmt::format("{} {}", side, slot));
             const Node& escort = Part(fmt::format("{}Slot{}", fleet, slot));
             const Vec2 offset = Vec2(escort.LocalPosition() - Part(fleet + "Flagship").LocalPosition()) /
-                                Screen().m_DetailUI->m_OppUI->m_WorldUnit;
+                                Screen().m_DetailUI->m_OppUI->m_ShipDisplayer->m_WorldUnit;
             EXPECT_LT(glm::distance(offset, Balance().GetSubShipTactic(tactic).ShipPos(slot) * spread / 10.0f), 1e-4f);
             EXPECT_EQ(escort.IsActiveSelf(), shown[slot - 1]);
         }
     };
     expectFleet("Player", 1, 0.65f, {true, true, false, false});
     expectFleet("Opponent", 4, 0.5f, {false, true, false, true});
-    EXPECT_EQ(SpriteAt("Detail/Opponent/Sea/Fleet/Slot2/Ship"), "PlayerSubShip_7");
+    EXPECT_EQ(SpriteAt("Detail/Opponent/Sea/Fleet/Slot2"), "PlayerSubShip_7");
 }
 
 }  // namespace
