@@ -164,6 +164,18 @@ TEST_F(SubmarineTest, FeverAndGameOverEndTheBlinkAtOnce) {
     }
 }
 
+// Each fade holds its last alpha for a frame, and a cycle ends one frame after its fade-in: about 2.1 s in all.
+TEST_F(SubmarineTest, TheBlinkHoldsAFrameAtTheEndOfEachFade) {
+    Submarine& submarine = AddSubmarine();
+    const Sprite& hull = submarine._submarineBody->Animator()->GetSprite();
+    submarine.InvincibilityActionStart();
+    int frames = 0;
+    for (; submarine.isInvincible() && frames < 1000; ++frames) RunFrames(1);
+    EXPECT_GE(frames, 123);
+    EXPECT_LE(frames, 127);
+    EXPECT_EQ(hull.Alpha(), 1);
+}
+
 TEST_F(SubmarineTest, AnEarlierBlinkDoesNotCutALaterOneShort) {
     Submarine& submarine = AddSubmarine();
     submarine.InvincibilityActionStart();

@@ -12,7 +12,7 @@ public:
     Handle<Submarine> _Submarine;
     float m_SpecialAttackDamage = 20;
 
-    bool IsPlaying() const { return m_IsPlaying; }
+    virtual bool IsPlaying() const { return m_IsPlaying; }
     virtual void Reset(Submarine& submarine, float damage) {
         _Submarine = submarine;
         m_SpecialAttackDamage = damage;
@@ -26,7 +26,8 @@ public:
     virtual float GetDamage(Node& /*object*/) { return 0; }
 
 protected:
-    virtual Routine ProcessSpecialAttack(float delaytime) = 0;
+    /// An attack without one of its own only waits a frame.
+    virtual Routine ProcessSpecialAttack(float /*delaytime*/) { co_await NextFrame{}; }
     /// Nothing without a submarine.
     void TellSubmarine(void (Submarine::*operation)()) const {
         if (_Submarine) (_Submarine.Get()->*operation)();

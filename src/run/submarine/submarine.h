@@ -129,6 +129,7 @@ public:
     // Set by the controller.
     Handle<SubweaponObject> _gameSubweapon1;
     Handle<SubweaponObject> _gameSubweapon2;
+    /// Steering allowed (`_isTouchable`).
     bool IsTouchable = true;
     /// The camera's view in world units, taken when the submarine is created.
     float screenSizeWidth = 0;
@@ -240,6 +241,8 @@ public:
     void setSubWeapon_Show();
 
     void OnCreate() override;
+    /// Hiding ends the state routine without its exit: the kept charge-up effect goes back to the pool here, or it
+    /// would never be handed back.
     void OnHide() override { EndCharging(); }
     void OnFrame() override;
     void OnFixedStep() override;

@@ -34,15 +34,15 @@ void SubmarineBody::AnimationPlay() {
 }
 
 void SubmarineBody::AnimationStop() {
-    if (_thisAnimationSprite) _thisAnimationSprite->Stop();
+    if (_thisAnimationSprite && _thisAnimationSprite->IsPlaying()) _thisAnimationSprite->Stop();
 }
 
 void SubmarineBody::AnimationPause() {
-    if (_thisAnimationSprite) _thisAnimationSprite->Pause();
+    if (_thisAnimationSprite && !_thisAnimationSprite->IsPaused()) _thisAnimationSprite->Pause();
 }
 
 void SubmarineBody::AnimationResume() {
-    if (_thisAnimationSprite) _thisAnimationSprite->Resume();
+    if (_thisAnimationSprite && _thisAnimationSprite->IsPaused()) _thisAnimationSprite->Resume();
 }
 
 void SubmarineBody::InvincibilityActionStart() {
@@ -74,16 +74,16 @@ Routine SubmarineBody::FadeInOutModule(float fadeInSec, float delaySec, float fa
         t += Time::Delta();
         const float alpha = 1 - t / fadeOutSec;
         SetAlpha(std::max(alpha, 0.f));
-        if (alpha <= 0) break;
         co_await NextFrame{};
+        if (alpha <= 0) break;
     }
     co_await Seconds{delaySec};
     for (float t = 0;;) {
         t += Time::Delta();
         const float alpha = t / fadeInSec;
         SetAlpha(std::min(alpha, 1.f));
-        if (alpha >= 1) break;
         co_await NextFrame{};
+        if (alpha >= 1) break;
     }
     co_await NextFrame{};
 }
