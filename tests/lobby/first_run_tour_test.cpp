@@ -3,7 +3,11 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/game_audio_object.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
+#include "foundation/text/text_manager.h"
+#include "lobby/select/stage_buttons.h"
+#include "lobby/shop/game_shop_parts.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "lobby/tutorial/main_tutorial_steps.h"
 #include "support/lobby_test.h"
@@ -54,6 +58,22 @@ TEST_F(FirstRunTourTest, OnlyTheItemStepsPagesSound) {
     EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_GameReady));
     Play("tap CloseBook/Next\ninclude steps/tour_to_the_shop.road");
     EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_Common)) << "the last page turn";
+}
+
+TEST_F(FirstRunTourTest, TheStepsWriteTheirWordsAndDrawTheirOwnStageAndShout) {
+    FirstRun();
+    TourToTheChoice();
+    const MainTutorial& tour = *Lobby().m_MainTutorial;
+    const auto& ship = *tour.m_ShipGameObject->Get<MainTutorial_Ship>();
+    EXPECT_EQ(ship.m_ExplainLabel3->Text(), COLOR_WHITE + Text(194));
+    const auto& formation = *tour.m_TacticGameObject->Get<MainTutorial_Tactic>();
+    EXPECT_EQ(formation.m_PressShipLabel->Text(), Text(195)) << "no colour tag";
+    EXPECT_EQ(ItemStep().m_Explain3Label2->Text(), COLOR_WHITE + Text(213));
+
+    const auto& map = *tour.m_SelectStageGameObject->Get<MainTutorial_StageSelect>();
+    EXPECT_EQ(map.m_StageSelectUIObject->Stage().Index, 1);
+    EXPECT_TRUE(map.m_StageSelectUIObject->m_CurrentStageSprite->IsActiveSelf());
+    EXPECT_TRUE(ItemStep().m_ShoutButton->m_ActiveSprite->IsActiveSelf()) << "drawn equipped by the tap";
 }
 
 TEST_F(FirstRunTourTest, TheCoinLabelFollowsTheShownGoldAndWritesZero) {

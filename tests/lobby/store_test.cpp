@@ -1,12 +1,14 @@
 #include <fstream>
 
 #include "engine/render/label.h"
+#include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/game_audio_object.h"
 #include "foundation/constant_codes.h"
 #include "foundation/managers.h"
 #include "lobby/purchase.h"
 #include "lobby/shop/payment_dialogs.h"
+#include "lobby/shop/payment_popup_info_view.h"
 #include "lobby/shop/payment_popup_view.h"
 #include "online/store/payment_manager.h"
 #include "platform/platform_services.h"
@@ -132,20 +134,47 @@ TEST_F(StoreTest, OnlyARowSoldForACurrencyReportsAnAttempt) {
     }
 }
 
-TEST_F(StoreTest, TheTabsAndARowThatAsksFirstSoundAsAnyOtherButton) {
+TEST_F(StoreTest, TheTabsAndARowThatAsksFirstAreSilentAndItsAnswerSounds) {
     const auto buttonSounds = [] {
         return std::ranges::any_of(Managers::Audio()->Voices(), [](const GameAudioObject* voice) {
             return voice->Holds(FX_SOUND::FX_Button_Common);
         });
     };
     Play("tap TopBar/Gold");
-    for (const char* button : {"CrystalTab", "GoldTab", "GoldShelf/Row1"}) {
+    for (const auto& [button, sounds] :
+         {std::pair{"CrystalTab", false}, {"GoldTab", false}, {"GoldShelf/Row1", false}}) {
         Play("wait 2");
         ASSERT_FALSE(buttonSounds());
         Play(std::string("tap ") + button);
-        EXPECT_TRUE(buttonSounds()) << button;
+        EXPECT_EQ(buttonSounds(), sounds) << button;
     }
-    Play("await Confirmation 0");
+    Play("await Confirmation 0\ntap Confirmation/Frame/Cancel");
+    EXPECT_TRUE(buttonSounds());
+}
+
+TEST_F(StoreTest, OnlyThePopupsOwnTabButtonsMoveTheMarks) {
+    Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
+    const auto marks = [] {
+        return std::pair{Store().m_GoldPopUpViewButton->SpriteName(), Store().m_JewelPopUpViewButton->SpriteName()};
+    };
+    const auto goldMarked = marks();
+    EXPECT_EQ(goldMarked.first, "main_tap_selected");
+
+    PaymentPopupInfoView& gold = *Store()._paymentPopupGoldInfoView;
+    PaymentPopupInfoView& crystals = *Store()._paymentPopupJewelInfoView;
+    gold.OnClickGoldInfoViewButton();
+    EXPECT_TRUE(gold.IsActiveSelf());
+    gold.OnClickJewelInfoViewButton();
+    EXPECT_TRUE(crystals.IsActiveSelf());
+    EXPECT_FALSE(gold.IsActiveSelf());
+    crystals.OnClickTorpedoInfoViewButton();
+    EXPECT_FALSE(crystals.IsActiveSelf());
+    EXPECT_EQ(marks(), goldMarked);
+
+    Store()._paymentPopupAlertView->LoadPaymentPopupAlertView(VX730_POPUP_RECHARGE_JEWEL);
+    Play("tap StoreAlert/Frame/Ok");
+    EXPECT_TRUE(crystals.IsActiveSelf());
+    EXPECT_EQ(marks(), goldMarked);
 }
 
 TEST_F(StoreTest, TheQuestionWritesItsPriceOutInFull) {

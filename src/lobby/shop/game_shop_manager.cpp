@@ -221,7 +221,7 @@ void GameShopManager::OnGameStartSaved(int resultCode) {
 // until the next write of the real crystals.
 void GameShopManager::OnClickExit() {
     PlayButtonFX();
-    Player().ShopDisplayGameCoin = Player().GameCoin();
+    if (Managers::UserData()) Player().ShopDisplayGameCoin = Player().GameCoin();
     Lobby().SwitchToStageSelectManager();
 }
 

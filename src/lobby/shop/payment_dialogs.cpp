@@ -73,9 +73,7 @@ void PaymentBuyConfirmView::LoadView(StoreShelf shelf, int rowIndex, bool show) 
     m_Shelf = shelf;
     m_PaymentButtonIndex = rowIndex;
     m_DescriptionLabel->SetText(Question(shelf, StoreRow(shelf, rowIndex)));
-    // The press that opens the question sounds here; one that buys unasked sounds through the OK.
     if (!show) return OnClickOkButton();
-    PlayButtonFX();
     ShowView();
 }
 

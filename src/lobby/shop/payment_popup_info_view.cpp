@@ -19,7 +19,8 @@ using namespace Constant;
 
 constexpr int kNoRow = -1;
 constexpr int kFirstLargePack = 4;
-constexpr FixedText kWonSign = "₩";
+/// Stands before the balance's price where the market has not told its own price text.
+constexpr FixedText kPriceSign = "\\";
 
 std::string PriceText(const PaymentBuyInfoBalance& row) {
     return GroupedOrZero(std::llround(row.PaymentItemValue.Get()));
@@ -35,7 +36,7 @@ void PaymentBuyButton::InitLoadPaymentBuyButton(StoreShelf shelf, int rowIndex) 
 
 void PaymentBuyButton::SetPaymentBuyButton(int rowIndex) {
     SetActive(rowIndex != kNoRow);
-    if (rowIndex == kNoRow) return;
+    if (rowIndex == kNoRow || !Managers::GameBalanceData()) return;
 
     const PaymentBuyInfoBalance row = StoreRow(m_Shelf, rowIndex);
     if (m_Shelf == StoreShelf::Torpedo) return DrawTorpedoes(row, rowIndex);
@@ -56,7 +57,7 @@ void PaymentBuyButton::DrawCurrency(const PaymentBuyInfoBalance& row, int rowInd
     m_OutLineSprite->SetActive(crystals && row.PaymentItemIndex == kRowsPerShelf);
 
     std::string price = PriceText(row);
-    if (crystals) price = Managers::Payment()->GetProductCost(row.PaymentItemIndex, kWonSign + price);
+    if (crystals) price = Managers::Payment()->GetProductCost(row.PaymentItemIndex, kPriceSign + price);
     _cashValueInfoLabel->SetText(COLOR_STORE_ITEMCOST + price);
     _valueInfoLabel->SetText(COLOR_STORE_ITEMCOUNT + SplitGoodsText(row));
     m_BonusSprite->SetActive(row.BonusPercent != 0);
@@ -73,7 +74,7 @@ void PaymentPopupInfoView::OnShow() {
 
 void PaymentPopupInfoView::OnClickTab(StoreShelf shelf) {
     PlayButtonFX();
-    TabEvent(shelf);
+    TabEvent(m_Shelf, shelf);
 }
 
 }  // namespace corvallen

@@ -46,8 +46,8 @@ public:
 
     /// A buy button was pressed: its shelf and row.
     Slot<StoreShelf, int> BuyEvent;
-    /// One of the view's own tab buttons was pressed.
-    Slot<StoreShelf> TabEvent;
+    /// One of the view's own tab buttons was pressed: this view's shelf, and the one asked for.
+    Slot<StoreShelf, StoreShelf> TabEvent;
 
     /// In row order.
     std::vector<PaymentBuyButton*> m_Buttons;

@@ -46,16 +46,19 @@ void LogPurchase(StoreShelf shelf, const PaymentBuyInfoBalance& row, int price) 
     const int place = row.PaymentItemIndex - 1;
     const bool onShelf = place >= 0 && place < kRowsPerShelf;
     const int itemCode = onShelf ? (gold ? kLogFirstGoldRow : kLogFirstTorpedoRow) + place : 0;
-    DataStreamManager& stream = *Managers::DataStream();
-    stream.StartRoutine(stream.Network_SaveLog(kLogPageStore, itemCode));
+    DataStreamManager* stream = Managers::DataStream();
+    if (stream) stream->StartRoutine(stream->Network_SaveLog(kLogPageStore, itemCode));
 }
 
-void ShowTab(PaymentPopupInfoView& view, Sprite& button, bool shown) {
-    view.SetActive(shown);
+void MarkTab(Sprite& button, bool shown) {
     button.SetSprite(shown ? "main_tap_selected" : "main_tap_not_selected");
 }
 
 }  // namespace
+
+void SaveStoreQuietly() {
+    if (Managers::DataStream() && Managers::UserData()) Managers::DataStream()->SaveQuietly();
+}
 
 void PaymentPopupView::OnCreate() {
     m_strInApp_Code.clear();
@@ -76,7 +79,7 @@ void PaymentPopupView::InitLoadPaymentPopupView() {
     }
     for (PaymentPopupInfoView* tab : {_paymentPopupGoldInfoView, _paymentPopupJewelInfoView}) {
         tab->BuyEvent.Set(*this, &PaymentPopupView::OnBuyPressed);
-        tab->TabEvent.Set(*this, &PaymentPopupView::ShowShelf);
+        tab->TabEvent.Set(*this, &PaymentPopupView::OnTabViewTab);
     }
     _paymentPopupAlertView->PaymentPopupAlertViewOkEvent.Set(*this, &PaymentPopupView::OnAlertOk);
     _paymentPopupAlertView->InitLoadPaymentPopupAlertView();
@@ -111,14 +114,20 @@ bool PaymentPopupView::OnEscapePress() {
     return true;
 }
 
-void PaymentPopupView::OnClickTab(StoreShelf shelf) {
-    PlayButtonFX();
-    ShowShelf(shelf);
+void PaymentPopupView::ShowShelf(StoreShelf shelf) {
+    SwitchShelf(shelf);
+    MarkTab(*m_GoldPopUpViewButton, shelf == StoreShelf::Gold);
+    MarkTab(*m_JewelPopUpViewButton, shelf == StoreShelf::Jewel);
 }
 
-void PaymentPopupView::ShowShelf(StoreShelf shelf) {
-    ShowTab(*_paymentPopupGoldInfoView, *m_GoldPopUpViewButton, shelf == StoreShelf::Gold);
-    ShowTab(*_paymentPopupJewelInfoView, *m_JewelPopUpViewButton, shelf == StoreShelf::Jewel);
+void PaymentPopupView::SwitchShelf(StoreShelf shelf) {
+    _paymentPopupGoldInfoView->SetActive(shelf == StoreShelf::Gold);
+    _paymentPopupJewelInfoView->SetActive(shelf == StoreShelf::Jewel);
+}
+
+// A tab's own buttons leave the tab buttons' marks as they are, and the open tab's own button does nothing.
+void PaymentPopupView::OnTabViewTab(StoreShelf from, StoreShelf to) {
+    if (from != to) SwitchShelf(to);
 }
 
 void PaymentPopupView::Alert(int alertType) {
@@ -126,24 +135,29 @@ void PaymentPopupView::Alert(int alertType) {
 }
 
 void PaymentPopupView::OnAlertOk(PaymentPopupAlertView&, int alertType) {
-    if (alertType == VX730_POPUP_RECHARGE_JEWEL) ShowShelf(StoreShelf::Jewel);
+    if (alertType == VX730_POPUP_RECHARGE_JEWEL) SwitchShelf(StoreShelf::Jewel);
 }
 
 void PaymentPopupView::OnBuyPressed(StoreShelf shelf, int rowIndex) {
     if (shelf == StoreShelf::Jewel) return OnCrystalsPressed(rowIndex);
-    if (shelf == StoreShelf::Torpedo && StoreRow(shelf, rowIndex).ProductValue >= kTooManyTorpedoes) {
-        return Alert(kAlertTooManyTorpedoes);
+    if (shelf == StoreShelf::Torpedo) {
+        TakeRow(StoreRow(shelf, rowIndex));
+        if (m_productValue >= kTooManyTorpedoes) return Alert(kAlertTooManyTorpedoes);
     }
     m_PaymentConfirmView->LoadView(shelf, rowIndex, true);
 }
 
-void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex) {
-    const PaymentBuyInfoBalance row = StoreRow(shelf, rowIndex);
+void PaymentPopupView::TakeRow(const PaymentBuyInfoBalance& row) {
     m_paymentBuyInfoBalance = row;
     m_paymentItemValueType = row.PaymentItemValueType;
     m_paymentItemValue = row.PaymentItemValue;
     m_productValueType = row.ProductValueType;
     m_productValue = row.ProductValue;
+}
+
+void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex) {
+    const PaymentBuyInfoBalance row = StoreRow(shelf, rowIndex);
+    TakeRow(row);
     const bool crystalShelf = shelf == StoreShelf::Jewel;
     if (crystalShelf && row.PaymentItemValueType == ValueType::kRealMoney) {
         if (!BuyForMoney(row.PaymentItemIndex)) return;
@@ -154,7 +168,7 @@ void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowInd
             row.PaymentItemValueType == ValueType::kGold || row.PaymentItemValueType == ValueType::kCrystals;
         if (!crystalShelf || currency) PaymentPopupViewEvent(*this, kPurchaseTried);
     }
-    if (crystalShelf) Managers::DataStream()->SaveQuietly();
+    if (crystalShelf) SaveStoreQuietly();
 }
 
 void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row) {
@@ -172,7 +186,7 @@ void PaymentPopupView::BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBala
     Alert(VX730_POPUP_PURCHASE_OK);
     // The torpedo shelf logs before its save, the gold shelf after it.
     if (shelf == StoreShelf::Torpedo) LogPurchase(shelf, row, price);
-    Managers::DataStream()->SaveQuietly();
+    SaveStoreQuietly();
     if (shelf != StoreShelf::Torpedo) LogPurchase(shelf, row, price);
 }
 

@@ -61,8 +61,9 @@ public:
     void RemovePaymentPopupView();
     bool OnEscapePress();
 
-    void OnClickGoldInfoViewButton() { OnClickTab(StoreShelf::Gold); }
-    void OnClickJewelInfoViewButton() { OnClickTab(StoreShelf::Jewel); }
+    /// Silent: the tabs' own buttons are the ones that sound.
+    void OnClickGoldInfoViewButton() { ShowShelf(StoreShelf::Gold); }
+    void OnClickJewelInfoViewButton() { ShowShelf(StoreShelf::Jewel); }
     void OnClickPaymentPopupViewCloseButton();
 
     /// A buy button was pressed: asks first, where the market does not.
@@ -78,12 +79,14 @@ public:
     void InApp_CallIAP_iOS() {}
 
 private:
-    void OnClickTab(StoreShelf shelf);
+    /// Opens the tab and marks its button.
     void ShowShelf(StoreShelf shelf);
+    void SwitchShelf(StoreShelf shelf);
+    void OnTabViewTab(StoreShelf from, StoreShelf to);
+    void TakeRow(const PaymentBuyInfoBalance& row);
     void Alert(int alertType);
     void OnAlertOk(PaymentPopupAlertView& view, int alertType);
     void BuyForCurrency(StoreShelf shelf, const PaymentBuyInfoBalance& row);
-    /// Also saves.
     void Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row);
 
     // Real money: payment_popup_view_billing.cpp
@@ -91,9 +94,15 @@ private:
     void OnCrystalsPressed(int rowIndex);
     /// False when no product has ever been asked for, so that nothing is saved.
     bool BuyForMoney(int rowIndex);
-    void OnPaid(int rowIndex);
+    void OnPlayStorePaid(const std::string& productId);
+    void OnOneStorePaid(const std::string& productCode);
+    /// The goods of the product that was paid for; false for one that the store does not sell.
+    bool CreditPaid(int rowIndex);
     void OnPlayStoreError(const std::string& productId, Constant::PurchaseErrorState state);
     void OnOneStoreError(const std::string& message, int state);
 };
+
+/// The save after a purchase, whose answer nobody reads.
+void SaveStoreQuietly();
 
 }  // namespace corvallen

@@ -36,13 +36,13 @@ int OneStoreRowOf(std::string_view productCode) {
 void PaymentPopupView::ListenToBilling() {
     PaymentManager& playStore = *Managers::Payment();
     playStore.PaymentManagerPurchaseOkEvent.Set(
-        *this, [this](const Purchase& purchase) { OnPaid(PaymentManager::RowOf(purchase.productId)); });
+        *this, [this](const Purchase& purchase) { OnPlayStorePaid(purchase.productId); });
     playStore.PaymentManagerPurchaseErrorEvent.Set(*this, &PaymentPopupView::OnPlayStoreError);
 
     OneStore* oneStore = Managers::TstoreAndroidBridge();
     if (!oneStore) return;
     oneStore->TstoreAndroidBridgeManagerOkEvent.Set(
-        *this, [this](const std::string& productCode) { OnPaid(OneStoreRowOf(productCode)); });
+        *this, [this](const std::string& productCode) { OnOneStorePaid(productCode); });
     oneStore->TstoreAndroidBridgeManagerErrorEvent.Set(*this, &PaymentPopupView::OnOneStoreError);
 }
 
@@ -85,14 +85,27 @@ bool PaymentPopupView::BuyForMoney(int rowIndex) {
     return true;
 }
 
-void PaymentPopupView::OnPaid(int rowIndex) {
-    _indicatorPopupView->RemoveIndicatorPopupView();
+bool PaymentPopupView::CreditPaid(int rowIndex) {
     const PaymentBuyInfoBalance row = StoreRow(StoreShelf::Jewel, rowIndex);
-    const bool known = row.PaymentItemIndex != 0;
-    if (known) Credit(StoreShelf::Jewel, row);
+    if (row.PaymentItemIndex == 0) return false;
+    Credit(StoreShelf::Jewel, row);
+    return true;
+}
+
+void PaymentPopupView::OnPlayStorePaid(const std::string& productId) {
+    const bool known = CreditPaid(PaymentManager::RowOf(productId));
+    _indicatorPopupView->RemoveIndicatorPopupView();
     Alert(known ? VX730_POPUP_MESSAGE_INAPP_SUCCESS : VX730_POPUP_MESSAGE_INCORRECTDATA);
     PaymentPopupViewEvent(*this, kPurchaseTried);
-    Managers::DataStream()->SaveQuietly();
+    SaveStoreQuietly();
+}
+
+void PaymentPopupView::OnOneStorePaid(const std::string& productCode) {
+    _indicatorPopupView->RemoveIndicatorPopupView();
+    const bool known = CreditPaid(OneStoreRowOf(productCode));
+    if (known) SaveStoreQuietly();
+    Alert(known ? VX730_POPUP_MESSAGE_INAPP_SUCCESS : VX730_POPUP_MESSAGE_INCORRECTDATA);
+    PaymentPopupViewEvent(*this, kPurchaseTried);
 }
 
 void PaymentPopupView::OnPlayStoreError(const std::string&, PurchaseErrorState state) {
@@ -110,6 +123,7 @@ void PaymentPopupView::OnPlayStoreError(const std::string&, PurchaseErrorState s
 
 void PaymentPopupView::OnOneStoreError(const std::string&, int state) {
     constexpr int kCancelled = 2;
+    _indicatorPopupView->RemoveIndicatorPopupView();
     switch (state) {
         case OneStore::kPaymentFailed: return Alert(VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
         case kCancelled: return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);

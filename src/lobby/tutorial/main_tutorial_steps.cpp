@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "foundation/constant_colors.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
+#include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui.h"
+#include "lobby/select/stage_buttons.h"
 #include "lobby/select/stage_select_ui.h"
 #include "lobby/select/sub_ship_scroller.h"
 #include "lobby/select/sub_ship_select_ui.h"
@@ -29,6 +33,25 @@ using namespace Constant;
 
 constexpr float kGreetingSeconds = 2;
 constexpr float kThirdCard = 2;
+constexpr int kTutorialStage = 1;
+
+constexpr int kTextWelcome = 215;
+constexpr int kTextCaptain = 200;
+constexpr int kTextFormations = 201;
+constexpr int kTextTapFlagship = 195;
+constexpr int kTextFlagship = 202;
+constexpr int kTextUpgrades = 203;
+constexpr int kTextTapEscorts = 194;
+constexpr int kTextOpenDictionary = 236;
+constexpr int kTextSwipeEscorts = 204;
+constexpr int kTextDeployEscorts = 205;
+constexpr int kTextTapToSail = 216;
+constexpr int kTextItemShop = 208;
+constexpr int kTextTakeGift = 209;
+constexpr int kTextGift = 210;
+constexpr int kTextShout = 211;
+constexpr int kTextItemsInBattle = 212;
+constexpr int kTextTorpedoes = 213;
 
 SubShipSelectUI& EscortPanel() {
     return *GameUIManager::Instance()->m_MainUI->m_SubShipSelectUI;
@@ -38,14 +61,25 @@ GameShopManager& Shop() {
     return *GameUIManager::Instance()->m_GameShopManager;
 }
 
-/// Without the shop's refresh, which would put the Shout on the bill.
-void DrawShout() {
-    const UserDataManager& player = *Managers::UserData();
-    Shop().m_ShoutItem->UpdateUI(true, player.GetGameItemEquip(VX730_ITEM_SHOUT),
-                                 player.GetGameItemCount(VX730_ITEM_SHOUT));
+void SetWhite(Label* label, int textId) {
+    label->SetText(COLOR_WHITE + Text(textId));
 }
 
 }  // namespace
+
+void MainTutorial_StartTutorial::OnCreate() {
+    m_Collider->SetActive(false);
+    SetWhite(m_Label, kTextWelcome);
+}
+
+void MainTutorial_Character::OnCreate() {
+    SetWhite(m_CharacterLabel, kTextCaptain);
+}
+
+void MainTutorial_Tactic::OnFirstFrame() {
+    m_TacticLabel->SetText(Text(kTextFormations));
+    m_PressShipLabel->SetText(Text(kTextTapFlagship));
+}
 
 void MainTutorial_StartTutorial::OnFrame() {
     timer += Time::Delta();
@@ -53,7 +87,22 @@ void MainTutorial_StartTutorial::OnFrame() {
 }
 
 void MainTutorialPages::ShowPage(int number) {
-    for (Node* page : m_Pages) page->SetActive(page == m_Pages[number - 1]);
+    const std::vector<Node*> pages = Pages();
+    for (Node* page : pages) page->SetActive(page == pages[number - 1]);
+}
+
+void MainTutorial_Ship::OnCreate() {
+    MainTutorialPages::OnCreate();
+    SetWhite(m_ExplainLabel1, kTextFlagship);
+    SetWhite(m_ExplainLabel2, kTextUpgrades);
+    SetWhite(m_ExplainLabel3, kTextTapEscorts);
+}
+
+void MainTutorial_SubShip::OnCreate() {
+    MainTutorialPages::OnCreate();
+    SetWhite(m_ExplainLabel1, kTextOpenDictionary);
+    SetWhite(m_ExplainLabel3, kTextSwipeEscorts);
+    SetWhite(m_ExplainLabel4, kTextDeployEscorts);
 }
 
 void MainTutorial_SubShip::OnFirstFrame() {
@@ -78,13 +127,37 @@ void MainTutorial_SubShip::OnClickDictionaryClose() {
     ShowPage(3);
 }
 
+void MainTutorial_REady::OnCreate() {
+    m_ReadyLabel1->SetText(Text(kTextTapToSail));
+    m_ReadyLabel2->SetText(Text(kTextTapToSail));
+    ShowReadyObject1();
+}
+
+void MainTutorial_StageSelect::OnCreate() {
+    m_Label->SetText(Text(kTextTapToSail));
+    m_StageSelectUIObject->InitUI(*GameUIManager::Instance()->m_StageSelectUI,
+                                  Managers::GameBalanceData()->GetStageData(kTutorialStage));
+}
+
 void MainTutorial_StageSelect::OnFrame() {
     GameUIManager::Instance()->m_StageSelectUI->SetScrollPosition(0);
 }
 
 void MainTutorial_ItemBuy::OnCreate() {
     m_CoinLabel->SetText(GroupedOrZero(Managers::UserData()->GameCoin()));
+    SetWhite(m_Explain1Label1, kTextItemShop);
+    SetWhite(m_Explain1Label2, kTextTakeGift);
+    SetWhite(m_Explain1Label3, kTextGift);
+    SetWhite(m_Explain2Label1, kTextShout);
+    SetWhite(m_Explain3Label1, kTextItemsInBattle);
+    SetWhite(m_Explain3Label2, kTextTorpedoes);
     ShowPage(2);
+    DrawShout(false);
+}
+
+// Drawn without the shop's refresh, which would put the Shout on the bill.
+void MainTutorial_ItemBuy::DrawShout(bool active) const {
+    m_ShoutButton->UpdateUI(true, active, Managers::UserData()->GetGameItemCount(VX730_ITEM_SHOUT));
 }
 
 void MainTutorial_ItemBuy::OnFrame() {
@@ -94,8 +167,8 @@ void MainTutorial_ItemBuy::OnFrame() {
 void MainTutorial_ItemBuy::OnClickBuy() {
     PlayButtonFX();
     Managers::UserData()->SetPurchaseGameItem(VX730_ITEM_SHOUT, 1);
-    DrawShout();
     ShowPage(2);
+    DrawShout(false);
 }
 
 void MainTutorial_ItemBuy::OnClickItem() {
@@ -106,7 +179,7 @@ void MainTutorial_ItemBuy::OnClickItem() {
     } else {
         PlayButtonFX();
         player.ToggleGameItemEquip(VX730_ITEM_SHOUT);
-        DrawShout();
+        DrawShout(true);
     }
     ShowPage(3);
 }

@@ -1,5 +1,6 @@
 #include "lobby/game_ui_manager.h"
 #include "lobby/main_ui.h"
+#include "lobby/select/stage_buttons.h"
 #include "lobby/select/sub_ship_scroller.h"
 #include "lobby/select/sub_ship_select_ui.h"
 #include "lobby/shop/game_shop_manager.h"
@@ -12,25 +13,9 @@
 namespace corvallen {
 namespace {
 
-constexpr int kTextWelcome = 215;
-constexpr int kTextCaptain = 200;
-constexpr int kTextFormations = 201;
-constexpr int kTextTapFlagship = 195;
-constexpr int kTextFlagship = 202;
-constexpr int kTextUpgrades = 203;
-constexpr int kTextTapEscorts = 194;
-constexpr int kTextOpenDictionary = 236;
+// The steps write the words of their guide; these are the layout's own.
 constexpr int kTextCloseDictionary = 2263;
-constexpr int kTextSwipeEscorts = 204;
-constexpr int kTextDeployEscorts = 205;
-constexpr int kTextTapToSail = 216;
-constexpr int kTextItemShop = 208;
-constexpr int kTextTakeGift = 209;
-constexpr int kTextGift = 210;
-constexpr int kTextShout = 211;
 constexpr int kTextEquipShout = 2264;
-constexpr int kTextItemsInBattle = 212;
-constexpr int kTextTorpedoes = 213;
 constexpr int kTextSailNow = 2265;
 constexpr int kTextNotYet = 2266;
 constexpr int kTextSetSail = 2267;
@@ -55,55 +40,53 @@ Node& AddStep(MainTutorial& tour, std::string name) {
     return kit::Hide(kit::Group(tour, std::move(name)));
 }
 
-TourPage AddPage(MainTutorialPages& step, std::string name) {
-    TourPage page(step, std::move(name));
-    step.m_Pages.push_back(&page.GetNode());
-    return page;
+TourPage AddPage(Component& step, std::string name, Node*& page) {
+    TourPage added(step, std::move(name));
+    page = &added.GetNode();
+    return added;
 }
 
 Node& BuildGreeting(MainTutorial& tour) {
     auto& step = AddStep(tour, "Greeting").Add<MainTutorial_StartTutorial>();
-    step.m_Collider = &TourPage(step, "Welcome")
-                           .Veil()
-                           .Say(-40, {kTextWelcome})
-                           .TapAnywhere({tour, &MainTutorial::OnClickStartTutorial});
+    TourPage page(step, "Welcome");
+    page.Veil().Say(-40, {kit::kNoText});
+    step.m_Label = &page.Line(0);
+    step.m_Collider = &page.TapAnywhere({tour, &MainTutorial::OnClickStartTutorial});
     return step.GetNode();
 }
 
 Node& BuildCaptainStep(MainTutorial& tour) {
-    Node& step = AddStep(tour, "Captain");
-    TourPage(step, "CaptainCard")
-        .Spotlight(kTabPanel)
-        .Say(kOverHarbour, {kTextCaptain})
-        .TapAnywhere({tour, &MainTutorial::OnClickCharacter});
-    return step;
+    auto& step = AddStep(tour, "Captain").Add<MainTutorial_Character>();
+    TourPage page(step, "CaptainCard");
+    page.Spotlight(kTabPanel).Say(kOverHarbour, {kit::kNoText}).TapAnywhere({tour, &MainTutorial::OnClickCharacter});
+    step.m_CharacterLabel = &page.Line(0);
+    return step.GetNode();
 }
 
 Node& BuildFormationStep(MainTutorial& tour) {
-    Node& step = AddStep(tour, "Formation");
-    TourPage(step, "Fleet")
-        .Spotlight({{-228, 2}, {228, 300}})
-        .Say(kOverTabs, {kTextFormations, kTextTapFlagship})
+    auto& step = AddStep(tour, "Formation").Add<MainTutorial_Tactic>();
+    TourPage page(step, "Fleet");
+    page.Spotlight({{-228, 2}, {228, 300}})
+        .Say(kOverTabs, {kit::kNoText, kit::kNoText})
         .TapOn(kFlagship, {tour, &MainTutorial::OnTactic});
-    return step;
+    step.m_TacticLabel = &page.Line(0);
+    step.m_PressShipLabel = &page.Line(1);
+    return step.GetNode();
 }
 
 Node& BuildShipStep(MainTutorial& tour, const MainUI& main) {
     using Step = MainTutorial_Ship;
     auto& step = AddStep(tour, "Flagship").Add<Step>();
     const Rect tab = AreaOf(main, "Tabs/Escorts");
-    AddPage(step, "ShipCard")
-        .Spotlight(kTabPanel)
-        .Say(kOverHarbour, {kTextFlagship})
-        .TapAnywhere({step, &Step::OnClickExplain});
-    AddPage(step, "Upgrade")
-        .Spotlight(kUpgradeButton)
-        .Say(kOverHarbour, {kTextUpgrades})
-        .TapAnywhere({step, &Step::OnClickExplain2});
-    AddPage(step, "EscortTab")
-        .Spotlight(tab)
-        .Say(kOverHarbour, {kTextTapEscorts})
-        .TapOn(tab, {tour, &MainTutorial::OnClickShip});
+    TourPage card = AddPage(step, "ShipCard", step.m_Explain1);
+    card.Spotlight(kTabPanel).Say(kOverHarbour, {kit::kNoText}).TapAnywhere({step, &Step::OnClickExplain});
+    step.m_ExplainLabel1 = &card.Line(0);
+    TourPage upgrade = AddPage(step, "Upgrade", step.m_Explain2);
+    upgrade.Spotlight(kUpgradeButton).Say(kOverHarbour, {kit::kNoText}).TapAnywhere({step, &Step::OnClickExplain2});
+    step.m_ExplainLabel2 = &upgrade.Line(0);
+    TourPage escorts = AddPage(step, "EscortTab", step.m_Explain3);
+    escorts.Spotlight(tab).Say(kOverHarbour, {kit::kNoText}).TapOn(tab, {tour, &MainTutorial::OnClickShip});
+    step.m_ExplainLabel3 = &escorts.Line(0);
     return step.GetNode();
 }
 
@@ -114,24 +97,24 @@ Node& BuildEscortStep(MainTutorial& tour, const MainUI& main) {
     step.m_Scroller = panel.m_SubShipScroll;
 
     const Rect book = AreaOf(panel, "Dictionary");
-    AddPage(step, "OpenBook")
-        .Spotlight(book)
-        .Say(kOverHarbour, {kTextOpenDictionary})
-        .TapOn(book, {step, &Step::OnClickDictionary});
-    AddPage(step, "CloseBook")
+    TourPage open = AddPage(step, "OpenBook", step.m_Explain1);
+    open.Spotlight(book).Say(kOverHarbour, {kit::kNoText}).TapOn(book, {step, &Step::OnClickDictionary});
+    step.m_ExplainLabel1 = &open.Line(0);
+    AddPage(step, "CloseBook", step.m_Explain2)
         .Say(kit::kBottom + 90, {kTextCloseDictionary})
         .TapOn(AreaOf(*panel.m_SubShipDictionary, "Frame/Close"), {step, &Step::OnClickDictionaryClose});
 
     // The drag is handed on, so that the cards' buttons stay out of reach.
     const Rect cards = AreaOf(panel, "Carousel");
-    TouchArea& drag = AddPage(step, "Swipe").Spotlight(cards).Say(kOverHarbour, {kTextSwipeEscorts}).DragAcross(cards);
+    TourPage swipe = AddPage(step, "Swipe", step.m_Explain3);
+    TouchArea& drag = swipe.Spotlight(cards).Say(kOverHarbour, {kit::kNoText}).DragAcross(cards);
     drag.Pressed.Add(*step.m_Scroller, &SubShipScroller::OnPressBG);
     drag.Released.Add(*step.m_Scroller, &SubShipScroller::OnReleaseBG);
+    step.m_ExplainLabel3 = &swipe.Line(0);
 
-    AddPage(step, "Deploy")
-        .Spotlight(kTabPanel)
-        .Say(kOverHarbour, {kTextDeployEscorts})
-        .TapAnywhere({tour, &MainTutorial::OnClickSubShip});
+    TourPage deploy = AddPage(step, "Deploy", step.m_Explain4);
+    deploy.Spotlight(kTabPanel).Say(kOverHarbour, {kit::kNoText}).TapAnywhere({tour, &MainTutorial::OnClickSubShip});
+    step.m_ExplainLabel4 = &deploy.Line(0);
     return step.GetNode();
 }
 
@@ -139,23 +122,27 @@ Node& BuildReadyStep(MainTutorial& tour, const MainUI& main) {
     using Step = MainTutorial_REady;
     auto& step = AddStep(tour, "Ready").Add<Step>();
     const Rect ready = AreaOf(main, "Menu/Ready");
-    AddPage(step, "Sortie").Spotlight(ready).Say(-150, {kTextTapToSail}).TapOn(ready, {step, &Step::ShowReadyObject2});
+    TourPage sortie = AddPage(step, "Sortie", step.m_ReadyGameObject1);
+    sortie.Spotlight(ready).Say(-150, {kit::kNoText}).TapOn(ready, {step, &Step::ShowReadyObject2});
+    step.m_ReadyLabel1 = &sortie.Line(0);
 
-    TourPage mode = AddPage(step, "Mode");
+    TourPage mode = AddPage(step, "Mode", step.m_ReadyGameObject2);
     const ModeSelectParts copy = BuildModeSelectPopup(mode.GetNode(), "Copy");
     copy.stage.SetEnabled(false);
     copy.pvp.SetEnabled(false);
     const Rect campaign = Rect::Around(Vec2(copy.stage.Position()), copy.stage.m_Size);
-    mode.Spotlight(campaign).Say(kOverTabs, {kTextTapToSail}).TapOn(campaign, {tour, &MainTutorial::OnClickReady});
+    mode.Spotlight(campaign).Say(kOverTabs, {kit::kNoText}).TapOn(campaign, {tour, &MainTutorial::OnClickReady});
+    step.m_ReadyLabel2 = &mode.Line(0);
     return step.GetNode();
 }
 
 Node& BuildStageStep(MainTutorial& tour) {
     auto& step = AddStep(tour, "Map").Add<MainTutorial_StageSelect>();
-    TourPage(step, "FirstStage")
-        .Spotlight(kFirstStage)
-        .Say(70, {kTextTapToSail})
-        .TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
+    TourPage page(step, "FirstStage");
+    page.Spotlight(kFirstStage);
+    step.m_StageSelectUIObject = &BuildStageMark(page.GetNode(), kFirstStagePlace);
+    page.Say(70, {kit::kNoText}).TapOn(kFirstStage, {tour, &MainTutorial::OnStageSelect});
+    step.m_Label = &page.Line(0);
     return step.GetNode();
 }
 
@@ -173,21 +160,23 @@ Label& BuildCoinCopy(Component& step, const GameUIManager& root) {
 Node& BuildItemStep(MainTutorial& tour, const GameUIManager& root) {
     using Step = MainTutorial_ItemBuy;
     auto& step = AddStep(tour, "Items").Add<Step>();
+    step.m_ShoutButton = root.m_GameShopManager->m_ShoutItem;
     const Rect shout = AreaOf(*root.m_GameShopManager, "Items/Shout");
-    AddPage(step, "Gift")
-        .Spotlight(shout)
-        .Say(-70, {kTextItemShop, kTextTakeGift, kTextGift})
-        .TapOn(shout, {step, &Step::OnClickBuy});
-    AddPage(step, "Equip")
-        .Spotlight(shout)
-        .Say(-70, {kTextShout, kTextEquipShout})
-        .TapOn(shout, {step, &Step::OnClickItem});
-    AddPage(step, "Equipped")
-        .Spotlight(shout)
-        .Say(-70, {kTextItemsInBattle, kTextTorpedoes})
-        .TapAnywhere({step, &Step::OnClickToGameStart});
+    TourPage gift = AddPage(step, "Gift", step.m_Explain1);
+    gift.Spotlight(shout).Say(-70, {kit::kNoText, kit::kNoText, kit::kNoText}).TapOn(shout, {step, &Step::OnClickBuy});
+    step.m_Explain1Label1 = &gift.Line(0);
+    step.m_Explain1Label2 = &gift.Line(1);
+    step.m_Explain1Label3 = &gift.Line(2);
+    TourPage equip = AddPage(step, "Equip", step.m_Explain2);
+    equip.Spotlight(shout).Say(-70, {kit::kNoText, kTextEquipShout}).TapOn(shout, {step, &Step::OnClickItem});
+    step.m_Explain2Label1 = &equip.Line(0);
+    step.m_Explain2Label2 = &equip.Line(1);
+    TourPage equipped = AddPage(step, "Equipped", step.m_Explain3);
+    equipped.Spotlight(shout).Say(-70, {kit::kNoText, kit::kNoText}).TapAnywhere({step, &Step::OnClickToGameStart});
+    step.m_Explain3Label1 = &equipped.Line(0);
+    step.m_Explain3Label2 = &equipped.Line(1);
 
-    Node& choice = AddPage(step, "Choice")
+    Node& choice = AddPage(step, "Choice", step.m_Explain4)
                        .Spotlight(AreaOf(*root.m_DisplayTopBarSprite, "Torpedoes"))
                        .Say(30, {kTextSailNow})
                        .GetNode();

@@ -8,6 +8,7 @@ namespace corvallen {
 
 class GameUIManager;
 class MainUI;
+class StageSelectUI_Object;
 class SubShipDisplayUIObject;
 
 /// Every screen stays below the top bar.
@@ -52,6 +53,8 @@ void BuildMainPopups(const LobbyLayout& lobby);
 /// It points at the buttons of the screens, so build those first.
 void BuildFirstRunTour(Node& parent, GameUIManager& root);
 void BuildStageSelect(const LobbyLayout& lobby);
+/// A stage as the map draws it, which takes no touches.
+StageSelectUI_Object& BuildStageMark(kit::Parent parent, Vec2 at);
 void BuildItemShop(const LobbyLayout& lobby);
 void BuildCurrencyStore(const LobbyLayout& lobby);
 

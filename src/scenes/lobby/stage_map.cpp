@@ -68,6 +68,15 @@ Node& BuildCurrentMark(Node& face) {
     return mark;
 }
 
+/// The stage's face, its marks and its number.
+Node& BuildFace(StageSelectUI_Object& stage, bool boss) {
+    Node& face = kit::Picture(stage, "Face", {0, 0}, boss ? "stage_boss" : "stage_locked").GetNode();
+    stage.m_ClearSprite = &BuildClearedMark(face);
+    stage.m_CurrentStageSprite = &BuildCurrentMark(face);
+    stage.m_StageNameLabel = &kit::Text(face, "Number", {0, 0}, kit::kNumber.Sized(20).Within(36));
+    return face;
+}
+
 StageSelectUI_Object& BuildStage(Node& page, int place, TouchArea& sea) {
     Node& node = kit::Group(page, "Stage", PlaceOnPage(place));
     auto& stage = node.Add<StageSelectUI_Object>();
@@ -76,14 +85,11 @@ StageSelectUI_Object& BuildStage(Node& page, int place, TouchArea& sea) {
         kit::Bob(kit::Picture(node, "Warship", kWarshipPlaces[place / kStagesPerBoss], "stage_warship"), {0, 2});
     }
 
-    Node& face = kit::Picture(node, "Face", {0, 0}, IsBoss(place) ? "stage_boss" : "stage_locked").GetNode();
-    stage.m_ClearSprite = &BuildClearedMark(face);
-    stage.m_CurrentStageSprite = &BuildCurrentMark(face);
+    BuildFace(stage, IsBoss(place));
     // Only the stage to play next shows its mark, so Enter opens that one.
     auto& next = stage.m_CurrentStageSprite->Add<Button>(Vec2(2 * RadiusOf(place)));
     next.OnClick(stage, &StageButton::OnClickStage).m_DragTarget = &sea;
     next.BindKey(Key::Enter);
-    stage.m_StageNameLabel = &kit::Text(face, "Number", {0, 0}, kit::kNumber.Sized(20).Within(36));
     node.Add<Button>(Vec2(2 * RadiusOf(place) + 10)).OnClick(stage, &StageButton::OnClickStage).m_DragTarget = &sea;
     return stage;
 }
@@ -113,6 +119,12 @@ TouchArea& BuildSea(StageSelectUI& view) {
 }
 
 }  // namespace
+
+StageSelectUI_Object& BuildStageMark(kit::Parent parent, Vec2 at) {
+    auto& stage = kit::Group(parent, "Stage", at).Add<StageSelectUI_Object>();
+    BuildFace(stage, false);
+    return stage;
+}
 
 void BuildStageSelect(const LobbyLayout& lobby) {
     auto& view = kit::Hide(kit::Group(lobby.screens, "StageSelect")).Add<StageSelectUI>();

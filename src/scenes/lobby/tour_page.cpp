@@ -53,7 +53,7 @@ TourPage& TourPage::Say(float y, std::initializer_list<int> textIds) {
     for (int index = 0; const int id : textIds) {
         const kit::Style style = kit::kOnWood.Sized(count > 1 ? 17 : 19).Coloured(index == 1 ? kit::kGold : kWhite);
         const Vec2 at{74, -4 - kit::Spread(index++, count, height)};
-        kit::Caption(box, "Text", at, style.Wrapped({kTextArea.x, height}), id);
+        m_Lines.push_back(&kit::Caption(box, "Text", at, style.Wrapped({kTextArea.x, height}), id));
     }
     return *this;
 }

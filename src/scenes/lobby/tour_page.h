@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "scenes/kit/kit.h"
 
@@ -18,6 +19,7 @@ public:
     /// Veils all but that part of the screen, and frames it.
     TourPage& Spotlight(Rect area);
     /// The guide's box at that height, with a paragraph for each text. A second one is what the player is to do.
+    /// `kit::kNoText` leaves a paragraph for the step to write.
     TourPage& Say(float y, std::initializer_list<int> textIds);
 
     /// Any tap goes on. Returns the node with the button and its hint.
@@ -28,10 +30,13 @@ public:
     TouchArea& DragAcross(Rect area);
 
     Node& GetNode() const { return m_Node; }
+    /// The paragraphs of `Say`, from 0.
+    Label& Line(int index) const { return *m_Lines.at(index); }
 
 private:
     Node& m_Node;
     float m_BoxY = 0;
+    std::vector<Label*> m_Lines;
 };
 
 }  // namespace corvallen
