@@ -63,6 +63,16 @@ TEST_F(EnemiesTest, EachKindDiesToBoosterAndSpecialAttackWithItsEffectAndCode) {
     }
 }
 
+TEST_F(EnemiesTest, ASwellingEnemyGrowsFromItsFirstStepAndAResetKeepsOneRoutine) {
+    EnemyObject& swelling = AddEnemy({1, 0}, BuildEnemy<EnemyExplosionScaleObject>);
+    RunFrames(3);
+    swelling.ResetPatternObject(1, 0);
+    RunFrames(1);
+    EXPECT_GT(swelling.GetNode().LocalScale().x, 0.7f);  // It grows from its first step on.
+    RunSeconds(1.05f);
+    EXPECT_TRUE(swelling.IsActiveSelf());
+}
+
 TEST_F(EnemiesTest, NothingReachesAnEnemyBeyondTheRightEdge) {
     AddEnemy({1.6f, 0});
     Touch(RunTag::kBooster, {1.6f, 0, 0});

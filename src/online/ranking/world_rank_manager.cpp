@@ -47,6 +47,8 @@ void WorldRankManager::SaveWorldRanking() {
 
 void WorldRankManager::SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
                                         std::string_view character) {
+    // Before the body, which reads the player's data: a hub without its request manager may lack that as well, and
+    // building the body first would then crash where the upload should only be dropped.
     if (!Managers::DataStream()) return;
     const JsonFields body = {{"user_id", userId},
                              {"score", score},

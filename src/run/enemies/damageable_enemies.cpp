@@ -122,7 +122,7 @@ void EnemyExplosionScaleObject::UpdateState(EnemyState state) {
     if (state != EnemyState::Idle) return;
     if (m_GrowthRate == 0) {
         m_GrowthRate = Random::Range(kSlowestGrowth, kFastestGrowth);
-        return GetNode().SetLocalScale(kStartScale);
+        GetNode().SetLocalScale(kStartScale);
     }
     GetNode().SetLocalScale(GetNode().LocalScale() + m_GrowthRate * Time::Delta());
     if (GetNode().LocalScale().x > kBurstingScale) SetState(EnemyState::Explosion);

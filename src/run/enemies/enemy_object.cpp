@@ -26,6 +26,8 @@ void EnemyObject::OnCreate() {
     SyncData();
 }
 
+// A new life takes over the state routine of the old one: a second routine beside a still running one would do each
+// frame's work twice, so that a swelling enemy, for one, would grow twice as fast.
 void EnemyObject::ResetPatternObject(float /*settingValue*/, float weightLevel) {
     Revive(weightLevel);
     StartState(EnemyState::Idle);
@@ -57,11 +59,11 @@ void EnemyObject::DestroyPatternObject(int destroyType) {
 }
 
 void EnemyObject::AnimationPause() {
-    if (_thisAnimatedSprite) _thisAnimatedSprite->Pause();
+    if (_thisAnimatedSprite && !_thisAnimatedSprite->IsPaused()) _thisAnimatedSprite->Pause();
 }
 
 void EnemyObject::AnimationResume() {
-    if (_thisAnimatedSprite) _thisAnimatedSprite->Resume();
+    if (_thisAnimatedSprite && _thisAnimatedSprite->IsPaused()) _thisAnimatedSprite->Resume();
 }
 
 void EnemyObject::OnContactEnter(Collider& other) {

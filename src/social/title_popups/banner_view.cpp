@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/json/json.h"
+#include "engine/render/picture.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
@@ -13,7 +14,8 @@
 namespace corvallen {
 namespace {
 
-constexpr Vec3 kParked{0, kScreenSize.y / 2 + 110, 0};
+/// Above the top edge of the view, out of sight.
+constexpr float kParkedAboveTop = 110;
 constexpr Vec3 kOpen{0, 425, 0};
 constexpr Vec3 kFolded{0, 515, 0};
 constexpr float kSlidesPerSecond = 4;
@@ -23,7 +25,9 @@ constexpr float kArrowDown = 0;
 }  // namespace
 
 void BannerView::OnCreate() {
-    GetNode().SetLocalPosition(kParked);
+    _screenSizeHeight = kScreenSize.y;
+    _screenSizeWidth = kScreenSize.x;
+    GetNode().SetLocalPosition({0, _screenSizeHeight / 2 + kParkedAboveTop, GetNode().LocalPosition().z});
 }
 
 void BannerView::InitLoadBannerView() {
@@ -49,6 +53,7 @@ void BannerView::SetBannerView(std::string imageBannerURL, std::string, bool, in
 Routine BannerView::DownloadURLImage(std::string url) {
     auto fetch = FetchPicture(std::move(url), _bannerViewContentsTexture);
     co_await fetch;
+    _mTex = _bannerViewContentsTexture->m_Picture;
     UsePixelSize(*_bannerViewContentsTexture);
     BannerViewOpenAni();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
 
 namespace corvallen {
 
+class Picture;
 class PictureView;
 
 /// A picture that hangs from the top of the screen. It slides in once it has been fetched, and its arrow folds it away.
@@ -15,6 +17,8 @@ public:
     static constexpr int kTypeEventReward = 2;
 
     PictureView* _bannerViewContentsTexture = nullptr;
+    /// The picture as it was fetched.
+    std::shared_ptr<Picture> _mTex;
     Node* _bannerControlButtonArrow = nullptr;
     /// `PopupState::kBusy`, `kIdle`, or `kMessage` with a reward's text.
     Slot<BannerView&, const std::string&, int> BannerViewDelegate;
@@ -53,6 +57,9 @@ private:
     RoutineHandle m_Slide;
     bool _isOpen = false;
     bool _isTouchControlButton = false;
+    /// The view that the banner hangs in, measured when it is created.
+    float _screenSizeHeight = 0;
+    float _screenSizeWidth = 0;
 };
 
 }  // namespace corvallen
