@@ -92,6 +92,7 @@ PVPUI_UserInfoObject& BuildFriendRow(kit::Parent list, std::string name) {
 
 PVPUI_History_UserInfoObject& BuildHistoryRow(kit::Parent list, std::string name) {
     auto& row = BuildPlayerRow<PVPUI_History_UserInfoObject>(list, std::move(name));
+    row.m_RevengeSprite = row.m_RevengeButton->Get<Sprite>();
     row.m_NickNameLabel->GetNode().SetLocalPosition({-62, 22, 0});
     row.m_FightTime = &kit::Text(row, "When", {-62, -24}, kit::kOnWood.Sized(12).Left().Within(142));
     // A button's face at half its size serves as the tag.

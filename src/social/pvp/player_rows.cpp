@@ -104,6 +104,7 @@ void PVPUI_History_UserInfoObject::Init(const UserHistoryData& battle) {
     ShowPlayer(battle.m_UserInfoData);
     m_ResultLabel->SetText(Text(battle.Win ? kTextWon : kTextLost));
     m_ResultSprite->SetSprite(battle.Win ? "button_jade" : "button_danger");
+    m_RevengeSprite->SetSprite("pvp_list_pvp_button");
     m_FightTime->SetText(kFightTimeColour + TimeAgoText(battle.PastSecond));
 }
 

@@ -68,11 +68,16 @@ private:
 /// A past battle. Its fight button is the revenge, which is offered after a win too.
 class PVPUI_History_UserInfoObject : public PlayerRow {
 public:
+    /// The revenge is the row's fight button, and the add-friend picture its friend mark.
+    Node*& m_RevengeButton = m_FightButton;
+    Sprite* m_RevengeSprite = nullptr;
+    Sprite*& m_FriendAddSprite = m_AddFriendSprite;
     Label* m_ResultLabel = nullptr;
     Sprite* m_ResultSprite = nullptr;
     Label* m_FightTime = nullptr;
 
     void Init(const UserHistoryData& battle);
+    void OnClickRevengeButton() { OnClickFightButton(); }
 };
 
 /// "01d 02h 03m ago".
