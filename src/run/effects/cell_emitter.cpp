@@ -1,11 +1,6 @@
 #include "run/effects/cell_emitter.h"
 
 namespace corvallen {
-namespace {
-
-constexpr const char* kLauncher = "EffectStart";
-
-}  // namespace
 
 void CellEmitter::MakeCells() {
     if (!_cellGameObjectList.empty()) return;
@@ -17,11 +12,11 @@ void CellEmitter::FreeCells() {
 }
 
 void CellEmitter::StartLauncher() {
-    StartRoutine(EffectStart(), kLauncher);
+    StartRoutine(EffectStart(), m_Rhythm.launcher);
 }
 
 void CellEmitter::StopLauncher() {
-    StopRoutines(kLauncher);
+    StopRoutines(m_Rhythm.launcher);
 }
 
 void CellEmitter::RestartLauncher() {

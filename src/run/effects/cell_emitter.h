@@ -25,6 +25,8 @@ protected:
         bool pinsCells = false;
         /// The first cell leaves after one interval, not in the next frame.
         bool startsEmpty = false;
+        /// The name by which the launcher routine is started and stopped.
+        const char* launcher = "EffectStart";
     };
 
     explicit CellEmitter(Rhythm rhythm) : m_Rhythm(rhythm) {}

@@ -70,7 +70,7 @@ public:
 /// The submarine's wake: bubbles that are as fast as the run. It runs from its set-up on, and never hides itself.
 class SubmarineDrivingEffect : public CellEmitter {
 public:
-    SubmarineDrivingEffect() : CellEmitter({.interval = 0.05f}) {}
+    SubmarineDrivingEffect() : CellEmitter({.interval = 0.05f, .launcher = "ChangeEffectSpeed"}) {}
 
     void InitialzieEffectObject();
     void InitialzieEffectObject(Vec3 createPosition);
