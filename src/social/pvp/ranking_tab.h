@@ -22,7 +22,8 @@ public:
     Label* m_ShipLabel = nullptr;
     Label* m_RateLabel = nullptr;
 
-    void InitUI(bool isMine, const UserPVPRankInfoData& place);
+    void InitUI(bool _ismine, int _rank, const std::string& _nickname, int _characterindex, int _shipindex,
+                int _shiplevel, int _win, int _lose, const std::string& _country);
 
 private:
     void ShowRank(int rank);
@@ -36,7 +37,10 @@ public:
     void OnClickSearchPlayer();
 
 private:
-    void Fill(Row& row, const UserPVPRankInfoData& place, int index) override { row.InitUI(index == 0, place); }
+    void Fill(Row& row, const UserPVPRankInfoData& place, int index) override {
+        row.InitUI(index == 0, place.Rank, place.UserNickName, place.CharacterIndex, place.ShipIndex, place.ShipLevel,
+                   place.WinCount, place.LoseCount, place.Country);
+    }
 };
 
 /// What a number of wins earns.
