@@ -48,6 +48,8 @@ enum class CellState { Idle, Move, Gone };
 /// clip, the animator. A kind reads only the fields that its motion needs.
 class EffectCell : public StateRoutines<CellState> {
 public:
+    /// A kind with two states never reaches Gone. The state, `_fsmState`, is the field of the state routines.
+    using FSMState = CellState;
     /// The colours of which a reset draws one; with none the sprite keeps its colour.
     using Shades = std::span<const Color>;
 

@@ -83,6 +83,7 @@ protected:
 private:
     void Die();
 
+    // The state, `_enemyState`, is the field of the state routines.
     HealthGauge* _healthGaugeComponent = nullptr;
     float _enemyHealth = 0;
     /// Nothing in the run reads it.
