@@ -59,10 +59,15 @@ void PVPUI_Rank_InfoObject::ShowRank(int rank) {
     m_RankLabel->SetText(rank <= kLastNumberedRank ? std::to_string(rank) : "999+");
 }
 
-void PVPUI_Rank_RewardObject::InitUI(const PVPRewardData& tier) {
-    m_WinLabel->SetText(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount.Get(), Text(kTextWins)));
-    m_RewardSprite->SetSpriteIfKnown(Images::GetPVPRankRewardImage(tier.ImageIndex));
-    m_RewardLabel->SetText(tier.RewardString);
+void PVPUI_Rank_RewardObject::InitUI(const std::string& _wintext, int _imageindex, const std::string& _rewardtext) {
+    m_WinLabel->SetText(_wintext);
+    m_RewardSprite->SetSpriteIfKnown(Images::GetPVPRankRewardImage(_imageindex));
+    m_RewardLabel->SetText(_rewardtext);
+}
+
+void PVPUI_Rank_RewardDisplayer::Fill(Row& row, const PVPRewardData& tier, int) {
+    row.InitUI(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount.Get(), Text(kTextWins)), tier.ImageIndex,
+               tier.RewardString);
 }
 
 void PVPUI_RankingDisplay::OnClickSearchPlayer() {

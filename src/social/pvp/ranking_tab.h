@@ -50,7 +50,7 @@ public:
     Sprite* m_RewardSprite = nullptr;
     Label* m_RewardLabel = nullptr;
 
-    void InitUI(const PVPRewardData& tier);
+    void InitUI(const std::string& _wintext, int _imageindex, const std::string& _rewardtext);
 };
 
 class PVPUI_Rank_RewardDisplayer : public RecycledListOf<PVPUI_Rank_RewardObject, PVPRewardData> {
@@ -66,7 +66,8 @@ public:
     void OnClickCloseButton();
 
 private:
-    void Fill(Row& row, const PVPRewardData& tier, int) override { row.InitUI(tier); }
+    /// The win count's line in the tier's colour.
+    void Fill(Row& row, const PVPRewardData& tier, int) override;
 };
 
 /// The PVP screen's tab with the ranking of everybody or of the player's friends, and a second page with the rewards
