@@ -36,19 +36,19 @@ const std::vector<UserPVPRankInfoData>& Ranking(bool world) {
 
 }  // namespace
 
-void PVPUI_Rank_InfoObject::InitUI(bool isMine, const UserPVPRankInfoData& place) {
-    m_BackgroundSprite->SetSprite(isMine ? "pvp_rank_myranking_list_bg" : "pvp_list_bg");
-    m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(place.Country));
-    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(place.CharacterIndex)));
-    m_NickNameLabel->SetText(place.UserNickName);
-    ShowRank(place.Rank);
+void PVPUI_Rank_InfoObject::InitUI(bool _ismine, int _rank, const std::string& _nickname, int _characterindex,
+                                   int _shipindex, int _shiplevel, int _win, int _lose, const std::string& _country) {
+    m_BackgroundSprite->SetSprite(_ismine ? "pvp_rank_myranking_list_bg" : "pvp_list_bg");
+    m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(_country));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(std::to_string(_characterindex)));
+    m_NickNameLabel->SetText(_nickname);
+    ShowRank(_rank);
 
-    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(place.ShipIndex);
+    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(_shipindex);
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
-    m_ShipLabel->SetText(fmt::format("[f8c751]{} LV. {}", shipName, place.ShipLevel.Get()));
+    m_ShipLabel->SetText(fmt::format("[f8c751]{} LV. {}", shipName, _shiplevel));
     // Our words for wins and losses carry no spacing of their own: without the space the two figures run together.
-    m_RateLabel->SetText(GroupedOrZero(place.WinCount) + Text(kTextWins) + " " + GroupedOrZero(place.LoseCount) +
-                         Text(kTextLosses));
+    m_RateLabel->SetText(GroupedOrZero(_win) + Text(kTextWins) + " " + GroupedOrZero(_lose) + Text(kTextLosses));
 }
 
 void PVPUI_Rank_InfoObject::ShowRank(int rank) {
@@ -59,10 +59,15 @@ void PVPUI_Rank_InfoObject::ShowRank(int rank) {
     m_RankLabel->SetText(rank <= kLastNumberedRank ? std::to_string(rank) : "999+");
 }
 
-void PVPUI_Rank_RewardObject::InitUI(const PVPRewardData& tier) {
-    m_WinLabel->SetText(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount.Get(), Text(kTextWins)));
-    m_RewardSprite->SetSpriteIfKnown(Images::GetPVPRankRewardImage(tier.ImageIndex));
-    m_RewardLabel->SetText(tier.RewardString);
+void PVPUI_Rank_RewardObject::InitUI(const std::string& _wintext, int _imageindex, const std::string& _rewardtext) {
+    m_WinLabel->SetText(_wintext);
+    m_RewardSprite->SetSpriteIfKnown(Images::GetPVPRankRewardImage(_imageindex));
+    m_RewardLabel->SetText(_rewardtext);
+}
+
+void PVPUI_Rank_RewardDisplayer::Fill(Row& row, const PVPRewardData& tier, int) {
+    row.InitUI(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount.Get(), Text(kTextWins)), tier.ImageIndex,
+               tier.RewardString);
 }
 
 void PVPUI_RankingDisplay::OnClickSearchPlayer() {

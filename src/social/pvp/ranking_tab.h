@@ -22,7 +22,8 @@ public:
     Label* m_ShipLabel = nullptr;
     Label* m_RateLabel = nullptr;
 
-    void InitUI(bool isMine, const UserPVPRankInfoData& place);
+    void InitUI(bool _ismine, int _rank, const std::string& _nickname, int _characterindex, int _shipindex,
+                int _shiplevel, int _win, int _lose, const std::string& _country);
 
 private:
     void ShowRank(int rank);
@@ -36,7 +37,10 @@ public:
     void OnClickSearchPlayer();
 
 private:
-    void Fill(Row& row, const UserPVPRankInfoData& place, int index) override { row.InitUI(index == 0, place); }
+    void Fill(Row& row, const UserPVPRankInfoData& place, int index) override {
+        row.InitUI(index == 0, place.Rank, place.UserNickName, place.CharacterIndex, place.ShipIndex, place.ShipLevel,
+                   place.WinCount, place.LoseCount, place.Country);
+    }
 };
 
 /// What a number of wins earns.
@@ -46,7 +50,7 @@ public:
     Sprite* m_RewardSprite = nullptr;
     Label* m_RewardLabel = nullptr;
 
-    void InitUI(const PVPRewardData& tier);
+    void InitUI(const std::string& _wintext, int _imageindex, const std::string& _rewardtext);
 };
 
 class PVPUI_Rank_RewardDisplayer : public RecycledListOf<PVPUI_Rank_RewardObject, PVPRewardData> {
@@ -62,7 +66,8 @@ public:
     void OnClickCloseButton();
 
 private:
-    void Fill(Row& row, const PVPRewardData& tier, int) override { row.InitUI(tier); }
+    /// The win count's line in the tier's colour.
+    void Fill(Row& row, const PVPRewardData& tier, int) override;
 };
 
 /// The PVP screen's tab with the ranking of everybody or of the player's friends, and a second page with the rewards
