@@ -12,29 +12,31 @@ void FlyOn(Node& node, float speed) {
 }  // namespace
 
 void ShipSelectShipBullet::Shoot() {
-    m_DisplayTimer = 0;
+    DisplayTimer = 0;
     // First: the first activation is what takes the starting place.
     SetActive(true);
     GetNode().SetLocalPosition(m_StartLocalVector);
 }
 
 void ShipSelectShipBullet::OnFrame() {
-    m_DisplayTimer += Time::Delta();
+    DisplayTimer += Time::Delta();
     FlyOn(GetNode(), m_Speed);
-    if (m_DisplayTimer > m_DisplayTime) SetActive(false);
+    if (DisplayTimer <= m_DisplayTime) return;
+    DisplayTimer = 0;
+    SetActive(false);
 }
 
 void ShipSelectShipBulletFire::Shoot() {
-    m_DisplayTimer = 0;
+    DisplayTimer = 0;
     GetNode().SetLocalPosition(m_StartLocalVector);
 }
 
 void ShipSelectShipBulletFire::OnFrame() {
-    m_DisplayTimer += Time::Delta();
-    const bool launched = m_DisplayTimer > m_DelayTime;
+    DisplayTimer += Time::Delta();
+    const bool launched = DisplayTimer > m_DelayTime;
     if (launched) FlyOn(GetNode(), m_Speed);
-    m_Sprite->SetEnabled(launched && m_DisplayTimer <= m_DelayTime + m_DisplayTime);
-    if (m_DisplayTimer > m_TotalTime) Shoot();
+    m_Sprite->SetEnabled(launched && DisplayTimer <= m_DelayTime + m_DisplayTime);
+    if (DisplayTimer > m_TotalTime) Shoot();
 }
 
 void ShipSelectShipAttackDisplayer::Shoot() {

@@ -21,9 +21,11 @@ public:
     void OnCreate() override { m_StartLocalVector = GetNode().LocalPosition(); }
     void OnFrame() override;
 
+    /// Seconds since the launch.
+    float DisplayTimer = 0;
+
 private:
     Vec3 m_StartLocalVector{0};
-    float m_DisplayTimer = 0;
 };
 
 /// A preview's flame, on a cycle of its own: it waits, flies in sight, and waits again.
@@ -40,9 +42,11 @@ public:
     void OnCreate() override { m_StartLocalVector = GetNode().LocalPosition(); }
     void OnFrame() override;
 
+    /// Seconds into the cycle.
+    float DisplayTimer = 0;
+
 private:
     Vec3 m_StartLocalVector{0};
-    float m_DisplayTimer = 0;
 };
 
 /// The little show on a flagship's card: a volley of its guns, over and over. It is decoration only.
@@ -53,7 +57,7 @@ public:
     /// Seconds between volleys.
     float m_DisplayTime = 2;
 
-    void Shoot();
+    virtual void Shoot();
 
     void OnFrame() override;
 
@@ -61,6 +65,7 @@ private:
     float m_DisplayTimer = 0;
 };
 
-using ShipSelectShipAttackDisplayer_Type1 = ShipSelectShipAttackDisplayer;
+/// The previews that the cards hold: the common show, as it is.
+class ShipSelectShipAttackDisplayer_Type1 : public ShipSelectShipAttackDisplayer {};
 
 }  // namespace corvallen

@@ -87,7 +87,7 @@ void AddBreath(Node& preview) {
 ShipSelectShipAttackDisplayer& BuildPreview(kit::Parent parent, int ship, const Armament& armament) {
     Node& node = kit::Hide(kit::Group(parent, fmt::format("Preview{}", ship)));
     node.SetLocalScale(kPreviewScale);
-    auto& preview = node.Add<ShipSelectShipAttackDisplayer>();
+    ShipSelectShipAttackDisplayer& preview = node.Add<ShipSelectShipAttackDisplayer_Type1>();
     AddFrames(node, "Wake", {0, -0.85f}, "wake", 4, true);
     AddFrames(node, "Hull", {0, 0}, fmt::format("player_ship_{}", ship), 4, true);
 
