@@ -41,8 +41,8 @@ void ShipSelectShipBulletFire::OnFrame() {
 
 void ShipSelectShipAttackDisplayer::Shoot() {
     for (SpriteAnimator* smoke : m_SmokeAnimationList) {
-        smoke->SetActive(true);
         smoke->Restart();
+        smoke->SetActive(true);
     }
     for (ShipSelectShipBullet* bullet : m_ShipBulletList) bullet->Shoot();
 }
