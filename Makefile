@@ -34,25 +34,23 @@ listen: packages
 # The long trials: see docs/soak.md.
 soak: soak-faults soak-kill soak-slow soak-flood soak-ranking soak-fuzz soak-monkey
 
+# $(call soak_trial,TEST_BINARY,GTEST_FILTER)
+soak_trial = $(call build,release,$(1)) && build/release/test-bin/$(1) --gtest_filter='$(2)'
+
 soak-faults: packages
-	$(call build,release,fault_tests)
-	build/release/test-bin/fault_tests --gtest_filter='RequestFaultsSoak.*'
+	$(call soak_trial,fault_tests,RequestFaultsSoak.*)
 
 soak-kill: packages
-	$(call build,release,fault_tests)
-	build/release/test-bin/fault_tests --gtest_filter=Kills.Soak
+	$(call soak_trial,fault_tests,Kills.Soak)
 
 soak-slow: packages
-	$(call build,release,server_tests)
-	build/release/test-bin/server_tests --gtest_filter=SlowClients.Soak
+	$(call soak_trial,server_tests,SlowClients.Soak)
 
 soak-flood: packages
-	$(call build,release,server_tests)
-	build/release/test-bin/server_tests --gtest_filter='Floods.*Soak'
+	$(call soak_trial,server_tests,Floods.*Soak)
 
 soak-ranking: packages
-	$(call build,release,server_tests)
-	build/release/test-bin/server_tests --gtest_filter=RankingFlood.Soak
+	$(call soak_trial,server_tests,RankingFlood.Soak)
 
 soak-fuzz: packages
 	@tools/install_packages.sh tests/soak/packages.txt
