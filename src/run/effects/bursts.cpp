@@ -26,11 +26,14 @@ void EnemyExplosionEffectObject::OnCreate() {
     _enemyEffectExplosionSplashSpriteObject = m_Splash;
 }
 
+// The flash comes between the base's caching and the cells, so the burst does not take the cell burst's creation.
 void EnemyMineDeadEffectObject::OnCreate() {
+    OneShotEffect::OnCreate();
+    _cellGameObjectList.clear();
     const CellList flash = AddCells(_baseGameObject);
     if (!flash.empty())
         _enemyEffectExplosionBaseSpriteObject = static_cast<EnemyEffectExplosionBaseSpriteObject*>(flash.front());
-    CellBurst::OnCreate();
+    _cellGameObjectList = AddCells(_cellGameObject, _cellObjectCreateNumber);
 }
 
 void BulletEffectObjectExplosionType::OnCreate() {

@@ -141,6 +141,7 @@ public:
     Template<SubmarineEtcEffectGatherCellSpriteObject> _cellGameObject;
     int _cellObjectCreateNumber = 1;
 
+    using OneShotEffect::ResetEffectObject;
     /// Cells in flight vanish; the next ones have that colour, or white.
     void ResetEffectObject(Vec3 createPosition, Color color);
     void ResetEffectObject(Vec3 createPosition) override { ResetEffectObject(createPosition, kWhite); }
