@@ -68,7 +68,8 @@ private:
 /// A shot that homes on the enemies which its sensor reports. It ignores the edges of the view, and lives five seconds.
 class SubmarineBulletObject_Missile : public SubmarineBulletObject {
 public:
-    enum class Sighting { Begins, Lasts };
+    /// The kind of contact that its sensor reports: 0 begins, 1 lasts.
+    enum class Sighting { Begins = 0, Lasts = 1 };
 
     void FireBulletAction(Vec3 createPosition) override;
     /// An enemy that comes into reach replaces a target that is farther away, or that the missile has passed.

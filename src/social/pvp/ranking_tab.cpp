@@ -47,8 +47,9 @@ void PVPUI_Rank_InfoObject::InitUI(bool _ismine, int _rank, const std::string& _
     const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(_shipindex);
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
     m_ShipLabel->SetText(fmt::format("[f8c751]{} LV. {}", shipName, _shiplevel));
-    // Our words for wins and losses carry no spacing of their own: without the space the two figures run together.
-    m_RateLabel->SetText(GroupedOrZero(_win) + Text(kTextWins) + " " + GroupedOrZero(_lose) + Text(kTextLosses));
+    // The record runs wins, their word, losses, their word, with nothing between. The two words are the battle result's
+    // too, which puts a blank of its own between the counts; so the table keeps them bare and this row adds none.
+    m_RateLabel->SetText(GroupedOrZero(_win) + Text(kTextWins) + GroupedOrZero(_lose) + Text(kTextLosses));
 }
 
 void PVPUI_Rank_InfoObject::ShowRank(int rank) {
