@@ -16,6 +16,8 @@ enum class FireBulletState { Idle, Clash, Dead, Gone };
 /// and returns to the pool two frames later. Until then it still hurts whatever else it touches.
 class RunBullet : public StateRoutines<FireBulletState, QXPoolSpriteObject> {
 public:
+    // The state, `_fireBulletState`, is the field of the state routines.
+
     /// Returns the half extents of the sprite.
     virtual Vec2 ResetFireBulletAction(std::string_view bulletSpriteName, int bulletType, float bulletDamage,
                                        float bulletSpeed);
