@@ -75,6 +75,13 @@ void PVPUI_RankingDisplay::OnClickSearchPlayer() {
     PlayButtonFX();
 }
 
+// The spinner turns over an empty ranking only while its request is out: a ranking that failed, or that came back
+// empty, would otherwise seem to load for ever.
+void PVPUI_RankingDisplay::UpdateSpinner() {
+    const bool loading = m_Request && m_Request->IsLoading();
+    TurnSpinner(*m_LoadingSprite, m_LoadingCurFrame, m_LoadingUpdateframe, loading && m_Entries->empty());
+}
+
 void PVPUI_Rank_RewardDisplayer::OnClickCloseButton() {
     PlayButtonFX();
     for (Node* above = GetNode().Parent(); above; above = above->Parent()) {
@@ -104,16 +111,13 @@ void PVPUI_Ranking::ShowRanking(bool world) {
         Managers::DataStream()->PVP_Request_FriendRank();
     };
     const auto onLoaded = [this, world] {
-        if (m_ShowsWorld == world) m_RankDisplayer->InitList(Ranking(world));
+        if (m_ShowsWorld == world) m_RankDisplayer->InitRankList(Ranking(world));
     };
-    (world ? m_WorldRank : m_FriendRank).Fetch(request, {*this, onLoaded});
+    LazyList& ranking = world ? m_WorldRank : m_FriendRank;
+    ranking.Fetch(request, {*this, onLoaded});
     (world ? m_WorldRankInitFlag : m_FriendRankInitFlag) = true;
-    m_RankDisplayer->InitList(Ranking(world));
-}
-
-void PVPUI_Ranking::OnFrame() {
-    const bool loading = (m_ShowsWorld ? m_WorldRank : m_FriendRank).IsLoading();
-    m_LoadingSprite->SetActive(loading && Ranking(m_ShowsWorld).empty());
+    m_RankDisplayer->m_Request = &ranking;
+    m_RankDisplayer->InitRankList(Ranking(world));
 }
 
 void PVPUI_Ranking::ShowRankUI() {

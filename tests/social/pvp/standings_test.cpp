@@ -15,7 +15,7 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     m_Network.Break("RankListAll");
     m_Network.Break("BattleHistory");
     Screen().ShowRankingUI();
-    Screen().m_PVPRankingUI->OnFrame();
+    Screen().m_PVPRankingUI->m_RankDisplayer->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
     Play("settle");
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
