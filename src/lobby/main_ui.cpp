@@ -143,10 +143,7 @@ bool MainUI::CheckPopUpView_Attend() {
         lobby.AlertOnFailure(code);
         m_AttendPopupView->Event_AttendPopupView_NetworkResult.Clear();
     });
-    m_AttendPopupView->Confirmed.Set(*this, [this, &lobby] {
-        lobby.LoadGameGoldAndGameJewelInfo();
-        OpenStoreOrTutorial();
-    });
+    m_AttendPopupView->Confirmed.Set(*this, &MainUI::OpenStoreOrTutorial);
     return m_AttendPopupView->Show_AttendPopupView(Prefs::GetString(PREFKEY_ReadUserData_Extend));
 }
 

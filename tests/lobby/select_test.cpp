@@ -156,6 +156,34 @@ TEST_F(SelectTest, AnUpgradeCountsTheBarsUpAndTheLastLevelOffersNoMore) {
     EXPECT_EQ(Player().GameCoin(), kRich - after.Cost);
 }
 
+TEST_F(SelectTest, ASecondUpgradeCountsUpBesideTheFirstUnderOneBanner) {
+    UserShipData ship = Player().GetUserShipData(1);
+    ship.Level = 18;
+    Player().SetUserShipData(ship);
+    for (const auto& [level, attack] : {std::pair{18, 0}, {19, 50}, {20, 100}}) {
+        ShipStatInfo row = Balance().GetShipStatInfo(1, level);
+        row.AttackGrade = static_cast<float>(attack);
+        Balance().SetShipStatInfo(row);
+    }
+    const auto attack = [] { return std::stoi(ShipCard(1).m_AttackStatDisplay->m_ValueLabel->PlainText()); };
+    const auto upgrade = [] {
+        ShipCard(1).OnClickShipUpgradeButton();
+        MainScreen().m_ShipSelectUI->m_UpgradeConfirmPopUp->OnClickOk();
+    };
+    Play("tap Tabs/Flagship");
+
+    upgrade();
+    EXPECT_EQ(attack(), 50) << "the redraw follows the start of the effect, until its next step";
+    m_Driver->Wait(0.5f);
+    upgrade();
+    m_Driver->Wait(0.7f);
+    EXPECT_NEAR(attack(), 85, 8) << "the second effect draws after the first has ended";
+    EXPECT_TRUE(ShipCard(1).m_UpgradeBanner->IsActiveSelf());
+    m_Driver->Wait(0.5f);
+    EXPECT_EQ(attack(), 100);
+    EXPECT_FALSE(ShipCard(1).m_UpgradeBanner->IsActiveSelf());
+}
+
 TEST_F(SelectTest, ThePreviewFiresAOneSecondVolleyEveryTwoSeconds) {
     Play("tap Tabs/Flagship");
     for (const auto& [seconds, inFlight] : {std::pair{1.5f, false}, {1.f, true}, {1.f, false}, {1.f, true}}) {

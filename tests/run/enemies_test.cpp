@@ -267,6 +267,29 @@ TEST_F(EnemiesTest, TheGaugeFadesInSlidesFadesOutAndHides) {
     EXPECT_EQ(fill.m_Clip.max.x, 1);
 }
 
+// The first change after creation runs one cycle, not a second beside it, and a change in the fade-out's last frame
+// is shown rather than hidden with it. A recovery past full health is given to the clip as it comes.
+TEST_F(EnemiesTest, TheGaugeRunsOneCycleAtATime) {
+    auto& gauge = Instantiate<HealthGauge>(rig::BuildHealthGauge);
+    const Sprite& fill = *gauge.GetNode().Find("Fill")->Get<Sprite>();
+    int completed = 0;
+    gauge.OnCompleteDelegate.Add(gauge, [&] { ++completed; });
+    gauge.HealthRecovery(100, 90, 30);
+    RunSeconds(4.1f);
+    EXPECT_NEAR(fill.m_Clip.max.x, 1.2f, 1e-4f);
+    while (completed == 0) RunFrames();
+    EXPECT_EQ(completed, 1);
+
+    gauge.HealthDamage(100, 50, 10);
+    RunSeconds(1);
+    EXPECT_TRUE(gauge.IsActiveSelf());
+    EXPECT_NEAR(fill.Alpha(), 0.5f, 0.04f);
+    EXPECT_EQ(gauge.GetState(), HealthGauge::State::FadeIn);
+    RunSeconds(10);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(gauge.IsActiveSelf());
+}
+
 TEST_F(EnemiesTest, AChangeEndsTheGaugesFadeAndNoMaximumIsAnEmptyBar) {
     auto& gauge = Instantiate<HealthGauge>(rig::BuildHealthGauge);
     const Sprite& fill = *gauge.GetNode().Find("Fill")->Get<Sprite>();

@@ -125,6 +125,20 @@ TEST_F(WeaponsTest, AMissileRightOnItsTargetKeepsItsHeading) {
     EXPECT_THAT(missile, IsAt(0, 0));
 }
 
+TEST_F(WeaponsTest, AMissileTakenAgainTakesItsFirstTurnFromItsLaunchHeading) {
+    auto& missile = Shoot(kMissile, {0, 0}, 0);
+    EnemyObject& above = AddEnemy({0, 0.5f});
+    RunSeconds(1);
+    ASSERT_GT(missile.GetNode().Angle(), 80);
+    missile.DestroySpriteObject(SubmarineBulletObject::kReturnToPool);
+    above.SetActive(false);
+    AddEnemy({0.5f, 0});
+    ASSERT_EQ(&Shoot(kMissile, {0, 0}, 0), &missile);
+    missile.GetNode().SetLocalAngle(-7);
+    RunSteps();
+    EXPECT_NEAR(missile.GetNode().Angle(), -7 * 0.8f, 0.01f);
+}
+
 TEST_F(WeaponsTest, ASubweaponTrailsPausesAndEndsWithTheRun) {
     SubweaponObject& subweapon = AddSubweapon(AddSubmarine());
     const auto& animator = *subweapon.GetNode().Get<SpriteAnimator>();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/input/input.h"
 #include "engine/render/label.h"
 
 // The pieces of a captain's card in a list. No screen shows such a list at present.
@@ -31,7 +32,9 @@ public:
 
 private:
     Node* _thisTransform = nullptr;
-    static constexpr Vec3 kCorner{68.32f, -128.1f, 0};
+    /// (0.16, -0.3) in units of the world, each of which is half the screen's height.
+    static constexpr float kWorldUnit = kScreenSize.y / 2;
+    static constexpr Vec3 kCorner{0.16f * kWorldUnit, -0.3f * kWorldUnit, 0};
 };
 
 /// The frame around the card that is pointed at.

@@ -87,8 +87,8 @@ void CharacterSelectUI::UpdateUI() {
     m_PlayerSpecialDescriptionLabel->SetText(COLOR_MAIN_SHIP_SPECIAL_DESCRIPTION +
                                              Text(texts.GameCharacterDescription2Index));
     m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
-    m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));
     m_SubshipAvailableCountLabel->SetText(COLOR_BLUE + ValueText(row.AvailableTacticSlot) + Text(kTextSlotsUnit));
+    m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));
     m_TacticNameLabel->SetText(COLOR_BLUE + FormationNames(row));
 }
 
@@ -171,7 +171,7 @@ void CharacterSelectUI::PlacePortraits() {
         const float scale = Lerp(kFrontScale, kBackScale, (depth + 1) / 2);
         portrait->GetNode().SetLocalPosition(Vec3(x, 0, depth) * kRingRadius);
         portrait->GetNode().SetLocalScale(scale);
-        portrait->SetAlpha(scale > kOpaqueScale ? 1 : kFadedAlpha);
+        portrait->SetColor(Color{}.WithAlpha(scale > kOpaqueScale ? 1 : kFadedAlpha));
     }
 }
 

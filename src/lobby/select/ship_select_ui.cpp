@@ -70,10 +70,10 @@ void ShipSelectUI_UpgradeConfirm_PopUp::OnClickOk() {
         ++ship.Level;
         Managers::UserData()->SetSelectedUserShipData(ship);
     });
+    // The effect starts before the redraw, which shows the new bars until its next step counts them up from the old.
+    if (upgraded) m_ShipSelectUI->DisplayUpgradeEffect(m_ShipIndex);
     HidePopup();
     m_ShipSelectUI->UpdateUI();
-    // After the redraw, which would show the new bars before they have counted up.
-    if (upgraded) m_ShipSelectUI->DisplayUpgradeEffect(m_ShipIndex);
 }
 
 void ShipSelectUI_UpgradeConfirm_PopUp::OnClickCancle() {

@@ -58,11 +58,11 @@ void ShipSelectUI_Object::InitUI(ShipSelectUI& panel, int shipIndex) {
     m_Panel = &panel;
     m_CurShipIndex = shipIndex;
     GetNode().SetName(fmt::format("Ship{}", shipIndex));
+    UpdateUI();
 
     m_AttackStatDisplay->Init(COLOR_MAIN_SHIP_INFO + Text(kTextAttack));
     m_DefendStatDisplay->Init(COLOR_MAIN_SHIP_INFO + Text(kTextDefence));
     m_MovementStatDisplay->Init(COLOR_MAIN_SHIP_INFO + Text(kTextMovement));
-    UpdateUI();
 }
 
 void ShipSelectUI_Object::UpdateUI() {
@@ -135,26 +135,33 @@ void ShipSelectUI_Object::OnClickShipUpgradeButton() {
     if (Managers::UserData() && Managers::GameBalanceData()) m_Panel->m_UpgradeConfirmPopUp->ShowPopup(m_CurShipIndex);
 }
 
-void ShipSelectUI_Object::DisplayUpgradeEffect() {
-    m_UpgradeEffect.Stop();
+void ShipSelectUI_Object::OnHide() {
+    m_UpgradeEffectsRunning = 0;
     m_UpgradeBanner->SetActive(false);
-    m_UpgradeEffect = StartRoutine(IEUpgradeEffectAnimation());
+}
+
+void ShipSelectUI_Object::DisplayUpgradeEffect() {
+    // A second upgrade while one counts up runs beside it; the later one draws last in each step.
+    StartRoutine(IEUpgradeEffectAnimation());
 }
 
 Routine ShipSelectUI_Object::IEUpgradeEffectAnimation() {
     m_UpgradeParticleSystem->Stop();
     m_UpgradeParticleSystem->Play();
+    ++m_UpgradeEffectsRunning;
+    m_UpgradeBanner->SetActive(false);
     m_UpgradeBanner->SetActive(true);
 
-    const int level = Managers::UserData()->GetUserShipData(m_CurShipIndex).Level;
-    const Vec3 before = GradesOf(StatsAt(m_CurShipIndex, level - 1));
-    const Vec3 after = GradesOf(StatsAt(m_CurShipIndex, level));
+    const UserShipData ship = Managers::UserData()->GetCurrentUserShipData();
+    const int level = ship.Level;
+    const Vec3 before = GradesOf(StatsAt(ship.IndexNumber, level - 1));
+    const Vec3 after = GradesOf(StatsAt(ship.IndexNumber, level));
     for (float timer = 0; timer < kUpgradeEffectSeconds;) {
         timer += Time::Delta();
         ShowGrades(Lerp(before, after, timer / kUpgradeEffectSeconds));
         co_await NextFixedStep{};
     }
-    m_UpgradeBanner->SetActive(false);
+    if (--m_UpgradeEffectsRunning == 0) m_UpgradeBanner->SetActive(false);
     MainLobby().UpdateUI();
 }
 

@@ -64,7 +64,7 @@ public:
     void OnClickShipSelectButton();
     void OnClickShipUpgradeButton();
 
-    void OnHide() override { m_UpgradeBanner->SetActive(false); }
+    void OnHide() override;
 
 private:
     PriceButtons BuyButtons() const {
@@ -80,7 +80,8 @@ private:
 
     ShipSelectUI* m_Panel = nullptr;
     int m_CurShipIndex = 0;
-    RoutineHandle m_UpgradeEffect;
+    /// The banner stays until the last of them has counted up.
+    int m_UpgradeEffectsRunning = 0;
 };
 
 /// Attack, defence and movement, out of 100.

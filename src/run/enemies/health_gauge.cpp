@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/sprite.h"
-#include "run/common/sprite_play.h"
 
 namespace corvallen {
 namespace {
@@ -25,10 +24,13 @@ void HealthGauge::OnCreate() {
         GaugeTransform = &gaugeSprite->GetNode();
     }
     ViewPosition(viewPosition);
-    SetBarAlpha(0);
-    if (!gaugeSprite) return;
-    originalGaugeWidth = gaugeSprite->m_Clip.Size().x;
-    originalGaugeHeight = gaugeSprite->m_Clip.Size().y;
+    SetBarColor(kWhite.WithAlpha(0));
+    if (gaugeSprite) {
+        originalGaugeWidth = gaugeSprite->m_Clip.Size().x;
+        originalGaugeHeight = gaugeSprite->m_Clip.Size().y;
+    }
+    state = State::Idle;
+    StartStateRoutine();
 }
 
 void HealthGauge::ViewPosition(view_position position) {
@@ -41,65 +43,96 @@ void HealthGauge::ViewPosition(view_position position) {
 
 void HealthGauge::Show(float _maxHealth, float _currentHealth, float change) {
     SetActive(true);
+    SetEnabled(true);
     maxHealth = _maxHealth;
     currentHealth = _currentHealth;
+    // Without a maximum the bar is empty, where a division by it would put no number in the clip.
     changePercent = Ratio(change, maxHealth);
+    // Every routine of the gauge ends here, not only the one named after the state: the `Idle` routine that runs
+    // from creation would start a second fade-in beside this one, and a fade-out in its last frame, already back in
+    // `Idle`, would hide the bar just shown.
     StopAllRoutines();
-    StartRoutine(Cycle(state == State::Idle));
+    state = state == State::Idle ? State::FadeIn : State::Change;
+    StartStateRoutine();
 }
 
-Routine HealthGauge::Cycle(bool fadesIn) {
-    if (fadesIn) {
-        auto fadeIn = FadeBar(State::FadeIn, 0, 1, fadeInSeconds);
-        co_await fadeIn;
+void HealthGauge::StartStateRoutine() {
+    switch (state) {
+        case State::Idle: StartRoutine(Idle(), "Idle"); return;
+        case State::FadeIn: StartRoutine(FadeIn(), "FadeIn"); return;
+        case State::FadeOut: StartRoutine(FadeOut(), "FadeOut"); return;
+        case State::Damage: StartRoutine(Damage(), "Damage"); return;
+        case State::Recovery: StartRoutine(Recovery(), "Recovery"); return;
+        case State::Change: StartRoutine(Change(), "Change"); return;
     }
-    auto change = Change();
-    co_await change;
-    auto fadeOut = FadeBar(State::FadeOut, 1, 0, fadeOutSeconds);
-    co_await fadeOut;
-    OnCompleteDelegate();
-    state = State::Idle;
+}
+
+Routine HealthGauge::Idle() {
+    while (state == State::Idle) co_await NextFrame{};
+    StartStateRoutine();
+}
+
+Routine HealthGauge::FadeIn() {
     co_await NextFrame{};
-    SetActive(false);
+    for (float elapsed = 0; state == State::FadeIn && elapsed < fadeInSeconds;) {
+        elapsed += Time::Delta();
+        SetBarAlpha(elapsed / fadeInSeconds);
+        co_await NextFrame{};
+    }
+    state = State::Change;
+    StartStateRoutine();
 }
 
 Routine HealthGauge::Change() {
-    state = State::Change;
     co_await NextFrame{};
-    SetBarAlpha(1);
+    SetBarColor(kWhite);
     const float before = Ratio(currentHealth, maxHealth);
     SetFill(before);
-    const float hold = changeVisibleSeconds > 0 ? (changeVisibleSeconds - changeSeconds) / 2 : 0;
+    const float hold = changeVisibleSeconds > 0 ? (changeVisibleSeconds - changeSeconds) * 0.5f : 0;
     co_await Seconds{hold};
 
+    const float slide = originalGaugeWidth * changePercent;
     const float slideSeconds = std::min(changeSeconds, changeVisibleSeconds);
-    for (float elapsed = 0; elapsed <= changeVisibleSeconds;) {
+    for (float elapsed = 0; state == State::Change && elapsed <= changeVisibleSeconds;) {
         OnChangeDelegate();
         elapsed += Time::Delta();
-        const float progress = Clamp01(Ratio(elapsed, slideSeconds, 1));
-        SetFill(before + originalGaugeWidth * changePercent * progress);
+        SetFill(before + slide * std::min(Ratio(elapsed, slideSeconds, 1), 1.f));
         co_await NextFrame{};
     }
     co_await Seconds{hold};
+    state = State::FadeOut;
+    StartStateRoutine();
 }
 
-Routine HealthGauge::FadeBar(State fade, float from, float to, float seconds) {
-    state = fade;
+Routine HealthGauge::FadeOut() {
     co_await NextFrame{};
-    auto fading = Fade([this](float alpha) { SetBarAlpha(alpha); }, from, to, seconds);
-    co_await fading;
+    for (float elapsed = 0; state == State::FadeOut && elapsed < fadeOutSeconds;) {
+        elapsed += Time::Delta();
+        SetBarAlpha(1 - elapsed / fadeOutSeconds);
+        co_await NextFrame{};
+    }
+    OnCompleteDelegate();
+    state = State::Idle;
+    StartStateRoutine();
+    co_await NextFrame{};
+    SetActive(false);
+    SetEnabled(false);
+}
+
+void HealthGauge::SetBarColor(Color color) {
+    for (Sprite* sprite : {frameSprite, gaugeSprite}) {
+        if (sprite) sprite->SetColor(color);
+    }
 }
 
 void HealthGauge::SetBarAlpha(float alpha) {
     for (Sprite* sprite : {frameSprite, gaugeSprite}) {
-        if (sprite) sprite->SetColor(kWhite.WithAlpha(alpha));
+        if (sprite) sprite->SetAlpha(alpha);
     }
 }
 
-// The fill stays within its sprite: a recovery past full health, or a hit past none, would stretch the clip beyond
-// the picture.
 void HealthGauge::SetFill(float fraction) {
-    if (gaugeSprite) gaugeSprite->m_Clip.max = {Clamp01(fraction), originalGaugeHeight};
+    if (gaugeSprite) gaugeSprite->m_Clip.max = {fraction, originalGaugeHeight};
 }
 
 }  // namespace corvallen

@@ -43,12 +43,16 @@ public:
 
 private:
     void Show(float _maxHealth, float _currentHealth, float change);
-    Routine Cycle(bool fadesIn);
+    /// Starts the routine named after `state`.
+    void StartStateRoutine();
+    Routine Idle();
+    Routine FadeIn();
     Routine Change();
-    Routine FadeBar(State fade, float from, float to, float seconds);
+    Routine FadeOut();
     // Nothing enters these two.
     Routine Damage() { co_return; }
     Routine Recovery() { co_return; }
+    void SetBarColor(Color color);
     void SetBarAlpha(float alpha);
     void SetFill(float fraction);
 

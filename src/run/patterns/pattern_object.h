@@ -17,9 +17,11 @@ constexpr bool IsRelayedPatternCode(int code) {
 /// the set resets it, and it ends by hiding.
 class PatternObject : public Component {
 public:
+    using PatternObjectDelegate = Slot<PatternObject&, int>;
+
     PatternObjectType patternObjectType = PatternObjectType::NONE;
     /// For the codes that subclasses report. The set listens.
-    Slot<PatternObject&, int> PatternObjectStateDelegate;
+    PatternObjectDelegate PatternObjectStateDelegate;
 
     Node* ThisGameObject() const { return _thisGameObject; }
     Node* ThisTransform() const { return _thisTransform; }
@@ -29,7 +31,7 @@ public:
     Vec2 SpriteSize() const { return _spriteSize; }
     Vec2 SpriteCenter() const { return _spriteCenter; }
 
-    void SetActivePatternObject(bool active) { SetActive(active); }
+    virtual void SetActivePatternObject(bool isActivePatternObject) { SetActive(isActivePatternObject); }
     virtual void ResetPatternObject() {}
     virtual void ResetPatternObject(float /*settingValue*/) {}
     virtual void ResetPatternObject(float /*settingValue*/, float /*weightLevel*/) {}

@@ -7,8 +7,9 @@
 namespace corvallen {
 namespace {
 
-// The share by which the objects' distances grow for each unit of game speed above 1.
-constexpr float kSpreadPerSpeed = 0.5f;
+// The objects' distances from the first grow by 0.05 x 10, a half, for each unit of game speed above 1.
+constexpr float kSpreadStep = 0.05f;
+constexpr float kSpreadScale = 10;
 
 Rect BoxOf(const PatternObject& object) {
     return Rect::Around(object.GetNode().LocalPosition(), 2.0f * object.SpriteSize());
@@ -51,15 +52,17 @@ Rect PatternObjectSet::ObjectBounds() const {
 
 void PatternObjectSet::SetPatternSetSize() {
     const Rect bounds = ObjectBounds();
-    const Vec2 offset = _screenCenterPosition - bounds.Centre();
-    _patternSetSize = {isFullScreenSizeWidth ? _screenSize.x : bounds.Size().x,
-                       isFullScreenSizeHeight ? _screenSize.y : bounds.Size().y};
-    _patternSetCenterPosition = {isFullScreenSizeWidth ? 0 : offset.x, isFullScreenSizeHeight ? 0 : offset.y};
+    const float width = isFullScreenSizeWidth ? _screenSize.x : bounds.max.x - bounds.min.x;
+    const float centreX = isFullScreenSizeWidth ? _screenCenterPosition.x : bounds.min.x + width / 2;
+    const float height = isFullScreenSizeHeight ? _screenSize.y : bounds.max.y - bounds.min.y;
+    const float centreY = isFullScreenSizeHeight ? _screenCenterPosition.y : bounds.min.y + height / 2;
+    _patternSetSize = {width, height};
+    _patternSetCenterPosition = _screenCenterPosition - Vec2{centreX, centreY};
     ReadyPatternSetPosition();
 }
 
 void PatternObjectSet::ReadyPatternSetPosition() {
-    const float x = EntryLine() + startPositionGap;
+    const float x = startPositionGap + _patternSetCenterPosition.x + _patternSetSize.x / 2 + _screenSize.x / 2;
     GetNode().SetLocalPosition({x, -_patternSetCenterPosition.y, GetNode().LocalPosition().z});
 }
 
@@ -73,7 +76,7 @@ void PatternObjectSet::SetRelocationPatternObjects(float gameSpeed) {
     const std::vector<Vec3>& authored = _patternObjectListOriginalPosition;
     if (authored.empty()) InitSetPatternObjectListPosition();
     for (std::size_t i = 0; i < authored.size(); ++i) {
-        const float spread = (gameSpeed - 1) * kSpreadPerSpeed * (authored[i].x - authored.front().x);
+        const float spread = (gameSpeed - 1) * kSpreadStep * (authored[i].x - authored.front().x) * kSpreadScale;
         _patternObjectList[i]->GetNode().SetLocalPosition(authored[i] + kRight * spread);
     }
     SetPatternSetSize();
@@ -113,14 +116,19 @@ void PatternObjectSet::TranslatePatternSet(float moveSpeed) {
 
 void PatternObjectSet::CheckPatternSetState() {
     // Read anew for each line: a listener may have reset this very set for its next use.
-    const auto entered = [this] { return EntryLine() - GetNode().LocalPosition().x; };
-    const auto report = [this](bool isPast, bool& crossed, const Slot<PatternObjectSet&>& event) {
-        if (isPast && !std::exchange(crossed, true)) event(*this);
+    const auto x = [this] { return GetNode().LocalPosition().x; };
+    const float halfScreen = _screenSize.x / 2;
+    const auto report = [this](bool isPast, bool& crossed, const PatternSetMoveStateDelegate& event) {
+        if (crossed || !isPast) return;
+        crossed = true;
+        event(*this);
     };
-    report(entered() >= _screenSize.x + _patternSetSize.x, _patternSetScreenOutState, PatternSetMoveScreenOut);
-    report(entered() > _patternSetSize.x, _patternSetScreenEndState, PatternSetMoveScreenEnd);
-    report(entered() > 0, _patternSetScreenStartState, PatternSetMoveScreenStart);
-    report(entered() > _screenSize.x / 2 - destinationPosition.x, _patternSetScreenDestinationState,
+    const auto centre = [this] { return _patternSetCenterPosition.x; };
+    const auto half = [this] { return _patternSetSize.x / 2; };
+    report(x() <= centre() - halfScreen - half(), _patternSetScreenOutState, PatternSetMoveScreenOut);
+    report(x() < centre() + halfScreen - half(), _patternSetScreenEndState, PatternSetMoveScreenEnd);
+    report(x() < centre() + half() + halfScreen, _patternSetScreenStartState, PatternSetMoveScreenStart);
+    report(x() < centre() + half() + destinationPosition.x, _patternSetScreenDestinationState,
            PatternSetMoveScreenDestination);
 }
 

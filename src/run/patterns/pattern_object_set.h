@@ -24,12 +24,15 @@ public:
     /// Its x is the destination line, from the screen's centre.
     Vec2 destinationPosition{0};
 
-    Slot<PatternObjectSet&, PatternObject&, int> PatternObjectSetStateDelegate;
+    using PatternObjectSetDelegate = Slot<PatternObjectSet&, PatternObject&, int>;
+    using PatternSetMoveStateDelegate = Slot<PatternObjectSet&>;
+
+    PatternObjectSetDelegate PatternObjectSetStateDelegate;
     /// The box begins to show, is wholly past the right edge, has reached the destination line, has left the screen.
-    Slot<PatternObjectSet&> PatternSetMoveScreenStart;
-    Slot<PatternObjectSet&> PatternSetMoveScreenEnd;
-    Slot<PatternObjectSet&> PatternSetMoveScreenDestination;
-    Slot<PatternObjectSet&> PatternSetMoveScreenOut;
+    PatternSetMoveStateDelegate PatternSetMoveScreenStart;
+    PatternSetMoveStateDelegate PatternSetMoveScreenEnd;
+    PatternSetMoveStateDelegate PatternSetMoveScreenDestination;
+    PatternSetMoveStateDelegate PatternSetMoveScreenOut;
 
     Vec2 PatternSetSize() const { return _patternSetSize; }
     /// Leftward, in world units a second.
@@ -46,8 +49,8 @@ public:
     void SetRelocationPatternObjects(float gameSpeed);
 
     /// Arms the four position events again.
-    void ResetPatternObjects();
-    void ResetPatternObjects(float /*resetValue*/) { ResetPatternObjects(); }
+    virtual void ResetPatternObjects();
+    virtual void ResetPatternObjects(float /*resetValue*/) { ResetPatternObjects(); }
     virtual void ResetPatternObjects(float /*gameSpeed*/, int /*gameLevel*/) { ResetPatternObjects(); }
     virtual void ResetPatternObjects(float /*gameSpeed*/, int /*gameLevel*/, float /*weightLevel*/) {
         ResetPatternObjects();
@@ -61,8 +64,6 @@ public:
     void OnFrame() override;
 
 private:
-    /// The node's x when the box's left edge lies on the screen's right edge.
-    float EntryLine() const { return _patternSetCenterPosition.x + _patternSetSize.x / 2 + _screenSize.x / 2; }
     void InitSetPatternObjectListPosition();
     void Gather(const Node& node);
     Rect ObjectBounds() const;

@@ -15,6 +15,8 @@ constexpr float kFanAngle = 7;
 }  // namespace
 
 void Submarine::StartFireBullet() {
+    // One firing routine at most: the laser's end restarts it, and a second one beside `Play`'s own would double the
+    // rate of fire.
     StopFireBullet();
     m_Firing = StartRoutine(FireBullet());
 }

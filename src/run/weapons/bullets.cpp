@@ -129,6 +129,8 @@ void SubmarineBulletObject_Missile::Steer() {
         m_TargetTransform = nullptr;
         return node.SetAngle(0);
     }
+    // It turns from its facing, which is the direction it flew last frame. In the first frame that is its launch
+    // heading: a pooled missile does not take its first turn from where its last flight ended.
     const float bearing = SignedPlaneAngle(node.Right(), m_TargetTransform->Position() - Position());
     node.SetAngle(node.Angle() + bearing * kMissileTurn);
 }

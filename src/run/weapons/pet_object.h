@@ -16,14 +16,14 @@ public:
     float m_BulletSpeed = 2;
     Handle<Node> m_PetObject;
 
-    virtual void ResetObject(Node* petObject, float damage);
-    virtual void StartAction() { m_IsProcessing = true; }
+    virtual void Process() {}
     virtual void Pause() { m_IsProcessing = false; }
     virtual void Resume() { m_IsProcessing = true; }
-    virtual void Process() {}
-    virtual void ApplyHitObject(Node& /*object*/) {}
+    virtual void StartAction() { m_IsProcessing = true; }
+    virtual void ResetObject(Node* petObject, float damage);
     virtual float GetHitDamage() const { return 0; }
     virtual float GetContinousDamage() const { return 0; }
+    virtual void ApplyHitObject(Node& /*object*/) {}
     virtual bool IsPlaying() const { return m_IsPlaying; }
 
 protected:
@@ -52,25 +52,27 @@ public:
     std::vector<int> m_ItemSpawnProbability;
     Template<PetBulletObject> m_BulletPrefabObject;
 
+    void OnCreate() override { m_ThisTransform = &GetNode(); }
+    void OnFixedStep() override { Process(); }
+    virtual void Process();
     virtual void Init(Submarine& submarine, Node* follow);
     /// Follows from now on, and runs the routine of `Idle`.
     virtual void StartPet();
-    /// Also ends whatever routines it runs.
-    void DoNotAttack();
-    void DoAttack();
-    bool DoNotAttackFlag() const { return m_DoNotAttackFlag; }
-    PetState GetState() const { return m_State; }
-    Node* ThisTransform() const { return m_ThisTransform; }
-
-    void OnCreate() override { m_ThisTransform = &GetNode(); }
-    void OnFixedStep() override { Process(); }
 
 protected:
-    virtual void Process();
     virtual Routine Idle();
     virtual Routine Action();
     virtual Routine Dead();
 
+public:
+    virtual bool DoNotAttackFlag() const { return m_DoNotAttackFlag; }
+    /// Also ends whatever routines it runs.
+    void DoNotAttack();
+    void DoAttack();
+    PetState GetState() const { return m_State; }
+    Node* ThisTransform() const { return m_ThisTransform; }
+
+protected:
     Handle<Submarine> m_Submarine;
     PetState m_State = PetState::Idle;
 

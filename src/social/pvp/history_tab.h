@@ -7,9 +7,13 @@
 
 namespace corvallen {
 
+/// The battles of the history that is shown, latest first.
 class PVPUI_History_Displayer : public RecycledListOf<PVPUI_History_UserInfoObject, UserHistoryData> {
 public:
     using RecycledListOf::RecycledListOf;
+
+    const std::vector<UserHistoryData>*& m_InfoDataList = m_Entries;
+    std::vector<PVPUI_History_UserInfoObject*>& m_UserInfoUIList = m_Rows;
 
     /// Only sounds.
     void OnClickSearchPlayer();

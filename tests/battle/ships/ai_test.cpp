@@ -82,6 +82,22 @@ TEST_F(OpponentAI, EachStateSetsTheRudderAndTheOars) {
     }
 }
 
+TEST_F(OpponentAI, EachStateRunsUnderItsOwnName) {
+    Face({0.01f, 15}, {0, 0});
+    for (const auto& [state, name, other] :
+         {std::tuple{RUN_HARD, "RUN_HARD", "RUN_MID"}, std::tuple{DEFEND_MID, "DEFEND_MID", "DEFEND_HARD"}}) {
+        m_AI->ChangeState(state);
+        m_AI->StopRoutines(other);
+        m_Own->RowGaugeLeft = 0;
+        RunSteps(1);
+        EXPECT_GT(m_Own->RowGaugeLeft, 0) << name << " stopped under another name";
+        m_AI->StopRoutines(name);
+        m_Own->RowGaugeLeft = 0;
+        RunSteps(1);
+        EXPECT_EQ(m_Own->RowGaugeLeft, 0) << name << " still steers";
+    }
+}
+
 TEST_F(OpponentAI, SailsRoundAnIslandAndOpensFire) {
     Node& island = AddRock({0, 0});
     island.Get<CircleCollider>()->m_Radius = 3;

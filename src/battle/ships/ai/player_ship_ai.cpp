@@ -1,6 +1,7 @@
 #include "battle/ships/ai/player_ship_ai.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/ships/ai/game_path_manager2.h"
 #include "battle/ships/flagship/player_ship.h"
@@ -9,8 +10,6 @@
 #include "foundation/managers.h"
 
 namespace corvallen {
-
-using enum PlayerShipAIState;
 
 namespace {
 
@@ -41,10 +40,10 @@ PlayerShipAIState DrawDifficulty(PlayerShipAIState easiest) {
 void PlayerShipAI::Init(PlayerShip& aiShip, PlayerShip& playerShip) {
     m_AIShip = &aiShip;
     m_PlayerShip = &playerShip;
-    ATTACKSTATE = DrawDifficulty(ATTACK_EASY);
-    DEFENDSTATE = DrawDifficulty(DEFEND_EASY);
-    RUNSTATE = DrawDifficulty(RUN_EASY);
-    AVOIDSTATE = DrawDifficulty(AVOID_EASY);
+    ATTACKSTATE = DrawDifficulty(PlayerShipAIState::ATTACK_EASY);
+    DEFENDSTATE = DrawDifficulty(PlayerShipAIState::DEFEND_EASY);
+    RUNSTATE = DrawDifficulty(PlayerShipAIState::RUN_EASY);
+    AVOIDSTATE = DrawDifficulty(PlayerShipAIState::AVOID_EASY);
     ChangeState(ATTACKSTATE);
 }
 
@@ -69,60 +68,124 @@ PlayerShipAIState PlayerShipAI::Decide() const {
 }
 
 void PlayerShipAI::ChangeState(PlayerShipAIState state) {
+    struct StateRoutine {
+        PlayerShipAIState state;
+        const char* name;
+        Routine (PlayerShipAI::*routine)();
+    };
+    using enum PlayerShipAIState;
+    static constexpr std::array kStateRoutines{
+        StateRoutine{ATTACK_EASY, "ATTACK_EASY", &PlayerShipAI::ATTACK_EASY},
+        StateRoutine{ATTACK_MID, "ATTACK_MID", &PlayerShipAI::ATTACK_MID},
+        StateRoutine{ATTACK_HARD, "ATTACK_HARD", &PlayerShipAI::ATTACK_HARD},
+        StateRoutine{DEFEND_EASY, "DEFEND_EASY", &PlayerShipAI::DEFEND_EASY},
+        StateRoutine{DEFEND_MID, "DEFEND_MID", &PlayerShipAI::DEFEND_MID},
+        StateRoutine{DEFEND_HARD, "DEFEND_HARD", &PlayerShipAI::DEFEND_HARD},
+        StateRoutine{RUN_EASY, "RUN_EASY", &PlayerShipAI::RUN_EASY},
+        StateRoutine{RUN_MID, "RUN_MID", &PlayerShipAI::RUN_MID},
+        StateRoutine{RUN_HARD, "RUN_HARD", &PlayerShipAI::RUN_HARD},
+        StateRoutine{AVOID_EASY, "AVOID_EASY", &PlayerShipAI::AVOID_EASY},
+        StateRoutine{AVOID_MID, "AVOID_MID", &PlayerShipAI::AVOID_MID},
+        StateRoutine{AVOID_HARD, "AVOID_HARD", &PlayerShipAI::AVOID_HARD},
+        StateRoutine{RETURN_TO_BATTLE, "RETURN_TO_BATTLE", &PlayerShipAI::RETURN_TO_BATTLE},
+    };
     StopAllRoutines();
     m_CurState = state;
-    StartRoutine(RunState());
+    const auto found = std::ranges::find(kStateRoutines, state, &StateRoutine::state);
+    if (found == kStateRoutines.end()) return;
+    StartRoutine((this->*found->routine)(), found->name);
 }
 
-Routine PlayerShipAI::RunState() {
+Routine PlayerShipAI::EveryFixedStep(std::function<void(Batteries)> step) {
     const std::vector<Vec3> batteries = m_AIShip->GetAttackDirectionList();
     for (;;) {
-        Step(batteries);
+        step(batteries);
         co_await NextFixedStep{};
     }
 }
 
-void PlayerShipAI::Step(std::span<const Vec3> batteries) {
-    const Vec3 toPlayer = m_PlayerShip->Position() - m_AIShip->Position();
-    switch (m_CurState) {
-        case ATTACK_EASY:
-            Attack(kEasyReach, batteries);
-            Press();
-            break;
-        case ATTACK_MID: Attack(kMidReach, batteries) ? Tap() : Press(); break;
-        case ATTACK_HARD:
-            if (Attack(kHardReach, batteries)) Press();
-            break;
-        case DEFEND_EASY: AimAt(toPlayer, batteries); break;
-        case DEFEND_MID:
-        case DEFEND_HARD:
-            AimAt(toPlayer, batteries);
-            if (IsUnderFire()) Tap();
-            break;
-        case RUN_EASY:
-            Flee();
-            Press();
-            break;
-        case RUN_MID:
-        case RUN_HARD:
-            Flee();
-            Tap();
-            break;
-        case AVOID_EASY: Press(); break;
-        case AVOID_MID:
-        case AVOID_HARD:
-            if (IsUnderFire()) Tap();
-            break;
-        // Back toward the centre by the way round the land, not straight at it: a ship that strayed behind an island
-        // would otherwise run aground on it at every step and never come back into the battle.
-        case RETURN_TO_BATTLE:
-            Steer(m_AIShip->m_LookingVector, WayTo(kZero));
-            Tap();
-            break;
-    }
+Routine PlayerShipAI::ATTACK_EASY() {
+    return EveryFixedStep([this](Batteries batteries) {
+        Attack(kEasyReach, batteries);
+        Press();
+    });
 }
 
-bool PlayerShipAI::Attack(float rangeShare, std::span<const Vec3> batteries) {
+Routine PlayerShipAI::ATTACK_MID() {
+    return EveryFixedStep([this](Batteries batteries) { Attack(kMidReach, batteries) ? Tap() : Press(); });
+}
+
+Routine PlayerShipAI::ATTACK_HARD() {
+    return EveryFixedStep([this](Batteries batteries) {
+        if (Attack(kHardReach, batteries)) Press();
+    });
+}
+
+Routine PlayerShipAI::DEFEND_EASY() {
+    return EveryFixedStep([this](Batteries batteries) { AimAtPlayer(batteries); });
+}
+
+Routine PlayerShipAI::DEFEND_MID() {
+    return EveryFixedStep([this](Batteries batteries) {
+        AimAtPlayer(batteries);
+        if (IsUnderFire()) Tap();
+    });
+}
+
+Routine PlayerShipAI::DEFEND_HARD() {
+    return EveryFixedStep([this](Batteries batteries) {
+        AimAtPlayer(batteries);
+        if (IsUnderFire()) Tap();
+    });
+}
+
+Routine PlayerShipAI::RUN_EASY() {
+    return EveryFixedStep([this](Batteries) {
+        Flee();
+        Press();
+    });
+}
+
+Routine PlayerShipAI::RUN_MID() {
+    return EveryFixedStep([this](Batteries) {
+        Flee();
+        Tap();
+    });
+}
+
+Routine PlayerShipAI::RUN_HARD() {
+    return EveryFixedStep([this](Batteries) {
+        Flee();
+        Tap();
+    });
+}
+
+Routine PlayerShipAI::AVOID_EASY() {
+    return EveryFixedStep([this](Batteries) { Press(); });
+}
+
+Routine PlayerShipAI::AVOID_MID() {
+    return EveryFixedStep([this](Batteries) {
+        if (IsUnderFire()) Tap();
+    });
+}
+
+Routine PlayerShipAI::AVOID_HARD() {
+    return EveryFixedStep([this](Batteries) {
+        if (IsUnderFire()) Tap();
+    });
+}
+
+// Back toward the centre by the way round the land, not straight at it: a ship that strayed behind an island would
+// otherwise run aground on it at every step and never come back into the battle.
+Routine PlayerShipAI::RETURN_TO_BATTLE() {
+    return EveryFixedStep([this](Batteries) {
+        Steer(m_AIShip->m_LookingVector, WayTo(kZero));
+        Tap();
+    });
+}
+
+bool PlayerShipAI::Attack(float rangeShare, Batteries batteries) {
     const Vec3 player = m_PlayerShip->Position();
     const bool far = PlaneDistance(m_AIShip->Position(), player) > m_AIShip->m_ShipStatInfo.BulletSpeed * rangeShare;
     if (far) {
@@ -139,7 +202,11 @@ void PlayerShipAI::Flee() {
     Steer(m_AIShip->m_LookingVector, WayTo(position + away * kFleeDistance));
 }
 
-void PlayerShipAI::AimAt(Vec3 direction, std::span<const Vec3> batteries) {
+void PlayerShipAI::AimAtPlayer(Batteries batteries) {
+    AimAt(m_PlayerShip->Position() - m_AIShip->Position(), batteries);
+}
+
+void PlayerShipAI::AimAt(Vec3 direction, Batteries batteries) {
     const auto inWorld = [&](Vec3 battery) { return Rotated(battery, m_AIShip->GetNode().Angle()); };
     const auto offTarget = [&](Vec3 battery) { return PlaneAngle(inWorld(battery), direction); };
     Steer(inWorld(std::ranges::min(batteries, {}, offTarget)), direction);

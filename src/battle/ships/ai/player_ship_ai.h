@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -32,22 +34,42 @@ public:
     /// Seconds between two decisions.
     float m_StateCheckTime = 1;
 
-    void Init(PlayerShip& aiShip, PlayerShip& playerShip);
-    void Process(float dt);
+    virtual void Init(PlayerShip& aiShip, PlayerShip& playerShip);
+    virtual void Process(float dt);
+    virtual void CheckState() { ChangeState(Decide()); }
+
+    // The state routines, one for each state and started under its name. Each takes its first step at once, then one
+    // after every fixed step, until the next decision stops it.
+    virtual Routine ATTACK_EASY();
+    virtual Routine ATTACK_MID();
+    virtual Routine ATTACK_HARD();
+    virtual Routine DEFEND_EASY();
+    virtual Routine DEFEND_MID();
+    virtual Routine DEFEND_HARD();
+    virtual Routine RUN_EASY();
+    virtual Routine RUN_MID();
+    virtual Routine RUN_HARD();
+    virtual Routine AVOID_EASY();
+    virtual Routine AVOID_MID();
+    virtual Routine AVOID_HARD();
+    virtual Routine RETURN_TO_BATTLE();
+
     void ProcessStateCheckEvent(float dt) { Process(dt); }
-    void CheckState() { ChangeState(Decide()); }
-    /// Takes the state's first step at once.
+    /// Stops every routine of the AI and starts the one named after the state.
     void ChangeState(PlayerShipAIState state);
 
 private:
+    using Batteries = std::span<const Vec3>;
+
     PlayerShipAIState Decide() const;
-    Routine RunState();
-    void Step(std::span<const Vec3> batteries);
+    /// Runs the step now and then after every fixed step, with the attack directions as the routine found them.
+    Routine EveryFixedStep(std::function<void(Batteries)> step);
 
     /// Closes in to that share of the guns' range and aims there; true while it is still closing in.
-    bool Attack(float rangeShare, std::span<const Vec3> batteries);
+    bool Attack(float rangeShare, Batteries batteries);
     void Flee();
-    void AimAt(Vec3 direction, std::span<const Vec3> batteries);
+    void AimAtPlayer(Batteries batteries);
+    void AimAt(Vec3 direction, Batteries batteries);
     void Steer(Vec3 from, Vec3 to);
     Vec3 WayTo(Vec3 goal) const;
     bool IsUnderFire() const;

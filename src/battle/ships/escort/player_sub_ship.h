@@ -74,19 +74,23 @@ public:
     /// After every `DoDamage`, also when the escort had sunk already.
     Signal<PlayerSubShip&, float> DamagedEvent;
 
+    // The virtual operations, in the order of the escort's table; `ProcessBuff`, `AddCrashForce` and `Heal` are
+    // `FleetShip`'s, shared with the flagships.
+
     /// Once, right after cloning; it puts the escort into its slot. A slot outside 1 to 4 counts as the nearest one.
     virtual void Init(const SubShipStatInfo& stats, int equipIndex, int teamIndex, PlayerShip& owner);
-    void Process(float dt);
-    void SetUseTactic(bool on) { m_IsUsingTactic = on; }
-
-    void AddBuff(const GameShipBuff& buff) { m_BuffList.push_back(buff); }
-    /// A sunk escort's node is deactivated a second later.
-    void DoDamage(float damage);
-    /// Where it sank.
-    void Revive();
-    void StayIdle();
+    virtual void AddBuff(const GameShipBuff& buff) { m_BuffList.push_back(buff); }
+    virtual void Process(float dt);
     void AddHitForce(Vec3 hitPosition, Vec3 force) override;
+    virtual void StayIdle();
+    /// A sunk escort's node is deactivated a second later.
+    virtual void DoDamage(float damage);
+    void OnContactEnter(Collider& other) override;
+    void OnContactStay(Collider& other) override;
+    /// Where it sank.
+    virtual void Revive();
 
+    void SetUseTactic(bool on) { m_IsUsingTactic = on; }
     /// The damage of a shot, or the amount healed.
     float SpecialValue1() const;
     float GaugeSpeed() const;
@@ -96,44 +100,41 @@ public:
     /// How far it looks for targets, shoots and heals.
     float Range() const { return m_StatInfo.SpecialEffectValue2; }
 
-    void OnContactEnter(Collider& other) override;
-    void OnContactStay(Collider& other) override;
-
 protected:
     explicit PlayerSubShip(EscortKind kind);
 
-    /// Where the escort wants to go when it is out of the formation.
-    virtual Vec3 ChooseDirection() const;
+    /// After a short wake-up, the course that `ChooseDirection` picks.
+    virtual void ProcessAI(float dt);
+    virtual void ProcessAttack(float dt);
+    virtual void ProcessMovement(float dt);
     /// Uses the special; false when there was nothing to use it on.
     virtual bool Shoot();
+    virtual void PlayDeadAnimation();
+    /// The explosion and the sinking clip; a second later the node goes.
+    virtual Routine IEPlayDeadAnimation();
+    virtual void CrashEnemyShip(GameStageEnemyObject& enemy);
+    virtual void DragEnemyShip(GameStageEnemyObject& enemy);
+    virtual void CrashPlayerSubShip(PlayerSubShip& other);
+    virtual void DragPlayerSubShip(PlayerSubShip& other);
+    /// An escort does nothing to a flagship: the flagship's own rules part the two.
+    virtual void CrashPlayerShip(PlayerShip& /*ship*/) {}
+    virtual void DragPlayerShip(PlayerShip& /*ship*/) {}
+
+    /// Where the escort wants to go when it is out of the formation.
+    virtual Vec3 ChooseDirection() const;
 
 private:
-    void PlayDeadAnimation();
-    /// The explosion and the sinking clip; a second later the node goes.
-    Routine IEPlayDeadAnimation();
-
-    void ProcessAI(float dt);
     Vec3 Follow() const;
     Vec3 Pursue() const;
 
     int MuzzlesNeeded() const override;
-    void ProcessAttack(float dt);
     void ProcessItemGauge(float dt);
     void SpawnItem();
 
-    void ProcessMovement(float dt);
     void UpdateTurnRate();
     void HoldFormation();
     void SteerFreely(float dt);
     Vec3 SlotPosition() const;
-
-    void CrashEnemyShip(GameStageEnemyObject& enemy);
-    void CrashPlayerSubShip(PlayerSubShip& other);
-    void DragEnemyShip(GameStageEnemyObject& enemy);
-    void DragPlayerSubShip(PlayerSubShip& other);
-    /// An escort does nothing to a flagship: the flagship's own rules part the two.
-    void CrashPlayerShip(PlayerShip& /*ship*/) {}
-    void DragPlayerShip(PlayerShip& /*ship*/) {}
 
     EscortKind m_Kind;
     float aiprocesstimer = 0;

@@ -38,7 +38,7 @@ void PlayerShip::Process(float dt) {
     if (!IsAlive()) return;
     ProcessBuff(dt);
     ProcessAttack(dt);
-    ProcessRowGauge();
+    ProcessRowGauge(dt);
     ProcessMovement(dt);
     ProcessRotation(dt);
 }

@@ -64,24 +64,33 @@ public:
     /// After every `DoDamage`, with the damage as it was passed, also when the ship lost nothing.
     Signal<PlayerShip&, float> DamagedEvent;
 
-    /// Once, right after cloning. Either team sails in the local player's formation.
-    void Init(const ShipStatInfo& stats, int teamIndex);
-    void Process(float dt);
-    void SetMarker(bool show) { m_MarkerObject->SetActive(show); }
+    // The virtual operations, in the order of the ship's table; `ProcessBuff`, `AddCrashForce` and `Heal` are
+    // `FleetShip`'s, shared with the escorts.
 
+    /// Once, right after cloning. Either team sails in the local player's formation.
+    virtual void Init(const ShipStatInfo& stats, int teamIndex);
+    virtual void Process(float dt);
     /// An `INSTANCE` buff is not listed: a heal acts at once, any other does nothing.
-    void AddBuff(const GameShipBuff& buff);
+    virtual void AddBuff(const GameShipBuff& buff);
+    void AddHitForce(Vec3 hitPosition, Vec3 force) override;
+    virtual void AddMoveForce(Vec3 force) { m_OuterForce += force; }
+    virtual void AddRowGauge(float amount);
+    /// From -1 to 1; positive turns left.
+    virtual void SetRotationInput(float input) { TurnRotationInput = input; }
+    virtual void AddRowGauge(bool left, float amount, RowInput input);
     /// `type` is one of the `VX730_GAMEPLAY_DAMAGE_TYPE_` constants.
     virtual void DoDamage(float damage, int type);
-    void Revive();
+    void OnContactEnter(Collider& other) override;
+    void OnContactStay(Collider& other) override;
+    virtual void Revive();
+    /// The position lies straight off one of the sides that the ship attacks with, at any distance.
+    virtual bool IsInAttackAngle(Vec3 position) const;
+    /// In the ship's own frame: the sides it attacks with, and the other ones of the eight compass directions.
+    virtual std::vector<Vec3> GetDeadAngleDirectionList() const;
+    virtual std::vector<Vec3> GetAttackDirectionList() const;
 
-    /// From -1 to 1; positive turns left.
-    void SetRotationInput(float input) { TurnRotationInput = input; }
-    void AddRowGauge(bool left, float amount, RowInput input);
-    void AddRowGauge(float amount);
+    void SetMarker(bool show) { m_MarkerObject->SetActive(show); }
     void RowBothOars(float amount, RowInput input);
-    void AddHitForce(Vec3 hitPosition, Vec3 force) override;
-    void AddMoveForce(Vec3 force) { m_OuterForce += force; }
 
     float AttackDamage() const;
     float AttackGaugeSpeed() const;
@@ -90,44 +99,34 @@ public:
     float MaxMoveForce() const { return m_ShipStatInfo.MoveForce; }
     float RotationMaxSpeed() const { return m_ShipStatInfo.MaxRotationSpeed; }
 
-    /// The position lies straight off one of the sides that the ship attacks with, at any distance.
-    virtual bool IsInAttackAngle(Vec3 position) const;
-    /// In the ship's own frame: those sides, and the other ones of the eight compass directions.
-    virtual std::vector<Vec3> GetAttackDirectionList() const;
-    virtual std::vector<Vec3> GetDeadAngleDirectionList() const;
-
-    void OnContactEnter(Collider& other) override;
-    void OnContactStay(Collider& other) override;
-
 protected:
     explicit PlayerShip(FlagshipKind kind);
 
-    int MuzzlesNeeded() const override;
     /// The main gauge and the bars; a kind with a weapon besides its guns runs this first, then that weapon's gauge.
     virtual void ProcessAttack(float dt);
+    virtual void ProcessMovement(float dt);
+    virtual void ProcessRotation(float dt);
+    virtual void ProcessRowGauge(float dt);
     /// A volley of every gun that has a target in its arc.
     virtual void Shoot();
+    virtual void PlayDeadAnimation();
+    virtual void CrashEnemyShip(GameStageEnemyObject& enemy);
+    virtual void DragEnemyShip(GameStageEnemyObject& enemy);
+    virtual void CrashPlayerShip(PlayerShip& other);
+    virtual void DragPlayerShip(PlayerShip& other);
+    virtual void CrashPlayerSubShip(PlayerSubShip& escort);
+    virtual void DragPlayerSubShip(PlayerSubShip& escort);
+    virtual void OnStageItemEnter(StageItem& item);
+
+    int MuzzlesNeeded() const override;
     Firepower Power() const;
     /// The rule of `DoDamage`, with the share of the damage that the ship loses.
     void SufferDamage(float damage, float lossShare);
 
 private:
     void PlaceFollowPoints();
-    void PlayDeadAnimation();
     void SetAfloat(bool afloat);
-
-    void ProcessRowGauge();
-    void ProcessMovement(float dt);
-    void ProcessRotation(float dt);
     void AnimateTurn(float dt);
-
-    void CrashEnemyShip(GameStageEnemyObject& enemy);
-    void CrashPlayerShip(PlayerShip& other);
-    void CrashPlayerSubShip(PlayerSubShip& escort);
-    void DragEnemyShip(GameStageEnemyObject& enemy);
-    void DragPlayerShip(PlayerShip& other);
-    void DragPlayerSubShip(PlayerSubShip& escort);
-    void OnStageItemEnter(StageItem& item);
     Vec3 RamPush() const;
 
     FlagshipKind m_Kind;

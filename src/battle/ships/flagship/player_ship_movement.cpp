@@ -40,7 +40,7 @@ void PlayerShip::AddHitForce(Vec3, Vec3 force) {
     Push(Flat(force));
 }
 
-void PlayerShip::ProcessRowGauge() {
+void PlayerShip::ProcessRowGauge(float /*dt*/) {
     CurRowGauge *= RowDecreaseFactor;
     if (!std::exchange(RowGaugeLeftPressed, false)) RowGaugeLeft *= RowDecreaseFactor;
     if (!std::exchange(RowGaugeRightPressed, false)) RowGaugeRight *= RowDecreaseFactor;

@@ -16,7 +16,9 @@ class GameStageEnemyHealthDisplayer;
 class ShipAnimation;
 
 /// What a flagship and an escort have in common: health, buffs, targets, guns and pushes. The battle steps a ship by
-/// calling `Process`; it never moves by itself. A sunk ship stays in the scene and can be revived.
+/// calling `Process`; it never moves by itself. A sunk ship stays in the scene and can be revived. The operations that
+/// both kinds of ship share (`ProcessBuff`, `AddHitForce`, `AddCrashForce`, `Heal`) are virtual here, like the ones
+/// each declares for itself.
 class FleetShip : public Component {
 public:
     // From the template.
@@ -51,19 +53,19 @@ public:
     float MaxHealth() const;
     void SetMaxHealth(float health) { m_MaxHealth = health; }
     /// Only the living heal.
-    void Heal(float amount);
+    virtual void Heal(float amount);
     void AddTarget(Node& target);
 
     virtual void AddHitForce(Vec3 hitPosition, Vec3 force) = 0;
     /// Bounces off an obstacle there.
-    void AddCrashForce(Vec3 obstacle);
+    virtual void AddCrashForce(Vec3 obstacle);
 
 protected:
     // Health and buffs.
     void Launch(float health, int teamIndex);
     /// True when that sank the ship.
     bool LoseHealth(float amount);
-    void ProcessBuff(float dt);
+    virtual void ProcessBuff(float dt);
     /// The value times the factors of all buffs of that kind.
     float Buffed(float value, GameShipBuffType type) const;
     bool HasBuff(GameShipBuffType type) const;
