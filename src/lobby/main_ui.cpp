@@ -133,10 +133,7 @@ bool MainUI::OpenStoreOrTutorial() {
 bool MainUI::CheckPopUpView_Attend() {
     GameUIManager& lobby = *GameUIManager::Instance();
     m_AttendPopupView->Event_AttendPopupView_NetworkResult.Set(lobby, &GameUIManager::AlertOnFailure);
-    m_AttendPopupView->Confirmed.Set(*this, [this, &lobby] {
-        lobby.LoadGameGoldAndGameJewelInfo();
-        OpenStoreOrTutorial();
-    });
+    m_AttendPopupView->Confirmed.Set(*this, &MainUI::OpenStoreOrTutorial);
     return m_AttendPopupView->Show_AttendPopupView(Prefs::GetString(PREFKEY_ReadUserData_Extend));
 }
 
