@@ -19,12 +19,14 @@ public:
     // The state, `_fireBulletState`, is the field of the state routines.
 
     /// Returns the half extents of the sprite.
-    Vec2 ResetFireBulletAction(std::string_view bulletSpriteName, int bulletType, float bulletDamage,
-                               float bulletSpeed);
+    virtual Vec2 ResetFireBulletAction(std::string_view bulletSpriteName, int bulletType, float bulletDamage,
+                                       float bulletSpeed);
     virtual void FireBulletAction(Vec3 createPosition);
-    virtual float CrashActionAndReturnDamage();
     /// The enemy that was hit makes no difference.
-    float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) { return CrashActionAndReturnDamage(); }
+    virtual float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) {
+        return CrashActionAndReturnDamage();
+    }
+    virtual float CrashActionAndReturnDamage();
 
 protected:
     /// One frame of flight; false when the flight is over.
