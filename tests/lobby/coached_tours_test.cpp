@@ -61,14 +61,27 @@ TEST_F(CoachedToursTest, TheSpareStepsPlayWhenAskedFor) {
     EXPECT_EQ(EndStateOf(&ShopSceneTutorial1::TutorialAction1), TutorialChildView::kStepDone);
 }
 
+TEST_F(CoachedToursTest, TheShopPagesOfOneStepRunItAsTheirSecondAction) {
+    const auto statesWhenStopped = [&]<class Page>(Page& page) {
+        std::vector<int> states;
+        page.TutorialChildViewEvent.Set([&](int, int state) { states.push_back(state); });
+        page.LoadTutorialChildView();
+        page.StopRoutines("TutorialAction2");
+        m_Driver->Wait(kLongestStep);
+        page.GetNode().Destroy();
+        return states;
+    };
+    EXPECT_THAT(statesWhenStopped(Build<ShopSceneTutorial1>()), ElementsAre(1));
+    EXPECT_THAT(statesWhenStopped(Build<ShopSceneTutorial4>()), ElementsAre(1));
+}
+
 TEST_F(CoachedToursTest, TheShopTourIgnoresEarlyTapsAndEndsInTheBattle) {
     auto& tour = Instantiate<ShopSceneTutorialView>([](Node& root) -> ShopSceneTutorialView& {
         auto& view = Overlay(root).Add<ShopSceneTutorialView>();
         DressPagedTutorial(view);
-        view.m_Pages = {&BuildTutorialPage<ShopSceneTutorial1>(view, "Page1"),
-                        &BuildTutorialPage<ShopSceneTutorial2>(view, "Page2"),
-                        &BuildTutorialPage<ShopSceneTutorial3>(view, "Page3"),
-                        &BuildTutorialPage<ShopSceneTutorial4>(view, "Page4")};
+        view.SetPages(
+            BuildTutorialPage<ShopSceneTutorial1>(view, "Page1"), BuildTutorialPage<ShopSceneTutorial2>(view, "Page2"),
+            BuildTutorialPage<ShopSceneTutorial3>(view, "Page3"), BuildTutorialPage<ShopSceneTutorial4>(view, "Page4"));
         return view;
     });
     tour.InitLoadShopSceneTutorialView();

@@ -2,6 +2,7 @@
 
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/game_audio_object.h"
 #include "foundation/constant_codes.h"
@@ -25,6 +26,17 @@ protected:
     void OpenCrystals() { Play("tap TopBar/Crystals\nsettle"); }
     static PaymentPopupView& Store() { return *Lobby()._paymentPopupView; }
     static Billing& Market() { return PlatformServices::Current().Store; }
+    /// A button of a tab that has been shown.
+    template <class Button>
+    static Button& Offer(const Component& tab, int row) {
+        return *tab.GetNode().GetInChildren<Grid>()->GetNode().Find("Row" + std::to_string(row))->Get<Button>();
+    }
+    static PaymentGoldBuyButton& GoldOffer(int row) {
+        return Offer<PaymentGoldBuyButton>(*Store()._paymentPopupGoldInfoView, row);
+    }
+    static PaymentJewelBuyButton& CrystalOffer(int row) {
+        return *Store()._paymentPopupJewelInfoView->m_PaymentJewelBuyButtonList.at(row - 1);
+    }
 
     /// Closes the store's alert and gives its type.
     int TakeAlert() {
@@ -65,8 +77,8 @@ TEST_F(StoreTest, AnInterruptedPurchaseIsCreditedOnceAfterARestart) {
 
 TEST_F(StoreTest, TheReportedProductIsCreditedEvenAfterTheStoreHasClosed) {
     OpenCrystals();
-    Store().OnBuyPressed(StoreShelf::Jewel, 3);
-    Store().OnBuyPressed(StoreShelf::Jewel, 1);
+    Store().OnJewelBuyPress(CrystalOffer(3), 3);
+    Store().OnJewelBuyPress(CrystalOffer(1), 1);
     Store().RemovePaymentPopupView();
     Play("settle");
     EXPECT_EQ(Saved("GameJewel"), 100);
@@ -123,13 +135,15 @@ TEST_F(StoreTest, TheBackKeyClosesTheAlertThenTheQuestionThenTheStore) {
 TEST_F(StoreTest, OnlyARowSoldForACurrencyReportsAnAttempt) {
     int reports = 0;
     Store().PaymentPopupViewEvent.Add([&](PaymentPopupView&, int state) { reports += state == 100; });
+    Play("tap TopBar/Gold\ntap CrystalTab\nsettle");
     const std::tuple<StoreShelf, int, int> cases[] = {
         {StoreShelf::Jewel, ValueType::kGold, 1}, {StoreShelf::Jewel, 7, 0}, {StoreShelf::Gold, 7, 1}};
     for (const auto& [shelf, priceType, expected] : cases) {
         reports = 0;
         Balance().SetPaymentJewelBuyInfoBalance(1, priceType, 10, ValueType::kCrystals, 5, 0, 0);
         Balance().SetPaymentGoldBuyInfoBalance(1, priceType, 10, ValueType::kGold, 5, 0, 0);
-        Store().PaymentPopupInfoViewDelegate(shelf, 1);
+        if (shelf == StoreShelf::Jewel) Store().PaymentPopupJewelInfoViewDelegate(CrystalOffer(1), 1);
+        if (shelf == StoreShelf::Gold) Store().PaymentPopupGoldInfoViewDelegate(GoldOffer(1), 1);
         EXPECT_EQ(reports, expected) << priceType;
     }
 }
@@ -152,7 +166,7 @@ TEST_F(StoreTest, TheTabsAndARowThatAsksFirstAreSilentAndItsAnswerSounds) {
     EXPECT_TRUE(buttonSounds());
 }
 
-TEST_F(StoreTest, OnlyThePopupsOwnTabButtonsMoveTheMarks) {
+TEST_F(StoreTest, TheTabViewsOwnButtonsLeaveTheMarksButTheShortageQuestionMovesThem) {
     Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
     const auto marks = [] {
         return std::pair{Store().m_GoldPopUpViewButton->SpriteName(), Store().m_JewelPopUpViewButton->SpriteName()};
@@ -174,30 +188,53 @@ TEST_F(StoreTest, OnlyThePopupsOwnTabButtonsMoveTheMarks) {
     Store()._paymentPopupAlertView->LoadPaymentPopupAlertView(VX730_POPUP_RECHARGE_JEWEL);
     Play("tap StoreAlert/Frame/Ok");
     EXPECT_TRUE(crystals.IsActiveSelf());
-    EXPECT_EQ(marks(), goldMarked);
+    EXPECT_EQ(marks(), std::pair(goldMarked.second, goldMarked.first));
+}
+
+TEST_F(StoreTest, OnlyTheCrystalTabDrawsItsButtonsAnewWhenShown) {
+    const auto goods = [](const PaymentBuyButton& button) { return button._valueInfoLabel->Text(); };
+    const auto newRows = [](int amount) {
+        Balance().SetPaymentGoldBuyInfoBalance(1, ValueType::kCrystals, 10, ValueType::kGold, amount, 0, 0);
+        Balance().SetPaymentJewelBuyInfoBalance(1, ValueType::kRealMoney, 1100, ValueType::kCrystals, amount, 0, 0);
+    };
+    Play("tap TopBar/Gold\ntap CrystalTab\nsettle");
+    newRows(4321);
+    Play("tap GoldTab\ntap CrystalTab\nsettle");
+    EXPECT_THAT(goods(CrystalOffer(1)), testing::HasSubstr("4,321"));
+    EXPECT_THAT(goods(GoldOffer(1)), testing::Not(testing::HasSubstr("4,321")));
+
+    newRows(5555);
+    Store()._paymentPopupJewelInfoView->OnClickJewelInfoViewButton();
+    EXPECT_THAT(goods(CrystalOffer(1)), testing::HasSubstr("5,555"));
 }
 
 TEST_F(StoreTest, TheQuestionWritesItsPriceOutInFull) {
     const std::pair<float, const char*> cases[] = {{400.5f, "400.5"}, {1e7f, "10000000"}, {12'345'678, "12345680"}};
+    Play("tap TopBar/Gold\nsettle");
     for (const auto& [price, text] : cases) {
         Balance().SetPaymentGoldBuyInfoBalance(1, ValueType::kCrystals, price, ValueType::kGold, 1000, 0, 0);
-        Store().m_PaymentConfirmView->LoadView(StoreShelf::Gold, 1, true);
+        Store().m_PaymentConfirmView->LoadView(&GoldOffer(1), nullptr, nullptr, 1, true);
         EXPECT_THAT(Store().m_PaymentConfirmView->m_DescriptionLabel->Text(), testing::HasSubstr(text));
     }
 }
 
 TEST_F(StoreTest, RowsThatTheShippedStoreLacksAreSoldByTheirOwnTypes) {
     Player().TorpedoCount = 1;
-    Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
-    Store().OnBuyPressed(StoreShelf::Torpedo, 2);
-    Play("tap Confirmation/Frame/Ok");
+    Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_JEWEL);
+    Store()._paymentPopupJewelInfoView->RemovePaymentPopupJewelInfoView();
+    auto& torpedoes = *Store().GetNode().GetInChildren<PaymentPopupTorpedoInfoView>();
+    torpedoes.BuyEvent.Set(Store(), &PaymentPopupView::OnTorpedoBuyPress);
+    torpedoes.LoadPaymentPopupTorpedoInfoView();
+    Play("tap TorpedoShelf/Row2\ntap Confirmation/Frame/Ok");
     EXPECT_EQ(TakeAlert(), VX730_POPUP_PURCHASE_OK);
     EXPECT_EQ(Player().TorpedoCount, 3);
     EXPECT_EQ(Player().GameJewel(), 27);
 
+    torpedoes.RemovePaymentPopupTorpedoInfoView();
+    Play("tap CrystalTab\nsettle");
     const auto buyCrystalsForGold = [](float price) {
         Balance().SetPaymentJewelBuyInfoBalance(1, ValueType::kGold, price, ValueType::kCrystals, 5, 0, 0);
-        Store().OnBuyPressed(StoreShelf::Jewel, 1);
+        Store().OnJewelBuyPress(CrystalOffer(1), 1);
     };
     buyCrystalsForGold(1e12f);
     EXPECT_EQ(Player().GameJewel(), 27);

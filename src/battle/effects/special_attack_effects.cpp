@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kShoutSeconds = 0.5f;
 constexpr float kMissileInterval = 0.15f;
+constexpr const char* kProcessSpecialAttack = "ProcessSpecialAttack";
 
 GameStageEnemyObject* EnemyOf(const Collider& collider) {
     return collider.Layer() == Layers::kEnemy ? collider.Get<GameStageEnemyObject>() : nullptr;
@@ -78,16 +79,18 @@ void SingijeonEffect::Play(float /*delaytime*/) {
     m_HitObjects.clear();
     StopAllRoutines();
 
+    for (SingijeonBullet* missile : m_Missiles) missile->SetActive(true);
+
     const float halfHeight = m_GamePlayCamera->m_HalfHeight;
     const Vec3 centre{Vec2(m_GamePlayCamera->Position()), Constant::VX730_ObjectLayer_FX};
     float place = 0;
     for (SingijeonBullet* missile : m_Missiles) {
         const float clockwise = 360 * place / static_cast<float>(m_Missiles.size());
         const Vec3 end = centre + Rotated(kUp, -clockwise) * (halfHeight / 2);
-        missile->SetActive(true);
         missile->ShootBullet(++place * kMissileInterval, {end.x, -2 * halfHeight, end.z}, end);
     }
-    StartRoutine(ProcessSpecialAttack());
+    StopRoutines(kProcessSpecialAttack);
+    StartRoutine(ProcessSpecialAttack(), kProcessSpecialAttack);
 }
 
 Routine SingijeonEffect::ProcessSpecialAttack() {
@@ -117,16 +120,18 @@ void SingijeonEffect::HideMissiles() {
 
 void FeverEffect::Init(float durationtime) {
     FeverDurationTime = durationtime;
+    m_ParticleSystem->Stop();
+    m_Collider->SetEnabled(false);
+    m_IsPlaying = false;
     m_FeverTime = 0;
-    Stop();
 }
 
 void FeverEffect::PlayFever(Vec3 worldpos) {
     m_EnemyList.clear();
     SetPosition({worldpos.x, worldpos.y, Constant::VX730_ObjectLayer_BackgroundFX});
     m_IsPlaying = true;
-    m_FeverTime = 0;
     Reopen(*m_Collider);
+    m_FeverTime = 0;
     m_ParticleSystem->Play();
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_codes.h"
 #include "foundation/text/text_manager.h"
+#include "lobby/shop/payment_buy_button.h"
 #include "lobby/shop/payment_popup_view.h"
 
 namespace corvallen {
@@ -69,20 +70,32 @@ bool PaymentDialog::OnEscapePress() {
     return true;
 }
 
-void PaymentBuyConfirmView::LoadView(StoreShelf shelf, int rowIndex, bool show) {
-    m_Shelf = shelf;
-    m_PaymentButtonIndex = rowIndex;
-    m_DescriptionLabel->SetText(Question(shelf, StoreRow(shelf, rowIndex)));
-    if (!show) return OnClickOkButton();
+void PaymentBuyConfirmView::LoadView(PaymentGoldBuyButton* paymentGoldBuyButton,
+                                     PaymentJewelBuyButton* paymentJewelBuyButton,
+                                     PaymentTorpedoBuyButton* paymentTorpedoBuyButton, int paymentBuyButtonIndexNumber,
+                                     bool _show) {
+    m_PaymentGoldButton = paymentGoldBuyButton;
+    m_PaymentJewelButton = paymentJewelBuyButton;
+    m_PaymentTorpedoButton = paymentTorpedoBuyButton;
+    m_PaymentButtonIndex = paymentBuyButtonIndexNumber;
+    m_DescriptionLabel->SetText(Question(Shelf(), StoreRow(Shelf(), m_PaymentButtonIndex)));
+    if (!_show) return OnClickOkButton();
     ShowView();
+}
+
+StoreShelf PaymentBuyConfirmView::Shelf() const {
+    if (m_PaymentGoldButton) return StoreShelf::Gold;
+    return m_PaymentJewelButton ? StoreShelf::Jewel : StoreShelf::Torpedo;
 }
 
 void PaymentBuyConfirmView::OnClickOkButton() {
     PlayButtonFX();
-    switch (m_Shelf) {
-        case StoreShelf::Gold: m_PopUpView->PaymentPopupGoldInfoViewDelegate(m_PaymentButtonIndex); break;
-        case StoreShelf::Jewel: m_PopUpView->PaymentPopupJewelInfoViewDelegate(m_PaymentButtonIndex); break;
-        case StoreShelf::Torpedo: m_PopUpView->PaymentPopupTorpedoInfoViewDelegate(m_PaymentButtonIndex); break;
+    if (m_PaymentGoldButton) {
+        m_PopUpView->PaymentPopupGoldInfoViewDelegate(*m_PaymentGoldButton, m_PaymentButtonIndex);
+    } else if (m_PaymentJewelButton) {
+        m_PopUpView->PaymentPopupJewelInfoViewDelegate(*m_PaymentJewelButton, m_PaymentButtonIndex);
+    } else if (m_PaymentTorpedoButton) {
+        m_PopUpView->PaymentPopupTorpedoInfoViewDelegate(*m_PaymentTorpedoButton, m_PaymentButtonIndex);
     }
     RemoveView();
 }

@@ -10,7 +10,10 @@
 namespace corvallen {
 
 class Label;
+class PaymentGoldBuyButton;
+class PaymentJewelBuyButton;
 class PaymentPopupView;
+class PaymentTorpedoBuyButton;
 
 /// A small view over the store, which the back key closes without an answer.
 class PaymentDialog : public Component {
@@ -24,17 +27,23 @@ class PaymentBuyConfirmView : public PaymentDialog {
 public:
     Label* m_DescriptionLabel = nullptr;
     PaymentPopupView* m_PopUpView = nullptr;
+    /// Which tab the question is for: exactly one is set.
+    PaymentGoldBuyButton* m_PaymentGoldButton = nullptr;
+    PaymentJewelBuyButton* m_PaymentJewelButton = nullptr;
+    PaymentTorpedoBuyButton* m_PaymentTorpedoButton = nullptr;
+    int m_PaymentButtonIndex = 0;
 
-    /// Without `show` the row is bought at once.
-    void LoadView(StoreShelf shelf, int rowIndex, bool show);
+    /// Give one button and leave the others empty. Without `_show` the row is bought at once.
+    void LoadView(PaymentGoldBuyButton* paymentGoldBuyButton, PaymentJewelBuyButton* paymentJewelBuyButton,
+                  PaymentTorpedoBuyButton* paymentTorpedoBuyButton, int paymentBuyButtonIndexNumber, bool _show);
     void ShowView() { SetActive(true); }
     void RemoveView() { SetActive(false); }
     void OnClickOkButton();
     void OnClickNoButton();
 
 private:
-    StoreShelf m_Shelf = StoreShelf::Gold;
-    int m_PaymentButtonIndex = 0;
+    /// The tab of the button that is set.
+    StoreShelf Shelf() const;
 };
 
 /// The store's own alert box. A question has OK and Cancel, a message one confirm button that counts as OK.

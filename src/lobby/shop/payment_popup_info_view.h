@@ -1,67 +1,107 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "lobby/shop/store_shelf.h"
+#include "engine/scene/node.h"
+#include "engine/ui/scroll_view.h"
+#include "lobby/shop/payment_buy_button.h"
 
 namespace corvallen {
 
-class Label;
-class Sprite;
-
-/// One offer of the store: its picture, its goods and its price.
-class PaymentBuyButton : public Component {
-public:
-    Slot<StoreShelf, int> PaymentBuyButtonEvent;
-
-    Label* _cashValueInfoLabel = nullptr;
-    Label* _valueInfoLabel = nullptr;
-    Sprite* m_ItemImage = nullptr;
-    Sprite* m_EffectSprite = nullptr;
-    /// Holds the bonus label.
-    Node* m_BonusSprite = nullptr;
-    Label* m_BonusLabel = nullptr;
-    /// Sets off the largest pack of crystals.
-    Node* m_OutLineSprite = nullptr;
-
-    void InitLoadPaymentBuyButton(StoreShelf shelf, int rowIndex);
-    /// Draws that row; -1 hides the button.
-    void SetPaymentBuyButton(int rowIndex);
-    int PaymentBuyButtonIndexNumber() const { return _paymentBuyButtonIndexNumber; }
-    void OnClickPaymentBuyButton() { PaymentBuyButtonEvent(m_Shelf, _paymentBuyButtonIndexNumber); }
-
-private:
-    void DrawTorpedoes(const PaymentBuyInfoBalance& row, int rowIndex);
-    void DrawCurrency(const PaymentBuyInfoBalance& row, int rowIndex);
-
-    StoreShelf m_Shelf = StoreShelf::Gold;
-    int _paymentBuyButtonIndexNumber = 0;
-};
-
-/// One tab of the store. It draws its buttons anew at each showing, because the market's prices arrive late.
+/// One tab of the currency store: six buy buttons made from a template before its first frame, and three buttons of
+/// its own that ask the store for another tab. It reports to the store and never opens a tab itself.
 class PaymentPopupInfoView : public Component {
 public:
-    explicit PaymentPopupInfoView(StoreShelf shelf) : m_Shelf(shelf) {}
+    // The states that its own tab buttons report.
+    static constexpr int kGoldTab = 1;
+    static constexpr int kJewelTab = 2;
+    static constexpr int kTorpedoTab = 3;
 
-    /// A buy button was pressed: its shelf and row.
-    Slot<StoreShelf, int> BuyEvent;
-    /// One of the view's own tab buttons was pressed: this view's shelf, and the one asked for.
-    Slot<StoreShelf, StoreShelf> TabEvent;
+    /// Lays the buttons out.
+    Grid* m_Grid = nullptr;
 
-    /// In row order.
-    std::vector<PaymentBuyButton*> m_Buttons;
+    void OnClickGoldInfoViewButton();
+    virtual void OnClickJewelInfoViewButton();
+    void OnClickTorpedoInfoViewButton();
 
-    void OnShow() override;
+protected:
+    virtual void ReportTab(int state) = 0;
+};
 
-    void OnClickGoldInfoViewButton() { OnClickTab(StoreShelf::Gold); }
-    void OnClickJewelInfoViewButton() { OnClickTab(StoreShelf::Jewel); }
-    void OnClickTorpedoInfoViewButton() { OnClickTab(StoreShelf::Torpedo); }
+/// A tab whose buttons are of one kind. The store's listeners hear the tab itself and the button pressed.
+template <class Self, class Button>
+class PaymentPopupInfoViewOf : public PaymentPopupInfoView {
+public:
+    /// The button pressed and its row; one listener.
+    Slot<Button&, int> BuyEvent;
+    /// This tab and the state of its tab button; one listener.
+    Slot<Self&, int> TabEvent;
+
+    void OnFirstFrame() override {
+        for (int row = 1; row <= kRowsPerShelf; ++row) {
+            Button& button = Instantiate(ButtonTemplate(), m_Grid->GetNode());
+            button.GetNode().SetName("Row" + std::to_string(row));
+            button.GetNode().SetLocalScale(1.f);
+            button.PaymentBuyButtonEvent.Set(*this, [this](Button& pressed, int index) { BuyEvent(pressed, index); });
+            button.InitLoadPaymentBuyButton(row);
+            Made(button);
+        }
+        m_Grid->Reposition();
+    }
+
+protected:
+    virtual const Template<Button>& ButtonTemplate() const = 0;
+    /// A tab that keeps its buttons takes each one here.
+    virtual void Made(Button&) {}
+    void ReportTab(int state) override { TabEvent(static_cast<Self&>(*this), state); }
+};
+
+/// The gold tab.
+class PaymentPopupGoldInfoView final : public PaymentPopupInfoViewOf<PaymentPopupGoldInfoView, PaymentGoldBuyButton> {
+public:
+    Template<PaymentGoldBuyButton> _paymentGoldBuyButtonGameObject;
+
+    void LoadPaymentPopupGoldInfoView() { SetActive(true); }
+    void RemovePaymentPopupGoldInfoView() { SetActive(false); }
 
 private:
-    void OnClickTab(StoreShelf shelf);
+    const Template<PaymentGoldBuyButton>& ButtonTemplate() const override { return _paymentGoldBuyButtonGameObject; }
+};
 
-    StoreShelf m_Shelf;
+/// The crystal tab. It keeps its buttons and draws them anew at each showing, because the market's prices arrive late.
+class PaymentPopupJewelInfoView final
+    : public PaymentPopupInfoViewOf<PaymentPopupJewelInfoView, PaymentJewelBuyButton> {
+public:
+    Template<PaymentJewelBuyButton> _paymentJewelBuyButtonGameObject;
+    /// In row order, once the tab has been shown.
+    std::vector<PaymentJewelBuyButton*> m_PaymentJewelBuyButtonList;
+
+    void LoadPaymentPopupJewelInfoView();
+    void RemovePaymentPopupJewelInfoView() { SetActive(false); }
+    /// Also draws its buttons anew.
+    void OnClickJewelInfoViewButton() override;
+
+private:
+    const Template<PaymentJewelBuyButton>& ButtonTemplate() const override { return _paymentJewelBuyButtonGameObject; }
+    void Made(PaymentJewelBuyButton& button) override { m_PaymentJewelBuyButtonList.push_back(&button); }
+    void Redraw();
+};
+
+/// The torpedo tab. The store refers to it nowhere and never shows it.
+class PaymentPopupTorpedoInfoView final
+    : public PaymentPopupInfoViewOf<PaymentPopupTorpedoInfoView, PaymentTorpedoBuyButton> {
+public:
+    Template<PaymentTorpedoBuyButton> _paymentTorpedoBuyButtonGameObject;
+
+    void LoadPaymentPopupTorpedoInfoView() { SetActive(true); }
+    void RemovePaymentPopupTorpedoInfoView() { SetActive(false); }
+
+private:
+    const Template<PaymentTorpedoBuyButton>& ButtonTemplate() const override {
+        return _paymentTorpedoBuyButtonGameObject;
+    }
 };
 
 }  // namespace corvallen

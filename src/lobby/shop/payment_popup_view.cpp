@@ -68,19 +68,13 @@ void PaymentPopupView::OnCreate() {
 }
 
 void PaymentPopupView::InitLoadPaymentPopupView() {
-    if (_paymentPopupGoldInfoViewGameObject) {
-        _paymentPopupGoldInfoView = _paymentPopupGoldInfoViewGameObject->Get<PaymentPopupInfoView>();
-    }
-    if (_paymentPopupJewelInfoViewGameObject) {
-        _paymentPopupJewelInfoView = _paymentPopupJewelInfoViewGameObject->Get<PaymentPopupInfoView>();
-    }
-    if (_paymentPopupAlertViewGameObject) {
-        _paymentPopupAlertView = _paymentPopupAlertViewGameObject->Get<PaymentPopupAlertView>();
-    }
-    for (PaymentPopupInfoView* tab : {_paymentPopupGoldInfoView, _paymentPopupJewelInfoView}) {
-        tab->BuyEvent.Set(*this, &PaymentPopupView::OnBuyPressed);
-        tab->TabEvent.Set(*this, &PaymentPopupView::OnTabViewTab);
-    }
+    _paymentPopupGoldInfoView = _paymentPopupGoldInfoViewGameObject->Get<PaymentPopupGoldInfoView>();
+    _paymentPopupJewelInfoView = _paymentPopupJewelInfoViewGameObject->Get<PaymentPopupJewelInfoView>();
+    _paymentPopupGoldInfoView->BuyEvent.Set(*this, &PaymentPopupView::OnGoldBuyPress);
+    _paymentPopupGoldInfoView->TabEvent.Set(*this, &PaymentPopupView::OnGoldInfoViewTab);
+    _paymentPopupJewelInfoView->BuyEvent.Set(*this, &PaymentPopupView::OnJewelBuyPress);
+    _paymentPopupJewelInfoView->TabEvent.Set(*this, &PaymentPopupView::OnJewelInfoViewTab);
+    _paymentPopupAlertView = _paymentPopupAlertViewGameObject->Get<PaymentPopupAlertView>();
     _paymentPopupAlertView->PaymentPopupAlertViewOkEvent.Set(*this, &PaymentPopupView::OnAlertOk);
     _paymentPopupAlertView->InitLoadPaymentPopupAlertView();
     _indicatorPopupView->IndicatorPopupViewEvent.Clear();
@@ -90,8 +84,8 @@ void PaymentPopupView::InitLoadPaymentPopupView() {
 void PaymentPopupView::LoadPaymentPopupView(int selectView) {
     SetActive(true);
     m_PaymentEventObject->SetActive(Managers::UserData()->FirstInAppPurchaseFlag == INT_True);
-    if (selectView == VX730_POPUP_RECHARGE_COIN) ShowShelf(StoreShelf::Gold);
-    if (selectView == VX730_POPUP_RECHARGE_JEWEL) ShowShelf(StoreShelf::Jewel);
+    if (selectView == VX730_POPUP_RECHARGE_COIN) OnClickGoldInfoViewButton();
+    if (selectView == VX730_POPUP_RECHARGE_JEWEL) OnClickJewelInfoViewButton();
     ListenToBilling();
     Managers::Payment()->OfferPendingPurchases();
 }
@@ -114,37 +108,72 @@ bool PaymentPopupView::OnEscapePress() {
     return true;
 }
 
-void PaymentPopupView::ShowShelf(StoreShelf shelf) {
-    SwitchShelf(shelf);
-    MarkTab(*m_GoldPopUpViewButton, shelf == StoreShelf::Gold);
-    MarkTab(*m_JewelPopUpViewButton, shelf == StoreShelf::Jewel);
+void PaymentPopupView::OnClickGoldInfoViewButton() {
+    ShowGoldTab();
+    MarkTabs(true);
 }
 
-void PaymentPopupView::SwitchShelf(StoreShelf shelf) {
-    _paymentPopupGoldInfoView->SetActive(shelf == StoreShelf::Gold);
-    _paymentPopupJewelInfoView->SetActive(shelf == StoreShelf::Jewel);
+void PaymentPopupView::OnClickJewelInfoViewButton() {
+    ShowJewelTab();
+    MarkTabs(false);
+}
+
+void PaymentPopupView::ShowGoldTab() {
+    _paymentPopupJewelInfoView->RemovePaymentPopupJewelInfoView();
+    _paymentPopupGoldInfoView->LoadPaymentPopupGoldInfoView();
+}
+
+void PaymentPopupView::ShowJewelTab() {
+    _paymentPopupGoldInfoView->RemovePaymentPopupGoldInfoView();
+    _paymentPopupJewelInfoView->LoadPaymentPopupJewelInfoView();
+}
+
+void PaymentPopupView::HideBothTabs() {
+    _paymentPopupGoldInfoView->RemovePaymentPopupGoldInfoView();
+    _paymentPopupJewelInfoView->RemovePaymentPopupJewelInfoView();
+}
+
+void PaymentPopupView::MarkTabs(bool goldOpen) {
+    MarkTab(*m_GoldPopUpViewButton, goldOpen);
+    MarkTab(*m_JewelPopUpViewButton, !goldOpen);
 }
 
 // A tab's own buttons leave the tab buttons' marks as they are, and the open tab's own button does nothing.
-void PaymentPopupView::OnTabViewTab(StoreShelf from, StoreShelf to) {
-    if (from != to) SwitchShelf(to);
+void PaymentPopupView::OnGoldInfoViewTab(PaymentPopupGoldInfoView&, int state) {
+    if (state == PaymentPopupInfoView::kTorpedoTab) HideBothTabs();
+    if (state == PaymentPopupInfoView::kJewelTab) ShowJewelTab();
+}
+
+void PaymentPopupView::OnJewelInfoViewTab(PaymentPopupJewelInfoView&, int state) {
+    if (state == PaymentPopupInfoView::kTorpedoTab) HideBothTabs();
+    if (state == PaymentPopupInfoView::kGoldTab) ShowGoldTab();
+}
+
+void PaymentPopupView::OnTorpedoInfoViewTab(PaymentPopupTorpedoInfoView&, int state) {
+    if (state == PaymentPopupInfoView::kJewelTab) ShowJewelTab();
+    if (state == PaymentPopupInfoView::kGoldTab) ShowGoldTab();
 }
 
 void PaymentPopupView::Alert(int alertType) {
     _paymentPopupAlertView->LoadPaymentPopupAlertView(alertType);
 }
 
+// The crystal-shortage question opens the crystal tab with its mark: left on the gold tab button, the mark would name
+// the tab that is not shown, which is the only tab change a player can see in this store without its own buttons.
 void PaymentPopupView::OnAlertOk(PaymentPopupAlertView&, int alertType) {
-    if (alertType == VX730_POPUP_RECHARGE_JEWEL) SwitchShelf(StoreShelf::Jewel);
+    if (alertType != VX730_POPUP_RECHARGE_JEWEL) return;
+    ShowJewelTab();
+    MarkTabs(false);
 }
 
-void PaymentPopupView::OnBuyPressed(StoreShelf shelf, int rowIndex) {
-    if (shelf == StoreShelf::Jewel) return OnCrystalsPressed(rowIndex);
-    if (shelf == StoreShelf::Torpedo) {
-        TakeRow(StoreRow(shelf, rowIndex));
-        if (m_productValue >= kTooManyTorpedoes) return Alert(kAlertTooManyTorpedoes);
-    }
-    m_PaymentConfirmView->LoadView(shelf, rowIndex, true);
+void PaymentPopupView::OnGoldBuyPress(PaymentGoldBuyButton& button, int rowIndex) {
+    m_PaymentConfirmView->LoadView(&button, nullptr, nullptr, rowIndex, true);
+}
+
+void PaymentPopupView::OnTorpedoBuyPress(PaymentTorpedoBuyButton& button, int rowIndex) {
+    TakeRow(StoreRow(StoreShelf::Torpedo, rowIndex));
+    if (m_productValue >= kTooManyTorpedoes) return Alert(kAlertTooManyTorpedoes);
+    m_PaymentConfirmView->LoadView(nullptr, nullptr, &button, rowIndex, true);
 }
 
 void PaymentPopupView::TakeRow(const PaymentBuyInfoBalance& row) {
@@ -155,7 +184,19 @@ void PaymentPopupView::TakeRow(const PaymentBuyInfoBalance& row) {
     m_productValue = row.ProductValue;
 }
 
-void PaymentPopupView::PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex) {
+void PaymentPopupView::PaymentPopupGoldInfoViewDelegate(PaymentGoldBuyButton&, int rowIndex) {
+    BuyRow(StoreShelf::Gold, rowIndex);
+}
+
+void PaymentPopupView::PaymentPopupJewelInfoViewDelegate(PaymentJewelBuyButton&, int rowIndex) {
+    BuyRow(StoreShelf::Jewel, rowIndex);
+}
+
+void PaymentPopupView::PaymentPopupTorpedoInfoViewDelegate(PaymentTorpedoBuyButton&, int rowIndex) {
+    BuyRow(StoreShelf::Torpedo, rowIndex);
+}
+
+void PaymentPopupView::BuyRow(StoreShelf shelf, int rowIndex) {
     const PaymentBuyInfoBalance row = StoreRow(shelf, rowIndex);
     TakeRow(row);
     const bool crystalShelf = shelf == StoreShelf::Jewel;

@@ -13,7 +13,12 @@ class IndicatorPopupView;
 class Label;
 class PaymentBuyConfirmView;
 class PaymentPopupAlertView;
-class PaymentPopupInfoView;
+class PaymentGoldBuyButton;
+class PaymentJewelBuyButton;
+class PaymentPopupGoldInfoView;
+class PaymentPopupJewelInfoView;
+class PaymentPopupTorpedoInfoView;
+class PaymentTorpedoBuyButton;
 class Sprite;
 
 /// The currency store. A row priced in gold or crystals is bought on the spot. One priced in real money goes to the
@@ -30,12 +35,12 @@ public:
 
     /// The tabs' objects; `InitLoadPaymentPopupView` takes their views from them.
     Node* _paymentPopupGoldInfoViewGameObject = nullptr;
+    PaymentPopupGoldInfoView* _paymentPopupGoldInfoView = nullptr;
     Node* _paymentPopupJewelInfoViewGameObject = nullptr;
-    Node* _paymentPopupAlertViewGameObject = nullptr;
-    PaymentPopupInfoView* _paymentPopupGoldInfoView = nullptr;
-    PaymentPopupInfoView* _paymentPopupJewelInfoView = nullptr;
+    PaymentPopupJewelInfoView* _paymentPopupJewelInfoView = nullptr;
     Sprite* m_GoldPopUpViewButton = nullptr;
     Sprite* m_JewelPopUpViewButton = nullptr;
+    Node* _paymentPopupAlertViewGameObject = nullptr;
     PaymentPopupAlertView* _paymentPopupAlertView = nullptr;
     PaymentBuyConfirmView* m_PaymentConfirmView = nullptr;
     IndicatorPopupView* _indicatorPopupView = nullptr;
@@ -62,27 +67,35 @@ public:
     bool OnEscapePress();
 
     /// Silent: the tabs' own buttons are the ones that sound.
-    void OnClickGoldInfoViewButton() { ShowShelf(StoreShelf::Gold); }
-    void OnClickJewelInfoViewButton() { ShowShelf(StoreShelf::Jewel); }
+    void OnClickGoldInfoViewButton();
+    void OnClickJewelInfoViewButton();
     void OnClickPaymentPopupViewCloseButton();
 
-    /// A buy button was pressed: asks first, where the market does not.
-    void OnBuyPressed(StoreShelf shelf, int rowIndex);
-    /// Buys the row without asking.
-    void PaymentPopupInfoViewDelegate(StoreShelf shelf, int rowIndex);
-    void PaymentPopupGoldInfoViewDelegate(int rowIndex) { PaymentPopupInfoViewDelegate(StoreShelf::Gold, rowIndex); }
-    void PaymentPopupJewelInfoViewDelegate(int rowIndex) { PaymentPopupInfoViewDelegate(StoreShelf::Jewel, rowIndex); }
-    void PaymentPopupTorpedoInfoViewDelegate(int rowIndex) {
-        PaymentPopupInfoViewDelegate(StoreShelf::Torpedo, rowIndex);
-    }
+    // What a tab's buy button asks for: the gold tab asks first, the crystal tab where the market does not.
+    void OnGoldBuyPress(PaymentGoldBuyButton& button, int rowIndex);
+    void OnJewelBuyPress(PaymentJewelBuyButton& button, int rowIndex);
+    /// The torpedo tab is not connected: nothing installs this.
+    void OnTorpedoBuyPress(PaymentTorpedoBuyButton& button, int rowIndex);
+
+    // What a tab's own tab buttons ask for.
+    void OnGoldInfoViewTab(PaymentPopupGoldInfoView& view, int state);
+    void OnJewelInfoViewTab(PaymentPopupJewelInfoView& view, int state);
+    /// Not installed, as the torpedo tab is not connected.
+    void OnTorpedoInfoViewTab(PaymentPopupTorpedoInfoView& view, int state);
+
+    // Buy that row of the tab without asking.
+    void PaymentPopupGoldInfoViewDelegate(PaymentGoldBuyButton& button, int rowIndex);
+    void PaymentPopupJewelInfoViewDelegate(PaymentJewelBuyButton& button, int rowIndex);
+    void PaymentPopupTorpedoInfoViewDelegate(PaymentTorpedoBuyButton& button, int rowIndex);
     /// There is no billing for that platform.
     void InApp_CallIAP_iOS() {}
 
 private:
-    /// Opens the tab and marks its button.
-    void ShowShelf(StoreShelf shelf);
-    void SwitchShelf(StoreShelf shelf);
-    void OnTabViewTab(StoreShelf from, StoreShelf to);
+    void ShowGoldTab();
+    void ShowJewelTab();
+    void HideBothTabs();
+    void MarkTabs(bool goldOpen);
+    void BuyRow(StoreShelf shelf, int rowIndex);
     void TakeRow(const PaymentBuyInfoBalance& row);
     void Alert(int alertType);
     void OnAlertOk(PaymentPopupAlertView& view, int alertType);
@@ -91,7 +104,6 @@ private:
 
     // Real money: payment_popup_view_billing.cpp
     void ListenToBilling();
-    void OnCrystalsPressed(int rowIndex);
     /// False when no product has ever been asked for, so that nothing is saved.
     bool BuyForMoney(int rowIndex);
     void OnPlayStorePaid(const std::string& productId);

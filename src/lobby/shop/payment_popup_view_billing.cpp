@@ -46,10 +46,10 @@ void PaymentPopupView::ListenToBilling() {
     oneStore->TstoreAndroidBridgeManagerErrorEvent.Set(*this, &PaymentPopupView::OnOneStoreError);
 }
 
-void PaymentPopupView::OnCrystalsPressed(int rowIndex) {
+void PaymentPopupView::OnJewelBuyPress(PaymentJewelBuyButton& button, int rowIndex) {
     const bool marketAsks = CURRENT_MARKET == MARKET_PLAYSTORE;
     const bool weAsk = CURRENT_MARKET == MARKET_ONESTORE || CURRENT_MARKET == kMarketWithoutBilling;
-    if (marketAsks || weAsk) m_PaymentConfirmView->LoadView(StoreShelf::Jewel, rowIndex, weAsk);
+    if (marketAsks || weAsk) m_PaymentConfirmView->LoadView(nullptr, &button, nullptr, rowIndex, weAsk);
 }
 
 bool PaymentPopupView::BuyForMoney(int rowIndex) {

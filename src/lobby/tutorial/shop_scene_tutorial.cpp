@@ -54,11 +54,22 @@ std::vector<TutorialStep> StartSteps() {
 
 }  // namespace
 
+void ShopSceneTutorialView::SetPages(ShopSceneTutorial1& first, ShopSceneTutorial2& second, ShopSceneTutorial3& third,
+                                     ShopSceneTutorial4& fourth) {
+    _shopSceneTutorial1 = &first;
+    _shopSceneTutorial2 = &second;
+    _shopSceneTutorial3 = &third;
+    _shopSceneTutorial4 = &fourth;
+    m_Pages = {&first, &second, &third, &fourth};
+}
+
 void ShopSceneTutorialView::OnTourEnd() {
     Scenes::Load(Constant::SCENE_GameMainLoadingScene);
 }
 
-ShopSceneTutorial1::ShopSceneTutorial1() : TutorialStepPage(1, ListSteps()) {}
+ShopSceneTutorial1::ShopSceneTutorial1() : TutorialStepPage(1, ListSteps()) {
+    m_FirstActionNumber = 2;
+}
 
 Routine ShopSceneTutorial1::TutorialAction1() {
     return PlayStep({.title = "아이템샵 설명.",
@@ -72,7 +83,9 @@ ShopSceneTutorial2::ShopSceneTutorial2() : TutorialStepPage(2, PurchaseSteps()) 
 
 ShopSceneTutorial3::ShopSceneTutorial3() : TutorialStepPage(3, SupplySteps()) {}
 
-ShopSceneTutorial4::ShopSceneTutorial4() : TutorialStepPage(4, StartSteps()) {}
+ShopSceneTutorial4::ShopSceneTutorial4() : TutorialStepPage(4, StartSteps()) {
+    m_FirstActionNumber = 2;
+}
 
 Routine ShopSceneTutorial4::TutorialAction1() {
     return PlayStep({.title = "어뢰 설명.",

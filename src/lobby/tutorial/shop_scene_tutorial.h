@@ -19,11 +19,14 @@ public:
     Slot<ShopSceneTutorialView&, int>& _shopSceneTutorialViewDelegate = ShopSceneTutorialViewEvent;
     /// The Next button.
     Button*& _tutorialNextButtonMessage = _tutorialNextButton;
-    // The four pages, which `m_Pages` holds in this order.
+    /// The four pages, which are also the tour's pages in this order: `SetPages` sets both.
     ShopSceneTutorial1* _shopSceneTutorial1 = nullptr;
     ShopSceneTutorial2* _shopSceneTutorial2 = nullptr;
     ShopSceneTutorial3* _shopSceneTutorial3 = nullptr;
     ShopSceneTutorial4* _shopSceneTutorial4 = nullptr;
+
+    void SetPages(ShopSceneTutorial1& first, ShopSceneTutorial2& second, ShopSceneTutorial3& third,
+                  ShopSceneTutorial4& fourth);
 
 private:
     void OnTourEnd() override;
@@ -36,18 +39,26 @@ public:
 
     /// A word on the shop as a whole. No load starts it.
     Routine TutorialAction1();
+    /// The one step that the loads start.
+    Routine TutorialAction2() { return TutorialAction(0); }
 };
 
 /// An item's description and its buy button.
 class ShopSceneTutorial2 : public TutorialStepPage {
 public:
     ShopSceneTutorial2();
+
+    Routine TutorialAction1() { return TutorialAction(0); }
+    Routine TutorialAction2() { return TutorialAction(1); }
 };
 
 /// The companions and the currencies.
 class ShopSceneTutorial3 : public TutorialStepPage {
 public:
     ShopSceneTutorial3();
+
+    Routine TutorialAction1() { return TutorialAction(0); }
+    Routine TutorialAction2() { return TutorialAction(1); }
 };
 
 /// The start button.
@@ -57,6 +68,8 @@ public:
 
     /// The torpedoes. No load starts it.
     Routine TutorialAction1();
+    /// The one step that the loads start.
+    Routine TutorialAction2() { return TutorialAction(0); }
 };
 
 }  // namespace corvallen

@@ -26,14 +26,4 @@ Routine FadeAlpha(Drawable* drawable, float from, float to, float seconds) {
     return Fade(apply, from, to, seconds);
 }
 
-Routine PulseAlpha(Drawable* drawable, float rest, float peak, float toPeakSeconds, float holdSeconds,
-                   float backSeconds) {
-    auto there = FadeAlpha(drawable, rest, peak, toPeakSeconds);
-    co_await there;
-    co_await Seconds{holdSeconds};
-    auto back = FadeAlpha(drawable, peak, rest, backSeconds);
-    co_await back;
-    co_await NextFrame{};
-}
-
 }  // namespace corvallen

@@ -20,8 +20,5 @@ void PlayClip(SpriteAnimator* animator, std::string_view clip, Listener<const st
 Routine Fade(std::function<void(float)> apply, float from, float to, float seconds);
 /// The drawable may be null, and must outlive the routine.
 Routine FadeAlpha(Drawable* drawable, float from, float to, float seconds);
-/// Fades to `peak`, holds, fades back to `rest`, and waits one more frame.
-Routine PulseAlpha(Drawable* drawable, float rest, float peak, float toPeakSeconds, float holdSeconds,
-                   float backSeconds);
 
 }  // namespace corvallen

@@ -105,6 +105,8 @@ void SubMarineDeadSmokeEffectObject::ChangeEffectPerSpeed(float gameSpeed) {
 Routine SubMarineDeadSmokeEffectObject::ChangeEffectSpeed() {
     ParticleSystem& smoke = Particles();
     while (smoke.IsPlaying()) {
+        // Particles are flat here: the unit a second toward the viewer that every one of them takes alike would
+        // change neither their place on screen nor their order, so only x and y are steered.
         for (auto& particle : smoke.Particles()) particle.velocity = {-_currentGameSpeed, kSmokeRise};
         co_await NextFrame{};
     }

@@ -15,26 +15,26 @@ void FreeInColor(const CellList& gatherCells, Color color) {
 
 }  // namespace
 
-void SubmarineEtcDeadEffectObject::OnCreate() {
-    SubmarineBurst::OnCreate();
+void SubmarineEtcDeadEffectObject::MakeCells() {
+    SubmarineBurst::MakeCells();
     _cellFireGameObjectList = AddCells(_cellFireGameObject, _cellFireObjectCreateNumber);
 }
 
-void EnemyExplosionEffectObject::OnCreate() {
-    Blast::OnCreate();
+void EnemyExplosionEffectObject::MakeCells() {
+    Blast::MakeCells();
     _enemyEffectExplosionBaseSpriteObject = m_Flash;
     _enemyEffectExplosionSplashSpriteObject = m_Splash;
 }
 
-void EnemyMineDeadEffectObject::OnCreate() {
+void EnemyMineDeadEffectObject::MakeCells() {
     const CellList flash = AddCells(_baseGameObject);
     if (!flash.empty())
         _enemyEffectExplosionBaseSpriteObject = static_cast<EnemyEffectExplosionBaseSpriteObject*>(flash.front());
-    CellBurst::OnCreate();
+    CellBurst::MakeCells();
 }
 
-void BulletEffectObjectExplosionType::OnCreate() {
-    Blast::OnCreate();
+void BulletEffectObjectExplosionType::MakeCells() {
+    Blast::MakeCells();
     _bulletEffectExplosionBaseSpriteObject = m_Flash;
     _bulletEffectExplosionSplashSpriteObject = m_Splash;
 }
@@ -53,8 +53,7 @@ bool SpecialAttackLaserEffectObject::IsOver(float /*elapsed*/) const {
     return !m_SpriteAnimation || !m_SpriteAnimation->IsPlaying();
 }
 
-void SubmarineStartBoosterReadyEffectObject::OnCreate() {
-    OneShotEffect::OnCreate();
+void SubmarineStartBoosterReadyEffectObject::MakeCells() {
     _baseGameObjectList = CloneCells(_baseGameObject, _baseObjectCreateNumber, GetNode());
     _cellGameObjectList = CloneCells(_cellGameObject, _cellObjectCreateNumber, GetNode());
 }
@@ -62,13 +61,18 @@ void SubmarineStartBoosterReadyEffectObject::OnCreate() {
 void SubmarineStartBoosterReadyEffectObject::ResetEffectObject(Vec3 createPosition, Color color) {
     m_FollowTransform = nullptr;
     SetPosition(createPosition);
-    FreeInColor(_baseGameObjectList, color);
-    FreeInColor(_cellGameObjectList, color);
+    FreeAllInColor(color);
 }
 
 void SubmarineStartBoosterReadyEffectObject::ResetEffectObject(Node& followed, Color color) {
-    ResetEffectObject(followed.Position() + kGatherFollowOffset, color);
     m_FollowTransform = followed;
+    SetPosition(followed.Position() + kGatherFollowOffset);
+    FreeAllInColor(color);
+}
+
+void SubmarineStartBoosterReadyEffectObject::FreeAllInColor(Color color) {
+    FreeInColor(_baseGameObjectList, color);
+    FreeInColor(_cellGameObjectList, color);
 }
 
 void SubmarineStartBoosterReadyEffectObject::StartAction() {

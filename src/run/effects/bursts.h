@@ -17,10 +17,8 @@ public:
     /// The copies made, in order.
     CellList _cellGameObjectList;
 
-    void OnCreate() override {
-        OneShotEffect::OnCreate();
-        _cellGameObjectList = AddCells(_cellGameObject, _cellObjectCreateNumber);
-    }
+protected:
+    void MakeCells() override { _cellGameObjectList = AddCells(_cellGameObject, _cellObjectCreateNumber); }
 };
 
 /// Bubbles, ahead of whatever the base adds.
@@ -31,9 +29,10 @@ public:
     int _cellBubbleObjectCreateNumber = 1;
     CellList _cellBubbleGameObjectList;
 
-    void OnCreate() override {
+protected:
+    void MakeCells() override {
         _cellBubbleGameObjectList = this->AddCells(_cellBubbleGameObject, _cellBubbleObjectCreateNumber);
-        Base::OnCreate();
+        Base::MakeCells();
     }
 };
 
@@ -44,14 +43,13 @@ public:
     Template<Flash> _baseGameObject;
     Template<Splash> _splashGameObject;
 
-    void OnCreate() override {
+protected:
+    void MakeCells() override {
         constexpr float kSplashLift = 0.01f;
-        OneShotEffect::OnCreate();
         m_Flash = FirstOf<Flash>(AddCells(_baseGameObject));
         m_Splash = FirstOf<Splash>(AddCells(_splashGameObject, 1, kSplashLift));
     }
 
-protected:
     template <class Cell>
     static Cell* FirstOf(const CellList& cells) {
         return cells.empty() ? nullptr : static_cast<Cell*>(cells.front());
@@ -79,7 +77,8 @@ public:
     int _cellFireObjectCreateNumber = 1;
     CellList _cellFireGameObjectList;
 
-    void OnCreate() override;
+protected:
+    void MakeCells() override;
 };
 
 class EnemyDeadEffectObject
@@ -91,7 +90,8 @@ public:
     EnemyEffectExplosionBaseSpriteObject* _enemyEffectExplosionBaseSpriteObject = nullptr;
     EnemyEffectExplosionSplashSpriteObject* _enemyEffectExplosionSplashSpriteObject = nullptr;
 
-    void OnCreate() override;
+protected:
+    void MakeCells() override;
 };
 
 class EnemyMineDeadEffectObject : public CellBurst<EnemyEffectExplosionCellSpriteObject> {
@@ -99,7 +99,8 @@ public:
     Template<EnemyEffectExplosionBaseSpriteObject> _baseGameObject;
     EnemyEffectExplosionBaseSpriteObject* _enemyEffectExplosionBaseSpriteObject = nullptr;
 
-    void OnCreate() override;
+protected:
+    void MakeCells() override;
 };
 
 /// The blast of an explosive bullet. Its node carries a collider tagged "BULLET_SPREAD"; every enemy that meets it
@@ -116,7 +117,8 @@ public:
     BulletEffectExplosionBaseSpriteObject* _bulletEffectExplosionBaseSpriteObject = nullptr;
     BulletEffectExplosionSplashSpriteObject* _bulletEffectExplosionSplashSpriteObject = nullptr;
 
-    void OnCreate() override;
+protected:
+    void MakeCells() override;
 
 private:
     float _bulletExplosionDamage = 0;
@@ -143,14 +145,17 @@ public:
 
     /// Cells in flight vanish; the next ones have that colour, or white.
     void ResetEffectObject(Vec3 createPosition, Color color);
+    void ResetEffectObject() override {}
     void ResetEffectObject(Vec3 createPosition) override { ResetEffectObject(createPosition, kWhite); }
     /// Stays in front of that node from now on.
     void ResetEffectObject(Node& followed, Color color);
     void StartAction() override;
 
-    void OnCreate() override;
+protected:
+    void MakeCells() override;
 
 private:
+    void FreeAllInColor(Color color);
     void LaunchIfDue(const CellList& cells, float& timer, float interval);
     Routine EffectStart();
 

@@ -83,7 +83,10 @@ void EffectCell::UpdateState(CellState state) {
     if (m_Motion.travel != CellMotion::Travel::None) SetPosition(TravelPosition());
 
     m_IsDone = HasEnded();
-    if (m_IsDone && m_Motion.clip != CellMotion::Clip::Hide) SetState(CellState::Gone);
+    if (!m_IsDone || m_Motion.clip == CellMotion::Clip::Hide) return;
+    SetState(CellState::Gone);
+    // A cell that its clip would also end stops the clip as it arrives, a frame before it hides.
+    if (m_Motion.clip == CellMotion::Clip::Gone && _thisAnimatedSprite) _thisAnimatedSprite->Stop();
 }
 
 Vec3 EffectCell::DrawTarget() const {

@@ -49,8 +49,9 @@ void SubmarineBoosterEffectObject::ChangeStateSubmarineBoosterEffect(bool getIte
     if (getItemBooster && _animation && !_animation->IsPlaying()) _animation->Play();
 }
 
+// Unlike the others, it frees its cells before it is switched off.
 void SubmarineDoubleScoreEffectObject::ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore) {
-    FreeCells();
+    if (!getItemDoubleScore) FreeCells();
     Switch(getItemDoubleScore);
 }
 

@@ -90,6 +90,7 @@ class CommonEffectObjectTwinkle : public CellEmitter {
 public:
     CommonEffectObjectTwinkle() : CellEmitter({.interval = 0.2f, .startsEmpty = true}) {}
 
+    void ResetEffectObject() {}
     /// The size is in half extents.
     void ResetEffectObject(Vec3 createPosition, Vec2 baseObjectSpriteSize);
     void StartAction() { StartLauncher(); }

@@ -5,9 +5,14 @@
 namespace corvallen {
 
 void AllKillEffectObject::OnShow() {
-    After(DestoryTime, [this] { ReturnToPool(); });
+    StartRoutine(DestroyEffect());
     m_Particle->SetActive(true);
     m_Particle->Play();
+}
+
+Routine AllKillEffectObject::DestroyEffect() {
+    co_await Seconds{DestoryTime};
+    ReturnToPool();
 }
 
 void FeverBgStarEffectObject::OnCreate() {

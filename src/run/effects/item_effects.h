@@ -11,6 +11,9 @@ public:
     ParticleSystem* m_Particle = nullptr;
 
     void OnShow() override;
+
+private:
+    Routine DestroyEffect();
 };
 
 /// The pooled stars behind fever mode. They play as their template sets them, until they are handed back.

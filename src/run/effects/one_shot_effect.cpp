@@ -4,6 +4,11 @@
 
 namespace corvallen {
 
+void OneShotEffect::OnCreate() {
+    QXPoolGameObject::OnCreate();
+    MakeCells();
+}
+
 CellList OneShotEffect::AddCells(const Template<EffectCell>& cell, int count, float lift) {
     CellList clones = CloneCells(cell, count, GetNode());
     for (EffectCell* clone : clones) m_Parts.push_back({clone, lift});
@@ -21,7 +26,7 @@ void OneShotEffect::Place(Vec3 position, bool lifted) {
 
 void OneShotEffect::StartAction() {
     for (const Part& part : m_Parts) part.cell->StartMoveAcation();
-    StartRoutine(CheckDestory());
+    StartRoutine(CheckDestory(), "CheckDestory");
 }
 
 Routine OneShotEffect::CheckDestory() {

@@ -8,19 +8,25 @@
 namespace corvallen {
 
 /// A short pooled effect. A spawner resets it, starts it and forgets it: it hands itself back in the frame after its
-/// time is up, and cells that are still playing end with it. A kind adds its cells when it is created.
+/// time is up, and cells that are still playing end with it. A kind adds its cells in `MakeCells`.
 class OneShotEffect : public QXPoolGameObject {
 public:
     /// Seconds from the start.
     float _destroyTime = 0.5f;
 
-    void SetActiveSpriteObject(bool active) { SetActive(active); }
-    bool IsActiveSpriteObject() const { return IsActiveSelf(); }
-    void DestroySpriteObject(int destroyType);
+    virtual void SetActiveSpriteObject(bool active) { SetActive(active); }
+    virtual bool IsActiveSpriteObject() const { return IsActiveSelf(); }
+    virtual void DestroySpriteObject(int destroyType);
+    virtual void ResetEffectObject() {}
     virtual void ResetEffectObject(Vec3 createPosition);
     virtual void StartAction();
 
+    /// The pool's caching first, then the kind's cells.
+    void OnCreate() final;
+
 protected:
+    /// Called once, when it is created.
+    virtual void MakeCells() {}
     /// They are reset and started in the order in which they are added, `lift` nearer than the effect.
     CellList AddCells(const Template<EffectCell>& cell, int count = 1, float lift = 0);
     /// As `ResetEffectObject`, with no cell lifted.

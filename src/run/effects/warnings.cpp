@@ -1,8 +1,9 @@
 #include "run/effects/warnings.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 #include "run/common/run_screen.h"
-#include "run/common/sprite_play.h"
 
 namespace corvallen {
 namespace {
@@ -20,6 +21,8 @@ void MeteorWaningObject::OnCreate() {
 }
 
 void MeteorWaningObject::ResetSpriteObject(Vec3 createPosition) {
+    // Forgetting what it rode on also takes it off that node: left there, it would go back to the pool as that node's
+    // child and die with it while the pool still counts it.
     StopFollowing();
     GetNode().SetAngle(0);
     SetPosition({screenSizeWidth / 2 - kEdgeMargin, createPosition.y, Position().z});
@@ -40,7 +43,6 @@ void MeteorWaningObject::DestroyGameObject(int destroyType) {
 }
 
 void MeteorWaningObject::StartBlinking() {
-    StopAllRoutines();
     StartRoutine(MeteorWarningModule());
 }
 
@@ -80,7 +82,28 @@ Routine BossWarningSpriteObject::DoBossWarningAction(int warningCnt, float warni
 }
 
 Routine BossWarningSpriteObject::BossWarningModule(float fadeInSec, float delaySec, float fadeOutSec) {
-    return PulseAlpha(_thisSprite, 0, 1, fadeInSec, delaySec, fadeOutSec);
+    // Each fade ends in the frame in which it arrives, and the hold starts in that same frame. A fade of no length
+    // arrives at once.
+    for (float elapsed = 0;;) {
+        elapsed += Time::Delta();
+        const float alpha = Ratio(elapsed, fadeInSec, 1);
+        SetAlpha(std::min(alpha, 1.f));
+        if (alpha >= 1) break;
+        co_await NextFrame{};
+    }
+    co_await Seconds{delaySec};
+    for (float elapsed = 0;;) {
+        elapsed += Time::Delta();
+        const float alpha = 1 - Ratio(elapsed, fadeOutSec, 1);
+        SetAlpha(std::max(alpha, 0.f));
+        if (alpha <= 0) break;
+        co_await NextFrame{};
+    }
+    co_await NextFrame{};
+}
+
+void BossWarningSpriteObject::SetAlpha(float alpha) {
+    if (_thisSprite) _thisSprite->SetAlpha(alpha);
 }
 
 }  // namespace corvallen

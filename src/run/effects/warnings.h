@@ -40,6 +40,8 @@ private:
     Routine DoBossWarningAction(int warningCnt, float warningDelaySec, float fadeInSec, float delaySec,
                                 float fadeOutSec);
     Routine BossWarningModule(float fadeInSec, float delaySec, float fadeOutSec);
+    /// On the sprite's alpha; red, green and blue are kept.
+    void SetAlpha(float alpha);
 };
 
 }  // namespace corvallen

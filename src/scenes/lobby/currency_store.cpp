@@ -1,3 +1,6 @@
+#include <concepts>
+
+#include "engine/ui/scroll_view.h"
 #include "lobby/game_ui_manager.h"
 #include "lobby/shop/payment_dialogs.h"
 #include "lobby/shop/payment_popup_info_view.h"
@@ -25,36 +28,47 @@ constexpr Vec2 kDialogSize{400, 270};
 constexpr float kDialogButtonY = -77;
 constexpr float kDialogButtonX = 86;
 
-PaymentBuyButton& BuildOffer(Node& parent, int place, StoreShelf shelf) {
-    const Vec2 at{kit::Spread(place % kColumns, kColumns, kOfferPitch.x),
-                  -kit::Spread(place / kColumns, kRowsPerShelf / kColumns, kOfferPitch.y)};
-    Node& card = kit::Panel(parent, "Row" + std::to_string(place + 1), at, kOfferSize, kit::kCard).GetNode();
-    auto& offer = card.Add<PaymentBuyButton>();
+/// An offer card for one kind of buy button; the button answers the whole card.
+template <class Offer>
+Offer& BuildOffer(Node& card) {
+    constexpr bool kPack = std::derived_from<Offer, PaymentPackBadges>;
+    constexpr bool kForCrystals = !std::same_as<Offer, PaymentJewelBuyButton>;
+    auto& offer = card.Add<Offer>();
+    offer._buttonBackgroundSprite = &kit::Panel(card, "Card", {0, 0}, kOfferSize, kit::kCard);
     card.Add<Button>(kOfferSize).OnClick(offer, &PaymentBuyButton::OnClickPaymentBuyButton);
 
-    offer.m_OutLineSprite = &kit::Panel(card, "Best", {0, 0}, kOfferSize, "card_selected").GetNode();
-    offer.m_EffectSprite = &kit::Picture(card, "Light", {0, 36});
+    if constexpr (!kForCrystals) {
+        offer.m_OutLineSprite = &kit::Panel(card, "Best", {0, 0}, kOfferSize, "card_selected").GetNode();
+    }
+    if constexpr (kPack) offer.m_EffectSprite = &kit::Picture(card, "Light", {0, 36});
     offer.m_ItemImage = &kit::Picture(card, "Picture", {0, 34});
     offer._valueInfoLabel = &kit::Text(card, "Goods", {0, -27}, kit::kOnPaper.Sized(18).Heavy().Within(104));
 
     Sprite& tag = kit::Panel(card, "Price", {0, -68}, {110, 44}, kit::kBrassButton.sprite);
-    const bool forCrystals = shelf != StoreShelf::Jewel;
-    if (forCrystals) kit::Picture(tag, "Icon", {-30, 2}, "icon_crystal", {28, 28});
-    offer._cashValueInfoLabel = &kit::Text(tag, "Label", {forCrystals ? 14 : 0, 2},
-                                           kit::kBrassButton.text.Sized(19).Within(forCrystals ? 58 : 92));
-
-    Sprite& bonus = kit::Panel(card, "Bonus", {32, 84}, {58, 26}, "badge");
-    offer.m_BonusSprite = &bonus.GetNode();
-    kit::Text(bonus, "Plus", {-18, 1}, kit::kNumber.Sized(14), "+");
-    offer.m_BonusLabel = &kit::Text(bonus, "Label", {-12, 1}, kit::kNumber.Sized(14).Left().Within(36));
+    if (kForCrystals) kit::Picture(tag, "Icon", {-30, 2}, "icon_crystal", {28, 28});
+    offer._cashValueInfoLabel = &kit::Text(tag, "Label", {kForCrystals ? 14 : 0, 2},
+                                           kit::kBrassButton.text.Sized(19).Within(kForCrystals ? 58 : 92));
+    if constexpr (kPack) {
+        Sprite& bonus = kit::Panel(card, "Bonus", {32, 84}, {58, 26}, "badge");
+        offer.m_BonusSprite = &bonus.GetNode();
+        kit::Text(bonus, "Plus", {-18, 1}, kit::kNumber.Sized(14), "+");
+        offer.m_BonusLabel = &kit::Text(bonus, "Label", {-12, 1}, kit::kNumber.Sized(14).Left().Within(36));
+    }
     return offer;
 }
 
-PaymentPopupInfoView& BuildShelf(kit::Parent parent, std::string name, StoreShelf shelf, int noteId) {
-    Node& node = kit::Hide(kit::Group(parent, std::move(name), kShelfCentre));
-    auto& view = node.Add<PaymentPopupInfoView>(shelf);
-    for (int place = 0; place < kRowsPerShelf; ++place) view.m_Buttons.push_back(&BuildOffer(node, place, shelf));
-    kit::Caption(node, "Note", {0, -kShelfSize.y / 2 - 32}, kit::kNote.Sized(16).Wrapped({kShelfSize.x, 48}), noteId);
+/// A hidden tab whose grid, the shelf, puts the offers three to a row, the first at the top left.
+template <class View>
+View& BuildShelf(kit::Parent parent, const std::string& name, int noteId) {
+    Node& node = kit::Hide(kit::Group(parent, name + "View", kShelfCentre));
+    auto& view = node.Add<View>();
+    const Vec2 firstCell{kit::Spread(0, kColumns, kOfferPitch.x),
+                         kit::Spread(kRowsPerShelf / kColumns - 1, kRowsPerShelf / kColumns, kOfferPitch.y)};
+    view.m_Grid = &kit::Group(node, name + "Shelf", firstCell).Add<Grid>(kOfferPitch, kColumns);
+    if (noteId) {
+        kit::Caption(node, "Note", {0, -kShelfSize.y / 2 - 32}, kit::kNote.Sized(16).Wrapped({kShelfSize.x, 48}),
+                     noteId);
+    }
     return view;
 }
 
@@ -121,12 +135,19 @@ void BuildCurrencyStore(const LobbyLayout& lobby) {
 
     BuildTabs(popup, store);
     kit::Panel(popup, "Shelf", kShelfCentre, kShelfSize, kit::kInset);
-    store._paymentPopupGoldInfoView = &BuildShelf(popup, "GoldShelf", StoreShelf::Gold, kTextGoldNote);
-    store._paymentPopupJewelInfoView = &BuildShelf(popup, "CrystalShelf", StoreShelf::Jewel, kTextTestPurchases);
+    auto& gold = BuildShelf<PaymentPopupGoldInfoView>(popup, "Gold", kTextGoldNote);
+    gold._paymentGoldBuyButtonGameObject = BuildOffer<PaymentGoldBuyButton>;
+    store._paymentPopupGoldInfoViewGameObject = &gold.GetNode();
+    auto& crystals = BuildShelf<PaymentPopupJewelInfoView>(popup, "Crystal", kTextTestPurchases);
+    crystals._paymentJewelBuyButtonGameObject = BuildOffer<PaymentJewelBuyButton>;
+    store._paymentPopupJewelInfoViewGameObject = &crystals.GetNode();
+    // The store does not offer torpedoes: the tab stands ready, and nothing shows it.
+    BuildShelf<PaymentPopupTorpedoInfoView>(popup, "Torpedo", 0)._paymentTorpedoBuyButtonGameObject =
+        BuildOffer<PaymentTorpedoBuyButton>;
     kit::CloseButton(popup).OnClick(store, &PaymentPopupView::OnClickPaymentPopupViewCloseButton);
 
     store.m_PaymentConfirmView = &BuildConfirmation(popup.root, store);
-    store._paymentPopupAlertView = &BuildStoreAlert(popup.root);
+    store._paymentPopupAlertViewGameObject = &BuildStoreAlert(popup.root).GetNode();
     store._indicatorPopupView = &BuildIndicator(popup.root);
 }
 

@@ -60,6 +60,7 @@ void PVPUI_ShipDisplayer::UpdateUI() {
     UserDataManager& player = *Managers::UserData();
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.GetCurrentUserShipData().IndexNumber));
+    m_PlayerShipSprite->UseNaturalSize();
 
     const GameCharacter character = player.GetCurrentGameCharacter();
     m_DisplayTacticIndex = character.SelectedTactic;
@@ -88,13 +89,16 @@ void PVPUI_ShipDisplayer::UpdateUI() {
 
 void PVPUI_ShipDisplayerOpp::Init(const UserInfoData& _userinfodata) {
     m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(_userinfodata.ShipIndex));
+    m_PlayerShipSprite->UseNaturalSize();
 
     std::vector<int> escorts = _userinfodata.SubShipIndexList();
     escorts.resize(m_SubShipUIDisplayObject.size());
     for (std::size_t j = 0; j < m_SubShipUIDisplayObject.size(); ++j) {
         Sprite& sprite = *m_SubShipUIDisplayObject[j];
         sprite.SetActive(escorts[j] != 0);
-        if (escorts[j] != 0) sprite.SetSpriteIfKnown(Images::GetMainUISubShipImageName(escorts[j]));
+        if (escorts[j] == 0) continue;
+        sprite.SetSpriteIfKnown(Images::GetMainUISubShipImageName(escorts[j]));
+        sprite.UseNaturalSize();
     }
 
     const SubShipTacTic formation = Managers::GameBalanceData()->GetSubShipTactic(_userinfodata.TacticIndex);
@@ -108,6 +112,7 @@ void PVPUI_ShipDisplayerOpp::Init(const UserInfoData& _userinfodata) {
 void PVPUI_Detail_Side::ShowCaptain(int character) {
     const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(character);
     m_CharacterSprite->SetSpriteIfKnown(Images::GetPVPCharacterImageName(character));
+    m_CharacterSprite->UseNaturalSize();
     m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index));
     m_CharacterSpecialSprite->SetSpriteIfKnown(Images::GetMainUICharacterAbilityImageName(character));
 }

@@ -56,6 +56,11 @@ void PVPUI_FriendDisplayer::Fill(Row& row, const UserInfoData& player, int) {
     row.SetAsFriend();
 }
 
+void PVPUI_FriendDisplayer::UpdateSpinner() {
+    TurnSpinner(*m_LoadingSprite, m_LoadingCurFrame, m_LoadingUpdateframe,
+                PVPDataManager::Instance()->IsLoadingFriendInfoList);
+}
+
 void PVPUI_FriendTapUI::InitFriendList() {
     m_SearchFriendMode = false;
     m_Displayer->Bind(PVPDataManager::Instance()->m_FriendInfoList);
@@ -71,7 +76,6 @@ void PVPUI_FriendTapUI::UpdateUI() {
 }
 
 void PVPUI_FriendTapUI::OnFrame() {
-    m_LoadingSprite->SetActive(PVPDataManager::Instance()->IsLoadingFriendInfoList);
     m_CancelButton->SetActive(m_SearchFriendMode);
 }
 

@@ -30,15 +30,26 @@ public:
     bool OnEscapePress() const { return false; }
 };
 
-/// The rows of the friend list or of the search results.
+/// The rows of the friend list or of the search results, with a spinner while the friend list is on its way.
 class PVPUI_FriendDisplayer : public RecycledListOf<PVPUI_UserInfoObject, UserInfoData> {
 public:
     using RecycledListOf::RecycledListOf;
+
+    const std::vector<UserInfoData>*& m_CurInfoList = m_Entries;
+    std::vector<PVPUI_UserInfoObject*>& m_FriendUIList = m_Rows;
+    int& m_FriendUIMaxCount = m_UIMaxCount;
+    float& m_FriendUIScrollViewHeight = m_UIScrollViewHeight;
+    float& m_FriendUIObjectHeight = m_UIObjectHeight;
+    Node* m_LoadingSprite = nullptr;
+    int m_LoadingCurFrame = 0;
+    int m_LoadingUpdateframe = 3;
 
     bool ShowsSearchResults() const;
 
 private:
     void Fill(Row& row, const UserInfoData& player, int index) override;
+    bool IsRowActive(const Node& row) const override { return row.IsActiveSelf(); }
+    void UpdateSpinner() override;
 };
 
 /// The friend list, which gives way to the results of a search by nickname.
@@ -48,7 +59,6 @@ public:
     TextInput* m_SearchFriendInput = nullptr;
     Label* m_SearchNickNameLabel = nullptr;
     Node* m_CancelButton = nullptr;
-    Node* m_LoadingSprite = nullptr;
 
     /// Also sets the search's caption.
     void ShowUI();

@@ -25,18 +25,28 @@ constexpr int kTextMinutes = 272;
 constexpr int kTextAgo = 273;
 
 constexpr FixedText kFightTimeColour = "[eee8da]";
+/// Stands on the repair plate, which is hidden, until a repair time replaces it.
+constexpr FixedText kRepairPlaceholder = "TIMER";
 
 }  // namespace
 
-void PlayerRow::ShowPlayer(const UserInfoData& player) {
-    m_UserInfoData = player;
+void PlayerRow::ShowPlayer() {
+    const UserInfoData& player = ShownPlayer();
+    // Another player's name is shown as they typed it, without a colour tag before it: the label is white by its style
+    // and reads no tags, so that a name cannot colour itself or the row.
     m_NickNameLabel->SetText(player.UserNickName);
     m_ShipLevelLabel->SetText(Constant::COLOR_GOLD + fmt::format("Lv. {}", player.ShipLevel.Get()));
+    m_FixTimeLabel->SetText(Constant::COLOR_BLACK + kRepairPlaceholder);
     m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
     m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
     m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(player.Country));
-    m_FixTimeLabel->SetText(TextManager::GetHM(player.RepairSecond));
-    ShowRepair(player.RepairSecond > 0);
+}
+
+void PlayerRow::ShowAvailability() {
+    const UserInfoData& player = ShownPlayer();
+    const bool underRepair = player.RepairSecond > 0;
+    if (underRepair) m_FixTimeLabel->SetText(TextManager::GetHM(player.RepairSecond));
+    ShowRepair(underRepair);
     ShowFriendMark();
 }
 
@@ -46,7 +56,7 @@ void PlayerRow::ShowRepair(bool underRepair) {
 }
 
 bool PlayerRow::IsFriendOrAsked() const {
-    return IsAwaitingAnswer() || PVPDataManager::Instance()->IsInFriendList(m_UserInfoData.UserIndex);
+    return IsAwaitingAnswer() || PVPDataManager::Instance()->IsInFriendList(ShownPlayer().UserIndex);
 }
 
 void PlayerRow::ShowFriendMark() {
@@ -56,27 +66,29 @@ void PlayerRow::ShowFriendMark() {
 
 void PlayerRow::OnClickFightButton() {
     PlayButtonFX();
-    PVPDataManager::Instance()->SetSelectPVPUserInfo(m_UserInfoData);
+    PVPDataManager::Instance()->SetSelectPVPUserInfo(ShownPlayer());
     GameUIManager::Instance()->m_PVPUI->ShowDetailUI();
 }
 
 void PlayerRow::OnClickAddFriendButton() {
     PlayButtonFX();
     if (IsFriendOrAsked()) return;
-    PVPDataManager::Instance()->AddToFriend(m_UserInfoData, AwaitAnswer(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS));
+    PVPDataManager::Instance()->AddToFriend(ShownPlayer(), AwaitAnswer(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS));
     ShowFriendMark();
 }
 
 void PlayerRow::OnClickRemoveFriendButton() {
     PlayButtonFX();
     if (IsAwaitingAnswer()) return;
-    PVPDataManager::Instance()->RemoveFromFriend(m_UserInfoData,
+    PVPDataManager::Instance()->RemoveFromFriend(ShownPlayer(),
                                                  AwaitAnswer(Constant::VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS));
 }
 
+// The success alert waits for the server's answer, and a refused request shows its failure instead: an alert at the
+// press would tell of a friend added or removed when nothing has changed.
 Listener<int> PlayerRow::AwaitAnswer(int successAlert) {
-    m_AskedAbout = m_UserInfoData.UserIndex;
-    return {*this, [this, successAlert, player = m_UserInfoData](int code) {
+    m_AskedAbout = ShownPlayer().UserIndex;
+    return {*this, [this, successAlert, player = ShownPlayer()](int code) {
                 if (m_AskedAbout == player.UserIndex.Get()) m_AskedAbout.reset();
                 ShowFriendMark();
                 GameUIManager& lobby = *GameUIManager::Instance();
@@ -86,8 +98,10 @@ Listener<int> PlayerRow::AwaitAnswer(int successAlert) {
 }
 
 void PVPUI_UserInfoObject::Init(const UserInfoData& player) {
-    ShowPlayer(player);
+    m_UserInfoData = player;
+    ShowPlayer();
     m_RewardLabel->SetText(ValueText(player.RewardAmount));
+    ShowAvailability();
 }
 
 void PVPUI_UserInfoObject::SetAsRecommend() {
@@ -101,10 +115,12 @@ void PVPUI_UserInfoObject::OfferRemoval(bool remove) {
 }
 
 void PVPUI_History_UserInfoObject::Init(const UserHistoryData& battle) {
-    ShowPlayer(battle.m_UserInfoData);
+    m_UserInfoData = battle;
+    ShowPlayer();
     m_ResultLabel->SetText(Text(battle.Win ? kTextWon : kTextLost));
     m_ResultSprite->SetSprite(battle.Win ? "button_jade" : "button_danger");
     m_RevengeSprite->SetSprite("pvp_list_pvp_button");
+    ShowAvailability();
     m_FightTime->SetText(kFightTimeColour + TimeAgoText(battle.PastSecond));
 }
 

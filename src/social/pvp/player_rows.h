@@ -25,8 +25,6 @@ public:
     /// The add button, whose picture also marks a friend.
     Node* m_AddFriendButton = nullptr;
     Sprite* m_AddFriendSprite = nullptr;
-    /// The player shown.
-    UserInfoData m_UserInfoData;
     /// The player is a friend, or this row has asked to add them.
     bool friend_addedflag = false;
 
@@ -35,11 +33,16 @@ public:
     void OnClickRemoveFriendButton();
 
 protected:
-    void ShowPlayer(const UserInfoData& player);
+    /// The player shown, out of the record that the row keeps.
+    virtual const UserInfoData& ShownPlayer() const = 0;
+    /// Fills the labels and pictures from `ShownPlayer`, once the row has taken its record.
+    void ShowPlayer();
+    /// Then the repair plate or the fight button, and the friend mark.
+    void ShowAvailability();
     void ShowRepair(bool underRepair);
 
 private:
-    bool IsAwaitingAnswer() const { return m_AskedAbout == m_UserInfoData.UserIndex.Get(); }
+    bool IsAwaitingAnswer() const { return m_AskedAbout == ShownPlayer().UserIndex.Get(); }
     bool IsFriendOrAsked() const;
     void ShowFriendMark();
     /// Notes that a request about this row's player is out, and gives the listener for its answer.
@@ -54,6 +57,8 @@ class PVPUI_UserInfoObject : public PlayerRow {
 public:
     Label* m_RewardLabel = nullptr;
     Node* m_RemoveFriendButton = nullptr;
+    /// The player shown.
+    UserInfoData m_UserInfoData;
 
     void Init(const UserInfoData& player);
     /// Can be fought whatever the repair time.
@@ -62,6 +67,7 @@ public:
     void SetAsFriendSearch() { OfferRemoval(false); }
 
 private:
+    const UserInfoData& ShownPlayer() const override { return m_UserInfoData; }
     void OfferRemoval(bool remove);
 };
 
@@ -75,9 +81,14 @@ public:
     Label* m_ResultLabel = nullptr;
     Sprite* m_ResultSprite = nullptr;
     Label* m_FightTime = nullptr;
+    /// The battle shown, with the other player in it.
+    UserHistoryData m_UserInfoData;
 
     void Init(const UserHistoryData& battle);
     void OnClickRevengeButton() { OnClickFightButton(); }
+
+private:
+    const UserInfoData& ShownPlayer() const override { return m_UserInfoData.m_UserInfoData; }
 };
 
 /// "01d 02h 03m ago".

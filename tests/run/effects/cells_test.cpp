@@ -107,6 +107,14 @@ TEST_F(CellsTest, AColourTypeDrawsFromItsShadesOrKeepsTheColour) {
     }
 }
 
+TEST_F(CellsTest, AWakeBubbleStopsItsClipWhereItArrives) {
+    const Node& bubble = Launch(Clone(Build<SubmarineDrivingEffectBubbleCellSpriteObject>)).GetNode();
+    RunFrames(11);
+    EXPECT_THAT(bubble.Position(), IsNear(Vec3(0.6f, 0.3f, 0)));
+    EXPECT_TRUE(bubble.IsActiveSelf());
+    EXPECT_FALSE(bubble.Get<SpriteAnimator>()->IsPlaying());
+}
+
 TEST_F(CellsTest, ACellThatWasCutOffPlaysItsWholeClipNextTime) {
     EffectCell& cell = Launch(Clone(Build<EnemyEffectBubbleCellSpriteObject>));
     RunFrames(20);

@@ -107,11 +107,27 @@ TEST_F(PooledEffectsTest, TheMeteorWarningBlinksTenTimesAtTheEdgeAndLetsGoOfWhat
     EXPECT_EQ(blinks, 10);
     EXPECT_TRUE(warning.IsActiveSelf());
 
-    warning.FollowTransform(SceneRoot().AddChild("Meteor", kUp));
+    Node& meteor = SceneRoot().AddChild("Meteor", kUp);
+    warning.FollowTransform(meteor);
     EXPECT_THAT(warning.Position(), IsNear(kUp));
+    warning.ResetSpriteObject(kZero);
+    EXPECT_EQ(warning.GetNode().Parent(), &SceneRoot());
+    warning.FollowTransform(meteor);
     warning.DestroyGameObject(0);
     EXPECT_EQ(warning.GetNode().Parent(), &SceneRoot());
     EXPECT_FALSE(warning.IsActiveSelf());
+}
+
+TEST_F(PooledEffectsTest, TheBossWarningHoldsFromTheFrameItsFadeArrives) {
+    auto& warning =
+        SpawnOwn<BossWarningSpriteObject>([](auto& w) { w.GetNode().template Add<Sprite>(Atlases::World()); });
+    const float third = 1 / 3.f;
+    const float threeFrames = 0.05f;
+    warning.BossWarningAction(1, 0, threeFrames, threeFrames, threeFrames);
+    std::vector<float> alphas;
+    for (RunFrames(); warning.IsActiveSelf(); RunFrames()) alphas.push_back(warning.ThisSprite()->Alpha());
+    EXPECT_THAT(alphas, testing::Pointwise(testing::FloatNear(0.001f),
+                                           {third, 2 * third, 1.f, 1.f, 1.f, 2 * third, third, 0.f, 0.f}));
 }
 
 TEST_F(PooledEffectsTest, TheBossWarningReportsOnceEvenWithFadesOfNoLength) {

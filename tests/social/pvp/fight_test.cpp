@@ -63,5 +63,19 @@ TEST_F(FightTest, EachFleetStandsInItsFormationAtItsOwnSpread) {
     EXPECT_EQ(SpriteAt("Detail/Opponent/Sea/Fleet/Slot2"), "PlayerSubShip_7");
 }
 
+TEST_F(FightTest, TheCaptainsAndTheOpponentsShipsTakeTheirPicturesOwnSize) {
+    UserInfoData opponent = Stranger(1);
+    opponent.SetSubShipIndexList({7, 0, 0, 0});
+    Store().SetSelectPVPUserInfo(opponent);
+    const std::vector<std::string> sprites = {"Player/Captain", "Player/Sea/Fleet/Flagship", "Opponent/Captain",
+                                              "Opponent/Sea/Fleet/Flagship", "Opponent/Sea/Fleet/Slot1"};
+    for (const std::string& path : sprites) Part("Detail/" + path).Get<Sprite>()->SetSize({5, 5});
+    Screen().ShowDetailUI();
+    for (const std::string& path : sprites) {
+        const Sprite& sprite = *Part("Detail/" + path).Get<Sprite>();
+        EXPECT_EQ(sprite.Size(), sprite.NaturalSize()) << path;
+    }
+}
+
 }  // namespace
 }  // namespace corvallen

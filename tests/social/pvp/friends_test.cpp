@@ -112,7 +112,7 @@ TEST_F(FriendsTest, TheSpinnerStopsWhenTheListDoesNotCome) {
     Play("tap ShowFriends");
     m_Network.Break("FriendsList");
     Managers::DataStream()->RetryPVP([] { Managers::DataStream()->PVP_Request_FriendList("Newcomer", 1); }, {});
-    Screen().m_PVPUI->m_FriendUI->OnFrame();
+    Screen().m_PVPUI->m_FriendUI->m_Displayer->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Friends/Spinner"));
     Play("wait 3\ngone Friends/Spinner 0");
 }
@@ -146,8 +146,8 @@ TEST_F(FriendsTest, ADragFromAButtonScrollsAndTheRowThenActsOnItsNewPlayer) {
     EXPECT_FALSE(Driver::IsShown("Detail"));
     EXPECT_FALSE(Driver::Shows("Stranger000"));
 
-    for (int swipe = 0; swipe < 70; ++swipe) Play("drag Friends/List 0 250");
-    Play("tap Row8/Fight");
+    for (int swipe = 0; swipe < 160; ++swipe) Play("drag Friends/List 0 250");
+    Play("tap Row10/Fight");
     EXPECT_EQ(TextAt("Detail/Opponent/Nickname"), "Stranger199");
 }
 

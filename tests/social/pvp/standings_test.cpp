@@ -1,6 +1,7 @@
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
 #include "online/ranking/world_rank_manager.h"
+#include "social/pvp/history_tab.h"
 #include "social/pvp/pvp_screen_test.h"
 #include "social/pvp/ranking_tab.h"
 #include "social/ranking/world_ranking_ui.h"
@@ -14,7 +15,7 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     m_Network.Break("RankListAll");
     m_Network.Break("BattleHistory");
     Screen().ShowRankingUI();
-    Screen().m_PVPRankingUI->OnFrame();
+    Screen().m_PVPRankingUI->m_RankDisplayer->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
     Play("settle");
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
@@ -37,6 +38,14 @@ TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
 
     Play("tap Places/ShowFriends");
     EXPECT_FALSE(Driver::IsShown("Places/List/Row3"));
+
+    PVPUI_History& history = *Screen().m_HistoryUI;
+    Screen().ShowHistoryUI(false);
+    Play("settle");
+    history.ShowAttackHistory();
+    history.ShowDefendHistory();
+    Play("settle");
+    EXPECT_TRUE(history.m_Displayer->Shows(Store().m_HistoryDefendList));
 }
 
 TEST_F(StandingsTest, ThePlayerFliesTheSameFlagInBothRankings) {
@@ -51,11 +60,14 @@ TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
         "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
         "TopRank": [{"rank": 3}, {"rank": 999}, {"rank": 0}],
         "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})");
-    Play("tap Bar/Ranking\nsettle");
     const std::string row = "RankingTab/Places/List/Row";
+    Sprite& medal = *Part(row + "2/Medal").Get<Sprite>();
+    medal.SetSize({5, 5});
+    Play("tap Bar/Ranking\nsettle");
+    EXPECT_EQ(medal.Size(), medal.NaturalSize());
     EXPECT_EQ(SpriteAt(row + "1"), "pvp_rank_myranking_list_bg");
     EXPECT_EQ(SpriteAt(row + "2"), "pvp_list_bg");
-    EXPECT_EQ(TextAt(row + "1/Record"), "0W 1,234L");
+    EXPECT_EQ(TextAt(row + "1/Record"), "0W1,234L");
     EXPECT_EQ(SpriteAt(row + "2/Medal"), "pvp_rank_medal_3");
     EXPECT_FALSE(Driver::IsShown(row + "2/Rank"));
     for (const auto& [number, text] : {std::pair{"1", "999+"}, {"3", "999"}, {"4", "0"}}) {
@@ -80,6 +92,10 @@ TEST_F(StandingsTest, TheLogTellsOfEachBattleAndLeadsToRevenge) {
     EXPECT_EQ(TextAt(row + "1/Result"), "Lost");
     EXPECT_EQ(TextAt(row + "2/Result"), "Won");
     EXPECT_FALSE(Driver::IsShown("Row2/Fight"));
+    const auto& battle = Part(row + "2").Get<PVPUI_History_UserInfoObject>()->m_UserInfoData;
+    EXPECT_TRUE(battle.Win) << "the row keeps the battle, not only the other player";
+    EXPECT_EQ(battle.m_UserInfoData.UserNickName, "Eight");
+    EXPECT_EQ(Part(row + "1/Repair/Time").Get<Label>()->Text(), "[000000]TIMER") << "hidden, with nothing to show";
 
     Play("tap Row1/AddFriend\nsettle");
     Dismiss(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS);
