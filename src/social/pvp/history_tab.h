@@ -37,14 +37,17 @@ public:
     Node* m_DefendBlackObject = nullptr;
 
     void OnCreate() override;
-    void InitUI(bool attack);
-    void ShowAttackHistory() { InitUI(true); }
-    void ShowDefendHistory() { InitUI(false); }
+    /// The attacks, or the defences.
+    void InitUI(bool _attack) { ShowList(_attack); }
+    void ShowAttackHistory() { ShowList(true); }
+    void ShowDefendHistory() { ShowList(false); }
 
     void OnClickAttackHistory();
     void OnClickDefendHistory();
 
 private:
+    void ShowList(bool attack);
+
     LazyList m_Attacks;
     LazyList m_Defences;
 };
