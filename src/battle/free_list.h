@@ -9,9 +9,10 @@
 namespace corvallen {
 
 template <class T, class Kind>
-class FreeList;
+class FreeObjects;
 
-/// A component whose object a `FreeList` hands out again and again.
+/// A component whose object a pool hands out again and again: cloned from a template once, then taken from its
+/// `FreeObjects` and returned there.
 class Reusable : public Component {
 public:
     /// It has been returned and not taken again.
@@ -19,55 +20,66 @@ public:
 
 private:
     template <class T, class Kind>
-    friend class FreeList;
+    friend class FreeObjects;
 
     int m_Kind = 0;
     bool m_Free = false;
     Handle<Reusable> m_NextFree;
 };
 
-/// Templates by kind, and the returned objects of each kind, oldest first. It clones only when none is waiting, and
-/// otherwise neither allocates nor searches. The objects belong to the scene; `T` derives from `Reusable`.
+/// A pool's templates by kind. The first template of a kind is the one that counts.
 template <class T, class Kind = int>
-class FreeList {
+class PoolTemplates {
 public:
-    /// The first template of a kind is the one that counts.
-    void AddTemplate(Kind kind, Template<T> build) { m_Shelves.try_emplace(static_cast<int>(kind), std::move(build)); }
-    bool HasTemplate(Kind kind) const { return m_Shelves.contains(static_cast<int>(kind)); }
+    void AddTemplate(Kind kind, Template<T> build) {
+        m_Templates.try_emplace(static_cast<int>(kind), std::move(build));
+    }
+    bool HasTemplate(Kind kind) const { return m_Templates.contains(static_cast<int>(kind)); }
+    /// Null for a kind without a template.
+    const Template<T>* Find(Kind kind) const {
+        const auto found = m_Templates.find(static_cast<int>(kind));
+        return found == m_Templates.end() ? nullptr : &found->second;
+    }
 
-    /// A hidden object for the caller to place and show; null for a kind without a template. A new one becomes a
-    /// child of `parent` and is given to `onCloned` first.
-    template <class OnCloned>
-    T* Take(Kind kind, Node& parent, OnCloned onCloned) {
+private:
+    std::map<int, Template<T>> m_Templates;
+};
+
+/// The objects of a pool that have been returned, hidden, each kind's oldest first. Taking one neither allocates nor
+/// searches. The objects belong to the scene; `T` derives from `Reusable`.
+template <class T, class Kind = int>
+class FreeObjects {
+public:
+    /// The oldest returned object of the kind, no longer free; null when none waits.
+    T* TakeOldest(Kind kind) {
         const auto found = m_Shelves.find(static_cast<int>(kind));
         if (found == m_Shelves.end()) return nullptr;
         Shelf& shelf = found->second;
+        Reusable* oldest = shelf.oldest;
+        if (!oldest) return nullptr;
+        shelf.oldest = std::exchange(oldest->m_NextFree, nullptr);
+        oldest->m_Free = false;
+        return static_cast<T*>(oldest);
+    }
 
-        if (Reusable* oldest = shelf.oldest) {
-            shelf.oldest = std::exchange(oldest->m_NextFree, nullptr);
-            oldest->m_Free = false;
-            return static_cast<T*>(oldest);
-        }
+    /// A new hidden object of the kind, a child of `parent`, that can be returned here.
+    static T& Clone(const Template<T>& build, Kind kind, Node& parent) {
         auto root = std::make_unique<Node>("Clone");
-        T& clone = shelf.build(*root);
-        static_cast<Reusable&>(clone).m_Kind = found->first;
+        T& clone = build(*root);
+        static_cast<Reusable&>(clone).m_Kind = static_cast<int>(kind);
         root->SetActive(false);
         parent.Adopt(std::move(root));
-        onCloned(clone);
-        return &clone;
-    }
-    T* Take(Kind kind, Node& parent) {
-        return Take(kind, parent, [](T&) {});
+        return clone;
     }
 
-    /// Hides an object that `Take` gave out and keeps it for later. A second return does nothing and gives false.
+    /// Hides an object taken from this pool and keeps it for later. A second return does nothing and gives false.
     bool Return(T& object) {
         Reusable& returned = object;
         if (returned.m_Free) return false;
         returned.m_Free = true;
         returned.SetActive(false);
 
-        Shelf& shelf = m_Shelves.at(returned.m_Kind);
+        Shelf& shelf = m_Shelves[returned.m_Kind];
         (shelf.oldest && shelf.newest ? shelf.newest->m_NextFree : shelf.oldest) = returned;
         shelf.newest = returned;
         return true;
@@ -75,14 +87,40 @@ public:
 
 private:
     struct Shelf {
-        explicit Shelf(Template<T> builder) : build(std::move(builder)) {}
-
-        Template<T> build;
         Handle<Reusable> oldest;
         Handle<Reusable> newest;
     };
 
     std::map<int, Shelf> m_Shelves;
 };
+
+/// A hidden object of the kind for the caller to place and show: the oldest returned one, or else a clone of the
+/// kind's template, which becomes a child of `parent` and is given to `onCloned` first. Null for a kind without a
+/// template.
+template <class T, class Kind, class OnCloned>
+T* TakeOrClone(const PoolTemplates<T, Kind>& templates, FreeObjects<T, Kind>& free, Kind kind, Node& parent,
+               OnCloned onCloned) {
+    if (T* oldest = free.TakeOldest(kind)) return oldest;
+    const Template<T>* build = templates.Find(kind);
+    if (!build) return nullptr;
+    T& clone = FreeObjects<T, Kind>::Clone(*build, kind, parent);
+    onCloned(clone);
+    return &clone;
+}
+
+template <class T, class Kind>
+T* TakeOrClone(const PoolTemplates<T, Kind>& templates, FreeObjects<T, Kind>& free, Kind kind, Node& parent) {
+    return TakeOrClone(templates, free, kind, parent, [](T&) {});
+}
+
+/// The same for a pool with a single template: null while it has none.
+template <class T, class OnCloned>
+T* TakeOrClone(const Template<T>& single, FreeObjects<T>& free, Node& parent, OnCloned onCloned) {
+    if (T* oldest = free.TakeOldest(0)) return oldest;
+    if (!single) return nullptr;
+    T& clone = FreeObjects<T>::Clone(single, 0, parent);
+    onCloned(clone);
+    return &clone;
+}
 
 }  // namespace corvallen

@@ -85,10 +85,17 @@ void MainUI::UpdateUI() {
 
 void MainUI::ChangePanel(int selected) {
     CurMode = selected;
-    m_ShipSelectUI->SetActive(selected == kShipPanel);
-    m_CharacterSelectUI->SetActive(selected == kCharacterPanel);
-    m_SubShipSelectUI->SetActive(selected == kSubShipPanel);
-    if (selected == kSubShipPanel) m_SubShipSelectUI->Init();
+    // All three are hidden first, the chosen one too: shown again, it starts afresh, which ends what it was still
+    // showing, such as an upgrade's count-up.
+    m_ShipSelectUI->SetActive(false);
+    m_CharacterSelectUI->SetActive(false);
+    m_SubShipSelectUI->SetActive(false);
+    if (selected == kShipPanel) m_ShipSelectUI->SetActive(true);
+    if (selected == kCharacterPanel) m_CharacterSelectUI->SetActive(true);
+    if (selected == kSubShipPanel) {
+        m_SubShipSelectUI->SetActive(true);
+        m_SubShipSelectUI->Init();
+    }
     if (selected < kShipPanel || selected > kSubShipPanel) return;
 
     MarkTab(*m_ShipSelectSprite, selected == kShipPanel);
@@ -132,11 +139,11 @@ bool MainUI::OpenStoreOrTutorial() {
 
 bool MainUI::CheckPopUpView_Attend() {
     GameUIManager& lobby = *GameUIManager::Instance();
-    m_AttendPopupView->Event_AttendPopupView_NetworkResult.Set(lobby, &GameUIManager::AlertOnFailure);
-    m_AttendPopupView->Confirmed.Set(*this, [this, &lobby] {
-        lobby.LoadGameGoldAndGameJewelInfo();
-        OpenStoreOrTutorial();
+    m_AttendPopupView->Event_AttendPopupView_NetworkResult.Set(*this, [this, &lobby](int code) {
+        lobby.AlertOnFailure(code);
+        m_AttendPopupView->Event_AttendPopupView_NetworkResult.Clear();
     });
+    m_AttendPopupView->Confirmed.Set(*this, &MainUI::OpenStoreOrTutorial);
     return m_AttendPopupView->Show_AttendPopupView(Prefs::GetString(PREFKEY_ReadUserData_Extend));
 }
 
@@ -160,6 +167,11 @@ void MainUI::CheckFriendAddPopup() {
 void MainUI::OnFriendSuggestions(int code, const std::string& answer) {
     auto players = PlayersIn(code, answer, "PopUpList");
     if (players.empty()) return;
+    // The time of a battle and its outcome belong to the list of attacks only.
+    for (UserHistoryData& player : players) {
+        player.PastSecond = 0;
+        player.Win = false;
+    }
     m_FriendAddPopup->ShowUI();
     m_FriendAddPopup->InitUI(std::move(players));
 }

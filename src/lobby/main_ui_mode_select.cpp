@@ -10,7 +10,6 @@
 #include "lobby/game_ui_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
-#include "social/pvp/pvp_ui.h"
 
 namespace corvallen {
 namespace {
@@ -72,18 +71,14 @@ void MainUI_ModeSelect::OnClickPVPModeButton() {
 }
 
 // The lists are tried a few times only: when they have not come, the next press asks again rather than open a screen
-// that has none.
+// that has none. Once they have come the PVP screen opens, also when the choice was closed meanwhile or a second press
+// has opened the screen already, which is then drawn again with the lists.
 void MainUI_ModeSelect::OnPVPLists(bool loaded) {
     m_Spinner->SetActive(false);
     if (!loaded) {
         initpvp = false;
         return;
     }
-    // A second press has opened the screen already: it is drawn again with the lists.
-    GameUIManager& lobby = *GameUIManager::Instance();
-    if (!IsActiveSelf() && lobby.m_PVPUI->IsActiveSelf()) return lobby.SwitchToPVPUI();
-    // A player who has closed the popup meanwhile stays where they are.
-    if (!loaded || !IsActiveSelf()) return;
     GameUIManager::Instance()->SwitchToPVPUI();
     RemoveUI();
 }

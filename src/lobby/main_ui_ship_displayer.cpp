@@ -1,5 +1,7 @@
 #include "lobby/main_ui_ship_displayer.h"
 
+#include <algorithm>
+
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr float kFormationScale = 42.7f;
 constexpr int kTextFormation = 227;
 constexpr float kSecondDrawSeconds = 0.1f;
+/// A formation places four escorts.
+constexpr int kFormationSlots = 4;
 
 }  // namespace
 
@@ -47,20 +51,26 @@ void MainUIShipDisplayer::UpdateUI() {
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     const int flagship = player.GetCurrentUserShipData().IndexNumber;
     m_PlayerShipSprite->SetSprite(ImageResourceManager::GetMainUIShipImageName(flagship));
+    m_PlayerShipSprite->UseNaturalSize();
 
     const GameCharacter character = player.GetCurrentGameCharacter();
     m_DisplayTacticIndex = character.SelectedTactic;
-    const SubShipTacTic formation = balance.GetSubShipTactic(m_DisplayTacticIndex);
     const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
 
-    for (SubShipDisplayUIObject* display : m_SubShipUIDisplayObject) {
-        const int slot = display->SlotIndex;
+    const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount, std::ssize(m_SubShipUIDisplayObject));
+    for (int slot = 1; slot <= slots; ++slot) {
         const bool locked = slot > player.SubShipEquipAvailableSlotCount;
         const int escort = locked ? 0 : player.GetEquipedSubShipIndex(slot);
-        display->UpdateUI(locked, escort != 0, escort);
-        const Vec3 offset(formation.ShipPos(slot) * kFormationScale, 0);
-        display->GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() + offset);
-        display->SetActive(slot <= usableSlots);
+        m_SubShipUIDisplayObject[slot - 1]->UpdateUI(locked, escort != 0, escort);
+    }
+
+    const SubShipTacTic formation = balance.GetSubShipTactic(m_DisplayTacticIndex);
+    const int placed = std::min<int>(kFormationSlots, std::ssize(m_SubShipUIDisplayObject));
+    for (int k = 0; k < placed; ++k) {
+        SubShipDisplayUIObject& display = *m_SubShipUIDisplayObject[k];
+        const Vec3 offset(formation.ShipPos(k + 1) * kFormationScale, 0);
+        display.GetNode().SetLocalPosition(m_PlayerShipSprite->GetNode().LocalPosition() + offset);
+        display.SetActive(k < usableSlots);
     }
     m_TacticLabel->SetText(Text(formation.TacticNameTextIndex));
 }

@@ -145,10 +145,11 @@ void Main_FriendAddPopup::RemoveUI(bool added) {
 }
 
 void Main_FriendAddPopup::OnPVPLists(bool loaded) {
+    if (loaded) {
+        GameUIManager::Instance()->SwitchToPVPUI();
+        GameUIManager::Instance()->m_PVPUI->ShowPVPUI(/*showFriend=*/true);
+    }
     SetActive(false);
-    if (!loaded) return;
-    GameUIManager::Instance()->SwitchToPVPUI();
-    GameUIManager::Instance()->m_PVPUI->ShowPVPUI(/*showFriend=*/true);
 }
 
 }  // namespace corvallen

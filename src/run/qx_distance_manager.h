@@ -11,19 +11,25 @@ enum class DistanceManagerState { Idle, GamePlay };
 /// a listener may see numbers skipped. Counting begins two frames after a start.
 class QXDistanceManager : public StateRoutines<DistanceManagerState> {
 public:
+    using DistanceManagerDelegate = Slot<QXDistanceManager&, int, DistanceManagerState>;
+
     /// The weight that a run starts with.
     float speedWeight = 1;
+    // The state, `_distanceManagerState`, is the field of the state routines.
 
     Scrambled<float> SpeedWeight;
     Scrambled<float> GameSpeed;
     Scrambled<int> CurrentDistance;
     Scrambled<float> CurrentDistanceFull;
-    Slot<QXDistanceManager&, int, DistanceManagerState> DistanceManagerEvnet;
+    DistanceManagerDelegate DistanceManagerEvnet;
 
     /// These two clear the distance, and wait for a start. A second initialisation replaces the running state
     /// routine rather than adding one beside it, which would count every frame twice.
     void InitializationDistanceManager(float gameSpeed);
-    void RestartDistanceManager(float gameSpeed) { InitializationDistanceManager(gameSpeed); }
+    void RestartDistanceManager(float gameSpeed) {
+        StopAllRoutines();
+        InitializationDistanceManager(gameSpeed);
+    }
     void StartDistanceManager() { SetState(DistanceManagerState::GamePlay); }
     void ResumeDistanceManager() { StartDistanceManager(); }
     void StopDistanceManager() { SetState(DistanceManagerState::Idle); }

@@ -134,9 +134,10 @@ TEST_F(TrialsTest, EachActsOnWhatItIsGivenWithinASecond) {
 }
 
 TEST_F(TrialsTest, AnEnemyWithoutAFleetDriftsAwayFromAClick) {
-    FreeList<GameStageEnemyObject> enemies;
+    PoolTemplates<GameStageEnemyObject> enemies;
+    FreeObjects<GameStageEnemyObject> free;
     AddEnemyTemplates(enemies);
-    GameStageEnemyObject& enemy = *enemies.Take(static_cast<int>(EnemyKind::Normal), SceneRoot());
+    GameStageEnemyObject& enemy = *TakeOrClone(enemies, free, static_cast<int>(EnemyKind::Normal), SceneRoot());
     enemy.SetActive(true);
     enemy.GetNode().Add<testmover>();
     auto& pusher = Spawn<enemyforcecreator>();

@@ -42,6 +42,13 @@ TEST_F(PvpEntryTest, ASecondPressWhileTheListsAreOnTheirWayOpensTheScreenAtOnce)
     EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPRecommendList), 1);
 }
 
+TEST_F(PvpEntryTest, ListsThatComeAfterTheChoiceWasClosedStillOpenTheScreen) {
+    m_Network.held = true;
+    Play("tap Menu/Ready\ntap ModeSelect/Frame/Pvp\ntap ModeSelect/Frame/Close\ngone ModeSelect 0");
+    m_Network.held = false;
+    Play("await PvpScreen 1");
+}
+
 TEST_F(PvpEntryTest, AfterAPvpBattleTheScreenOpensAtOnceEvenWithoutANetwork) {
     Player().SelectedGameType = VX730_GAMEMODE_PVP;
     m_Network.Break(NETWORK_SENDMODE_PVPRecommendList);

@@ -126,7 +126,9 @@ TEST_F(TitleTest, AnOldVersionCanOnlyGoToTheDownload) {
 
 TEST_F(TitleTest, ANicknameIsCutToWholeCharactersAndAskedForUntilOneIsFree) {
     Prefs::SetInt(PREFKEY_Agreement_INT, INT_True);
-    Play("await Nickname\nsettle");
+    Play("await Nickname\nsettle\ntype Haneul");
+    EXPECT_FALSE(Driver::IsShown("Nickname/Frame/Ok")) << "the OK button waits for the nickname to be submitted";
+    Play("tap Blocker\nawait Nickname/Frame/Ok 0");
     TextInput& input = *Title().m_NicknameView->m_UIInput;
     const auto submit = [&](const std::string& typed) {
         input.SetValue(typed);

@@ -236,6 +236,29 @@ TEST_F(EnemiesTest, AMeteorBulletEndsByWhatItMeets) {
     }
 }
 
+TEST_F(EnemiesTest, AMeteorBulletKilledAgainOnItsWayOutStillGoesOnce) {
+    const struct {
+        const char* toucher;
+        std::vector<int> codes;
+    } cases[] = {{nullptr, {1, 0}}, {RunTag::kSubmarine, {0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toucher ? c.toucher : "killed");
+        Reset();
+        MeteorBulletObject& meteor = LaunchMeteorBullet(true);
+        RunSeconds(0.5f);
+        if (c.toucher) {
+            AddToucher(c.toucher, meteor.Position());
+        } else {
+            meteor.DestroySpriteObject(DestroyType::kKill);
+        }
+        RunSteps();
+        meteor.DestroySpriteObject(DestroyType::kKill);
+        RunSteps(3);
+        EXPECT_EQ(m_Codes, c.codes);
+        EXPECT_THAT(Taken("MeteorBulletObject"), IsEmpty());
+    }
+}
+
 // The two states that are never entered keep their places in the numbering.
 static_assert(static_cast<int>(HealthGauge::State::Damage) == 3 && static_cast<int>(HealthGauge::State::Change) == 5);
 

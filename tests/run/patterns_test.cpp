@@ -171,6 +171,22 @@ TEST_F(PatternsTest, TheMagnetSwapsACoinForOneThatChasesItsTarget) {
     EXPECT_TRUE(big.IsActiveSelf());
 }
 
+TEST_F(PatternsTest, ACoinOrAMagnetCoinStruckAgainOnItsWayOutStillGoesOnce) {
+    auto& set = Instantiate<CoinPatternSet>(rig::BuildCoinSet);
+    set.ResetPatternObjects(1, 1);
+    auto& coin = dynamic_cast<CoinBasePatternObject&>(*set.PatternObjects().front());
+    auto& flying = *PoolManager::Spawn<CoinMagnetBaseObject>("CoinMagnetGoldObject");
+    flying.ResetSpriteObject({1, 0, 0}, &SceneRoot().AddChild("Target", Vec2(-1, 0)));
+    for (int strike = 0; strike < 2; ++strike) {
+        coin.CoinPatternObjectCrashAction();
+        flying.CoinMagnetObjectCrashAction();
+        RunFrames();
+    }
+    RunFrames();
+    EXPECT_FALSE(coin.IsActiveSelf());
+    EXPECT_THAT(TakenNames(), ElementsAre(EffectName::kGetItem, EffectName::kGetItem));
+}
+
 TEST_F(PatternsTest, ADropItemBouncesBetweenItsHeightsAndLeavesOnTheLeft) {
     DropItemObject& item = *DropItem(DropItemType::Energy, {1.4f, 0});
     item.DropItemStartAction({1.4f, 0, 0}, 0, 0, {0.1f, 1}, {0.1f, 1});
@@ -242,6 +258,15 @@ TEST_F(PatternsTest, TheDistanceIsReportedAsItGrowsAndHoldsInAPause) {
     distance.RestartDistanceManager(1);
     RunSeconds(1);
     EXPECT_EQ(distance.CurrentDistanceFull, 0);
+}
+
+TEST_F(PatternsTest, ASecondInitialisationOfTheDistanceDoesNotCountTwice) {
+    auto& distance = Spawn<QXDistanceManager>();
+    distance.InitializationDistanceManager(1);
+    distance.InitializationDistanceManager(1);
+    distance.StartDistanceManager();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(distance.CurrentDistanceFull, 0.5f - Time::kFrame, 1e-3f);
 }
 
 }  // namespace

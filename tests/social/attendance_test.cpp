@@ -1,5 +1,7 @@
+#include "engine/render/label.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "lobby/game_ui_manager.h"
 #include "lobby/tutorial/main_tutorial.h"
 #include "social/rewards/attend_popup_view.h"
 #include "social/social_test.h"
@@ -14,6 +16,15 @@ std::string Offer(const std::string& day, const std::string& code, int days = 7,
     const std::vector<std::string> items(days, fmt::format(R"({{"item_code":"{}","count":"3"}})", code));
     return fmt::format(R"({{"attend":{{"set_index":"{}","day":"{}","items":[{}]}}}})", set, day, fmt::join(items, ","));
 }
+
+/// Notes the crystals that the lobby's top bar shows as the popup that it sits on closes.
+class TopBarWitness : public Component {
+public:
+    std::string jewels;
+
+protected:
+    void OnHide() override { jewels = GameUIManager::Instance()->_displayGameJewelLabel->PlainText(); }
+};
 
 class AttendanceTest : public SocialTest {
 protected:
@@ -46,9 +57,11 @@ TEST_F(AttendanceTest, AFailedSaveKeepsTheRewardAndTheArrivalGoesOn) {
     Player().TutorialFlagV119 = false;
     Arrive(Offer("0", "5001"));
     EXPECT_FALSE(Lobby().m_MainTutorial->IsRunning());
+    const auto& witness = MainScreen().m_AttendPopupView->GetNode().Add<TopBarWitness>();
     m_Network.Break("user_data.php");
     Play("key back\ngone Attendance 1");
     EXPECT_EQ(Player().GameJewel(), 33);
+    EXPECT_EQ(witness.jewels, "33");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_TRUE(Lobby().m_MainTutorial->IsRunning());
 }

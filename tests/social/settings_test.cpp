@@ -51,12 +51,22 @@ TEST_F(SettingsTest, TheDeveloperResetTakesThePlayerBackToTheStart) {
 TEST_F(SettingsTest, OpeningTheLanguageChoiceStoresNothingButChoosingDoes) {
     Node& popups = *SceneRoot().Find("UI/Popups");
     Prefs::DeleteKey("LangueCode");
-    BuildLanguageChoice(popups).LoadSettingSelectLanguagePopupView();
+    SettingSelectLanguagePopupView& view = BuildLanguageChoice(popups);
+    view.LoadSettingSelectLanguagePopupView();
     Play("await SelectLanguageKo/On");
     EXPECT_FALSE(Prefs::HasKey("LangueCode"));
 
-    Play("tap SelectLanguageFr\ntap SelectLanguageFr\nawait SelectLanguageFr/On 0\ngone SelectLanguageKo/On 0");
+    Play("tap SelectLanguageFr\nawait SelectLanguageFr/On 0\ngone SelectLanguageKo/On 0");
     EXPECT_EQ(Prefs::GetString("LangueCode"), "Fr");
+
+    // A tap on the chosen language leaves it chosen, and only "True" tells of a toggle that went on.
+    Prefs::DeleteKey("LangueCode");
+    Play("tap SelectLanguageFr\nawait SelectLanguageFr/On 0");
+    view.OnActivate({"true", "SelectLanguageEn"});
+    view.OnActivate({"False", "SelectLanguageEn"});
+    EXPECT_FALSE(Prefs::HasKey("LangueCode"));
+    view.OnActivate({"True", "SelectLanguageEn"});
+    EXPECT_EQ(Prefs::GetString("LangueCode"), "En");
 }
 
 }  // namespace

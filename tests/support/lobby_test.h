@@ -39,7 +39,7 @@ protected:
     void LogIn() {
         Prefs::SetInt(Constant::PREFKEY_Agreement_INT, Constant::INT_True);
         m_Driver->WaitUntil([] { return Driver::IsShown("Nickname") || Driver::IsShown("EventPopup"); });
-        if (Driver::IsShown("Nickname")) Play("settle\ntype Newcomer\ntap Nickname/Frame/Ok");
+        if (Driver::IsShown("Nickname")) Play("settle\ntype Newcomer\nkey enter\ntap Nickname/Frame/Ok");
         Play("await EventPopup 2");
         Prefs::SetInt(Constant::PREFKEY_MainScene_To_RankingScene_INT, Constant::INT_False);
     }

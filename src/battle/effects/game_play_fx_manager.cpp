@@ -14,9 +14,8 @@ T* Shown(T* effect) {
 
 }  // namespace
 
-template <class T, class Kind>
-T* GamePlayFXManager::Take(FreeList<T, Kind>& list, Kind kind, std::optional<Vec3> worldpos) {
-    T* effect = list.Take(kind, GetNode(), [this](GamePlayFX& clone) { clone.m_Service = this; });
+template <class T>
+T* GamePlayFXManager::Placed(T* effect, std::optional<Vec3> worldpos) {
     if (!effect) return nullptr;
     if (worldpos) effect->SetPosition(*worldpos);
     effect->GetNode().SetLocalScale(1);
@@ -30,14 +29,16 @@ Vec3 GamePlayFXManager::Mapped(Vec3 worldpos, const Camera* gameCamera, const Ca
 
 GamePlayExplosionFX* GamePlayFXManager::StartExplosionFX(GamePlayExplosionFX_Type type, Vec3 worldpos) {
     const Vec3 place = Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera);
-    GamePlayExplosionFX* effect = Shown(Take(m_Explosions, kOnlyKind, place));
+    GamePlayExplosionFX* effect =
+        Shown(Placed(TakeOrClone(m_ExplosionFXObject, m_ExplosionFX_Unused, GetNode(), Owned()), place));
     if (effect) effect->Play(type);
     return effect;
 }
 
 GamePlayAttackFX* GamePlayFXManager::StartAttackFX(GamePlayAttackFX_Type type, Vec3 worldpos) {
     const Vec3 place = Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera);
-    GamePlayAttackFX* effect = Shown(Take(m_Attacks, kOnlyKind, place));
+    GamePlayAttackFX* effect =
+        Shown(Placed(TakeOrClone(m_AttackFXObject, m_AttackFX_Unused, GetNode(), Owned()), place));
     if (!effect) return nullptr;
     // In front of the held markers.
     effect->GetNode().SetPosition({place.x, place.y, Constant::VX730_ObjectLayer_FX_Particle});
@@ -64,21 +65,24 @@ GamePlayFXObject* GamePlayFXManager::StartFX(GamePlayFXObject_Type type, Vec3 wo
 }
 
 GamePlayAttackFX* GamePlayFXManager::GetAttackFX(GamePlayAttackFX_Type type) {
-    GamePlayAttackFX* effect = Shown(Take(m_Attacks, kOnlyKind, std::nullopt));
+    GamePlayAttackFX* effect =
+        Shown(Placed(TakeOrClone(m_AttackFXObject, m_AttackFX_Unused, GetNode(), Owned()), std::nullopt));
     if (effect) effect->Init(type);
     return effect;
 }
 
 GamePlayFontFX* GamePlayFXManager::GetAttackFX() {
-    return Shown(Take(m_Fonts, kOnlyKind, std::nullopt));
+    return Shown(Placed(TakeOrClone(m_FontFXObject, m_FontFX_Unused, GetNode(), Owned()), std::nullopt));
 }
 
 GamePlayParticleFX* GamePlayFXManager::GetParticleFX(GamePlayParticleFX_Type type, Vec3 worldpos) {
-    return Take(m_Particles, type, Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera));
+    return Placed(TakeOrClone(m_ParticleFXObjectList, m_ParticleFX_Unused, type, GetNode(), Owned()),
+                  Mapped(worldpos, m_ExplosionGamePlayCamera, m_ExplosionFXCamera));
 }
 
 GamePlayFXObject* GamePlayFXManager::GetFX(GamePlayFXObject_Type type, Vec3 worldpos) {
-    return Take(m_Gains, type, Mapped(worldpos, m_GamePlayCamera, m_FXCamera));
+    return Placed(TakeOrClone(m_FXObjectList, m_FX_Unused, type, GetNode(), Owned()),
+                  Mapped(worldpos, m_GamePlayCamera, m_FXCamera));
 }
 
 }  // namespace corvallen

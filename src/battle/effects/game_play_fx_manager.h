@@ -15,9 +15,6 @@ class Camera;
 
 class GamePlayFXManager : public Component, public SceneSingleton<GamePlayFXManager> {
 public:
-    /// The kind of the lists that have a single template.
-    static constexpr int kOnlyKind = 0;
-
     GamePlayExplosionFX* StartExplosionFX(GamePlayExplosionFX_Type type, Vec3 worldpos);
     GamePlayAttackFX* StartAttackFX(GamePlayAttackFX_Type type, Vec3 worldpos);
     GamePlayParticleFX* StartParticleFX(GamePlayParticleFX_Type type, Vec3 worldpos);
@@ -33,11 +30,11 @@ public:
     GamePlayFXObject* GetFX(GamePlayFXObject_Type type, Vec3 worldpos);
 
     // A second return does nothing.
-    void ReturnExplosionFX(GamePlayExplosionFX& effect) { m_Explosions.Return(effect); }
-    void ReturnAttackFX(GamePlayAttackFX& effect) { m_Attacks.Return(effect); }
-    void ReturnParticleFX(GamePlayParticleFX& effect) { m_Particles.Return(effect); }
-    void ReturnFontFX(GamePlayFontFX& effect) { m_Fonts.Return(effect); }
-    void ReturnFX(GamePlayFXObject& effect) { m_Gains.Return(effect); }
+    void ReturnExplosionFX(GamePlayExplosionFX& effect) { m_ExplosionFX_Unused.Return(effect); }
+    void ReturnAttackFX(GamePlayAttackFX& effect) { m_AttackFX_Unused.Return(effect); }
+    void ReturnParticleFX(GamePlayParticleFX& effect) { m_ParticleFX_Unused.Return(effect); }
+    void ReturnFontFX(GamePlayFontFX& effect) { m_FontFX_Unused.Return(effect); }
+    void ReturnFX(GamePlayFXObject& effect) { m_FX_Unused.Return(effect); }
 
     /// A place is taken to the screen by the battle camera of a pair and back by its effects camera. The first pair
     /// places the blasts, attacks and particles, the second the gain icons; a pair of one camera places as it is.
@@ -46,20 +43,26 @@ public:
     Camera* m_GamePlayCamera = nullptr;
     Camera* m_FXCamera = nullptr;
 
-    // Each of these holds its kind's templates and its free objects, in the order they came back, as the battle's
-    // other reused objects do: `m_ExplosionFXObject` and `m_ExplosionFX_Unused`, `m_AttackFXObject` and
-    // `m_AttackFX_Unused`, `m_ParticleFXObjectList` and `m_ParticleFX_Unused`, `m_FontFXObject` and `m_FontFX_Unused`,
-    // `m_FXObjectList` and `m_FX_Unused`.
-    FreeList<GamePlayExplosionFX> m_Explosions;
-    FreeList<GamePlayAttackFX> m_Attacks;
-    FreeList<GamePlayParticleFX, GamePlayParticleFX_Type> m_Particles;
-    FreeList<GamePlayFontFX> m_Fonts;
-    FreeList<GamePlayFXObject, GamePlayFXObject_Type> m_Gains;
+    // The templates, and the free objects of each in the order they came back.
+    Template<GamePlayExplosionFX> m_ExplosionFXObject;
+    FreeObjects<GamePlayExplosionFX> m_ExplosionFX_Unused;
+    Template<GamePlayAttackFX> m_AttackFXObject;
+    FreeObjects<GamePlayAttackFX> m_AttackFX_Unused;
+    PoolTemplates<GamePlayParticleFX, GamePlayParticleFX_Type> m_ParticleFXObjectList;
+    FreeObjects<GamePlayParticleFX, GamePlayParticleFX_Type> m_ParticleFX_Unused;
+    Template<GamePlayFontFX> m_FontFXObject;
+    FreeObjects<GamePlayFontFX> m_FontFX_Unused;
+    PoolTemplates<GamePlayFXObject, GamePlayFXObject_Type> m_FXObjectList;
+    FreeObjects<GamePlayFXObject, GamePlayFXObject_Type> m_FX_Unused;
 
 private:
     /// Placed there when a place is given; otherwise where it last was.
-    template <class T, class Kind>
-    T* Take(FreeList<T, Kind>& list, Kind kind, std::optional<Vec3> worldpos);
+    template <class T>
+    static T* Placed(T* effect, std::optional<Vec3> worldpos);
+    /// What a new clone learns: the service that it comes back to.
+    auto Owned() {
+        return [this](GamePlayFX& clone) { clone.m_Service = this; };
+    }
     static Vec3 Mapped(Vec3 worldpos, const Camera* gameCamera, const Camera* fxCamera);
 };
 

@@ -98,7 +98,7 @@ int GameStageManager::GetRandomSpawnShipIndex() const {
 
 // A missing record has the kind code 0, which no template has.
 bool GameStageManager::CanSpawn(int index) const {
-    return m_Enemies.HasTemplate(GetStageEnemyData(index).EnemyType);
+    return m_EnemyObjectList.HasTemplate(GetStageEnemyData(index).EnemyType);
 }
 
 bool GameStageManager::SpawnByKey(int index, bool marked) {
@@ -110,10 +110,11 @@ bool GameStageManager::SpawnByKey(int index, bool marked) {
 
 GameStageEnemyObject* GameStageManager::SpawnEnemy(const StageEnemyData& stageenemydata, bool marked) {
     const int kind = stageenemydata.EnemyType;
-    if (!m_Enemies.HasTemplate(kind)) return nullptr;
+    if (!m_EnemyObjectList.HasTemplate(kind)) return nullptr;
     SpawnEnemyEvent(stageenemydata);
 
-    GameStageEnemyObject& enemy = *m_Enemies.Take(kind, GetNode(), [this](auto& clone) { Subscribe(clone); });
+    GameStageEnemyObject& enemy = *TakeOrClone(m_EnemyObjectList, m_InActiveEnemyList, kind, GetNode(),
+                                               [this](auto& clone) { Subscribe(clone); });
     enemy.SetActive(true);
     enemy.SetPosition(DrawSpawnPosition());
     enemy.Init(*m_Flagship, stageenemydata, marked);
@@ -153,7 +154,7 @@ void GameStageManager::F_EnemyDeadEvent(GameStageEnemyObject& enemy) {
     // One that came with a wave or as a random ship was never counted here.
     if (enemy.IsItemShip() && CurItemShipCount > 0) --CurItemShipCount;
     std::erase(m_ActiveEnemyList, &enemy);
-    m_Enemies.Return(enemy);
+    m_InActiveEnemyList.Return(enemy);
     EnemyDeadEvent(enemy);
 }
 

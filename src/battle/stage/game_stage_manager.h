@@ -55,9 +55,10 @@ public:
 
     Camera* m_GameCamera = nullptr;
     GameStageEnemyNotifierManager* m_GameStageEnemyNotifier = nullptr;
-    /// By kind code: the enemy templates (`m_EnemyObjectList`) and the dead enemies free for reuse, oldest first
-    /// (`m_InActiveEnemyList`), kept as one free list like the battle's other reused objects.
-    FreeList<GameStageEnemyObject> m_Enemies;
+    /// The enemy templates by kind code.
+    PoolTemplates<GameStageEnemyObject> m_EnemyObjectList;
+    /// The dead enemies free for reuse, each kind's oldest first.
+    FreeObjects<GameStageEnemyObject> m_InActiveEnemyList;
 
     StageData m_StageData;
     /// Living and sinking enemies, in the order of their coming.

@@ -23,7 +23,8 @@ StageItem* StageItemManager::SpawnStageItem(int teamindex, const StageItemData& 
 }
 
 StageItem* StageItemManager::GetStageItem(int teamindex, const StageItemData& stageitemdata) {
-    StageItem* item = m_Items.Take(static_cast<StageItemImageType>(stageitemdata.ImageIndex.Get()), GetNode());
+    const auto picture = static_cast<StageItemImageType>(stageitemdata.ImageIndex.Get());
+    StageItem* item = TakeOrClone(m_StageItemObjectList, m_StageItem_Unused, picture, GetNode());
     if (item) item->Init(teamindex, stageitemdata);
     return item;
 }

@@ -14,11 +14,12 @@ public:
     StageItem* SpawnStageItem(int teamindex, const StageItemData& data, Vec3 worldpos);
     /// The same, but hidden and not placed.
     StageItem* GetStageItem(int teamindex, const StageItemData& stageitemdata);
-    void ReturnStageItem(StageItem& item) { m_Items.Return(item); }
+    void ReturnStageItem(StageItem& item) { m_StageItem_Unused.Return(item); }
 
-    /// By picture kind: the item templates (`m_StageItemObjectList`) and the items given back and free for reuse, in
-    /// the order they came back (`m_StageItem_Unused`), kept as one free list like the battle's other reused objects.
-    FreeList<StageItem, StageItemImageType> m_Items;
+    /// The item templates by picture kind.
+    PoolTemplates<StageItem, StageItemImageType> m_StageItemObjectList;
+    /// The items given back and free for reuse, each picture kind in the order they came back.
+    FreeObjects<StageItem, StageItemImageType> m_StageItem_Unused;
 };
 
 }  // namespace corvallen

@@ -59,6 +59,11 @@ void TextInput::Blur() {
     SetValue(Value());
 }
 
+void TextInput::Leave() {
+    Blur();
+    if (m_SubmitOnLeave) Submitted();
+}
+
 void TextInput::Edit(const InputEvent& event) {
     using Type = InputEvent::Type;
     const std::string before = Value();

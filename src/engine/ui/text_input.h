@@ -26,6 +26,8 @@ public:
     std::string m_Placeholder;
     /// In characters; 0 for no limit.
     int m_CharacterLimit = 0;
+    /// A tap elsewhere also submits, as a phone's keyboard does when it is put away.
+    bool m_SubmitOnLeave = false;
     Signal<> Changed;
     Signal<> Submitted;
 
@@ -40,6 +42,8 @@ private:
 
     void Edit(const InputEvent& event);
     void Blur();
+    /// The focus goes to a tap elsewhere.
+    void Leave();
     std::u32string Limited(std::u32string text) const;
     void Refresh();
 

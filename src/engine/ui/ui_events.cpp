@@ -111,7 +111,7 @@ void UiEvents::PressPointer() {
     m_PressedAt = Input::PointerPosition();
     m_Dragging = false;
     TouchArea* area = AreaAt(m_PressedAt);
-    if (m_Focused && m_Focused.Get() != area) m_Focused->Blur();
+    if (m_Focused && m_Focused.Get() != area) m_Focused->Leave();
     if (!area) return;
 
     TouchArea* scrollView = area->GetNode().GetInParents<ScrollView>();

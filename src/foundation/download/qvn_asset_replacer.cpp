@@ -9,7 +9,9 @@ namespace corvallen {
 
 void QVNAssetReplacer_AssetBundleToCSV::ReplaceAssetObject() {
     const std::string* csv = QVNFileObjectHolder::Instance()->GetTextAsset(m_AssetName);
-    if (csv) TextManager::Instance()->SetTextWithCSV(*csv);
+    // A scene without a text table has nowhere to put the texts.
+    TextManager* table = TextManager::Instance();
+    if (csv && table) table->SetTextWithCSV(*csv);
 }
 
 void QVNAssetReplacer_AssetBundleToAtlas::ReplaceAssetObject() {

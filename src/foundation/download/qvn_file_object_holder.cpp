@@ -1,13 +1,17 @@
 #include "foundation/download/qvn_file_object_holder.h"
 
 #include "engine/render/atlas.h"
-#include "engine/scene/scenes.h"
 
 namespace corvallen {
 
 QVNFileObjectHolder* QVNFileObjectHolder::Instance() {
-    if (auto* holder = SceneSingleton<QVNFileObjectHolder>::Instance()) return holder;
+    if (auto* holder = SceneSingleton::Instance()) return holder;
     return &SceneRoot().AddChild("QVNFileObjectHolder").Add<QVNFileObjectHolder>();
+}
+
+void QVNFileObjectHolder::OnCreate() {
+    GetNode().KeepAcrossScenes();
+    CacheInstance(*this);
 }
 
 void QVNFileObjectHolder::AddAssetBundle(const std::string& name, std::string bytes) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 namespace corvallen {
 
@@ -18,7 +19,7 @@ struct AssetBundle {
 };
 
 /// Holds the downloaded content by asset name for the whole run; each scene's replacers take it from here.
-class QVNFileObjectHolder : public Component {
+class QVNFileObjectHolder : public Component, public SceneSingleton<QVNFileObjectHolder> {
 public:
     /// Never null: the first use makes one.
     static QVNFileObjectHolder* Instance();
@@ -34,7 +35,8 @@ public:
     /// Loads a new one at each call; nothing when the name holds no bytes.
     std::optional<AssetBundle> GetAssetBundleAsset(const std::string& name) const;
 
-    void OnCreate() override { GetNode().KeepAcrossScenes(); }
+    /// It lasts the whole run, and becomes the one in use unless one is already.
+    void OnCreate() override;
 
 private:
     std::map<std::string, std::string> AssetTextDictionary;

@@ -158,8 +158,12 @@ void PaymentPopupView::Alert(int alertType) {
     _paymentPopupAlertView->LoadPaymentPopupAlertView(alertType);
 }
 
+// The crystal-shortage question opens the crystal tab with its mark: left on the gold tab button, the mark would name
+// the tab that is not shown, which is the only tab change a player can see in this store without its own buttons.
 void PaymentPopupView::OnAlertOk(PaymentPopupAlertView&, int alertType) {
-    if (alertType == VX730_POPUP_RECHARGE_JEWEL) ShowJewelTab();
+    if (alertType != VX730_POPUP_RECHARGE_JEWEL) return;
+    ShowJewelTab();
+    MarkTabs(false);
 }
 
 void PaymentPopupView::OnGoldBuyPress(PaymentGoldBuyButton& button, int rowIndex) {

@@ -37,6 +37,8 @@ void RestartMusic() {
 }  // namespace
 
 void MainTitleManager::OnCreate() {
+    m_UpdateInfoView = m_UpdateInfoPanel->Get<UpdateInfoPopupView>();
+    m_EventPopupView = m_EventPopupPanel->Get<EventPopupView>();
     strUserID = Device::UniqueId();
     FillPushInfo();
     Data_IndexHide_PopupNotice_Set();

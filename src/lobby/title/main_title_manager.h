@@ -23,6 +23,9 @@ class UpdateInfoPopupView;
 /// at last lets a touch lead to the lobby. A failed request shows an alert and stops the chain for good.
 class MainTitleManager : public Component, public SceneSingleton<MainTitleManager> {
 public:
+    /// The update notice's and the picture popup's panels; their views are looked up on them when the title starts.
+    Node* m_UpdateInfoPanel = nullptr;
+    Node* m_EventPopupPanel = nullptr;
     UpdateInfoPopupView* m_UpdateInfoView = nullptr;
     EventPopupView* m_EventPopupView = nullptr;
     MainTitleNicknameView* m_NicknameView = nullptr;

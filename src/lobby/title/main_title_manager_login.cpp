@@ -53,7 +53,7 @@ void MainTitleManager::Process_Main_02_Network_GetConData() {
 }
 
 void MainTitleManager::OnConData(const std::string& data, const std::string& extension, int code) {
-    Managers::DataStream()->Event_Delegate_DataStreamManager_GetConData.Clear();
+    m_Indicator->RemoveIndicatorPopupView();
     // Connection data that cannot be read, without even a version to check, is no success: going on would let an old
     // build play without the update notice.
     if (code == NETWORK_RESULTCODE_OK && !TakeConData(data, extension)) code = NETWORK_RESULTCODE_Error_Result_Data;
@@ -158,9 +158,11 @@ void MainTitleManager::Process_Main_43_Check_CrossPopup() {
 }
 
 bool MainTitleManager::ShowNext(PopupQueue& queue) {
-    const PopUpListData* entry = queue.TakeNext();
-    if (!entry) return false;
-    StartRoutine(m_EventPopupView->PopupView_Show(queue.Type(), queue.CurrentIndex(), entry->ImageURL, entry->LinkURL));
+    const std::optional<int> index = queue.PickNext();
+    if (!index) return false;
+    const PopUpListData& entry = queue.Picked();
+    StartRoutine(m_EventPopupView->PopupView_Show(queue.Type(), *index, entry.ImageURL, entry.LinkURL));
+    queue.MarkShown(*index);
     return true;
 }
 

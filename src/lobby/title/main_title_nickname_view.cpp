@@ -24,7 +24,8 @@ constexpr int kTextOk = 147;
 constexpr int kStatusFree = 0;
 constexpr int kStatusTaken = 1;
 
-/// The whole characters that fit; empty when they are too few.
+/// The whole characters that fit; empty when they are too few. A cut through a character written as two units would
+/// leave half of it, which is no text.
 std::string CutToLength(std::string_view typed) {
     std::u32string kept;
     int units = 0;
@@ -51,14 +52,10 @@ void MainTitleNicknameView::ShowView() {
     m_UIInput->Focus();
 }
 
-void MainTitleNicknameView::OnNickNameChanged() {
-    m_NickName = CutToLength(m_UIInput->Value());
-    m_OKButton->SetActive(!m_NickName.empty());
-}
-
 void MainTitleNicknameView::OnSubmitNickName() {
-    OnNickNameChanged();
+    m_NickName = CutToLength(m_UIInput->Value());
     m_UIInput->SetValue(m_NickName);
+    m_OKButton->SetActive(!m_NickName.empty());
 }
 
 // A press without a nickname sends nothing, and keeps none: one taken as typed would go out uncut at the next press.
@@ -66,7 +63,7 @@ void MainTitleNicknameView::OnClickOk() {
     if (m_NickName.empty()) return;
     PlayButtonFX();
     DataStreamManager& stream = *Managers::DataStream();
-    // The player can type on while the request is out.
+    // The player can submit another nickname while the request is out: the one sent is the one kept.
     stream.SetNickNameEvent.Set(
         *this, [this, sent = m_NickName](int code, int status, const std::string&) { OnAnswer(sent, code, status); });
     stream.SetNickName(Managers::UserData()->UserID, m_NickName);

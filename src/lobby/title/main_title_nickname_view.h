@@ -28,9 +28,8 @@ public:
     void ShowView();
     void HideView() { SetActive(false); }
 
-    /// Shows the OK button while the input holds a nickname.
-    void OnNickNameChanged();
-    /// Also puts the nickname into the input as it will be sent, or clears one that is too short.
+    /// Takes the nickname as it will be sent and puts it back into the input, or clears one that is too short; the
+    /// OK button shows while there is one.
     void OnSubmitNickName();
     void OnClickOk();
 

@@ -50,20 +50,22 @@ void PopupQueue::Fill(const Json& list, std::string_view indexKey) {
     }
 }
 
-const PopUpListData* PopupQueue::TakeNext() {
+std::optional<int> PopupQueue::PickNext() {
     for (const PopUpListData& entry : m_Entries) {
-        if (entry.PopUpIndex.empty()) return nullptr;
+        if (entry.PopUpIndex.empty()) return std::nullopt;
         const auto index = ParseInt(entry.PopUpIndex);
         if (!index || Contains(m_Shown, *index) || Contains(m_Hidden, *index)) continue;
-        if (entry.ImageURL.empty()) return nullptr;
-        m_Shown.push_back(*index);
-        return &entry;
+        m_Picked = entry;
+        if (entry.ImageURL.empty()) return std::nullopt;
+        return index;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void PopupQueue::HideCurrentForToday() {
-    m_Hidden.push_back(CurrentIndex());
+    const auto index = ParseInt(m_Picked.PopUpIndex);
+    if (!index) return;
+    m_Hidden.push_back(*index);
     Prefs::SetString(m_HideListKey, fmt::format("[{}]", fmt::join(m_Hidden, ",")));
     Prefs::SetString(m_DateKey, Today());
 }

@@ -26,11 +26,13 @@ public:
     void LoadHideList();
     int Type() const { return m_Type; }
     void Fill(const Json& list, std::string_view indexKey);
-    /// Null when there is no more to show. An entry without an index or a picture ends the queue.
-    const PopUpListData* TakeNext();
-    /// Of the entry that was taken last.
-    int CurrentIndex() const { return m_Shown.back(); }
-    /// Adds the entry taken last to today's choices, and stores them.
+    /// The index of the next entry to show, which becomes the picked one; none when there is no more. An entry
+    /// without an index or a picture ends the queue.
+    std::optional<int> PickNext();
+    const PopUpListData& Picked() const { return m_Picked; }
+    /// Keeps the entry from coming again in this visit.
+    void MarkShown(int index) { m_Shown.push_back(index); }
+    /// Adds the picked entry to today's choices, and stores them.
     void HideCurrentForToday();
 
 private:
@@ -38,6 +40,7 @@ private:
     std::string m_HideListKey;
     std::string m_DateKey;
     std::vector<PopUpListData> m_Entries;
+    PopUpListData m_Picked;
     std::vector<int> m_Shown;
     std::vector<int> m_Hidden;
 };

@@ -26,7 +26,7 @@ void OneShotEffect::Place(Vec3 position, bool lifted) {
 
 void OneShotEffect::StartAction() {
     for (const Part& part : m_Parts) part.cell->StartMoveAcation();
-    StartRoutine(CheckDestory());
+    StartRoutine(CheckDestory(), "CheckDestory");
 }
 
 Routine OneShotEffect::CheckDestory() {

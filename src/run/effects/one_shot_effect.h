@@ -14,9 +14,9 @@ public:
     /// Seconds from the start.
     float _destroyTime = 0.5f;
 
-    void SetActiveSpriteObject(bool active) { SetActive(active); }
-    bool IsActiveSpriteObject() const { return IsActiveSelf(); }
-    void DestroySpriteObject(int destroyType);
+    virtual void SetActiveSpriteObject(bool active) { SetActive(active); }
+    virtual bool IsActiveSpriteObject() const { return IsActiveSelf(); }
+    virtual void DestroySpriteObject(int destroyType);
     virtual void ResetEffectObject() {}
     virtual void ResetEffectObject(Vec3 createPosition);
     virtual void StartAction();

@@ -14,6 +14,7 @@ using State = EnemyBulletState;
 
 void MeteorBulletObject::OnCreate() {
     QXPoolSpriteObject::OnCreate();
+    _thisAnimatedSprite = GetNode().Get<SpriteAnimator>();
     m_Flight = MeteorFlight(GetNode(), SpriteSize().x);
 }
 
@@ -29,6 +30,8 @@ void MeteorBulletObject::MeteorBulletMomentlyAction() {
 }
 
 void MeteorBulletObject::DestroySpriteObject(int destroyType) {
+    // A kill on its way out changes nothing: written over Gone, Dead would either match the routine that has just
+    // died, which would then wait for ever and never return the meteor, or follow a burst with a second death.
     if (destroyType == DestroyType::kKill && GetState() != State::Gone) SetState(State::Dead);
     if (destroyType != DestroyType::kRemove) return;
     ReturnToPool();
@@ -51,7 +54,7 @@ void MeteorBulletObject::OnContactEnter(Collider& other) {
 void MeteorBulletObject::EnterState(State state) {
     switch (state) {
         case State::Warning: return m_Flight.BeginWarning();
-        case State::Idle: return PlayClip(GetNode().Get<SpriteAnimator>(), "MeteorBullet_idle");
+        case State::Idle: return FlyIn();
         case State::Clash: return Burst();
         case State::Dead:
             PlayOnlyOneFX(FX_SOUND::FX_Enemy_Dead);
@@ -66,6 +69,11 @@ void MeteorBulletObject::EnterState(State state) {
 void MeteorBulletObject::UpdateState(State state) {
     if (state == State::Warning && m_Flight.StepWarning()) SetState(State::Idle);
     if (state == State::Idle && m_Flight.Fly(_bulletCurrentMoveSpeed)) SetState(State::Gone);
+}
+
+void MeteorBulletObject::FlyIn() {
+    PlayClip(_thisAnimatedSprite, "MeteorBullet_idle");
+    if (_thisAnimatedSprite) _thisAnimatedSprite->Completed.Clear();
 }
 
 void MeteorBulletObject::Burst() {

@@ -7,12 +7,16 @@
 
 namespace corvallen {
 
+class SpriteAnimator;
+
 enum class EnemyBulletState { Warning, Idle, Ready, Clash, Dead, Gone };
 
 /// A pooled meteor that crosses the screen from the right, after a second's warning if asked. Shots are wasted on it;
 /// the booster destroys it, and it bursts on the submarine.
 class MeteorBulletObject : public StateRoutines<EnemyBulletState, QXPoolSpriteObject> {
 public:
+    using MeteorBulletObjectDelegate = Slot<MeteorBulletObject&, int>;
+
     /// What its event reports. Every meteor ends with the second.
     static constexpr int kDestroyed = 1;
     static constexpr int kReturned = 0;
@@ -21,8 +25,12 @@ public:
     float _collisionScope = kCollisionScope;
     float _bulletBaseMoveSpeed = 2;
 
+    // The state, `_enemyBulletState`, is the field of the state routines.
     MeteorBulletObject() { SetState(EnemyBulletState::Idle); }
-    Slot<MeteorBulletObject&, int> MeteorBulletObjectEvent;
+    MeteorBulletObjectDelegate MeteorBulletObjectEvent;
+
+    /// The clip-animated sprite on its node.
+    SpriteAnimator* ThisAnimatedSprite() const { return _thisAnimatedSprite; }
 
     /// `moveSpeed` comes on top of the base speed; `isMomently` leaves out the warning.
     void MeteorBulletAction(float createPositionY, float moveSpeed, bool isMomently);
@@ -39,10 +47,13 @@ private:
     void EnterState(EnemyBulletState state) override;
     void UpdateState(EnemyBulletState state) override;
     void ExitState(EnemyBulletState /*state*/) override { m_Flight.EndWarning(); }
+    /// Plays its clip, unless it plays already, without anyone listening to it.
+    void FlyIn();
     void Burst();
 
     MeteorFlight m_Flight;
     float _bulletCurrentMoveSpeed = 0;
+    SpriteAnimator* _thisAnimatedSprite = nullptr;
 };
 
 }  // namespace corvallen

@@ -71,6 +71,8 @@ void CoinMagnetBaseObject::EnterState(CoinState state) {
 }
 
 void CoinMagnetBaseObject::UpdateState(CoinState state) {
+    // As with the coin: struck again on its way out, it still hands over to Gone, or it would never go back to the
+    // pool.
     if (state == CoinState::Clash || (state == CoinState::Idle && m_Pull.Step(GetNode()))) SetState(CoinState::Gone);
 }
 

@@ -17,12 +17,13 @@ enum class CoinState { Idle, Ready, Clash, Gone };
 class CoinBasePatternObject : public StateRoutines<CoinState, PatternObject> {
 public:
     CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
+    // The state, `_coinState`, is the field of the state routines.
 
     /// The level of the last reset; nothing reads it.
     float _currentGameLevel = 0;
 
     /// It goes with the pick-up effect.
-    void CoinPatternObjectCrashAction() { SetState(CoinState::Clash); }
+    virtual void CoinPatternObjectCrashAction() { SetState(CoinState::Clash); }
     void DestroyPatternObject(int destroyType) override;
     void StartPatternObject() override { AnimationPlay(); }
     void StopPatternObject() override { AnimationStop(); }
@@ -61,6 +62,7 @@ private:
 class CoinMagnetBaseObject : public StateRoutines<CoinState, QXPoolSpriteObject> {
 public:
     CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
+    // The state, `_coinState`, is the field of the state routines.
 
     virtual void AnimationPlay() {}
     virtual void AnimationStop() {}
@@ -69,7 +71,7 @@ public:
     using QXPoolSpriteObject::ResetSpriteObject;
     virtual void ResetSpriteObject(Vec3 createPosition, Node* submarineTransform);
     /// It goes with the pick-up effect.
-    void CoinMagnetObjectCrashAction() { SetState(CoinState::Clash); }
+    virtual void CoinMagnetObjectCrashAction() { SetState(CoinState::Clash); }
     void DestroySpriteObject(int destroyType) override;
 
 private:

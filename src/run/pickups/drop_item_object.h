@@ -28,17 +28,18 @@ enum class DropItemState { Idle, Ready, Move, Magnet, Clash, Dead, Gone };
 class DropItemObject : public StateRoutines<DropItemState, QXPoolSpriteObject> {
 public:
     DropItemType _dropItemType = DropItemType::DropItem_None;
+    // The state, `_dropItemState`, is the field of the state routines.
 
     /// The two floats bound the first speed to the right; the two vectors bound the acceleration, whose x pulls left.
     virtual void DropItemStartAction(Vec3 createPosition, float directionMoveInitMinPower,
                                      float directionMoveInitMaxPower, Vec2 directionMoveMinPower,
                                      Vec2 directionMoveMaxPower);
     /// It has been picked up.
-    void DropItemCrashAction() { SetState(DropItemState::Clash); }
+    virtual void DropItemCrashAction() { SetState(DropItemState::Clash); }
     /// It leaves without the pick-up effect.
-    void DropItemDeadAction() { SetState(DropItemState::Dead); }
-    void DropItemPauseAction();
-    void DropItemResumeAction();
+    virtual void DropItemDeadAction() { SetState(DropItemState::Dead); }
+    virtual void DropItemResumeAction();
+    virtual void DropItemPauseAction();
 
     virtual void EffectPlay() {}
     virtual void EffectStop() {}

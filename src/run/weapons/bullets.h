@@ -16,13 +16,17 @@ enum class FireBulletState { Idle, Clash, Dead, Gone };
 /// and returns to the pool two frames later. Until then it still hurts whatever else it touches.
 class RunBullet : public StateRoutines<FireBulletState, QXPoolSpriteObject> {
 public:
+    // The state, `_fireBulletState`, is the field of the state routines.
+
     /// Returns the half extents of the sprite.
-    Vec2 ResetFireBulletAction(std::string_view bulletSpriteName, int bulletType, float bulletDamage,
-                               float bulletSpeed);
+    virtual Vec2 ResetFireBulletAction(std::string_view bulletSpriteName, int bulletType, float bulletDamage,
+                                       float bulletSpeed);
     virtual void FireBulletAction(Vec3 createPosition);
-    virtual float CrashActionAndReturnDamage();
     /// The enemy that was hit makes no difference.
-    float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) { return CrashActionAndReturnDamage(); }
+    virtual float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) {
+        return CrashActionAndReturnDamage();
+    }
+    virtual float CrashActionAndReturnDamage();
 
 protected:
     /// One frame of flight; false when the flight is over.

@@ -16,6 +16,7 @@ namespace {
 constexpr int kBulletsAhead = 20;
 constexpr int kHitEffectsAhead = 10;
 constexpr float kTrailingRate = 7;
+constexpr const char* kFireBullet = "FireBullet";
 
 }  // namespace
 
@@ -31,7 +32,8 @@ void SubweaponObject::OnCreate() {
 
 void SubweaponObject::Initialize() {
     if (_subweaponGradeEffect) _subweaponGradeEffect->InitializeEffectObject();
-    m_Firing.Stop();
+    // The state routine that runs is replaced without its exit, which would have stopped the firing.
+    StopRoutines(kFireBullet);
     StartState(CharacterState::Idle);
 }
 
@@ -40,7 +42,7 @@ void SubweaponObject::EnterState(CharacterState state) {
         case CharacterState::Idle: return StartSubweaponGradeEffect();
         case CharacterState::PlayAndAttack:
             ResumeLooks();
-            m_Firing = StartRoutine(FireBullet());
+            StartRoutine(FireBullet(), kFireBullet);
             return;
         case CharacterState::PlayAndNonAttack: return ResumeLooks();
         case CharacterState::Dead:
@@ -57,7 +59,7 @@ void SubweaponObject::UpdateState(CharacterState state) {
 }
 
 void SubweaponObject::ExitState(CharacterState state) {
-    if (state == CharacterState::PlayAndAttack) m_Firing.Stop();
+    if (state == CharacterState::PlayAndAttack) StopRoutines(kFireBullet);
     if (state == CharacterState::Dead) ResumeLooks();
 }
 

@@ -22,7 +22,8 @@ enum class SubweaponState {
 };
 
 /// An armed companion that trails a socket of the submarine and fires to the right. Its owner sets the values, and
-/// calls `Initialize` after each activation; from then on a state setter takes effect in the next frame.
+/// calls `Initialize` after each activation; from then on a state setter takes effect in the next frame. Its state,
+/// `_characterState`, is the field of the state routines.
 class SubweaponObject : public StateRoutines<SubweaponState> {
 public:
     using CharacterState = SubweaponState;
@@ -104,7 +105,6 @@ private:
     float _bulletDelayTime = 0;
     float _bulletSpeed = 0;
     Handle<Node> _submarineSubweaponSp;
-    RoutineHandle m_Firing;
 };
 
 }  // namespace corvallen

@@ -36,7 +36,7 @@ void Tumble(Node& picture) {
 /// `dress` is given a node of the picture's own.
 template <class Kind>
 void AddKind(GameBulletManager& pool, const char* sprite, float radius, void (*dress)(Node&) = nullptr) {
-    pool.m_Bullets.AddTemplate(Kind().m_Type, [=](Node& root) -> GameBulletObject& {
+    pool.m_GameBulletObjectList.AddTemplate(Kind().m_Type, [=](Node& root) -> GameBulletObject& {
         auto& bullet = root.Add<Kind>();
         root.SetName(sprite);
         root.SetLayer(bullet.IsEnemySide() ? Layers::kEnemyBullet : Layers::kPlayerBullet);

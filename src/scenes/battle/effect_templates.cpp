@@ -151,7 +151,7 @@ GamePlayFontFX& BuildFloatingText(Node& root) {
 }
 
 void AddParticleEffect(GamePlayFXManager& effects, Particle type, std::vector<ParticleStyle> styles) {
-    effects.m_Particles.AddTemplate(type, [type, styles](Node& root) -> GamePlayParticleFX& {
+    effects.m_ParticleFXObjectList.AddTemplate(type, [type, styles](Node& root) -> GamePlayParticleFX& {
         root.SetName("Particles");
         root.Add<SmoothMotion>();
         auto& effect = root.Add<GamePlayParticleFX>();
@@ -186,7 +186,7 @@ void AddParticleEffects(GamePlayFXManager& effects) {
 }
 
 void AddGain(GamePlayFXManager& effects, Gain type, const char* sprite) {
-    effects.m_Gains.AddTemplate(type, [type, sprite](Node& root) -> GamePlayFXObject& {
+    effects.m_FXObjectList.AddTemplate(type, [type, sprite](Node& root) -> GamePlayFXObject& {
         root.SetName(sprite);
         auto& effect = root.Add<GamePlayFXObject>();
         effect.m_Type = type;
@@ -207,9 +207,9 @@ Collider& AddBlastArea(Node& node, float radius) {
 
 GamePlayFXManager& BuildEffects(Node& root) {
     auto& effects = root.AddChild("Effects").Add<GamePlayFXManager>();
-    effects.m_Explosions.AddTemplate(GamePlayFXManager::kOnlyKind, BuildExplosion);
-    effects.m_Attacks.AddTemplate(GamePlayFXManager::kOnlyKind, BuildAttack);
-    effects.m_Fonts.AddTemplate(GamePlayFXManager::kOnlyKind, BuildFloatingText);
+    effects.m_ExplosionFXObject = BuildExplosion;
+    effects.m_AttackFXObject = BuildAttack;
+    effects.m_FontFXObject = BuildFloatingText;
     AddParticleEffects(effects);
     AddGain(effects, Gain::GAIN_ATTACK, "gain_attack");
     AddGain(effects, Gain::GAIN_HEALTH, "gain_health");

@@ -104,7 +104,7 @@ void Build(GameStageEnemyObject& enemy, const EnemyDesign& design) {
 }
 
 template <class Enemy>
-void Add(FreeList<GameStageEnemyObject>& enemies, const EnemyDesign& design) {
+void Add(PoolTemplates<GameStageEnemyObject>& enemies, const EnemyDesign& design) {
     enemies.AddTemplate(static_cast<int>(design.kind), [design](Node& root) -> GameStageEnemyObject& {
         auto& enemy = root.Add<Enemy>();
         Build(enemy, design);
@@ -115,7 +115,7 @@ void Add(FreeList<GameStageEnemyObject>& enemies, const EnemyDesign& design) {
 }  // namespace
 
 // clang-format off
-void AddEnemyTemplates(FreeList<GameStageEnemyObject>& enemies) {
+void AddEnemyTemplates(PoolTemplates<GameStageEnemyObject>& enemies) {
     using enum EnemyKind;
     Add<GameStageEnemyObject_Normal>(enemies, {Normal, "enemy_normal", {0.56f, 1.6f}});
     Add<GameStageEnemyObject_Dash>(enemies, {Dash, "enemy_dash", {0.46f, 1.9f}});

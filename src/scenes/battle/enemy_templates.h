@@ -13,6 +13,6 @@ enum class EnemyKind {
 static_assert(static_cast<int>(EnemyKind::ItemShip) == GameStageEnemyObject::kItemShipType);
 
 /// A template with too few muzzles for its kind throws when it is built, with its name.
-void AddEnemyTemplates(FreeList<GameStageEnemyObject>& enemies);
+void AddEnemyTemplates(PoolTemplates<GameStageEnemyObject>& enemies);
 
 }  // namespace corvallen

@@ -75,7 +75,8 @@ BattleCamera BuildBattleCamera(Node& root) {
 
 StageItemManager& BuildStageItems(Node& root) {
     auto& items = root.AddChild("StageItems").Add<StageItemManager>();
-    for (const auto& [type, sprite] : kItemSprites) items.m_Items.AddTemplate(type, ItemTemplate(type, sprite));
+    for (const auto& [type, sprite] : kItemSprites)
+        items.m_StageItemObjectList.AddTemplate(type, ItemTemplate(type, sprite));
     return items;
 }
 
@@ -83,7 +84,7 @@ GameStageManager& BuildStage(Node& root, Camera& camera, GameStageEnemyNotifierM
     auto& stage = root.AddChild("Stage").Add<GameStageManager>();
     stage.m_GameCamera = &camera;
     stage.m_GameStageEnemyNotifier = &markers;
-    AddEnemyTemplates(stage.m_Enemies);
+    AddEnemyTemplates(stage.m_EnemyObjectList);
     return stage;
 }
 

@@ -15,6 +15,10 @@ constexpr int kTextWinReward = 2556;
 constexpr int kTextFight = 2557;
 
 constexpr int kEscortSlots = 4;
+/// The panel draws its ships at their pictures' own size, and the fleet's node scales them: a flagship's picture is 180
+/// units across and an escort's 90, and here they are 76 and 39 across before the fleet is zoomed to its water.
+constexpr float kFlagshipScale = 76.0f / 180;
+constexpr float kOpponentEscortScale = 39.0f / 90;
 
 /// The sea window of one side's fleet, with its formation's name and its flagship.
 template <class Displayer>
@@ -26,7 +30,8 @@ Displayer& BuildFleet(PVPUI_Detail_Side& side, float x) {
 
     Node& fleet = kit::Group(sea, "Fleet");
     fleet.Add<FleetZoom>(Rect::Around({0, -16}, {284, 192}), 2.4f);
-    displayer.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0}, "", {76, 64});
+    displayer.m_PlayerShipSprite = &kit::Picture(fleet, "Flagship", {0, 0});
+    displayer.m_PlayerShipSprite->GetNode().SetLocalScale(kFlagshipScale);
     for (int slot = 1; slot <= kEscortSlots; ++slot) {
         const std::string name = "Slot" + std::to_string(slot);
         if constexpr (std::is_same_v<Displayer, PVPUI_ShipDisplayer>) {
@@ -34,8 +39,8 @@ Displayer& BuildFleet(PVPUI_Detail_Side& side, float x) {
             escort.GetNode().SetLocalScale(0.5f);
             displayer.m_SubShipUIDisplayObject.push_back(&escort);
         } else {
-            Sprite& escort = kit::Picture(fleet, name, {0, 0}, "", {78, 66});
-            escort.GetNode().SetLocalScale(0.5f);
+            Sprite& escort = kit::Picture(fleet, name, {0, 0});
+            escort.GetNode().SetLocalScale(kOpponentEscortScale);
             displayer.m_SubShipUIDisplayObject.push_back(&escort);
         }
     }

@@ -22,7 +22,6 @@ Label& BuildPVPTitle(kit::Parent panel, int textId, Color colour);
 /// The button beside the title that leads back to the recommended opponents.
 void BuildPVPCloseButton(ClosablePVPPanel& panel);
 PVPUI_DetailUI& BuildPVPDetail(PVPUI& screen);
-Node& BuildLoadingWheel(kit::Parent parent, Vec2 at);
 
 PVPUI_UserInfoObject& BuildOpponentCard(kit::Parent parent, std::string name, Vec2 at);
 PVPUI_UserInfoObject& BuildFriendRow(kit::Parent list, std::string name);

@@ -4,7 +4,6 @@
 #include "lobby/game_ui_manager.h"
 #include "scenes/social/pvp_layout.h"
 #include "scenes/social/pvp_parts.h"
-#include "social/loading_wheel.h"
 #include "social/pvp/detail_panel.h"
 #include "social/pvp/history_tab.h"
 #include "social/pvp/opponents_tab.h"
@@ -69,6 +68,11 @@ private:
     Node& m_Note;
 };
 
+/// Over the middle of the board; its list turns it.
+Node& BuildSpinner(kit::Parent parent) {
+    return kit::Hide(kit::Picture(parent, "Spinner", kBoardCentre, "spinner").GetNode());
+}
+
 void AddEmptyNote(const Component& list, std::string_view icon, int textId) {
     Node& note = kit::Hide(kit::Group(*list.GetNode().Parent(), "Empty", kBoardCentre));
     kit::Picture(note, "Icon", {0, 130}, icon, {72, 72});
@@ -103,7 +107,8 @@ List& BuildList(kit::Parent parent, Vec2 at, Vec2 size, typename List::Row& (*bu
     Node& node = kit::Group(parent, "List", at);
     node.Add<ClipPanel>(size);
     auto& list = node.Add<List>(size, kPVPRowPitch);
-    for (int number = 1; number <= list.RowsNeeded(); ++number) {
+    list.m_StartYPos = (size.y - kPVPRowPitch) / 2;
+    for (int number = 1; number <= RecycledList::RowsToCover(size.y, kPVPRowPitch); ++number) {
         auto& row = buildRow(node, "Row" + std::to_string(number));
         for (const auto& part : kit::Hide(row).Children()) {
             if (auto* button = part->template Get<Button>()) button->m_DragTarget = &list;
@@ -143,7 +148,7 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
 
     panel.m_Displayer = &BuildList<PVPUI_FriendDisplayer>(panel, kListBelowStrip, kListSize, BuildFriendRow);
     AddEmptyNote(*panel.m_Displayer, "icon_friends", kTextNoFriends);
-    panel.m_LoadingSprite = &BuildLoadingWheel(panel, kBoardCentre);
+    panel.m_Displayer->m_LoadingSprite = &BuildSpinner(panel);
     return panel;
 }
 
@@ -193,7 +198,7 @@ PVPUI_Ranking& BuildRankingTab(PVPUI& screen) {
         &BuildHeader(page, "ShowFriends", 1, kTextFriendRank, {tab, &Tab::OnClickFriendRankButton}, kit::kCream,
                      &tab.m_FriendRankingLabel);
     tab.m_RankDisplayer = &BuildList<PVPUI_RankingDisplay>(page, kListAboveStrip, kListSize, BuildRankRow);
-    tab.m_LoadingSprite = &BuildLoadingWheel(page, kBoardCentre);
+    tab.m_RankDisplayer->m_LoadingSprite = &BuildSpinner(page);
     kit::Button(page, "ShowRewards", kBottomStrip, kit::kBrassButton.Sized(kStripButtonSize), kTextRewards)
         .WithIcon("icon_gift")
         .OnClick(tab, &Tab::OnClickRewardButton);
@@ -252,10 +257,6 @@ Label& BuildPVPTitle(kit::Parent panel, int textId, Color colour) {
 void BuildPVPCloseButton(ClosablePVPPanel& panel) {
     kit::PictureButton(panel, "Close", {206, kTitleY}, "button_close")
         .OnClick(panel, &ClosablePVPPanel::OnClickCloseButton);
-}
-
-Node& BuildLoadingWheel(kit::Parent parent, Vec2 at) {
-    return kit::Hide(kit::Picture(parent, "Spinner", at, "spinner")).Add<LoadingWheel>().GetNode();
 }
 
 void BuildPVPScreen(const LobbyLayout& lobby) {

@@ -132,7 +132,7 @@ MainTitleNicknameView& BuildNickname(Node& parent) {
 
     TextInput& input = kit::InputField(popup, "Input", {0, -8}, {320, 56});
     input.m_CharacterLimit = MainTitleNicknameView::kLongest;
-    input.Changed.Add(view, &MainTitleNicknameView::OnNickNameChanged);
+    input.m_SubmitOnLeave = true;
     input.Submitted.Add(view, &MainTitleNicknameView::OnSubmitNickName);
     view.m_UIInput = &input;
     view.m_NicknameLabel = &input.GetLabel();

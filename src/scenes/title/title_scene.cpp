@@ -6,6 +6,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/layouts.h"
 #include "scenes/title/title_popups.h"
+#include "social/title_popups/event_popup_view.h"
+#include "social/title_popups/message_popups.h"
 
 namespace corvallen {
 namespace {
@@ -51,8 +53,8 @@ void BuildTitleScene(Node& root) {
     title.m_AgreementView = &BuildAgreement(ui);
     title.m_AgreementViewEng = &BuildAgreement(ui);
     title.m_NicknameView = &BuildNickname(ui);
-    title.m_EventPopupView = &BuildEventPopup(ui);
-    title.m_UpdateInfoView = &BuildUpdateNotice(ui);
+    title.m_EventPopupPanel = &BuildEventPopup(ui).GetNode();
+    title.m_UpdateInfoPanel = &BuildUpdateNotice(ui).GetNode();
     title.m_MessageView = &BuildMessageAlert(ui);
     title.m_AlertView = &BuildAlertBox(ui);
     title.m_Indicator = &BuildIndicator(ui);

@@ -31,7 +31,7 @@ void PVPUI_History::OnCreate() {
     m_DefendLabel->SetText(Text(kTextDefences));
 }
 
-void PVPUI_History::InitUI(bool attack) {
+void PVPUI_History::ShowList(bool attack) {
     m_AttackBlackObject->SetActive(!attack);
     m_DefendBlackObject->SetActive(attack);
 
@@ -41,6 +41,7 @@ void PVPUI_History::InitUI(bool attack) {
         Managers::DataStream()->PVP_Request_History(attack ? kAttackMode : kDefendMode,
                                                     Managers::UserData()->GetUserMaxClearStage());
     };
+    // As in the ranking tab: a late answer for the list that the player has left does not replace the one shown.
     const auto onLoaded = [this, &battles] {
         if (m_Displayer->Shows(battles)) m_Displayer->InitList(battles);
     };

@@ -7,9 +7,13 @@
 
 namespace corvallen {
 
+/// The battles of the history that is shown, latest first.
 class PVPUI_History_Displayer : public RecycledListOf<PVPUI_History_UserInfoObject, UserHistoryData> {
 public:
     using RecycledListOf::RecycledListOf;
+
+    const std::vector<UserHistoryData>*& m_InfoDataList = m_Entries;
+    std::vector<PVPUI_History_UserInfoObject*>& m_UserInfoUIList = m_Rows;
 
     /// Only sounds.
     void OnClickSearchPlayer();
@@ -33,14 +37,17 @@ public:
     Node* m_DefendBlackObject = nullptr;
 
     void OnCreate() override;
-    void InitUI(bool attack);
-    void ShowAttackHistory() { InitUI(true); }
-    void ShowDefendHistory() { InitUI(false); }
+    /// The attacks, or the defences.
+    void InitUI(bool _attack) { ShowList(_attack); }
+    void ShowAttackHistory() { ShowList(true); }
+    void ShowDefendHistory() { ShowList(false); }
 
     void OnClickAttackHistory();
     void OnClickDefendHistory();
 
 private:
+    void ShowList(bool attack);
+
     LazyList m_Attacks;
     LazyList m_Defences;
 };

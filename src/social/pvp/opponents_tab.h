@@ -30,15 +30,26 @@ public:
     bool OnEscapePress() const { return false; }
 };
 
-/// The rows of the friend list or of the search results.
+/// The rows of the friend list or of the search results, with a spinner while the friend list is on its way.
 class PVPUI_FriendDisplayer : public RecycledListOf<PVPUI_UserInfoObject, UserInfoData> {
 public:
     using RecycledListOf::RecycledListOf;
 
+    const std::vector<UserInfoData>*& m_CurInfoList = m_Entries;
+    std::vector<PVPUI_UserInfoObject*>& m_FriendUIList = m_Rows;
+    int& m_FriendUIMaxCount = m_UIMaxCount;
+    float& m_FriendUIScrollViewHeight = m_UIScrollViewHeight;
+    float& m_FriendUIObjectHeight = m_UIObjectHeight;
+    Node* m_LoadingSprite = nullptr;
+    int m_LoadingCurFrame = 0;
+    int m_LoadingUpdateframe = 3;
+
     bool ShowsSearchResults() const;
 
 private:
-    void Fill(Row& row, const UserInfoData& player, int index) override;
+    void Fill(Row& row, const UserInfoData& player, int) override { row.Init(player); }
+    bool IsRowActive(const Node& row) const override { return row.IsActiveSelf(); }
+    void UpdateSpinner() override;
 };
 
 /// The friend list, which gives way to the results of a search by nickname.
@@ -48,12 +59,14 @@ public:
     TextInput* m_SearchFriendInput = nullptr;
     Label* m_SearchNickNameLabel = nullptr;
     Node* m_CancelButton = nullptr;
-    Node* m_LoadingSprite = nullptr;
+    /// The search results, once they have been shown.
+    const std::vector<UserInfoData>* m_FriendSearchInfoDataList = nullptr;
 
     /// Also sets the search's caption.
     void ShowUI();
     /// Leaves the search; an answer that is still to come is dropped.
     void InitFriendList();
+    /// Shows the last results, in search mode or not.
     void InitFriendSearchList();
     /// Shows the results of the last search from the moment that a search is sent, before any answer.
     void UpdateUI();
@@ -68,6 +81,9 @@ public:
 private:
     void OnSearchAnswer(int code, const std::string& foundCount);
     void LeaveSearch(int alertType);
+    /// Sets every row for `list`, and fills them from it.
+    template <void (PVPUI_UserInfoObject::*setAs)()>
+    void ShowList(const std::vector<UserInfoData>& list);
 
     /// From the moment that a search is sent.
     bool m_SearchFriendMode = false;

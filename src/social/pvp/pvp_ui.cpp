@@ -35,7 +35,7 @@ void PVPUI::ShowRankingUI() {
 
 void PVPUI::ShowHistoryUI(bool attack) {
     ShowOnly(Panel::History);
-    m_HistoryUI->InitUI(attack);
+    attack ? m_HistoryUI->ShowAttackHistory() : m_HistoryUI->ShowDefendHistory();
 }
 
 // The ranking tab is left as it is: the detail opens only from the list and the history, with the ranking hidden.

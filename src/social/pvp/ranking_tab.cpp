@@ -45,6 +45,7 @@ void PVPUI_Rank_InfoObject::InitUI(bool _ismine, int _rank, const std::string& _
     ShowRank(_rank);
 
     const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(_shipindex);
+    // A ship that this game's balance does not know names no text, and its row would read the table's "null" words.
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
     m_ShipLabel->SetText(fmt::format("[f8c751]{} LV. {}", shipName, _shiplevel));
     // The record runs wins, their word, losses, their word, with nothing between. The two words are the battle result's
@@ -56,13 +57,17 @@ void PVPUI_Rank_InfoObject::ShowRank(int rank) {
     const bool medal = rank >= 1 && rank <= kLastMedalRank;
     m_RankSprite->SetActive(medal);
     m_RankLabel->SetActive(!medal);
-    if (medal) return m_RankSprite->SetSprite(Images::GetPVPRankImage(rank));
+    if (medal) {
+        m_RankSprite->SetSprite(Images::GetPVPRankImage(rank));
+        return m_RankSprite->UseNaturalSize();
+    }
     m_RankLabel->SetText(rank <= kLastNumberedRank ? std::to_string(rank) : "999+");
 }
 
 void PVPUI_Rank_RewardObject::InitUI(const std::string& _wintext, int _imageindex, const std::string& _rewardtext) {
     m_WinLabel->SetText(_wintext);
     m_RewardSprite->SetSpriteIfKnown(Images::GetPVPRankRewardImage(_imageindex));
+    m_RewardSprite->UseNaturalSize();
     m_RewardLabel->SetText(_rewardtext);
 }
 
@@ -73,6 +78,13 @@ void PVPUI_Rank_RewardDisplayer::Fill(Row& row, const PVPRewardData& tier, int) 
 
 void PVPUI_RankingDisplay::OnClickSearchPlayer() {
     PlayButtonFX();
+}
+
+// The spinner turns over an empty ranking only while its request is out: a ranking that failed, or that came back
+// empty, would otherwise seem to load for ever.
+void PVPUI_RankingDisplay::UpdateSpinner() {
+    const bool loading = m_Request && m_Request->IsLoading();
+    TurnSpinner(*m_LoadingSprite, m_LoadingCurFrame, m_LoadingUpdateframe, loading && m_Entries->empty());
 }
 
 void PVPUI_Rank_RewardDisplayer::OnClickCloseButton() {
@@ -103,17 +115,16 @@ void PVPUI_Ranking::ShowRanking(bool world) {
         if (world) return Managers::DataStream()->PVP_Request_WorldRank();
         Managers::DataStream()->PVP_Request_FriendRank();
     };
+    // The answer shows its ranking only while that one is chosen: the slot may still hold this listener after the
+    // player has gone back to the other ranking, which must not give way to this one beneath the other's header.
     const auto onLoaded = [this, world] {
-        if (m_ShowsWorld == world) m_RankDisplayer->InitList(Ranking(world));
+        if (m_ShowsWorld == world) m_RankDisplayer->InitRankList(Ranking(world));
     };
-    (world ? m_WorldRank : m_FriendRank).Fetch(request, {*this, onLoaded});
+    LazyList& ranking = world ? m_WorldRank : m_FriendRank;
+    ranking.Fetch(request, {*this, onLoaded});
     (world ? m_WorldRankInitFlag : m_FriendRankInitFlag) = true;
-    m_RankDisplayer->InitList(Ranking(world));
-}
-
-void PVPUI_Ranking::OnFrame() {
-    const bool loading = (m_ShowsWorld ? m_WorldRank : m_FriendRank).IsLoading();
-    m_LoadingSprite->SetActive(loading && Ranking(m_ShowsWorld).empty());
+    m_RankDisplayer->m_Request = &ranking;
+    m_RankDisplayer->InitRankList(Ranking(world));
 }
 
 void PVPUI_Ranking::ShowRankUI() {

@@ -29,10 +29,20 @@ private:
     void ShowRank(int rank);
 };
 
+/// The places of the ranking that is shown, the player's own first, with a spinner while they are on their way.
 class PVPUI_RankingDisplay : public RecycledListOf<PVPUI_Rank_InfoObject, UserPVPRankInfoData> {
 public:
     using RecycledListOf::RecycledListOf;
 
+    const std::vector<UserPVPRankInfoData>*& m_RankInfoDataList = m_Entries;
+    std::vector<PVPUI_Rank_InfoObject*>& m_RankUserInfoUIList = m_Rows;
+    Node* m_LoadingSprite = nullptr;
+    int m_LoadingCurFrame = 0;
+    int m_LoadingUpdateframe = 3;
+    /// The request behind the bound ranking.
+    const LazyList* m_Request = nullptr;
+
+    void InitRankList(const std::vector<UserPVPRankInfoData>& _list) { InitList(_list); }
     /// Only sounds.
     void OnClickSearchPlayer();
 
@@ -41,6 +51,7 @@ private:
         row.InitUI(index == 0, place.Rank, place.UserNickName, place.CharacterIndex, place.ShipIndex, place.ShipLevel,
                    place.WinCount, place.LoseCount, place.Country);
     }
+    void UpdateSpinner() override;
 };
 
 /// What a number of wins earns.
@@ -56,6 +67,9 @@ public:
 class PVPUI_Rank_RewardDisplayer : public RecycledListOf<PVPUI_Rank_RewardObject, PVPRewardData> {
 public:
     using RecycledListOf::RecycledListOf;
+
+    const std::vector<PVPRewardData>*& m_InfoDataList = m_Entries;
+    std::vector<PVPUI_Rank_RewardObject*>& m_InfoUIList = m_Rows;
 
     Label* m_TapLabel = nullptr;
     Label* m_DescriptionLabel = nullptr;
@@ -85,7 +99,6 @@ public:
     /// Each darkens the header of its ranking while the other one is shown.
     Node* m_WorldRankBlackImage = nullptr;
     Node* m_FriendRankBlackImage = nullptr;
-    Node* m_LoadingSprite = nullptr;
     Node* m_RewardPage = nullptr;
     PVPUI_Rank_RewardDisplayer* m_RewardDisplayer = nullptr;
 
@@ -101,7 +114,6 @@ public:
     void OnClickRewardCloseButton();
 
     void OnCreate() override;
-    void OnFrame() override;
 
 private:
     void ShowRanking(bool world);

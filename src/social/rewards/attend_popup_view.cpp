@@ -12,6 +12,7 @@
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
 #include "online/requests/data_stream_manager.h"
 
 namespace corvallen {
@@ -102,6 +103,7 @@ void AttendPopupView::OnSaved(int code) {
     const bool hasOwnMeaning = code == NETWORK_RESULTCODE_OK || code == NETWORK_RESULTCODE_Error_Network ||
                                code == NETWORK_RESULTCODE_Error_UserSequence;
     Event_AttendPopupView_NetworkResult(hasOwnMeaning ? code : NETWORK_RESULTCODE_Error_UserData);
+    if (GameUIManager* lobby = GameUIManager::Instance()) lobby->LoadGameGoldAndGameJewelInfo();
     Hide_AttendPopupView();
     Confirmed();
 }

@@ -48,7 +48,8 @@ public:
     std::array<AttendPopupViewObject*, Attendance::kDays> AttendObjectList{};
     /// The save's result: OK, the network's error, the sequence error or the user-data error.
     Slot<int> Event_AttendPopupView_NetworkResult;
-    /// After that report, once the popup has closed: the lobby goes on with the player's arrival.
+    /// After that report, once the top bar shows the reward and the popup has closed: the lobby goes on with the
+    /// player's arrival.
     Slot<> Confirmed;
 
     // The offer as the answer gave it.

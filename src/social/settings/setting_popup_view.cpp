@@ -27,6 +27,10 @@ constexpr int kTextPush = 65;
 constexpr int kTextInquiry = 66;
 constexpr int kTextTutorial = 225;
 
+/// Whether a language toggle went on, as the group tells it.
+constexpr const char* kActive = "True";
+constexpr const char* kInactive = "False";
+
 /// The whole id is all that it takes to log in as the player, so a screenshot must not give it away.
 constexpr std::size_t kShownIdLength = 8;
 
@@ -126,9 +130,14 @@ bool SettingPopupView::OnEscapePress() {
     return true;
 }
 
+// One toggle of the group is always on: a tap on that one leaves it on, and changes nothing.
 void SettingSelectLanguagePopupView::AddToggle(Toggle& toggle) {
     m_Toggles.push_back(&toggle);
-    toggle.Changed.Add(*this, [this, &toggle] { Choose(toggle.GetNode().Name()); });
+    toggle.Changed.Add(*this, [this, &toggle](bool on) {
+        if (on) return Choose(toggle.GetNode().Name());
+        toggle.SetOn(true);
+        OnActivate({kInactive, toggle.GetNode().Name()});
+    });
 }
 
 void SettingSelectLanguagePopupView::OnCreate() {
@@ -138,7 +147,7 @@ void SettingSelectLanguagePopupView::OnCreate() {
 
 void SettingSelectLanguagePopupView::Choose(const std::string& toggleName) {
     for (Toggle* toggle : m_Toggles) toggle->SetOn(toggle->GetNode().Name() == toggleName);
-    OnActivate(true, toggleName);
+    OnActivate({kActive, toggleName});
 }
 
 void SettingSelectLanguagePopupView::OnClickSettingSelectLanguagePopupViewOkButton() {
@@ -147,9 +156,10 @@ void SettingSelectLanguagePopupView::OnClickSettingSelectLanguagePopupViewOkButt
     SettingSelectLanguagePopupViewDelegate(*this, PopupState::kClosed);
 }
 
-void SettingSelectLanguagePopupView::OnActivate(bool active, std::string_view toggleName) {
-    const auto* code = std::ranges::find(kLanguageCodes, toggleName, ToggleName);
-    if (!active || code == std::end(kLanguageCodes) || std::exchange(_isInitCheck, false)) return;
+void SettingSelectLanguagePopupView::OnActivate(const std::vector<std::string>& info) {
+    if (info.size() < 2 || info[0] != kActive) return;
+    const auto* code = std::ranges::find(kLanguageCodes, info[1], ToggleName);
+    if (code == std::end(kLanguageCodes) || std::exchange(_isInitCheck, false)) return;
     PlayButtonFX();
     if (Managers::UserData() != nullptr) Managers::UserData()->SaveLangueCode(*code);
 }

@@ -74,8 +74,9 @@ public:
     void LoadSettingSelectLanguagePopupView() { SetActive(true); }
     void RemoveSettingSelectLanguagePopupView() { SetActive(false); }
     void OnClickSettingSelectLanguagePopupViewOkButton();
-    /// A toggle went on or off. The first to go on is the group finding its state, and stores nothing.
-    void OnActivate(bool active, std::string_view toggleName);
+    /// A toggle of the group changed: `info` holds "True" or "False", whether it went on, and then its name. The first
+    /// to go on is the group finding its state, and stores nothing.
+    void OnActivate(const std::vector<std::string>& info);
 
     void OnCreate() override;
 

@@ -31,7 +31,7 @@ protected:
         Battle().StopAllRoutines();
         Battle().m_BackgroundManager->SetActive(false);
         Flagship().SetActive(false);
-        AddEnemyTemplates(m_Enemies);
+        AddEnemyTemplates(m_EnemyTemplates);
     }
 
     /// Bow up, reloading in one second.
@@ -66,7 +66,8 @@ protected:
     GameStageEnemyObject& LaunchEnemy(Vec2 place) {
         StageEnemyData data;
         data.Health = static_cast<int>(kHealth);
-        GameStageEnemyObject& enemy = *m_Enemies.Take(static_cast<int>(EnemyKind::Normal), SceneRoot());
+        GameStageEnemyObject& enemy =
+            *TakeOrClone(m_EnemyTemplates, m_FreeEnemies, static_cast<int>(EnemyKind::Normal), SceneRoot());
         enemy.SetActive(true);
         enemy.Init(Flagship(), data, false);
         enemy.SetPosition({place, kDepth});
@@ -121,7 +122,8 @@ private:
         ship.m_LookingVector = kUp;
     }
 
-    FreeList<GameStageEnemyObject> m_Enemies;
+    PoolTemplates<GameStageEnemyObject> m_EnemyTemplates;
+    FreeObjects<GameStageEnemyObject> m_FreeEnemies;
 };
 
 }  // namespace corvallen

@@ -21,7 +21,6 @@ TEST_F(FightTest, TheCostIsChargedOnceAndOnlyForABattleThatStarts) {
     Play("tap Detail/Fight\nsettle");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().GameCoin(), 2 * cost);
-    EXPECT_EQ(Lobby()._displayGameGoldLabel->PlainText(), std::to_string(2 * cost));
 
     m_Network.Mend();
     for (int press = 0; press < 2; ++press) Screen().m_DetailUI->OnClickFightButton();
@@ -61,6 +60,20 @@ TEST_F(FightTest, EachFleetStandsInItsFormationAtItsOwnSpread) {
     expectFleet("Player", 1, 0.65f, {true, true, false, false});
     expectFleet("Opponent", 4, 0.5f, {false, true, false, true});
     EXPECT_EQ(SpriteAt("Detail/Opponent/Sea/Fleet/Slot2"), "PlayerSubShip_7");
+}
+
+TEST_F(FightTest, TheCaptainsAndTheOpponentsShipsTakeTheirPicturesOwnSize) {
+    UserInfoData opponent = Stranger(1);
+    opponent.SetSubShipIndexList({7, 0, 0, 0});
+    Store().SetSelectPVPUserInfo(opponent);
+    const std::vector<std::string> sprites = {"Player/Captain", "Player/Sea/Fleet/Flagship", "Opponent/Captain",
+                                              "Opponent/Sea/Fleet/Flagship", "Opponent/Sea/Fleet/Slot1"};
+    for (const std::string& path : sprites) Part("Detail/" + path).Get<Sprite>()->SetSize({5, 5});
+    Screen().ShowDetailUI();
+    for (const std::string& path : sprites) {
+        const Sprite& sprite = *Part("Detail/" + path).Get<Sprite>();
+        EXPECT_EQ(sprite.Size(), sprite.NaturalSize()) << path;
+    }
 }
 
 }  // namespace

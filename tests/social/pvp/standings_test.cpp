@@ -15,7 +15,7 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     m_Network.Break("RankListAll");
     m_Network.Break("BattleHistory");
     Screen().ShowRankingUI();
-    Screen().m_PVPRankingUI->OnFrame();
+    Screen().m_PVPRankingUI->m_RankDisplayer->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
     Play("settle");
     EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
@@ -38,6 +38,14 @@ TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {
 
     Play("tap Places/ShowFriends");
     EXPECT_FALSE(Driver::IsShown("Places/List/Row3"));
+
+    PVPUI_History& history = *Screen().m_HistoryUI;
+    Screen().ShowHistoryUI(false);
+    Play("settle");
+    history.ShowAttackHistory();
+    history.ShowDefendHistory();
+    Play("settle");
+    EXPECT_TRUE(history.m_Displayer->Shows(Store().m_HistoryDefendList));
 }
 
 TEST_F(StandingsTest, ThePlayerFliesTheSameFlagInBothRankings) {
@@ -52,8 +60,11 @@ TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
         "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
         "TopRank": [{"rank": 3}, {"rank": 999}, {"rank": 0}],
         "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})");
-    Play("tap Bar/Ranking\nsettle");
     const std::string row = "RankingTab/Places/List/Row";
+    Sprite& medal = *Part(row + "2/Medal").Get<Sprite>();
+    medal.SetSize({5, 5});
+    Play("tap Bar/Ranking\nsettle");
+    EXPECT_EQ(medal.Size(), medal.NaturalSize());
     EXPECT_EQ(SpriteAt(row + "1"), "pvp_rank_myranking_list_bg");
     EXPECT_EQ(SpriteAt(row + "2"), "pvp_list_bg");
     EXPECT_EQ(TextAt(row + "1/Record"), "0W1,234L");

@@ -23,7 +23,7 @@ protected:
     void Enrol(const std::string& name) {
         StartAs(name);
         Prefs::SetInt(Constant::PREFKEY_Agreement_INT, Constant::INT_True);
-        Play("await Nickname\nsettle\ntype " + name + "\ntap Nickname/Frame/Ok\ninclude steps/login.road");
+        Play("await Nickname\nsettle\ntype " + name + "\nkey enter\ntap Nickname/Frame/Ok\ninclude steps/login.road");
         Managers::UserData()->TutorialFlagV119 = true;
         Play("tap Attendance/Frame/Confirm\ngone Attendance 2");
     }
@@ -52,7 +52,7 @@ TEST_F(TwoPlayersTest, FriendsAttackEachOtherAndHearOfItAtTheNextLogin) {
             tap Row1/AddFriend
             expect Beatrix is now your friend
             tap AlertBox/Frame/Ok
-            tap Search/Cancel
+            tap ShowFriends
             tap Row1/Fight
             include steps/fight_pvp.road)");
 

@@ -7,9 +7,9 @@ namespace corvallen {
 
 void GameBulletManager::ShootBullet(GamePlayBulletType type, float damage, Vec3 position, Vec3 velocity,
                                     float pushForce, float sizeRatio, int teamIndex, float lifeTime) {
-    GameBulletObject* bullet = m_Bullets.Take(type, GetNode(), [this](GameBulletObject& clone) {
-        clone.BulletGoneEvent.Add(*this, &GameBulletManager::BulletGoneEvent);
-    });
+    GameBulletObject* bullet = TakeOrClone(
+        m_GameBulletObjectList, m_InActiveGameBulletObjectList, type, GetNode(),
+        [this](GameBulletObject& clone) { clone.BulletGoneEvent.Add(*this, &GameBulletManager::BulletGoneEvent); });
     if (!bullet) return Log::Error("There is no template for bullets of kind {}", static_cast<int>(type));
 
     bullet->SetActive(true);
@@ -47,7 +47,7 @@ void GameBulletManager::Process(float dt) {
 }
 
 void GameBulletManager::BulletGoneEvent(GameBulletObject& bullet) {
-    if (m_Bullets.Return(bullet)) m_ActiveGameBulletObjectList[bullet.m_Slot] = nullptr;
+    if (m_InActiveGameBulletObjectList.Return(bullet)) m_ActiveGameBulletObjectList[bullet.m_Slot] = nullptr;
 }
 
 std::vector<GameBulletObject*> GameBulletManager::ActiveBullets() const {

@@ -12,10 +12,10 @@ namespace corvallen {
 /// contacts act regardless. A bullet is cloned only when none of its kind is free.
 class GameBulletManager : public Component, public SceneSingleton<GameBulletManager> {
 public:
-    /// The templates by kind (`m_GameBulletObjectList`; the first of a kind is the one cloned), and the bullets that
-    /// have come back (`m_InActiveGameBulletObjectList`), each kind's oldest first: shelved by kind, so that a shot
-    /// need not search.
-    FreeList<GameBulletObject, GamePlayBulletType> m_Bullets;
+    /// The templates by kind; the first of a kind is the one cloned.
+    PoolTemplates<GameBulletObject, GamePlayBulletType> m_GameBulletObjectList;
+    /// The bullets that have come back, each kind's oldest first: shelved by kind, so that a shot need not search.
+    FreeObjects<GameBulletObject, GamePlayBulletType> m_InActiveGameBulletObjectList;
 
     /// A kind without a template is logged and not fired.
     void ShootBullet(GamePlayBulletType type, float damage, Vec3 position, Vec3 velocity, float pushForce,
