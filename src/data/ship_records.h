@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,15 +64,16 @@ struct SubShipStatInfo {
                      MovementGrade)
 };
 
-/// A flagship's place on the ship screen and its texts. Screens show the text table's entries, not the strings here.
+/// A flagship's place on the ship screen and its texts. Screens show the text table's entries, not the strings here,
+/// which stay absent, not empty, when the document leaves them out.
 struct ShipDescriptionInfo {
     Scrambled<int> ShipIndex;
     Scrambled<int> ShipDisplayIndex;
-    std::string ShipName;
+    std::optional<std::string> ShipName;
     Scrambled<int> ShipNameTextIndex;
-    std::string ShipDescription;
+    std::optional<std::string> ShipDescription;
     Scrambled<int> ShipDescriptionTextIndex;
-    std::string ShipSpecialDescription;
+    std::optional<std::string> ShipSpecialDescription;
     Scrambled<int> ShipSpecialDescriptionTextIndex;
 
     CORVALLEN_RECORD(ShipIndex, ShipDisplayIndex, ShipName, ShipNameTextIndex, ShipDescription,
@@ -85,9 +87,9 @@ struct SubShipDescriptionInfo {
     Scrambled<int> ShipNameTextIndex;
     Scrambled<int> ShipDescriptionTextIndex;
     Scrambled<int> ShipSpecialDescriptionTextIndex;
-    std::string ShipName;
-    std::string ShipDescription;
-    std::string ShipSpecialDescription;
+    std::optional<std::string> ShipName;
+    std::optional<std::string> ShipDescription;
+    std::optional<std::string> ShipSpecialDescription;
 
     CORVALLEN_RECORD(ShipIndex, Grade, ShipNameTextIndex, ShipDescriptionTextIndex, ShipSpecialDescriptionTextIndex,
                      ShipName, ShipDescription, ShipSpecialDescription)
@@ -97,7 +99,7 @@ struct SubShipDescriptionInfo {
 struct SubShipTacTic {
     Scrambled<int> Index;
     Scrambled<int> TacticNameTextIndex;
-    std::string TacticName;
+    std::optional<std::string> TacticName;
     Scrambled<float> ShipPosX1, ShipPosY1;
     Scrambled<float> ShipPosX2, ShipPosY2;
     Scrambled<float> ShipPosX3, ShipPosY3;

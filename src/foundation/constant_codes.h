@@ -43,7 +43,8 @@ inline constexpr FixedText ITEM_NAME_Brake = "브레이크";
 inline constexpr FixedText ITEM_NAME_EMP = "EMP";
 inline constexpr FixedText ITEM_NAME_Pet = "펫";
 
-// Types of the alert box.
+// Types of the alert box. The screens that open 2001, 2003, 4001, 4006, 4007, 4008 and 8009 know them with an m_ in
+// front as well, such as m_VX730_POPUP_MESSAGE_SUBSHIP_UNALBLE_TO_EQUIP; the alert box's own names are the ones kept.
 inline constexpr int VX730_POPUP_MESSAGE_EXIT = 0;
 inline constexpr int VX730_POPUP_PURCHASE_OK = 1;
 inline constexpr int VX730_POPUP_RECHARGE_COIN = 2;

@@ -51,6 +51,7 @@ void MainUIShipDisplayer::UpdateUI() {
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     const int flagship = player.GetCurrentUserShipData().IndexNumber;
     m_PlayerShipSprite->SetSprite(ImageResourceManager::GetMainUIShipImageName(flagship));
+    m_PlayerShipSprite->UseNaturalSize();
 
     const GameCharacter character = player.GetCurrentGameCharacter();
     m_DisplayTacticIndex = character.SelectedTactic;

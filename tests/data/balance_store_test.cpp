@@ -158,6 +158,15 @@ TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList, ElementsAre(1));
 }
 
+TEST_F(BalanceStore, AShipTextLeftOutStaysAbsentAndIsWrittenSo) {
+    Install(R"({"_shipDescriptionInfoList": [{"ShipIndex": 1, "ShipDescription": ""}]})");
+    const ShipDescriptionInfo ship = m_Store->GetShipDescriptionInfo(1);
+    EXPECT_FALSE(ship.ShipName.has_value());
+    EXPECT_EQ(ship.ShipDescription, "");
+    const Json rebuilt = *Json::Parse(m_Store->GetGameBalanceDataStruct().ToJson());
+    EXPECT_TRUE(rebuilt["_shipDescriptionInfoList"].Items().at(0)["ShipName"].IsNull());
+}
+
 TEST_F(BalanceStore, DerivesTextIdsAndClearsAllButTheSales) {
     Install(
         R"({"m_SubShipTactic": [{"Index": 3}], "_gameItemMessageDataList": [{"ItemType": 4001}], "_saleCharacterInfoList": [{}]})");

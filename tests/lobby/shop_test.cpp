@@ -42,6 +42,11 @@ TEST_F(StageMapTest, TheArrowKeysStopAtBothEndsAndRightWins) {
     Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Right});
     m_Driver->Wait(3);
     EXPECT_NEAR(Scroll(), 1.4f, 1e-3);
+    const Node& sea = *Lobby().m_StageSelectUI->m_BackgroundPivot;
+    EXPECT_NEAR(sea.LocalPosition().y, -1.4f * StageSelectUI::kPageHeight, 1);
+    const Rect shown = DrawnBounds(sea, *sea.Parent()).value();
+    EXPECT_LE(shown.min.y, -kScreenSize.y / 2);
+    EXPECT_GE(shown.max.y, kScreenSize.y / 2) << "the sea never runs out";
     Input::Post({.type = InputEvent::Type::KeyUp, .key = Key::Right});
     m_Driver->Wait(3);
     EXPECT_NEAR(Scroll(), 0, 1e-3);
@@ -150,7 +155,7 @@ TEST_F(StageMapTest, AListOfStagesShowsTheirStatesAndScrollsToTheHighestPlayable
     StageSelectUI& map = *Lobby().m_StageSelectUI;
     map.m_ScrollView = &ScrollView::Build(map.GetNode(), "List", {0, 0}, {200, 120});
     for (int stage = 1; stage <= 12; ++stage) {
-        Node& root = kit::Group(map.m_ScrollView->Content(), "Row", {0, -60 * stage});
+        Node& root = kit::Group(map.m_ScrollView->Content(), "Row", {0, -60.f * static_cast<float>(stage - 1)});
         auto& row = root.Add<StageSelectUIObject>();
         row.m_StageNameLabel = &kit::Text(root, "Name", {0, 0}, kit::kOnWood);
         for (Sprite** sprite : {&row.m_StageBackgroundSprite, &row.m_LockedSprite, &row.m_ClearSprite}) {
@@ -162,10 +167,12 @@ TEST_F(StageMapTest, AListOfStagesShowsTheirStatesAndScrollsToTheHighestPlayable
         map.m_StageSelectUIObjectList.push_back(&row);
     }
 
+    m_Driver->Wait(0.1f);
+    const float firstRow = map.m_StageSelectUIObjectList.front()->Position().y;
     map.SmartPositioner();
     m_Driver->Wait(0.5f);
     StageSelectUIObject& highest = *map.m_StageSelectUIObjectList[7];
-    EXPECT_NEAR(highest.Position().y, map.m_ScrollView->Position().y, 60);
+    EXPECT_NEAR(highest.Position().y, firstRow, 1) << "it comes up to where the first row was";
     highest.OnClickStage();
     Play("await ItemShop 0");
     EXPECT_EQ(Player().SelectedStageIndex, 8);

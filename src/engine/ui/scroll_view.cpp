@@ -57,6 +57,13 @@ void ScrollView::Reveal(const Node& node) {
     Place();
 }
 
+void ScrollView::MoveRelative(float up) {
+    Measure();
+    m_Offset += up;
+    m_Speed = 0;
+    Place();
+}
+
 float ScrollView::Progress() const {
     return Clamp01(Ratio(m_Offset, m_Range));
 }

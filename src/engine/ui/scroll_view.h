@@ -17,6 +17,8 @@ public:
     void ResetPosition();
     /// Scrolls just far enough to show a node of the content.
     void Reveal(const Node& node);
+    /// Moves the content up by that much from where it stands; past an end it springs back.
+    void MoveRelative(float up);
     /// 0 at the start, 1 at the end.
     float Progress() const;
 

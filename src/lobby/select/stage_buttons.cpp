@@ -28,9 +28,13 @@ bool IsStagePlayable(const StageData& stage) {
     return ProgressOf(stage).IsOpen && stage.Locked == 0;
 }
 
-void StageButton::InitUI(StageSelectUI& stageSelectUI, const StageData& stageData) {
+void StageButton::Keep(StageSelectUI& stageSelectUI, const StageData& stageData) {
     m_StageSelectUI = &stageSelectUI;
     m_StageData = stageData;
+}
+
+void StageButton::InitUI(StageSelectUI& stageSelectUI, const StageData& stageData) {
+    Keep(stageSelectUI, stageData);
     UpdateUI();
 }
 
@@ -39,10 +43,15 @@ void StageButton::OnClickStage() {
     m_StageSelectUI->SelectStage(m_StageData);
 }
 
+void StageSelectUI_Object::InitUI(StageSelectUI& stageSelectUI, const StageData& stageData) {
+    Keep(stageSelectUI, stageData);
+    m_StageNameLabel->SetText(Text(kTextStageName, Stage().Index));
+    UpdateUI();
+}
+
 void StageSelectUI_Object::UpdateUI() {
     const UserStageData progress = ProgressOf(Stage());
     const bool locked = Stage().Locked == INT_True;
-    m_StageNameLabel->SetText(Text(kTextStageName, Stage().Index));
     m_ClearSprite->SetActive(!locked && progress.IsClear);
     m_CurrentStageSprite->SetActive(!locked && !progress.IsClear && progress.IsOpen);
 }
@@ -61,7 +70,9 @@ void StageSelectUI_Pivot::Init(int startIndex) {
     for (StageSelectUI_Object* button : m_StageSelectUIObjectList) {
         const StageData stage = Managers::GameBalanceData()->GetStageData(number);
         button->GetNode().SetName("Stage" + std::to_string(number++));
-        // Drawing a stage that does not exist would add a record of it to the player's data.
+        // A place past the last stage would read the record of none: the number 0, and a locked alert when tapped,
+        // twenty of them on the last page of sixty stages; and drawing it would add a record of stage 0 to the
+        // player's data, which is saved. It is hidden instead.
         button->SetActive(stage.Index != 0);
         if (stage.Index != 0) button->InitUI(*m_StageSelectUI, stage);
     }

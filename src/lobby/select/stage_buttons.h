@@ -21,6 +21,9 @@ public:
     void OnClickStage();
     const StageData& Stage() const { return m_StageData; }
 
+protected:
+    void Keep(StageSelectUI& stageSelectUI, const StageData& stageData);
+
 private:
     StageSelectUI* m_StageSelectUI = nullptr;
     StageData m_StageData;
@@ -33,6 +36,8 @@ public:
     /// For a stage that is open and not cleared yet.
     Node* m_CurrentStageSprite = nullptr;
 
+    /// Also writes the stage's number, which the marks leave alone.
+    void InitUI(StageSelectUI& stageSelectUI, const StageData& stageData);
     void UpdateUI() override;
 };
 

@@ -119,8 +119,9 @@ void StageSelectUI::PlacePages() {
         const float pagesAbove = static_cast<float>(m_CurPivotIndex + slot - 1) - m_CurPivotProgress;
         PageInSlot(slot).GetNode().SetLocalPosition({0, pagesAbove * kPageHeight, 0});
     }
-    // The sea repeats with every page, so it moves by the page's fraction alone and never runs out.
-    m_BackgroundPivot->SetLocalPosition({0, -std::fmod(m_CurPivotProgress, 1.0f) * kPageHeight, 0});
+    Vec3 background = m_BackgroundPivot->LocalPosition();
+    background.y = -m_CurPivotProgress * kPageHeight;
+    m_BackgroundPivot->SetLocalPosition(background);
     m_PivotSlider->SetFillAmount(m_CurPivotProgress / m_MaxPivotProgress);
 }
 
@@ -148,7 +149,7 @@ void StageSelectUI::SmartPositioner() {
     const StageSelectUIObject* best = std::ranges::max(m_StageSelectUIObjectList, {}, [](const StageButton* row) {
         return IsStagePlayable(row->Stage()) ? row->Stage().Index.Get() : 0;
     });
-    m_ScrollView->Reveal(best->GetNode());
+    m_ScrollView->MoveRelative(-best->GetNode().LocalPosition().y);
 }
 
 }  // namespace corvallen

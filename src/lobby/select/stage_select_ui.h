@@ -36,7 +36,7 @@ public:
     std::vector<StageSelectUI_Pivot*> m_StageSelectUI_PivotList;
     /// Its fill shows the scroll position.
     Sprite* m_PivotSlider = nullptr;
-    /// Two pages of a sea that repeats with every page.
+    /// Goes down a page's height for every page scrolled.
     Node* m_BackgroundPivot = nullptr;
     Label* m_TitleLabel = nullptr;
     Label* m_BackLabel = nullptr;

@@ -33,6 +33,8 @@ public:
     ParticleSystem* m_UpgradeParticleSystem = nullptr;
 
     void Init(SubShipSelectUI* panel, int index);
+    /// Nothing: `Init` draws the card.
+    void UpdateUI() {}
     void OnClickSelect();
     void OnClickUpgrade();
 

@@ -74,6 +74,7 @@ void SubShipUpgradePopup::ShowUI(int subShipIndex) {
 
 void SubShipUpgradePopup::OnClickUpgradeButton() {
     PlayButtonFX();
+    if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     UpgradeEscort(CurSubShipIndex);
     ShowUI(CurSubShipIndex);
 }

@@ -53,15 +53,20 @@ void SubShipSelectUI::UpdateUI() {
     std::size_t shown = 0;
     for (const int escort : EscortsByGrade()) {
         if (!Managers::UserData()->GetUserSubShipData(escort).IsPurchase) continue;
-        if (shown == m_SubShipInfoObjectList.size()) AddCard();
-        m_SubShipInfoObjectList[shown++]->Init(this, escort);
+        if (shown < m_SubShipInfoObjectList.size()) {
+            m_SubShipInfoObjectList[shown]->Init(this, escort);
+        } else {
+            AddCard(escort);
+        }
+        ++shown;
     }
 }
 
-void SubShipSelectUI::AddCard() {
+void SubShipSelectUI::AddCard(int escort) {
     SubShipInfoObject& card = Instantiate(m_SubShipScollObject, m_SubShipScroll->GetNode());
-    m_SubShipScroll->AddScrollObject(*card.GetNode().Get<SubShipScrollObject>());
+    card.Init(this, escort);
     m_SubShipInfoObjectList.push_back(&card);
+    m_SubShipScroll->AddScrollObject(*card.GetNode().Get<SubShipScrollObject>());
 }
 
 void SubShipSelectUI::OnClickCloseButton() {

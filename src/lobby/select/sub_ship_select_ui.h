@@ -44,7 +44,7 @@ public:
     bool OnEscapePress();
 
 private:
-    void AddCard();
+    void AddCard(int escort);
 
     std::vector<SubShipInfoObject*> m_SubShipInfoObjectList;
 };

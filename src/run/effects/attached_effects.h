@@ -39,18 +39,17 @@ class SubmarineEffectObject : public Component {
 public:
     Node* ThisGameObject() const { return _thisGameObject; }
     Node* ThisTransform() const { return _thisTransform; }
-    void InitializeEffectObject() { SetActive(false); }
-    void InitializeEffectObject(Vec3 createPosition);
-    void StartEffectObject();
-    void StopEffectObject();
-    bool IsActiveEffectObject() const { return IsActiveSelf(); }
 
+    void OnCreate() override { _thisGameObject = _thisTransform = &GetNode(); }
+    virtual void InitializeEffectObject() { SetActive(false); }
+    virtual void InitializeEffectObject(Vec3 createPosition);
+    virtual void StartEffectObject();
+    virtual void StopEffectObject();
     virtual void EffectPlay() {}
     virtual void EffectStop() {}
     virtual void EffectResume() {}
     virtual void EffectPause() {}
-
-    void OnCreate() override { _thisGameObject = _thisTransform = &GetNode(); }
+    virtual bool IsActiveEffectObject() const { return IsActiveSelf(); }
 
 private:
     Node* _thisGameObject = nullptr;

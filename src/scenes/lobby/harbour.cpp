@@ -10,13 +10,18 @@ namespace {
 constexpr int kTextHarbour = 48;
 constexpr int kTextFormation = 227;
 constexpr int kEscortSlots = 4;
+/// The flagship is drawn at its picture's own size, 180 units across, and its node scales it to 108 here.
+constexpr float kFlagshipScale = 108.0f / 180;
 
 void BuildFleet(MainUIShipDisplayer& display) {
     Node& fleet = kit::Group(display, "Fleet");
     fleet.Add<FleetZoom>(Rect::Around(kFleetCentre, {460, 236}), 2.2f);
 
-    Sprite& flagship = kit::Picture(fleet, "Flagship", {0, 0}, "", {108, 90});
-    flagship.GetNode().Add<Button>(Vec2(84, 80)).OnClick(display, &MainUIShipDisplayer::OnClickShipImage);
+    Sprite& flagship = kit::Picture(fleet, "Flagship", {0, 0});
+    flagship.GetNode().SetLocalScale(kFlagshipScale);
+    flagship.GetNode()
+        .Add<Button>(Vec2(84, 80) / kFlagshipScale)
+        .OnClick(display, &MainUIShipDisplayer::OnClickShipImage);
     display.m_PlayerShipSprite = &flagship;
 
     for (int slot = 1; slot <= kEscortSlots; ++slot) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "lobby/game_ui_manager.h"
 #include "lobby/select/stage_buttons.h"
 #include "lobby/select/stage_select_ui.h"
@@ -26,6 +28,19 @@ constexpr Vec2 kRoute[kStagesPerPage] = {
     {321, 841}, {298, 903}, {241, 941}, {171, 943}, {106, 922}, {37, 924},  {-21, 961}, {-41, 1044}};
 /// From each boss's stage to the open water where its ship lies.
 constexpr Vec2 kWarshipPlaces[kStagesPerPage / kStagesPerBoss] = {{-36, 86}, {-100, 6}, {48, 94}, {94, -8}};
+
+/// The map's sea, which repeats with every page. Its holder goes down as far as the map scrolls; the sea steps back
+/// up by whole pages, so that it never runs out.
+class EndlessSea : public Component {
+public:
+    void OnLateFrame() override {
+        constexpr float kPage = StageSelectUI::kPageHeight;
+        const float scrolled = -GetNode().Parent()->LocalPosition().y;
+        Vec3 place = GetNode().LocalPosition();
+        place.y = std::floor(scrolled / kPage) * kPage;
+        if (place != GetNode().LocalPosition()) GetNode().SetLocalPosition(place);
+    }
+};
 
 bool IsBoss(int place) {
     return (place + 1) % kStagesPerBoss == 0;
@@ -113,8 +128,10 @@ TouchArea& BuildSea(StageSelectUI& view) {
     sea.Wheeled.Add(view, &StageSelectUI::OnWheel);
 
     view.m_BackgroundPivot = &kit::Group(sea, "Sea");
-    kit::Picture(*view.m_BackgroundPivot, "Near", {0, 0}, "bg_map");
-    kit::Picture(*view.m_BackgroundPivot, "Far", {0, StageSelectUI::kPageHeight}, "bg_map");
+    Node& tiles = kit::Group(*view.m_BackgroundPivot, "Tiles");
+    tiles.Add<EndlessSea>();
+    kit::Picture(tiles, "Near", {0, 0}, "bg_map");
+    kit::Picture(tiles, "Far", {0, StageSelectUI::kPageHeight}, "bg_map");
     return sea;
 }
 

@@ -35,10 +35,9 @@ void PVPUI_RecommandTapUI::InitUI() {
     for (std::size_t index = 0; index < m_Rows.size(); ++index) {
         PVPUI_UserInfoObject& row = *m_Rows[index];
         row.SetActive(index < opponents.size());
-        if (!row.IsActiveSelf()) continue;
-        row.Init(opponents[index]);
-        row.SetAsRecommend();
+        if (row.IsActiveSelf()) row.Init(opponents[index]);
     }
+    for (PVPUI_UserInfoObject* row : m_Rows) row->SetAsRecommend();
 }
 
 void PVPUI_RecommandTapUI::SetUserInfo(bool shown) {
@@ -50,24 +49,26 @@ bool PVPUI_FriendDisplayer::ShowsSearchResults() const {
     return Shows(PVPDataManager::Instance()->m_FriendSearchInfoList);
 }
 
-void PVPUI_FriendDisplayer::Fill(Row& row, const UserInfoData& player, int) {
-    row.Init(player);
-    if (ShowsSearchResults()) return row.SetAsFriendSearch();
-    row.SetAsFriend();
-}
-
 void PVPUI_FriendDisplayer::UpdateSpinner() {
     TurnSpinner(*m_LoadingSprite, m_LoadingCurFrame, m_LoadingUpdateframe,
                 PVPDataManager::Instance()->IsLoadingFriendInfoList);
 }
 
+template <void (PVPUI_UserInfoObject::*setAs)()>
+void PVPUI_FriendTapUI::ShowList(const std::vector<UserInfoData>& list) {
+    m_Displayer->BindList(list);
+    for (PVPUI_UserInfoObject* row : m_Displayer->m_FriendUIList) (row->*setAs)();
+    m_Displayer->UpdateUIInfo();
+}
+
 void PVPUI_FriendTapUI::InitFriendList() {
     m_SearchFriendMode = false;
-    m_Displayer->Bind(PVPDataManager::Instance()->m_FriendInfoList);
+    ShowList<&PVPUI_UserInfoObject::SetAsFriend>(PVPDataManager::Instance()->m_FriendInfoList);
 }
 
 void PVPUI_FriendTapUI::InitFriendSearchList() {
-    m_Displayer->Bind(PVPDataManager::Instance()->m_FriendSearchInfoList);
+    m_FriendSearchInfoDataList = &PVPDataManager::Instance()->m_FriendSearchInfoList;
+    ShowList<&PVPUI_UserInfoObject::SetAsFriendSearch>(*m_FriendSearchInfoDataList);
 }
 
 void PVPUI_FriendTapUI::UpdateUI() {
@@ -86,18 +87,24 @@ void PVPUI_FriendTapUI::OnSearchFriend() {
         return LeaveSearch(Constant::VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
     }
 
-    m_SearchFriendMode = true;
-    const auto request = [wanted] {
+    // A try after a failure sends what the input holds by then.
+    const auto request = [this] {
         const UserDataManager& player = *Managers::UserData();
-        Managers::DataStream()->PVP_Request_FriendSearch(player.UserNickName, player.GetUserMaxClearStage(), wanted);
+        Managers::DataStream()->PVP_Request_FriendSearch(player.UserNickName, player.GetUserMaxClearStage(),
+                                                         m_SearchFriendInput->Value());
     };
+    // Only the answer to the latest search counts, and none once the search has been left: a late one would bring back
+    // results that the player has left, or those of a search that they have replaced, out of search mode.
     const auto onAnswer = [this, number = ++m_SearchNumber](int code, const std::string& foundCount) {
         if (m_SearchFriendMode && number == m_SearchNumber) OnSearchAnswer(code, foundCount);
     };
     Managers::DataStream()->RetryPVP(request, {*this, onAnswer});
+    m_SearchFriendMode = true;
 }
 
 void PVPUI_FriendTapUI::OnSearchAnswer(int code, const std::string& foundCount) {
+    // The tries are few, and the last failure is told (a failing server would otherwise be asked for ever). The list
+    // stays as it was, and so does the mode only when it shows results: a refresh would otherwise show stale ones.
     if (code != Constant::NETWORK_RESULTCODE_OK) {
         m_SearchFriendMode = m_Displayer->ShowsSearchResults();
         return GameUIManager::Instance()->AlertOnFailure(code);
@@ -113,8 +120,6 @@ void PVPUI_FriendTapUI::LeaveSearch(int alertType) {
 
 void PVPUI_FriendTapUI::OnClickCancleFriendSearch() {
     PlayButtonFX();
-    m_SearchFriendInput->SetValue("");
-    InitFriendList();
 }
 
 bool PVPUI_FriendTapUI::OnEscapePress() {

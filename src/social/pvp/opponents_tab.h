@@ -47,7 +47,7 @@ public:
     bool ShowsSearchResults() const;
 
 private:
-    void Fill(Row& row, const UserInfoData& player, int index) override;
+    void Fill(Row& row, const UserInfoData& player, int) override { row.Init(player); }
     bool IsRowActive(const Node& row) const override { return row.IsActiveSelf(); }
     void UpdateSpinner() override;
 };
@@ -59,11 +59,14 @@ public:
     TextInput* m_SearchFriendInput = nullptr;
     Label* m_SearchNickNameLabel = nullptr;
     Node* m_CancelButton = nullptr;
+    /// The search results, once they have been shown.
+    const std::vector<UserInfoData>* m_FriendSearchInfoDataList = nullptr;
 
     /// Also sets the search's caption.
     void ShowUI();
     /// Leaves the search; an answer that is still to come is dropped.
     void InitFriendList();
+    /// Shows the last results, in search mode or not.
     void InitFriendSearchList();
     /// Shows the results of the last search from the moment that a search is sent, before any answer.
     void UpdateUI();
@@ -78,6 +81,9 @@ public:
 private:
     void OnSearchAnswer(int code, const std::string& foundCount);
     void LeaveSearch(int alertType);
+    /// Sets every row for `list`, and fills them from it.
+    template <void (PVPUI_UserInfoObject::*setAs)()>
+    void ShowList(const std::vector<UserInfoData>& list);
 
     /// From the moment that a search is sent.
     bool m_SearchFriendMode = false;

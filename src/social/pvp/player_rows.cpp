@@ -36,6 +36,7 @@ void PlayerRow::ShowPlayer() {
     // and reads no tags, so that a name cannot colour itself or the row.
     m_NickNameLabel->SetText(player.UserNickName);
     m_ShipLevelLabel->SetText(Constant::COLOR_GOLD + fmt::format("Lv. {}", player.ShipLevel.Get()));
+    ShowReward();
     m_FixTimeLabel->SetText(Constant::COLOR_BLACK + kRepairPlaceholder);
     m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
     m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
@@ -72,11 +73,13 @@ void PlayerRow::OnClickFightButton() {
 
 void PlayerRow::OnClickAddFriendButton() {
     PlayButtonFX();
-    if (IsFriendOrAsked()) return;
+    if (friend_addedflag) return;
     PVPDataManager::Instance()->AddToFriend(ShownPlayer(), AwaitAnswer(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS));
     ShowFriendMark();
 }
 
+// Since the alert waits for the answer, a second press while the first request is out would send one that the server
+// refuses, and its failure would follow the removal's success.
 void PlayerRow::OnClickRemoveFriendButton() {
     PlayButtonFX();
     if (IsAwaitingAnswer()) return;
@@ -97,21 +100,21 @@ Listener<int> PlayerRow::AwaitAnswer(int successAlert) {
             }};
 }
 
-void PVPUI_UserInfoObject::Init(const UserInfoData& player) {
-    m_UserInfoData = player;
+void PVPUI_UserInfoObject::Init(const UserInfoData& _userinfodata) {
+    m_UserInfoData = _userinfodata;
     ShowPlayer();
-    m_RewardLabel->SetText(ValueText(player.RewardAmount));
     ShowAvailability();
 }
 
-void PVPUI_UserInfoObject::SetAsRecommend() {
-    OfferRemoval(false);
-    ShowRepair(false);
+void PVPUI_UserInfoObject::ShowReward() {
+    m_RewardLabel->SetText(ValueText(m_UserInfoData.RewardAmount));
 }
 
-void PVPUI_UserInfoObject::OfferRemoval(bool remove) {
-    m_RemoveFriendButton->SetActive(remove);
-    m_AddFriendButton->SetActive(!remove);
+void PVPUI_UserInfoObject::ShowButtons(bool fight, bool addFriend, bool removeFriend) {
+    m_FightButton->SetActive(fight);
+    m_AddFriendButton->SetActive(addFriend);
+    m_RemoveFriendButton->SetActive(removeFriend);
+    m_FixButton->SetActive(false);
 }
 
 void PVPUI_History_UserInfoObject::Init(const UserHistoryData& battle) {

@@ -37,6 +37,8 @@ protected:
     virtual const UserInfoData& ShownPlayer() const = 0;
     /// Fills the labels and pictures from `ShownPlayer`, once the row has taken its record.
     void ShowPlayer();
+    /// The row's own label after the ship's level, if it has one.
+    virtual void ShowReward() {}
     /// Then the repair plate or the fight button, and the friend mark.
     void ShowAvailability();
     void ShowRepair(bool underRepair);
@@ -52,7 +54,9 @@ private:
     std::optional<int> m_AskedAbout;
 };
 
-/// A recommended opponent, a friend or a search result. Call one of the `SetAs` methods after `Init`.
+/// A recommended opponent, a friend or a search result. A recommended row is set with `SetAsRecommend` after `Init`,
+/// and can then be fought whatever the repair time; the lists' rows are set before they are filled, and the fill then
+/// shows the fight button or the repair plate.
 class PVPUI_UserInfoObject : public PlayerRow {
 public:
     Label* m_RewardLabel = nullptr;
@@ -60,15 +64,16 @@ public:
     /// The player shown.
     UserInfoData m_UserInfoData;
 
-    void Init(const UserInfoData& player);
-    /// Can be fought whatever the repair time.
-    void SetAsRecommend();
-    void SetAsFriend() { OfferRemoval(true); }
-    void SetAsFriendSearch() { OfferRemoval(false); }
+    void Init(const UserInfoData& _userinfodata);
+    void SetAsRecommend() { ShowButtons(true, true, false); }
+    void SetAsFriend() { ShowButtons(true, false, true); }
+    void SetAsFriendSearch() { ShowButtons(false, true, false); }
 
 private:
     const UserInfoData& ShownPlayer() const override { return m_UserInfoData; }
-    void OfferRemoval(bool remove);
+    void ShowReward() override;
+    /// The repair plate goes.
+    void ShowButtons(bool fight, bool addFriend, bool removeFriend);
 };
 
 /// A past battle. Its fight button is the revenge, which is offered after a win too.

@@ -100,9 +100,13 @@ public:
     }
     /// Stays scrolled as it is; the next frame keeps the pointer within the new bounds.
     void Bind(const std::vector<Entry>& _list) {
+        BindList(_list);
+        UpdateUIInfo();
+    }
+    /// Takes the list and its bounds, and leaves the rows to `UpdateUIInfo`.
+    void BindList(const std::vector<Entry>& _list) {
         m_Entries = &_list;
         MeasureBounds();
-        UpdateUIInfo();
     }
     bool Shows(const std::vector<Entry>& entries) const { return m_Entries == &entries; }
 

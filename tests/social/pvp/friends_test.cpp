@@ -73,7 +73,9 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
 
     Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nsettle\nawait Row1/AddFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Mizzen");
-    Play("tap Search/Cancel\nawait Row1/RemoveFriend 0.1\nexpect Stranger001");
+    // The cancel button only sounds; the sub-tab's header leads back to the friends.
+    Play("tap Search/Cancel\nsettle\nawait Row1/AddFriend 0\ntap ShowFriends\nawait Row1/RemoveFriend 0.1");
+    EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
 
     Search("mizz");
     Search("nobody at all");
@@ -97,13 +99,18 @@ TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothi
     m_Network.Break("SearchFriends");
     Play("tap ShowFriends");
     Search("mizz");
+    // A try after a failure asks for what the input holds by then, however short.
+    Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->SetValue("k");
     Play("wait 10");
-    EXPECT_EQ(m_Network.TimesSent("SearchFriends"), 3);
+    const std::vector<HttpRequest> tries = m_Network.Sent("SearchFriends");
+    ASSERT_EQ(tries.size(), 3u);
+    EXPECT_THAT(FieldOf(tries[0], "body"), testing::HasSubstr("\"mizz\""));
+    EXPECT_THAT(FieldOf(tries[2], "body"), testing::HasSubstr("\"k\""));
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
     Search("mizz");
     m_Network.Mend();
-    Play("tap Search/Cancel\nwait 2");
+    Play("tap ShowFriends\nwait 2");
     ASSERT_EQ(Store().m_FriendSearchInfoList.size(), 1u);
     EXPECT_FALSE(Part(kRow).IsActiveSelf());
 }

@@ -52,7 +52,7 @@ TEST_F(TwoPlayersTest, FriendsAttackEachOtherAndHearOfItAtTheNextLogin) {
             tap Row1/AddFriend
             expect Beatrix is now your friend
             tap AlertBox/Frame/Ok
-            tap Search/Cancel
+            tap ShowFriends
             tap Row1/Fight
             include steps/fight_pvp.road)");
 
