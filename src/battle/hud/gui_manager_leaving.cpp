@@ -83,7 +83,7 @@ void GUIManager::OnClickGoShopButton() {
 
 void GUIManager::OnClickResultGoShopButton() {
     PlayButtonFX();
-    if (m_Leaving || !Managers::DataStream()) return;
+    if (!Managers::DataStream()) return;
     VX730AdmobManager::Instance()->ShowInterstitial();
     if (!Managers::UserData()) return;
     m_Leaving = true;
@@ -91,11 +91,10 @@ void GUIManager::OnClickResultGoShopButton() {
     EnterLobby();
 }
 
-// False while an earlier try is waiting for its answer, and without the managers that a save needs (the indicator
-// then stays).
+// False without the managers that a save needs (the indicator then stays). Every press tries again, also one that
+// comes while an earlier try waits for its answer.
 bool GUIManager::BeginLeaving(bool showIndicator) {
     PlayButtonFX();
-    if (m_Leaving) return false;
     if (showIndicator) _indicatorPopupView->LoadIndicatorPopupView();
     if (!Managers::DataStream() || !Managers::UserData()) return false;
     m_Leaving = true;
