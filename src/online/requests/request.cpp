@@ -64,6 +64,8 @@ Answer AcceptServerTime(Answer answer, std::initializer_list<std::string_view> c
 
 Answer CheckServerTime(Answer answer, std::initializer_list<std::string_view> counts) {
     if (!answer.Ok()) return answer;
+    // Without the player-data manager there is no synced clock to hold the time against. The requests that check
+    // nothing else of the answer would fail on it; they report the missing store as the others do.
     UserDataManager* user = Managers::UserData();
     if (!user) return {NETWORK_RESULTCODE_Error_UserData};
 
