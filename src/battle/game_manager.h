@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/battle_values.h"
 #include "battle/game_state.h"
 #include "battle/mission_progress.h"
@@ -29,6 +31,7 @@ class ShoutEffect;
 class SingijeonEffect;
 class StageItem;
 struct GameShipBuff;
+using GameShipBuffPtr = std::shared_ptr<GameShipBuff>;
 
 /// The controller of a battle, against a stage's waves or another player's fleet. It sets up what the lobby chose,
 /// steps everything that fights, keeps the score and pays the rewards. It shares its node with the HUD.
@@ -151,7 +154,7 @@ private:
     void RefreshItemButtons();
     Routine ShoutRoutine();
     Routine SingijeonRoutine();
-    Routine IEInvincibleEffect(GameShipBuff buff);
+    Routine IEInvincibleEffect(GameShipBuffPtr buff);
 
     // The end.
     void AnswerContinue(bool accepted);

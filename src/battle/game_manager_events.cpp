@@ -22,9 +22,9 @@ namespace {
 
 constexpr Color kTreasureYellow{1, 0.92f, 0.016f};
 
-GameShipBuff BuffOf(const StageItem& item, GameShipBuffType type) {
+GameShipBuffPtr BuffOf(const StageItem& item, GameShipBuffType type) {
     const StageItemData& data = item.m_StageItemData;
-    return {type, GameShipBuffRemainType{data.DurationType.Get()}, data.Value1, data.Value2, data.Value3};
+    return MakeBuff(type, GameShipBuffRemainType{data.DurationType.Get()}, data.Value1, data.Value2, data.Value3);
 }
 
 }  // namespace

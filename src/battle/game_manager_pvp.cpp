@@ -42,9 +42,9 @@ void SetAgainst(const Fleet& fleet, const Fleet& foes) {
     fleet.ForEach([&](FleetShip& ship) { foes.ForEach([&](FleetShip& foe) { ship.AddTarget(foe.GetNode()); }); });
 }
 
-void MultiplyHealth(auto& ship, float factor) {
-    ship.AddBuff({GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, factor, factor});
-    ship.Revive();
+/// One buff object, shared by every ship it is given to.
+GameShipBuffPtr HealthBuff(float factor) {
+    return MakeBuff(GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, factor, factor);
 }
 
 }  // namespace
@@ -92,13 +92,25 @@ void GameManager::MatchFleets() {
     SetAgainst(rival, own);
     for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
 
-    for (const Fleet& fleet : {own, rival}) {
-        MultiplyHealth(fleet.flagship, balance.PVPHealthIncreaseRatio);
-        for (PlayerSubShip* escort : fleet.escorts) MultiplyHealth(*escort, balance.PVPSubshipHealthIncreaseRatio);
+    const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio);
+    for (PlayerShip* flagship : {&own.flagship, &rival.flagship}) {
+        flagship->AddBuff(flagshipHealth);
+        flagship->Revive();
     }
+    const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio);
+    for (const Fleet& fleet : {own, rival}) {
+        for (PlayerSubShip* escort : fleet.escorts) {
+            escort->AddBuff(escortHealth);
+            escort->Revive();
+        }
+    }
+    const GameShipBuffPtr handicapAttack =
+        LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio);
+    const GameShipBuffPtr handicapHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio);
     rival.ForEach([&](auto& ship) {
-        ship.AddBuff(LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio));
-        MultiplyHealth(ship, balance.PVPPlayOppHealthIncreaseRatio);
+        ship.AddBuff(handicapAttack);
+        ship.AddBuff(handicapHealth);
+        ship.Revive();
     });
 }
 

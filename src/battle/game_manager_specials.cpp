@@ -99,14 +99,14 @@ void GameManager::ActivateFever() {
 void GameManager::ActivateCharacterInvincibleBuff() {
     if (_gameState != GameState::GamePlayMode || !HaveInvincible) return;
     HaveInvincible = false;
-    const GameShipBuff buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration);
+    const GameShipBuffPtr buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration);
     m_Player->AddBuff(buff);
     RefreshItemButtons();
     StartRoutine(IEInvincibleEffect(buff));
 }
 
-/// The ship has its own copy of the buff; this one runs down in the same steps.
-Routine GameManager::IEInvincibleEffect(GameShipBuff buff) {
+/// The aura lasts as long as the flagship's buff, which the flagship's steps run down.
+Routine GameManager::IEInvincibleEffect(GameShipBuffPtr buff) {
     GamePlayFXManager& effects = *GamePlayFXManager::Instance();
     GamePlayParticleFX* aura = effects.GetParticleFX(GamePlayParticleFX_Type::INVINCIBLE_FX, m_Player->Position());
     if (!aura) co_return;
@@ -115,8 +115,7 @@ Routine GameManager::IEInvincibleEffect(GameShipBuff buff) {
 
     while (true) {
         co_await NextFixedStep{};
-        if (IsPlayTicking()) buff.Process(Time::kFixedStep);
-        if (buff.IsDone()) break;
+        if (buff->IsDone()) break;
         aura->SetPosition(m_Player->Position());
         aura->GetNode().SetAngle(m_Player->GetNode().Angle());
     }

@@ -229,5 +229,20 @@ TEST_F(UiTest, ATextInputComposesLimitsAndKeepsKeysToItself) {
     EXPECT_FALSE(input.HasFocus());
 }
 
+TEST_F(UiTest, TheTouchThatLeavesAnInputPressesWhatLeavingShowsUnderIt) {
+    auto& label = m_Ui.AddChild("Text").Add<Label>();
+    auto& input = m_Ui.AddChild("Field").Add<TextInput>(Vec2(200, 40), label);
+    input.m_SubmitOnLeave = true;
+    AddArea(m_Ui, "grey", {0, 200}).SetInteractable(false);
+    Button& ok = AddArea(m_Ui, "ok", {0, 200});
+    ok.SetActive(false);
+    input.Submitted.Add([&] { ok.SetActive(true); });
+
+    Tap();
+    Send({.type = Type::Text, .text = "name"});
+    Tap({0, 200});
+    EXPECT_EQ(TakeLog(), "ok+ok-ok!");
+}
+
 }  // namespace
 }  // namespace corvallen

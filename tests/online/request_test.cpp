@@ -232,6 +232,10 @@ TEST_F(RequestTest, AHubWithoutItsStoresIsReported) {
     m_Network.Answer("", Envelope("{}", ""));
     EXPECT_EQ(ReadUserData(), 121);
     EXPECT_EQ(CodeOf(stream.Event_Delegate_DataStreamManager_ReadBalanceData, stream.Network_ReadBalanceData()), 122);
+    // A request that tests only the answer's time has no clock to test it against.
+    m_Network.Answer("", Envelope("", R"({"ServerTime":0})"));
+    EXPECT_EQ(CodeOf(stream.Event_Delegate_DataStreamManager_SendMessageInfo, stream.Network_SendMessageInfo("b", "c")),
+              121);
 }
 
 TEST_F(RequestTest, SavesGoOutOneAtATimeAndEachReportsItsOwnPurchasesToItsOwnListener) {

@@ -10,6 +10,7 @@
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
+#include "online/requests/data_stream_manager.h"
 #include "scenes/title/title_popups.h"
 #include "social/inbox/friend_message_panel.h"
 #include "social/rewards/coupon_alerts.h"
@@ -58,7 +59,11 @@ protected:
 TEST_F(SparePopupsTest, ALuckyDrawPaysThePickedChestOnceAndShowsTheOthers) {
     LuckyPresentPopupView& view = OpenLuckyDraw(3);
     EXPECT_EQ(view.m_ExplainGachaAvailableCountLabel->Text(), "2");
+    // The save after a pick is heard by nobody, not even by a listener that an earlier screen left.
+    auto& saved = Managers::DataStream()->Event_Delegate_DataStreamManager_SaveUserData;
+    saved.Set([](int, const std::string&) { ADD_FAILURE() << "an earlier listener heard the draw's save"; });
     Play("tap Explanation/Draw\ntap Chest2\ntap Chest3\nexpect +222\nexpect +333\ngone Chest3/Picked 0");
+    EXPECT_FALSE(saved.Current());
     EXPECT_EQ(view.m_LuckyPresentItemObjectList[1]->m_ItemLabel->Text(), "Gold +111");
     Play("saved GameCoin 1111\nsaved LuckyCoupon 4\ntap Chests/Ok\nexpect x 4");
 

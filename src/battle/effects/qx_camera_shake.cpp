@@ -12,8 +12,8 @@ constexpr float kSpent = 1e-6f;
 
 void QXCameraShake::DoCameraShake(float intensityValue, float decayValue) {
     originPosition = GetNode().LocalPosition();
-    shake_intensity = intensityValue;
     shake_decay = decayValue;
+    shake_intensity = intensityValue;
     isShaking = true;
 }
 

@@ -24,9 +24,10 @@ Routine RevealInTurn(std::vector<Sprite*> pieces) {
     }
 }
 
-// Taps on the pause panel are not meant for the step beneath it.
+// Any press counts, wherever it lands, also one on the pause panel while the battle is paused. Enter and Space are the
+// keyboard's tap.
 bool AsksForNextStep() {
-    return Time::Scale() > 0 && (Input::PointerDown() || Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Space));
+    return Input::PointerDown() || Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Space);
 }
 
 }  // namespace

@@ -60,9 +60,7 @@ void GUIManager::OnClickGoHomeButton() {
 }
 
 void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
-    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby, .failed = [this] {
-                                 m_Leaving = false;
-                             }});
+    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby});
 }
 
 void GUIManager::OnClickGoShopButton() {
@@ -83,22 +81,19 @@ void GUIManager::OnClickGoShopButton() {
 
 void GUIManager::OnClickResultGoShopButton() {
     PlayButtonFX();
-    if (m_Leaving || !Managers::DataStream()) return;
+    if (!Managers::DataStream()) return;
     VX730AdmobManager::Instance()->ShowInterstitial();
     if (!Managers::UserData()) return;
-    m_Leaving = true;
     EndExperienceMode();
     EnterLobby();
 }
 
-// False while an earlier try is waiting for its answer, and without the managers that a save needs (the indicator
-// then stays).
+// False without the managers that a save needs (the indicator then stays). Every press tries again, also one that
+// comes while an earlier try waits for its answer.
 bool GUIManager::BeginLeaving(bool showIndicator) {
     PlayButtonFX();
-    if (m_Leaving) return false;
     if (showIndicator) _indicatorPopupView->LoadIndicatorPopupView();
     if (!Managers::DataStream() || !Managers::UserData()) return false;
-    m_Leaving = true;
     VX730AdmobManager::Instance()->ShowInterstitial();
     return true;
 }
@@ -106,7 +101,6 @@ bool GUIManager::BeginLeaving(bool showIndicator) {
 void GUIManager::OnLeavingAnswered(int resultCode) {
     _indicatorPopupView->RemoveIndicatorPopupView();
     if (resultCode == Constant::NETWORK_RESULTCODE_OK) return EnterLobby();
-    m_Leaving = false;
     _uiRootAlertView->LoadUIRootAlertView(AlertForResult(resultCode));
 }
 

@@ -54,9 +54,6 @@ void ResultScreen::OnClickOkButton() {
 
 void ResultUI::Init(int shipsDestroyed, int rewardCoin, int rewardGold, int score, bool bestScore) {
     SetActive(true);
-    const bool cleared = GameManager::Instance()->GameClearFlag;
-    m_Cleared->SetActive(cleared);
-    m_Failed->SetActive(!cleared);
     m_TitleLabel->SetText(Constant::COLOR_RESULT_TITLE + Text(kTextTitle));
     m_DestroyShipLabel->SetText(Constant::COLOR_RESULT_REWARD + Text(kTextShipsSunk));
     m_RewardLabel->SetText(Constant::COLOR_RESULT_REWARD + Text(kTextReward));

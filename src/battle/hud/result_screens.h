@@ -26,9 +26,6 @@ public:
     bool OnEscapePress();
 
     Label* m_TitleLabel = nullptr;
-    /// One of the two is shown.
-    Node* m_Cleared = nullptr;
-    Node* m_Failed = nullptr;
     Label* m_DestroyShipLabel = nullptr;
     Label* m_DestroyShipAmountLabel = nullptr;
     Label* m_RewardLabel = nullptr;

@@ -12,6 +12,8 @@ enum class StageItemType { NONE, HEAL, ATTACK_POWER, COIN, GOLD_BAR, ATTACK_RATE
 class StageItem : public Reusable {
 public:
     void Init(int teamindex, const StageItemData& itemdata);
+    /// Moves the item there; the one operation that a kind of item may replace.
+    virtual void SetPosition(Vec3 worldpos) { Component::SetPosition(worldpos); }
 
     int TeamIndex = 0;
     StageItemImageType m_ItemImageType{};

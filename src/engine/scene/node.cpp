@@ -51,7 +51,8 @@ void Node::SetParent(Node* parent) {
 }
 
 void Node::KeepAcrossScenes() {
-    SetParent(Scenes::Current().m_Kept);
+    Node* kept = Scenes::Current().m_Kept;
+    if (m_Parent != kept) SetParent(kept);
 }
 
 void Node::Destroy() {

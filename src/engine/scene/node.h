@@ -51,7 +51,7 @@ public:
     Node* Find(std::string_view path) const;
     /// Becomes the last child of `parent`, or of the scene's top for null. The place in the world is kept.
     void SetParent(Node* parent);
-    /// Moves the node out of its scene, so that no scene load destroys it.
+    /// Moves the node out of its scene, so that no scene load destroys it. A node kept already stays where it is.
     void KeepAcrossScenes();
     /// Hides the subtree, runs its destroy hooks and empties its handles now. The memory lasts until the frame ends.
     void Destroy();

@@ -111,7 +111,11 @@ void UiEvents::PressPointer() {
     m_PressedAt = Input::PointerPosition();
     m_Dragging = false;
     TouchArea* area = AreaAt(m_PressedAt);
-    if (m_Focused && m_Focused.Get() != area) m_Focused->Leave();
+    if (m_Focused && m_Focused.Get() != area) {
+        m_Focused->Leave();
+        // The same touch presses what leaving the input shows there, such as the button that takes what was typed.
+        area = AreaAt(m_PressedAt);
+    }
     if (!area) return;
 
     TouchArea* scrollView = area->GetNode().GetInParents<ScrollView>();

@@ -23,9 +23,12 @@ std::string_view StepText(eKakaoActionType state) {
 
 KakaoMyInfo* KakaoMyInfo::Instance() {
     if (KakaoMyInfo* found = SceneSingleton::Instance()) return found;
-    Node& node = SceneRoot().AddChild("KakaoMyInfo");
-    node.KeepAcrossScenes();
-    return &node.Add<KakaoMyInfo>();
+    return &SceneRoot().AddChild("KakaoMyInfo").Add<KakaoMyInfo>();
+}
+
+void KakaoMyInfo::OnCreate() {
+    status = -1;
+    GetNode().KeepAcrossScenes();
 }
 
 void KakaoMyInfo::set(std::string_view json) {

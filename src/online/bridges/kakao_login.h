@@ -39,7 +39,7 @@ public:
     int status = -1;
     MyInfo myInfo;
 
-    void OnCreate() override { status = -1; }
+    void OnCreate() override;
 
     void set(std::string_view json);
 };

@@ -99,6 +99,7 @@ void TapjoyManager::SetPushCohort(bool pushOn) {
 }
 
 void FirebaseMessageManager::OnFirstFrame() {
+    GetNode().KeepAcrossScenes();
     PushMessaging& push = PlatformServices::Current().Push;
     push.ListenForToken({*this, [](const std::string& token) { Placements().DeviceToken = token; }});
     push.MessageReceived.Add(*this, [](const PushMessage& message) {

@@ -75,7 +75,9 @@ public:
     // Saves. They go out one at a time, in order: two in flight could arrive out of order, and the server refuses the
     // older sequence number, which ends the game. A failure undoes nothing: the next save carries it all again.
 
-    /// Raises the sequence number and sends the player's data; `done` gets the result code.
+    /// Raises the sequence number and sends the player's data; `done` gets the result code. Each save has a listener of
+    /// its own: in one slot shared by all, a later save would take the answer of an earlier one, whose caller would
+    /// then wait for ever behind its busy indicator.
     ///
     ///     Managers::DataStream()->Save({*this, &Shop::OnSaved});
     void Save(Listener<int> done, bool attendanceComplete = false);

@@ -64,14 +64,17 @@ Answer AcceptServerTime(Answer answer, std::initializer_list<std::string_view> c
 
 Answer CheckServerTime(Answer answer, std::initializer_list<std::string_view> counts) {
     if (!answer.Ok()) return answer;
+    // Without the player-data manager there is no synced clock to hold the time against. The requests that check
+    // nothing else of the answer would fail on it; they report the missing store as the others do.
     UserDataManager* user = Managers::UserData();
     if (!user) return {NETWORK_RESULTCODE_Error_UserData};
 
     const auto time = Json::ParseOrNull(answer.extend)["ServerTime"].ToInt();
     if (!time) return {NETWORK_RESULTCODE_Error_Result_Extend};
-    if (std::abs(std::int64_t{*time} - user->GetSyncServerTime()) > kTimeWindowSeconds) {
-        return {NETWORK_RESULTCODE_Error_TimeSync};
-    }
+    // Each bound reads the clock anew.
+    const bool fresh = std::int64_t{user->GetSyncServerTime()} - kTimeWindowSeconds <= *time &&
+                       *time <= std::int64_t{user->GetSyncServerTime()} + kTimeWindowSeconds;
+    if (!fresh) return {NETWORK_RESULTCODE_Error_TimeSync};
     if (!HasNumbers(answer.extend, counts)) return {NETWORK_RESULTCODE_Error_Result_Extend};
     return answer;
 }

@@ -53,6 +53,7 @@ public:
     Template<PetBulletObject> m_BulletPrefabObject;
 
     void OnCreate() override { m_ThisTransform = &GetNode(); }
+    void OnFirstFrame() override {}
     void OnFixedStep() override { Process(); }
     virtual void Process();
     virtual void Init(Submarine& submarine, Node* follow);

@@ -40,23 +40,6 @@ kit::ButtonParts OkButton(const kit::PopupParts& popup, const kit::Look& look, R
     return ok.WithKey(Key::Enter).OnClick(screen, &ResultScreen::OnClickOkButton);
 }
 
-constexpr Vec2 kOutcomeAt{0, 314};
-
-/// The fleet's banners fly above the word.
-Node& BuildVictory(const kit::PopupParts& popup) {
-    Node& outcome = kit::Group(popup, "Victory", kOutcomeAt);
-    kit::SlideIn(kit::Picture(outcome, "Banners", {0, 76}, "result_banners"), {0, -60});
-    kit::PopIn(kit::Lettering(outcome, "Word", {0, 0}, "result_win"));
-    kit::Sparkles(outcome, "Sparkles", {0, 30}, {200, 80}, 10);
-    return outcome;
-}
-
-Node& BuildDefeat(const kit::PopupParts& popup) {
-    Node& outcome = kit::Group(popup, "Defeat", kOutcomeAt);
-    kit::PopIn(kit::Lettering(outcome, "Word", {0, 0}, "result_lose"));
-    return outcome;
-}
-
 }  // namespace
 
 void BuildPausePanel(Node& root, GUIManager& gui) {
@@ -104,8 +87,6 @@ void BuildResult(Node& root, GUIManager& gui) {
     auto& view = kit::Hide(popup.root).Add<ResultUI>();
     gui.m_ResultUI = &view;
 
-    view.m_Cleared = &BuildVictory(popup);
-    view.m_Failed = &BuildDefeat(popup);
     view.m_TitleLabel = &popup.title;
 
     Sprite& score = kit::Panel(popup, "Score", {0, 128}, {kRowWidth, 104}, kit::kIndigo);

@@ -64,7 +64,6 @@ AgreementPopupAgreeButton& BuildTermsCard(kit::Parent parent, float y, const Ter
     Sprite& check = kit::Picture(card, "Check", {158, -38}, "icon_check");
     kit::PopIn(check);
     auto& button = agree.node.Add<AgreementPopupAgreeButton>();
-    button._thisButton = &agree.button;
     button._agreementCheckImage = &check.GetNode();
     return button;
 }

@@ -66,6 +66,7 @@ void PVPUI_ShipDisplayer::UpdateUI() {
     m_DisplayTacticIndex = character.SelectedTactic;
     const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
 
+    // A balance that allows more escorts than the layout has slots shows the slots that there are.
     const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount, m_SubShipUIDisplayObject.size());
     for (int slot = 1; slot <= slots; ++slot) {
         SubShipDisplayUIObject& display = *m_SubShipUIDisplayObject[slot - 1];
@@ -91,6 +92,8 @@ void PVPUI_ShipDisplayerOpp::Init(const UserInfoData& _userinfodata) {
     m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(_userinfodata.ShipIndex));
     m_PlayerShipSprite->UseNaturalSize();
 
+    // The list comes from the server: entries beyond the sprites are dropped, and a sprite without an entry is hidden
+    // rather than left showing the escort of the opponent before.
     std::vector<int> escorts = _userinfodata.SubShipIndexList();
     escorts.resize(m_SubShipUIDisplayObject.size());
     for (std::size_t j = 0; j < m_SubShipUIDisplayObject.size(); ++j) {
@@ -151,21 +154,17 @@ void PVPUI_DetailUI::OnClickFightButton() {
     if (!player.SetSpendGold(Managers::GameBalanceData()->PVPPlayCost)) {
         return lobby.LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
     }
-    lobby.LoadGameGoldAndGameJewelInfo();
-    SaveWhileWaiting(*this, {.blocker = m_TouchBlocker,
-                             .alerts = lobby.m_UIRootAlertView,
-                             .saved =
-                                 [] {
-                                     VX730KLogManager::Instance()->SaveGamePVPStart();
-                                     VX730KLogManager::Instance()->SendToServer();
-                                     Scenes::Load(SCENE_GameMainLoadingScene);
-                                 },
-                             .failed =
-                                 [] {
-                                     Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost);
-                                     GameUIManager::Instance()->LoadGameGoldAndGameJewelInfo();
-                                 },
-                             .alertFor = SequenceOrNetworkAlert});
+    SaveWhileWaiting(*this,
+                     {.blocker = m_TouchBlocker,
+                      .alerts = lobby.m_UIRootAlertView,
+                      .saved =
+                          [] {
+                              VX730KLogManager::Instance()->SaveGamePVPStart();
+                              VX730KLogManager::Instance()->SendToServer();
+                              Scenes::Load(SCENE_GameMainLoadingScene);
+                          },
+                      .failed = [] { Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost); },
+                      .alertFor = SequenceOrNetworkAlert});
 }
 
 }  // namespace corvallen

@@ -13,6 +13,7 @@
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "lobby/game_ui_manager.h"
+#include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
 
 namespace corvallen {
@@ -21,6 +22,7 @@ namespace {
 using namespace Constant;
 
 constexpr int kTextAttendTitle = 42;
+constexpr int kNoBestScore = 0;
 
 }  // namespace
 
@@ -41,13 +43,13 @@ std::optional<Attendance> Attendance::FromExtension(std::string_view extension) 
     return week;
 }
 
-void AttendPopupViewObject::Init(int day, int itemCode, int amount, State state) {
-    m_DaySprite->SetSprite(ImageResourceManager::GetAttendDayImageName(day));
-    m_ItemSprite->SetSpriteIfKnown(ImageResourceManager::GetAttendPresentImageName(itemCode));
-    m_AmountLabel->SetText(COLOR_ATTEND_ITEMNAMELABEL + Grouped(amount));
-    m_CheckSprite->SetActive(state != State::Later);
-    m_TodayMark->SetActive(state == State::Today);
-    if (state == State::Today) m_CheckAnimation->Restart();
+void AttendPopupViewObject::Init(int _day, int _itemcode, int _amount, State _showstate) {
+    m_DaySprite->SetSprite(ImageResourceManager::GetAttendDayImageName(_day));
+    m_ItemSprite->SetSpriteIfKnown(ImageResourceManager::GetAttendPresentImageName(_itemcode));
+    m_AmountLabel->SetText(COLOR_ATTEND_ITEMNAMELABEL + Grouped(_amount));
+    m_CheckSprite->SetActive(_showstate != State::Later);
+    m_TodayMark->SetActive(_showstate == State::Today);
+    if (_showstate == State::Today) m_CheckAnimation->Restart();
 }
 
 void AttendPopupView::OnCreate() {
@@ -64,14 +66,12 @@ bool AttendPopupView::Show_AttendPopupView(std::string_view extension) {
     strDay = attend["day"].AsText();
     strIs_init = attend["is_init"].AsText();
     intDay = week->today;
+
+    using State = AttendPopupViewObject::State;
     for (int day = 0; day < Attendance::kDays; ++day) {
         const Json& item = attend["items"].Items()[day];
         array_Stritem_code[day] = item["item_code"].AsText();
         array_Stritem_count[day] = item["count"].AsText();
-    }
-
-    using State = AttendPopupViewObject::State;
-    for (int day = 0; day < Attendance::kDays; ++day) {
         const State state = day > week->today ? State::Later : day == week->today ? State::Today : State::Earlier;
         AttendObjectList[day]->Init(day + 1, week->rewards[day].code, week->rewards[day].count, state);
     }
@@ -84,28 +84,38 @@ void AttendPopupView::OnClickButton_Confirm() {
     PlayButtonFX();
     SetUserData_AttendReward(*m_Reward);
     m_Reward.reset();
-    Managers::DataStream()->Save({*this, &AttendPopupView::OnSaved}, /*attendanceComplete=*/true);
+
+    UserDataManager& player = *Managers::UserData();
+    player.UpdateSequence = player.NextUpdateSequence();
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_SaveUserData.Set(*this, &AttendPopupView::OnSaved);
+    stream.Network_SaveUserData_Input_3(player.GetUserDataStruct(), kNoBestScore, /*boolAttendMode_Input=*/true);
 }
 
 bool AttendPopupView::SetUserData_AttendReward(Gift gift) {
+    bool granted = false;
     switch (gift.code) {
         case VX730_ITEM_HEART:
         case VX730_ITEM_COIN:
         case VX730_ITEM_JEWEL:
         case VX730_ITEM_SHOUT:
         case VX730_ITEM_SINGIJEON:
-        case VX730_ITEM_REVIVE: return GrantSupplies(gift);
-        default: return false;
+        case VX730_ITEM_REVIVE: granted = GrantSupplies(gift); break;
+        default: break;
     }
+    UserDataManager& player = *Managers::UserData();
+    player.SetUserDataStruct(player.GetUserDataStruct());
+    return granted;
 }
 
-void AttendPopupView::OnSaved(int code) {
+void AttendPopupView::OnSaved(int code, const std::string& /*extension*/) {
     const bool hasOwnMeaning = code == NETWORK_RESULTCODE_OK || code == NETWORK_RESULTCODE_Error_Network ||
                                code == NETWORK_RESULTCODE_Error_UserSequence;
     Event_AttendPopupView_NetworkResult(hasOwnMeaning ? code : NETWORK_RESULTCODE_Error_UserData);
     if (GameUIManager* lobby = GameUIManager::Instance()) lobby->LoadGameGoldAndGameJewelInfo();
     Hide_AttendPopupView();
     Confirmed();
+    Managers::DataStream()->Event_Delegate_DataStreamManager_SaveUserData.Clear();
 }
 
 void AttendPopupView::OnClickButton_Close() {

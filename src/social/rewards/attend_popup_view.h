@@ -38,7 +38,7 @@ public:
     Tween* m_CheckAnimation = nullptr;
     Node* m_TodayMark = nullptr;
 
-    void Init(int day, int itemCode, int amount, State state);
+    void Init(int _day, int _itemcode, int _amount, State _showstate);
 };
 
 /// Shows the attendance week. Confirming grants today's reward and saves; the reward stays whatever the save's result.
@@ -47,7 +47,8 @@ public:
     Label* m_TitleLabel = nullptr;
     std::array<AttendPopupViewObject*, Attendance::kDays> AttendObjectList{};
     /// The save's result: OK, the network's error, the sequence error or the user-data error.
-    Slot<int> Event_AttendPopupView_NetworkResult;
+    using Delegate_AttendPopupView_NetworkResult = Slot<int>;
+    Delegate_AttendPopupView_NetworkResult Event_AttendPopupView_NetworkResult;
     /// After that report, once the top bar shows the reward and the popup has closed: the lobby goes on with the
     /// player's arrival.
     Slot<> Confirmed;
@@ -77,7 +78,7 @@ protected:
 private:
     /// Today's torpedoes, gold, crystals or battle item; false for anything else, which the week shows but grants not.
     bool SetUserData_AttendReward(Gift gift);
-    void OnSaved(int code);
+    void OnSaved(int code, const std::string& extension);
 
     /// Until it is granted.
     std::optional<Gift> m_Reward;

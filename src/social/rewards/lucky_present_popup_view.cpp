@@ -23,6 +23,8 @@ int DrawsAvailable() {
 
 }  // namespace
 
+// The chest's fading goes back to its start as well: the last draw left it faded out, and the chests of every later
+// draw would be invisible.
 void LuckyPresentItemObject::Reset(LuckyPresentPopupView& view) {
     m_PopUpView = &view;
     m_ClickedFlag = false;
@@ -34,8 +36,9 @@ void LuckyPresentItemObject::Reset(LuckyPresentPopupView& view) {
 }
 
 void LuckyPresentItemObject::OnClickPresent() {
-    if (std::exchange(m_ClickedFlag, true)) return;
+    if (m_ClickedFlag) return;
     PlayFX(FX_SOUND::FX_LuckyPresent_Open);
+    m_ClickedFlag = true;
     m_PopUpView->OnClickPresentItem(*this);
 }
 
@@ -44,8 +47,10 @@ void LuckyPresentItemObject::StartShowAnim(int itemType, int amount, bool chosen
     StartRoutine(IEStartShowAnim(itemType, amount, chosen));
 }
 
+// The picked chest's swelling starts from its beginning, since the last draw left it at its end.
 Routine LuckyPresentItemObject::IEStartShowAnim(int itemType, int amount, bool chosen) {
     m_ItemImage->SetSprite(GameBalanceDataManager::GetItemImageName(itemType));
+    m_ItemImage->UseNaturalSize();
     m_ItemLabel->SetText(GameBalanceDataManager::GetItemAmount(itemType, amount));
     m_PresentAlphaAnim->Play();
     if (chosen) {
@@ -54,13 +59,15 @@ Routine LuckyPresentItemObject::IEStartShowAnim(int itemType, int amount, bool c
         m_EffectSprite->Restart();
         m_EffectParticle->Play();
     }
-    co_await UnscaledSeconds{m_PresentAlphaAnim->m_Timing.duration * kRevealAt};
+    while (m_PresentAlphaAnim->Progress() < kRevealAt) co_await NextFrame{};
     m_Reward->SetActive(true);
+    m_EffectParticle->m_Style.playOnShow = false;
 }
 
 void LuckyPresentPopupView::ShowPopupView() {
     SetActive(true);
     ShowChests(false);
+    UpdateView();
 }
 
 void LuckyPresentPopupView::HidePopupView() {
@@ -76,7 +83,6 @@ void LuckyPresentPopupView::UpdateView() {
 void LuckyPresentPopupView::ShowChests(bool chests) {
     m_ExplainWindow->SetActive(!chests);
     m_PresentWindow->SetActive(chests);
-    UpdateView();
 }
 
 void LuckyPresentPopupView::OnClickLuckyPresentGachaButton() {
@@ -87,27 +93,37 @@ void LuckyPresentPopupView::OnClickLuckyPresentGachaButton() {
     for (LuckyPresentItemObject* chest : m_LuckyPresentItemObjectList) chest->Reset(*this);
 }
 
+// The presents are drawn before anything is spent, so that a table too small to fill the chests costs nothing.
 void LuckyPresentPopupView::OnClickPresentItem(LuckyPresentItemObject& picked) {
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
-    const std::vector<LuckyPresent> drawn = balance.GetLuckyPresentGachaList(kChests);
-    if (drawn.size() < kChests || drawn.front().ItemType == 0) return ShowChests(false);
+    std::vector<LuckyPresent> drawn = balance.GetLuckyPresentGachaList(kChests);
+    if (drawn.size() < kChests || drawn.front().ItemType == 0) {
+        ShowChests(false);
+        return UpdateView();
+    }
 
     m_PickOneCaption->SetActive(false);
     UserDataManager& player = *Managers::UserData();
     player.LuckyCoupon = player.LuckyCoupon - balance.LuckyGachaPerCoupon;
     player.GivePresent(drawn.front().ItemType, drawn.front().ItemAmount);
-    Managers::DataStream()->SaveQuietly();
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_SaveUserData.Clear();
+    stream.SaveQuietly();
 
-    int missed = 0;
-    for (LuckyPresentItemObject* chest : m_LuckyPresentItemObjectList) {
-        const LuckyPresent& present = drawn[chest == &picked ? 0 : ++missed];
-        chest->StartShowAnim(present.ItemType, present.ItemAmount, chest == &picked);
+    std::vector<LuckyPresentItemObject*> others(m_LuckyPresentItemObjectList.begin(),
+                                                m_LuckyPresentItemObjectList.end());
+    picked.StartShowAnim(drawn.front().ItemType, drawn.front().ItemAmount, true);
+    std::erase(others, &picked);
+    drawn.erase(drawn.begin());
+    for (std::size_t index = 0; index < drawn.size() && index < others.size(); ++index) {
+        others[index]->StartShowAnim(drawn[index].ItemType, drawn[index].ItemAmount, false);
     }
 }
 
 void LuckyPresentPopupView::OnClickOpenChestOk() {
     PlayButtonFX();
     ShowChests(false);
+    UpdateView();
 }
 
 }  // namespace corvallen

@@ -65,17 +65,18 @@ void SettingPopupView::LoadSettingPopupView() {
 }
 
 void SettingPopupView::Init() {
-    const UserDataManager* manager = Managers::UserData();
+    const UserDataManager* player = Managers::UserData();
+    if (player != nullptr) {
+        m_TitleLabel->SetText(COLOR_SETTING_TITLE + Text(kTextTitle));
+        m_SoundOption->Init(COLOR_SETTING_OPTION + Text(kTextSound), player->SoundFlag());
+        m_VibrateOption->Init(COLOR_SETTING_OPTION + Text(kTextVibration), player->VibrateFlag);
+        m_PushOption->Init(COLOR_SETTING_OPTION + Text(kTextPush), player->PushFlag);
+        m_QNALabel->SetText(COLOR_SETTING_QNA + Text(kTextInquiry));
+        m_TutorialLabel->SetText(COLOR_SETTING_QNA + Text(kTextTutorial));
+    }
+    const std::string id = player != nullptr ? player->UserID.substr(0, kShownIdLength) : "";
+    m_UserIDLabel->SetText(COLOR_SETTING_OPTION + "ID: " + id);
     m_InitButton->SetActive(VALTEST1);
-    if (manager == nullptr) return m_UserIDLabel->SetText(COLOR_SETTING_OPTION + "ID: ");
-    const UserDataManager& player = *manager;
-    m_TitleLabel->SetText(COLOR_SETTING_TITLE + Text(kTextTitle));
-    m_SoundOption->Init(COLOR_SETTING_OPTION + Text(kTextSound), player.SoundFlag());
-    m_VibrateOption->Init(COLOR_SETTING_OPTION + Text(kTextVibration), player.VibrateFlag);
-    m_PushOption->Init(COLOR_SETTING_OPTION + Text(kTextPush), player.PushFlag);
-    m_QNALabel->SetText(COLOR_SETTING_QNA + Text(kTextInquiry));
-    m_TutorialLabel->SetText(COLOR_SETTING_QNA + Text(kTextTutorial));
-    m_UserIDLabel->SetText(COLOR_SETTING_OPTION + "ID: " + player.UserID.substr(0, kShownIdLength));
 }
 
 void SettingPopupView::OnClickSoundButton() {

@@ -8,6 +8,10 @@
 
 namespace corvallen {
 
+void AgreementPopupAgreeButton::OnCreate() {
+    _thisButton = GetNode().Get<Button>();
+}
+
 void AgreementPopupAgreeButton::SetAgreementPopupAgreeButton(bool checkState) {
     _thisButton->SetInteractable(!checkState);
     _agreementCheckImage->SetActive(checkState);
@@ -37,10 +41,19 @@ void AgreementPopupView::OpenWindow(const Node* window) {
     ShowOnly(window);
 }
 
+void AgreementPopupView::OnClickLargeWindowAgree1() {
+    ShowOnly(m_SmallWindow);
+    OnClickServiceTermsOkButton();
+}
+
+void AgreementPopupView::OnClickLargeWindowAgree2() {
+    ShowOnly(m_SmallWindow);
+    OnClickIndividualTermsOkButton();
+}
+
 void AgreementPopupView::Accept(bool& terms) {
     PlayButtonFX();
     terms = true;
-    ShowOnly(m_SmallWindow);
     SetAgreementPopupView();
     if (!_serviceTermsOk || !_individualTermsOk) return;
 

@@ -6,13 +6,16 @@ namespace corvallen {
 
 class Button;
 
-/// The button that accepts one of the terms. There is no taking it back.
+/// The button that accepts one of the terms. There is no taking it back. It sits on the button's own node.
 class AgreementPopupAgreeButton : public Component {
 public:
     Node* _agreementCheckImage = nullptr;
     Button* _thisButton = nullptr;
 
     void SetAgreementPopupAgreeButton(bool checkState);
+
+protected:
+    void OnCreate() override;
 };
 
 /// Asks a new player to accept the terms of service (1) and the terms on personal data (2), each of which has a window
@@ -39,8 +42,8 @@ public:
     void OnClickLargeWindowShow2() { OpenWindow(m_LargeWindow2); }
     void OnClickLargeWindowClose1() { OpenWindow(m_SmallWindow); }
     void OnClickLargeWindowClose2() { OpenWindow(m_SmallWindow); }
-    void OnClickLargeWindowAgree1() { OnClickServiceTermsOkButton(); }
-    void OnClickLargeWindowAgree2() { OnClickIndividualTermsOkButton(); }
+    void OnClickLargeWindowAgree1();
+    void OnClickLargeWindowAgree2();
 
 private:
     void ShowOnly(const Node* window);

@@ -45,11 +45,10 @@ TEST_F(ResultsTest, AFailedSaveStillShowsTheResult) {
     Hud().LoadResultGameUI(0, 10, 0, 0, false);
     PlayOffline("wait 0.2\ngone Result 0\ngone Indicator 0");
     Play("await Result 0\nwait 1.6\ngone AlertBox 0\ngone NewBest 0\ngone Doubled 0");
-    Play("await Result/Frame/Defeat 0\ngone Result/Frame/Victory 0");
     EXPECT_EQ(Hud().m_ResultUI->m_ScoreAmountLabel->Text(), "0");
 }
 
-TEST_F(ResultsTest, OkSavesOnceAtATimeAndTellsOfAFailure) {
+TEST_F(ResultsTest, EachOkSavesAndTellsOfAFailure) {
     EnterPvp(OpponentWith({}));
     Hud().LoadPVPResultUI(false, 0, 3, 5);
     m_Driver->Await("PvpResult");
@@ -57,10 +56,32 @@ TEST_F(ResultsTest, OkSavesOnceAtATimeAndTellsOfAFailure) {
     EXPECT_EQ(Hud().m_PVPResultUI->m_BG->SpriteName(), "pvp_lose_bg");
 
     const int sequence = Player().UpdateSequence.Get();
-    PlayOffline("tap PvpResult/Frame/Ok\ntap PvpResult/Frame/Ok");
+    PlayOffline("tap PvpResult/Frame/Ok");
     EXPECT_EQ(Player().UpdateSequence.Get(), sequence + 1);
     EXPECT_EQ(Hud()._uiRootAlertView->AlertType(), Constant::VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
-    Play("tap AlertBox/Frame/Ok\ntap PvpResult/Frame/Ok\nawait Ranking 1");
+
+    // A tap while the try before it still waits saves once more, and that save takes the player to the lobby.
+    CutLine();
+    Play("tap AlertBox/Frame/Ok\ntap PvpResult/Frame/Ok\ntap PvpResult/Frame/Ok");
+    EXPECT_EQ(Player().UpdateSequence.Get(), sequence + 3);
+    m_Network = {};
+    Play("await Ranking 1");
+}
+
+TEST_F(ResultsTest, TheBackKeyIsOkAgainWhileTheSaveOfOkWaits) {
+    StageData empty = Balance().GetStageData(kPlainStage);
+    empty.WaveIndexList.clear();
+    Balance().SetStageData(empty);
+    EnterStage(kPlainStage);
+    Play("await Result 8");
+
+    // No indicator covers the result screen, so nothing holds the key back.
+    const int sequence = Player().UpdateSequence.Get();
+    CutLine();
+    Play("tap Result/Frame/Ok\nkey back");
+    EXPECT_EQ(Player().UpdateSequence.Get(), sequence + 2);
+    m_Network = {};
+    Play("await Ranking 1");
 }
 
 TEST_F(ResultsTest, RetreatStaysPausedUntilItsSaveSucceeds) {

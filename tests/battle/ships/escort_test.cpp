@@ -81,8 +81,8 @@ TEST_F(Escorts, SinkInASecondUnlessRevivedMeanwhile) {
     PlayerShip& owner = Launch();
     PlayerSubShip& lost = LaunchEscort(kScout, owner, {5, 0});
     PlayerSubShip& saved = LaunchEscort(kScout, owner, {-5, 0});
-    lost.AddBuff({GameShipBuffType::INVINCIBLE, GameShipBuffRemainType::INFINITE});
-    lost.AddBuff({GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, 0, 2});
+    lost.AddBuff(MakeBuff(GameShipBuffType::INVINCIBLE, GameShipBuffRemainType::INFINITE));
+    lost.AddBuff(MakeBuff(GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, 0, 2));
     lost.DoDamage(kHealth);
     saved.DoDamage(kHealth);
     m_Driver->Wait(0.9f);

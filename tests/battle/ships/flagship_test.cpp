@@ -77,11 +77,11 @@ TEST_F(Flagships, TurningWrapsTheAngleAndStillsTheInnerSide) {
 
 TEST_F(Flagships, BuffsMultiplyAndRunOut) {
     PlayerShip& ship = Launch();
-    ship.AddBuff({ATTACK_DAMAGE_BUFF, TIME, 0.03f, 1.5f});
-    ship.AddBuff({ATTACK_DAMAGE_BUFF, INFINITE, 0, 2});
-    ship.AddBuff({ATTACK_DAMAGE_BUFF, INSTANCE, 0, 10});
-    ship.AddBuff({ATTACK_SPEED_BUFF, INFINITE, 0, 3});
-    ship.AddBuff({HEALTH_INCREASE, INFINITE, 0, 2});
+    ship.AddBuff(MakeBuff(ATTACK_DAMAGE_BUFF, TIME, 0.03f, 1.5f));
+    ship.AddBuff(MakeBuff(ATTACK_DAMAGE_BUFF, INFINITE, 0, 2));
+    ship.AddBuff(MakeBuff(ATTACK_DAMAGE_BUFF, INSTANCE, 0, 10));
+    ship.AddBuff(MakeBuff(ATTACK_SPEED_BUFF, INFINITE, 0, 3));
+    ship.AddBuff(MakeBuff(HEALTH_INCREASE, INFINITE, 0, 2));
     ship.Process(kStep);
     EXPECT_FLOAT_EQ(ship.AttackDamage(), 3 * kDamage);
     EXPECT_FLOAT_EQ(ship.m_AttackTimer, 3 * kStep);
@@ -89,9 +89,29 @@ TEST_F(Flagships, BuffsMultiplyAndRunOut) {
     ship.Process(kStep);
     EXPECT_FLOAT_EQ(ship.AttackDamage(), 2 * kDamage);
 
-    ship.AddBuff({HEAL, INSTANCE, 500});
+    ship.AddBuff(MakeBuff(HEAL, INSTANCE, 500));
     EXPECT_EQ(ship.m_CurHealth, 2 * kHealth);
     EXPECT_TRUE(Floats("+500"));
+}
+
+TEST_F(Flagships, ABuffIsListedByReference) {
+    PlayerShip& ship = Launch();
+    PlayerShip& other = Launch();
+    const GameShipBuffPtr shared = MakeBuff(ATTACK_DAMAGE_BUFF, TIME, 0.05f, 2);
+    ship.AddBuff(shared);
+    other.AddBuff(shared);
+    ship.Process(kStep);
+    other.Process(kStep);
+    EXPECT_FLOAT_EQ(shared->m_EffectTimer, 2 * kStep);
+
+    // Listed twice, it runs down twice a step; the walk that drops its first place passes over the second.
+    const GameShipBuffPtr twice = MakeBuff(ATTACK_SPEED_BUFF, TIME, 1.5f * kStep, 3);
+    ship.AddBuff(twice);
+    ship.AddBuff(twice);
+    ship.Process(kStep);
+    EXPECT_FLOAT_EQ(ship.AttackGaugeSpeed(), 3 * ship.m_ShipStatInfo.AttackGaugeSpeed);
+    ship.Process(kStep);
+    EXPECT_FLOAT_EQ(ship.AttackGaugeSpeed(), ship.m_ShipStatInfo.AttackGaugeSpeed);
 }
 
 TEST_F(Flagships, ArmourAndInvincibilityCutTheLossButNotTheReport) {
@@ -102,7 +122,7 @@ TEST_F(Flagships, ArmourAndInvincibilityCutTheLossButNotTheReport) {
     ram.DoDamage(50, kCrash);
     EXPECT_FLOAT_EQ(ram.m_CurHealth, 65);
     ram.DoDamage(20, kBullet);
-    ram.AddBuff({INVINCIBLE, TIME, 1});
+    ram.AddBuff(MakeBuff(INVINCIBLE, TIME, 1));
     ram.DoDamage(99, kBullet);
     EXPECT_FLOAT_EQ(ram.m_CurHealth, 45);
     EXPECT_TRUE(Floats("-35") && Floats("-20") && Floats("-0"));

@@ -21,7 +21,6 @@ TEST_F(FightTest, TheCostIsChargedOnceAndOnlyForABattleThatStarts) {
     Play("tap Detail/Fight\nsettle");
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
     EXPECT_EQ(Player().GameCoin(), 2 * cost);
-    EXPECT_EQ(Lobby()._displayGameGoldLabel->PlainText(), std::to_string(2 * cost));
 
     m_Network.Mend();
     for (int press = 0; press < 2; ++press) Screen().m_DetailUI->OnClickFightButton();

@@ -32,9 +32,11 @@ void ShipAnimation::PlayIdleAnimation() {
     if (m_Idle == Idle::Level) Level();
 }
 
+// The sinking starts afresh at every call. The enemies' own "unless it is playing" that follows it can never start
+// anything, so it is not repeated here.
 void ShipAnimation::PlayDeadAnimation() {
     ShowAfloat(false);
-    m_ShipAnimation->Play(kDeadClip);
+    m_ShipAnimation->Restart(kDeadClip);
 }
 
 void ShipAnimation::ShowWaves(bool left, bool right) {

@@ -79,7 +79,7 @@ public:
 
     /// Once, right after cloning; it puts the escort into its slot. A slot outside 1 to 4 counts as the nearest one.
     virtual void Init(const SubShipStatInfo& stats, int equipIndex, int teamIndex, PlayerShip& owner);
-    virtual void AddBuff(const GameShipBuff& buff) { m_BuffList.push_back(buff); }
+    virtual void AddBuff(GameShipBuffPtr buff) { m_BuffList.push_back(std::move(buff)); }
     virtual void Process(float dt);
     void AddHitForce(Vec3 hitPosition, Vec3 force) override;
     virtual void StayIdle();

@@ -43,11 +43,11 @@ void PlayerShip::Process(float dt) {
     ProcessRotation(dt);
 }
 
-void PlayerShip::AddBuff(const GameShipBuff& buff) {
-    if (buff.BuffRemainType != GameShipBuffRemainType::INSTANCE) {
-        m_BuffList.push_back(buff);
-    } else if (buff.BuffType == GameShipBuffType::HEAL) {
-        Heal(buff.Value1);
+void PlayerShip::AddBuff(GameShipBuffPtr buff) {
+    if (buff->BuffRemainType != GameShipBuffRemainType::INSTANCE) {
+        m_BuffList.push_back(std::move(buff));
+    } else if (buff->BuffType == GameShipBuffType::HEAL) {
+        Heal(buff->Value1);
         GamePlayFXManager::Instance()->StartParticleFX(GamePlayParticleFX_Type::HEAL_FX, Position());
     }
 }

@@ -71,7 +71,7 @@ public:
     virtual void Init(const ShipStatInfo& stats, int teamIndex);
     virtual void Process(float dt);
     /// An `INSTANCE` buff is not listed: a heal acts at once, any other does nothing.
-    virtual void AddBuff(const GameShipBuff& buff);
+    virtual void AddBuff(GameShipBuffPtr buff);
     void AddHitForce(Vec3 hitPosition, Vec3 force) override;
     virtual void AddMoveForce(Vec3 force) { m_OuterForce += force; }
     virtual void AddRowGauge(float amount);

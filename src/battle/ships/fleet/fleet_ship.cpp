@@ -40,20 +40,29 @@ bool FleetShip::LoseHealth(float amount) {
     return !IsAlive();
 }
 
+/// A buff listed twice is advanced at each of its places; a finished one leaves its first place, and the walk goes on
+/// with the entry that moved into the place it was looking at.
 void FleetShip::ProcessBuff(float dt) {
-    for (GameShipBuff& buff : m_BuffList) buff.Process(dt);
-    std::erase_if(m_BuffList, [](const GameShipBuff& buff) { return buff.IsDone(); });
+    for (std::size_t i = 0; i < m_BuffList.size();) {
+        const GameShipBuffPtr buff = m_BuffList[i];
+        buff->Process(dt);
+        if (!buff->IsDone()) {
+            ++i;
+            continue;
+        }
+        m_BuffList.erase(std::ranges::find(m_BuffList, buff));
+    }
 }
 
 float FleetShip::Buffed(float value, GameShipBuffType type) const {
-    for (const GameShipBuff& buff : m_BuffList) {
-        if (buff.BuffType == type) value *= buff.Value2;
+    for (const GameShipBuffPtr& buff : m_BuffList) {
+        if (buff->BuffType == type) value *= buff->Value2;
     }
     return value;
 }
 
 bool FleetShip::HasBuff(GameShipBuffType type) const {
-    return std::ranges::find(m_BuffList, type, &GameShipBuff::BuffType) != m_BuffList.end();
+    return std::ranges::any_of(m_BuffList, [type](const GameShipBuffPtr& buff) { return buff->BuffType == type; });
 }
 
 void FleetShip::UpdateGauges(float attackMax) {

@@ -34,7 +34,7 @@ public:
     float m_CurHealth = 0;
     /// The gauge of the main weapon, which is due once it is past its maximum.
     float m_AttackTimer = 0;
-    std::vector<GameShipBuff> m_BuffList;
+    std::vector<GameShipBuffPtr> m_BuffList;
     /// Targets count only while their node is active.
     std::vector<Handle<Node>> m_TargetList;
 
