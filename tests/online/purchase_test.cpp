@@ -150,6 +150,12 @@ TEST_F(PurchaseTest, APurchaseThatCannotSucceedSaysWhy) {
     EXPECT_THAT(m_Credited, IsEmpty());
 }
 
+TEST_F(PurchaseTest, ABuyButtonKeepsTheBalancePriceWhereTheStoreNamesNone) {
+    ASSERT_NE(Payment().GetProductMetadata("vx730_gold_100"), nullptr);
+    EXPECT_EQ(Payment().GetProductCost(4, "3,300"), "3,300");
+    EXPECT_EQ(Payment().GetProductCost(7, "9,900"), "9,900");
+}
+
 TEST_F(PurchaseTest, OnlyAnAndroidOrAppleDeviceChecksTheReceiptBeforeTheServerDoes) {
     const std::string forged = R"({"Payload":"{\"json\":\"{}\",\"signature\":\"forged\"}"})";
     m_DevicePlatform = Platform::Other;

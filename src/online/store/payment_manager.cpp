@@ -28,16 +28,16 @@ constexpr FixedText kUnsignedReceipt = "The receipt does not bear the store's si
 Error ErrorFor(PurchaseFailureReason reason) {
     using enum PurchaseFailureReason;
     switch (reason) {
-        case PurchasingUnavailable: return Error::UIAP_PurchasingUnavailable;
-        case ExistingPurchasePending: return Error::UIAP_ExistingPurchasePending;
-        case ProductUnavailable: return Error::UIAP_ProductUnavailable;
-        case SignatureInvalid: return Error::UIAP_SignatureInvalid;
-        case UserCancelled: return Error::UIAP_UserCancelled;
-        case PaymentDeclined: return Error::UIAP_PaymentDeclined;
-        case DuplicateTransaction: return Error::UIAP_DuplicateTransaction;
+        case PurchasingUnavailable: return Error::Store_PurchasingUnavailable;
+        case ExistingPurchasePending: return Error::Store_ExistingPurchasePending;
+        case ProductUnavailable: return Error::Store_ProductUnavailable;
+        case SignatureInvalid: return Error::Store_SignatureInvalid;
+        case UserCancelled: return Error::Store_UserCancelled;
+        case PaymentDeclined: return Error::Store_PaymentDeclined;
+        case DuplicateTransaction: return Error::Store_DuplicateTransaction;
         case Unknown: break;
     }
-    return Error::UIAP_Unknown;
+    return Error::Store_Unknown;
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ void PaymentManager::Debug_Log(std::string_view tag, const Values&... values) {
 }
 
 void PaymentManager::OnCreate() {
+    CacheInstance(*this);
     // The purchase package here is Google Play's.
     m_IsGooglePlayStoreSelected = Device::Info().platform == Platform::Android;
 }
@@ -97,11 +98,11 @@ void PaymentManager::PurchaseProduct(const std::string& productIdentifier) {
     // says why.
     if (!IsInitialized()) {
         Log::Debug("{} cannot be bought before the store is ready.", productIdentifier);
-        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_PurchasingUnavailable);
+        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::Store_PurchasingUnavailable);
     }
     if (!Store().FindProduct(productIdentifier)) {
         Log::Debug("The store does not sell {}.", productIdentifier);
-        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_ProductUnavailable);
+        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::Store_ProductUnavailable);
     }
     for (const Purchase& pending : Store().PendingPurchases()) {
         if (pending.productId != productIdentifier) continue;
@@ -149,7 +150,7 @@ void PaymentManager::ProcessPurchase(const Purchase& purchase) {
         Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
         Store().ConfirmPendingPurchase(purchase.transactionId);
         // Said all the same: the store screen waits behind its busy indicator for one of the two events.
-        return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::UIAP_SignatureInvalid);
+        return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::Store_SignatureInvalid);
     }
     // The server accepts a receipt from its buyer any number of times, and each answer would credit it.
     if (!m_BeingChecked.insert(purchase.transactionId).second) return;
@@ -200,6 +201,7 @@ void PaymentManager::OnPurchaseFailed(const std::string& productId, PurchaseFail
 std::string PaymentManager::GetProductCost(int balanceIndex, std::string balancePrice) const {
     if (balanceIndex < 1 || balanceIndex > std::ssize(consumables)) return balancePrice;
     const ProductMetadata* product = GetProductMetadata(consumables[balanceIndex - 1]);
+    // A store that knows the product but names no price would leave its buy button blank.
     return product && !product->localizedPriceString.empty() ? product->localizedPriceString : balancePrice;
 }
 
