@@ -72,7 +72,8 @@ public:
     Routine Network_DeleteUserData();
     Routine Network_CheckAndUpdateUser(const UserDataStruct& document, std::string_view bannerEventIndex);
 
-    // Saves. They go out one at a time, in order. A failure undoes nothing: the next save carries it all again.
+    // Saves. They go out one at a time, in order: two in flight could arrive out of order, and the server refuses the
+    // older sequence number, which ends the game. A failure undoes nothing: the next save carries it all again.
 
     /// Raises the sequence number and sends the player's data; `done` gets the result code. Each save has a listener of
     /// its own: in one slot shared by all, a later save would take the answer of an earlier one, whose caller would
