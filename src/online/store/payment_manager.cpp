@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/json/json.h"
 #include "foundation/constant.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
@@ -21,6 +22,14 @@ using Error = Constant::PurchaseErrorState;
 
 Billing& Store() {
     return PlatformServices::Current().Store;
+}
+
+/// The receipt that the store holds for a product, or empty.
+std::string ReceiptOf(std::string_view productId) {
+    for (const Purchase& pending : Store().PendingPurchases()) {
+        if (pending.productId == productId) return pending.receipt;
+    }
+    return {};
 }
 
 constexpr FixedText kUnsignedReceipt = "The receipt does not bear the store's signature.";
@@ -83,8 +92,29 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
     RestorePurchases();
     // Only subscriptions are described; every product here is a consumable.
     for (const FixedText productId : consumables) {
-        if (IsSubscription(productId)) dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
+        if (!IsSubscription(productId)) continue;
+        const std::string receipt = ReceiptOf(productId);
+        if (receipt.empty()) continue;
+        if (!ReceiptHasSubscriptionData(receipt)) {
+            Log::Debug("The receipt of {} does not describe a subscription.", productId);
+            continue;
+        }
+        dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
     }
+}
+
+bool PaymentManager::ReceiptHasSubscriptionData(std::string_view receipt) {
+    const Json root = Json::ParseOrNull(receipt);
+    if (!root.Has("Store") || !root.Has("Payload")) return false;
+    const std::string& store = root["Store"].AsText();
+    if (store == "AppleAppStore" || store == "AmazonApps" || store == "MacAppStore") return true;
+    if (store != "GooglePlay") return false;
+    const Json payload = Json::ParseOrNull(root["Payload"].AsText());
+    if (!payload.Has("json")) return false;
+    const Json purchase = Json::ParseOrNull(payload["json"].AsText());
+    if (!purchase.Has("developerPayload")) return false;
+    const Json developer = Json::ParseOrNull(purchase["developerPayload"].AsText());
+    return developer.Has("is_free_trial") && developer.Has("has_introductory_price_trial");
 }
 
 /// A later InitializePurchasing tries again.
@@ -130,7 +160,10 @@ void PaymentManager::OfferPendingPurchases() {
 
 void PaymentManager::RestorePurchases() {
     if (!IsInitialized()) return Log::Debug("Purchases cannot be restored before the store is ready.");
-    Log::Debug("Restoring purchases is not supported on this platform.");
+    if (Device::Info().platform != Platform::IOS)
+        return Log::Debug("Restoring purchases is not supported on this platform.");
+    m_StoreExtensionProvider->RestoreTransactions(
+        [](bool restored) { Log::Debug("Restoring purchases {}.", restored ? "succeeded" : "failed"); });
 }
 
 const SubscriptionInfo* PaymentManager::GetSubscriptionInfo(const std::string& productID) const {

@@ -50,6 +50,9 @@ public:
     static bool IsSubscription(std::string_view /*productID*/) { return false; }
     /// Null: no product is a subscription.
     const SubscriptionInfo* GetSubscriptionInfo(const std::string& productID) const;
+    /// Whether a receipt says enough to describe a subscription: an Apple or Amazon store's always does, Google Play's
+    /// when its developer payload tells both kinds of trial.
+    static bool ReceiptHasSubscriptionData(std::string_view receipt);
 
     void OnCreate() override;
 
