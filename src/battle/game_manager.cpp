@@ -175,9 +175,6 @@ void GameManager::BeginPlay() {
 
 void GameManager::EndPlay(GameState next) {
     _guiManager->GameUIAllButtonDisable();
-    // Only the bound check of a play step stops the warning, and no play step follows: a flagship sunk outside the
-    // arena would otherwise leave the count standing over the banners and the result.
-    m_ReturnToBattleWarningAnimation->StopAnimation();
     _gameState = next;
 }
 

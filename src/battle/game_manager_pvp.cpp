@@ -42,7 +42,6 @@ void SetAgainst(const Fleet& fleet, const Fleet& foes) {
     fleet.ForEach([&](FleetShip& ship) { foes.ForEach([&](FleetShip& foe) { ship.AddTarget(foe.GetNode()); }); });
 }
 
-/// One buff object, shared by every ship it is given to.
 GameShipBuffPtr HealthBuff(float factor) {
     return MakeBuff(GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, factor, factor);
 }
@@ -92,24 +91,18 @@ void GameManager::MatchFleets() {
     SetAgainst(rival, own);
     for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
 
-    const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio);
-    for (PlayerShip* flagship : {&own.flagship, &rival.flagship}) {
-        flagship->AddBuff(flagshipHealth);
-        flagship->Revive();
-    }
-    const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio);
+    // The player's flagship, the player's escorts, then the opponent's in the same order.
     for (const Fleet& fleet : {own, rival}) {
+        fleet.flagship.AddBuff(HealthBuff(balance.PVPHealthIncreaseRatio));
+        fleet.flagship.Revive();
         for (PlayerSubShip* escort : fleet.escorts) {
-            escort->AddBuff(escortHealth);
+            escort->AddBuff(HealthBuff(balance.PVPSubshipHealthIncreaseRatio));
             escort->Revive();
         }
     }
-    const GameShipBuffPtr handicapAttack =
-        LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio);
-    const GameShipBuffPtr handicapHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio);
     rival.ForEach([&](auto& ship) {
-        ship.AddBuff(handicapAttack);
-        ship.AddBuff(handicapHealth);
+        ship.AddBuff(LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio));
+        ship.AddBuff(HealthBuff(balance.PVPPlayOppHealthIncreaseRatio));
         ship.Revive();
     });
 }
@@ -191,7 +184,8 @@ void GameManager::PayPVPRewards() {
     };
     DataStreamManager* stream = Managers::DataStream();
     const int opponent = Opponent().UserIndex;
-    stream->RetryPVP([=] { stream->PVP_Request_SaveBattleResult(opponent, won); }, {*this, showResult});
+    stream->RetryPVP([=] { stream->PVP_Request_SaveBattleResult(opponent, won); }, {*this, showResult},
+                     DataStreamManager::Resend::AtOnce);
 }
 
 }  // namespace corvallen

@@ -29,6 +29,15 @@ enum class PurchaseErrorState {
     UIAP_PaymentDeclined = 15,
     UIAP_DuplicateTransaction = 16,
     UIAP_Unknown = 17,
+    // The purchase manager calls the store's own failures by these names; they are the same states.
+    Store_PurchasingUnavailable = UIAP_PurchasingUnavailable,
+    Store_ExistingPurchasePending = UIAP_ExistingPurchasePending,
+    Store_ProductUnavailable = UIAP_ProductUnavailable,
+    Store_SignatureInvalid = UIAP_SignatureInvalid,
+    Store_UserCancelled = UIAP_UserCancelled,
+    Store_PaymentDeclined = UIAP_PaymentDeclined,
+    Store_DuplicateTransaction = UIAP_DuplicateTransaction,
+    Store_Unknown = UIAP_Unknown,
 };
 
 /// Gives every variable of this namespace its value for a new run. Call it before anything is scrambled: a value does

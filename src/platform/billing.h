@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
     void ConfirmPendingPurchase(const std::string& transactionId);
     /// Nothing when the receipt does not bear the store's signature.
     std::optional<std::vector<ProvenPurchase>> Validate(const std::string& receipt) const;
+    /// An Apple store's restore of earlier transactions. This store keeps what is pending anyway, so it succeeds.
+    void RestoreTransactions(const std::function<void(bool)>& done) const { done(true); }
 
     /// Whether the store could be reached.
     Slot<bool> Initialized;

@@ -26,6 +26,7 @@ TEST_F(AudioTest, EveryIdHasAClip) {
 
 TEST_F(AudioTest, TheSameMusicGoesOnUntilItIsStopped) {
     m_Audio.PlayBGMSound(BGM_SOUND::BGM_Main, true);
+    EXPECT_EQ(m_Audio.BGMSource().Volume(), 1) << "the music plays at the base volume, as the effects do";
     RunSeconds(1);
     m_Audio.PlayBGMSound(BGM_SOUND::BGM_Main, true);
     EXPECT_NEAR(m_Audio.BGMSource().PlayPosition(), 1, 0.05);

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/startup/scene_switcher.h"
 #include "foundation/widgets/qx_sprite_extend.h"
 #include "foundation/widgets/screen_edges.h"
@@ -46,6 +47,24 @@ TEST_F(WidgetTest, SpriteTweensGoOnFromThePresentValue) {
     EXPECT_FALSE(scale.updateTable) << "there is no table above";
 
     EXPECT_EQ(Spawn<TweenSpriteColor>().Value(), kBlack);
+}
+
+TEST_F(WidgetTest, AScaleTweenMakesRoomOnlyInATableAboveIt) {
+    Node& rows = Spawn<Table>().GetNode();
+    Node& row = rows.AddChild("Row");
+    row.Add<Sprite>(Atlases::Ui(), "white");
+    row.Add<Table>();
+    auto& grow = TweenSpriteScale::Begin(row, 1, {1, 3});
+    grow.updateTable = true;
+    RunFrames(2);
+    EXPECT_TRUE(grow.updateTable) << "the rows' table is above it";
+
+    Node& alone = Spawn<Table>().GetNode();
+    alone.Add<Sprite>(Atlases::Ui(), "white");
+    auto& lone = TweenSpriteScale::Begin(alone, 1, {1, 3});
+    lone.updateTable = true;
+    RunFrames(2);
+    EXPECT_FALSE(lone.updateTable) << "a table on its own node is not above it";
 }
 
 TEST_F(WidgetTest, AnEdgePivotFollowsTheCamerasAspect) {

@@ -44,6 +44,12 @@ TEST_F(PlayerDataTest, AnEmptyDocumentIsWrittenBackWithEveryKeyInOrderAndANewPla
 
     Load(R"({"m_UserShipDataList":[]})");
     EXPECT_THAT(User().m_UserShipDataList, IsEmpty());
+
+    // A nickname goes back as it came, an empty one too; a Korean one in escapes.
+    Load(R"({"UserNickName":""})");
+    EXPECT_THAT(User().GetUserDataStruct().ToJson(), HasSubstr(R"("UserNickName":"",)"));
+    Load(R"({"UserNickName":"\uD55C\uAE00"})");
+    EXPECT_THAT(User().GetUserDataStruct().ToJson(), HasSubstr(R"("UserNickName":"\uD55C\uAE00",)"));
 }
 
 TEST_F(PlayerDataTest, ASavedMissionKeepsItsProgressUnderTheTablesTerms) {

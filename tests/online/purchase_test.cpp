@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "foundation/constant.h"
 #include "online/online_test.h"
 #include "online/store/payment_manager.h"
@@ -148,6 +149,32 @@ TEST_F(PurchaseTest, APurchaseThatCannotSucceedSaysWhy) {
     EXPECT_THAT(m_Errors, ElementsAre(UIAP_ProductUnavailable, UIAP_UserCancelled, UIAP_SignatureInvalid,
                                       UIAP_PurchasingUnavailable));
     EXPECT_THAT(m_Credited, IsEmpty());
+}
+
+TEST_F(PurchaseTest, ABuyButtonKeepsTheBalancePriceWhereTheStoreNamesNone) {
+    ASSERT_NE(Payment().GetProductMetadata("vx730_gold_100"), nullptr);
+    EXPECT_EQ(Payment().GetProductCost(4, "3,300"), "3,300");
+    EXPECT_EQ(Payment().GetProductCost(7, "9,900"), "9,900");
+}
+
+TEST(SubscriptionReceipts, TellTheirTrialsOnGooglePlayAndAlwaysOnApplesAndAmazonsStores) {
+    const auto google = [](std::string developerPayload) {
+        const std::string purchase = JsonQuote(R"({"developerPayload":)" + JsonQuote(developerPayload) + "}");
+        return R"({"Store":"GooglePlay","Payload":)" + JsonQuote(R"({"json":)" + purchase + "}") + "}";
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"Store":"AppleAppStore","Payload":"x"})", true},
+        {R"({"Store":"AmazonApps","Payload":""})", true},
+        {R"({"Store":"MacAppStore"})", false},
+        {R"({"Store":"WinRT","Payload":"x"})", false},
+        {google(R"({"is_free_trial":false,"has_introductory_price_trial":false})"), true},
+        {google(R"({"is_free_trial":false})"), false},
+        {R"({"Store":"GooglePlay","Payload":"{}"})", false},
+        {"not a receipt", false},
+    };
+    for (const auto& [receipt, described] : cases) {
+        EXPECT_EQ(PaymentManager::ReceiptHasSubscriptionData(receipt), described) << receipt;
+    }
 }
 
 TEST_F(PurchaseTest, OnlyAnAndroidOrAppleDeviceChecksTheReceiptBeforeTheServerDoes) {

@@ -64,7 +64,7 @@ void GUIManager::InitUI(int gameMode) {
 
 bool GUIManager::OnEscapePress() {
     // The battle must not go on behind the busy indicator.
-    if (m_Leaving) return false;
+    if (_indicatorPopupView->IsActiveSelf()) return false;
 
     const GameState state = GameManager::Instance()->GetGameState();
     if (_pauseGameUI->IsActiveSelf()) {

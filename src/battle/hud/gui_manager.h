@@ -189,9 +189,6 @@ private:
     void SaveThenLeave(IndicatorPopupView* indicator);
     bool BeginLeaving(bool showIndicator);
     void OnLeavingAnswered(int resultCode);
-
-    /// A request on the way out is waiting for its answer.
-    bool m_Leaving = false;
 };
 
 }  // namespace corvallen

@@ -60,9 +60,7 @@ void GUIManager::OnClickGoHomeButton() {
 }
 
 void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
-    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby, .failed = [this] {
-                                 m_Leaving = false;
-                             }});
+    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby});
 }
 
 void GUIManager::OnClickGoShopButton() {
@@ -86,7 +84,6 @@ void GUIManager::OnClickResultGoShopButton() {
     if (!Managers::DataStream()) return;
     VX730AdmobManager::Instance()->ShowInterstitial();
     if (!Managers::UserData()) return;
-    m_Leaving = true;
     EndExperienceMode();
     EnterLobby();
 }
@@ -97,7 +94,6 @@ bool GUIManager::BeginLeaving(bool showIndicator) {
     PlayButtonFX();
     if (showIndicator) _indicatorPopupView->LoadIndicatorPopupView();
     if (!Managers::DataStream() || !Managers::UserData()) return false;
-    m_Leaving = true;
     VX730AdmobManager::Instance()->ShowInterstitial();
     return true;
 }
@@ -105,7 +101,6 @@ bool GUIManager::BeginLeaving(bool showIndicator) {
 void GUIManager::OnLeavingAnswered(int resultCode) {
     _indicatorPopupView->RemoveIndicatorPopupView();
     if (resultCode == Constant::NETWORK_RESULTCODE_OK) return EnterLobby();
-    m_Leaving = false;
     _uiRootAlertView->LoadUIRootAlertView(AlertForResult(resultCode));
 }
 

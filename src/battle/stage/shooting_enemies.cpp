@@ -35,7 +35,10 @@ void GameStageEnemyObject_SixShoot::Shoot() {
 void GameStageEnemyObject_Buff_Shoot::Shoot() {
     OpenShot();
     const Shot shot{.damage = m_Stats.effect, .speed = m_Stats.reach, .push = kFixedPush};
-    for (const float turn : {0.0f, 90.0f, -90.0f}) FireFromDeck(shot, Rotated(m_LookingDirection, turn));
+    const Vec3 ahead = m_LookingDirection;
+    // Ahead, then to the left of the heading, then to its right.
+    for (const Vec3 direction : {ahead, Vec3{-ahead.y, ahead.x, 0}, Vec3{ahead.y, -ahead.x, 0}})
+        FireFromDeck(shot, Normalized(direction));
 }
 
 void GameStageEnemyObject_Range_Shoot::Init(PlayerShip& playership, const StageEnemyData& enemydata, bool marked) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/button.h"
 
 namespace corvallen {
@@ -65,8 +67,13 @@ public:
     void Reposition();
 
     float m_Gap;
+    /// Asks for a reposition at the table's next late frame, once however often it is asked.
+    bool repositionNow = false;
 
     void OnFirstFrame() override { Reposition(); }
+    void OnLateFrame() override {
+        if (std::exchange(repositionNow, false)) Reposition();
+    }
 };
 
 }  // namespace corvallen

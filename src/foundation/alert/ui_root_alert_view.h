@@ -27,6 +27,12 @@ public:
     Button* _uiRootAlertViewCancelButton = nullptr;
     Button* _uiRootAlertViewOkButton = nullptr;
     Label* _uiRootAlertViewMessageLabel = nullptr;
+
+private:
+    /// Written only when the box is opened with a type.
+    int m_intAlertType = 0;
+
+public:
     /// Where OK stands beside Cancel.
     float m_OkXPos = 85;
 
@@ -60,7 +66,6 @@ public:
 private:
     void ArrangeButtons(bool withCancel);
 
-    int m_intAlertType = 0;
     std::string m_SendGameMessageTargetName;
 };
 

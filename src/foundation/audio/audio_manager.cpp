@@ -13,12 +13,6 @@ float BaseVolume() {
     return Managers::IsSoundOn() ? 1 : 0;
 }
 
-/// The music sits 5 dB under the effects, so that a warning is heard over it without being louder than a sinking.
-float MusicVolume() {
-    constexpr float kMusicShare = 0.56f;
-    return BaseVolume() * kMusicShare;
-}
-
 template <class Sound>
 const AudioClip* ClipIn(std::vector<const AudioClip*>& clips, Sound sound) {
     const auto index = static_cast<std::size_t>(sound);
@@ -48,7 +42,7 @@ void AudioManager::PlayBGMSound(BGM_SOUND sound, bool isLoop) {
     const AudioClip* clip = ClipOf(sound);
     if (clip == _bgmSource->Clip()) return;
     _bgmSource->SetClip(clip);
-    _bgmSource->SetVolume(MusicVolume());
+    _bgmSource->SetVolume(BaseVolume());
     _bgmSource->m_Loop = isLoop;
     _bgmSource->Play();
 }
@@ -66,7 +60,7 @@ void AudioManager::ResumeBGMSound() {
 }
 
 void AudioManager::ChangeBGMSoundVolume() {
-    if (_bgmSource->IsPlaying()) _bgmSource->SetVolume(MusicVolume());
+    if (_bgmSource->IsPlaying()) _bgmSource->SetVolume(BaseVolume());
 }
 
 GameAudioObject* AudioManager::PlayFXSound(FX_SOUND sound, bool isLoop, float ratio) {
@@ -90,6 +84,7 @@ GameAudioObject* AudioManager::PlayMultiFXSound(FX_SOUND sound, bool isLoop, int
         ++copies;
         if (!oldest || voice->PlayPosition() > oldest->PlayPosition()) oldest = voice;
     }
+    // A limit below one would leave no copy to play when none is in use, and a null voice to the caller: one plays.
     // Below the limit a free voice is set aside for the new copy, even when the copy then counts up to the limit
     // and the oldest restarts instead: that voice stays free, but the pool has grown if it had to.
     GameAudioObject* added = copies < std::max(max, 1) ? &FreeVoice() : nullptr;

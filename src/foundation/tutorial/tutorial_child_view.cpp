@@ -59,7 +59,8 @@ void TutorialStepPage::ResetStep(const TutorialStep& step) {
     _tutorialMessageBalloonSprite->SetActive(false);
     _tutorialMessageBalloonTitleLabel->SetActive(false);
     _tutorialMessageBalloonContentsLabel->SetActive(false);
-    if (_tutorialFocusSptire) HideAndStop(*_tutorialFocusSptire);
+    // Only the touch mark's clip stops here; the frame's stops at the end of a step.
+    if (_tutorialFocusSptire) _tutorialFocusSptire->SetActive(false);
     _tutorialMessageBalloonTitleLabel->SetText(step.title);
 }
 

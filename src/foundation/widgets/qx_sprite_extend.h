@@ -4,9 +4,9 @@
 
 namespace corvallen {
 
-/// Fades the sprite on its node. The fades are routines for the caller to start; while one runs it owns the alpha.
 class Sprite;
 
+/// Fades the sprite on its node. The fades are routines for the caller to start; while one runs it owns the alpha.
 class QXSpriteExtend : public Component {
 public:
     void InitSpriteShowState() { SetAlpha(1); }

@@ -60,12 +60,12 @@ void TweenSpriteScale::SetValue(Vec2 scale) {
 void TweenSpriteScale::OnUpdate(float factor, bool) {
     SetValue(from * (1 - factor) + to * factor);
     if (!updateTable) return;
-    if (!mTable) mTable = cachedTransform().GetInParents<Table>();
+    if (!mTable && cachedTransform().Parent()) mTable = cachedTransform().Parent()->GetInParents<Table>();
     if (!mTable) {
         updateTable = false;
         return;
     }
-    mTable->Reposition();
+    mTable->repositionNow = true;
 }
 
 Node& TweenSpriteScale::cachedTransform() {

@@ -34,8 +34,8 @@ protected:
         to = target;
         m_Timing = {.duration = duration};
         if (duration > 0) return Restart();
-        Stop();
         OnUpdate(1, true);
+        Stop();
     }
 };
 

@@ -9,6 +9,9 @@ namespace corvallen {
 class RankingSceneTutorial1 : public TutorialStepPage {
 public:
     RankingSceneTutorial1();
+
+    /// The page's one step.
+    Routine TutorialAction1() { return TutorialAction(0); }
 };
 
 /// The rankings.

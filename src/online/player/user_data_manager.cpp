@@ -45,7 +45,7 @@ UserDataStruct UserDataManager::GetUserDataStruct() const {
     UserDataStruct document;
     static_cast<PlayerProgress&>(document) = *this;
     document.SoundFlag = SoundFlag();
-    if (!UserNickName.empty()) document.UserNickName = UserNickName;
+    if (m_HasNickName || !UserNickName.empty()) document.UserNickName = UserNickName;
     document.GameCoin = m_GameCoin;
     document.GameJewel = m_GameJewel;
     return document;
@@ -55,6 +55,7 @@ void UserDataManager::SetUserDataStruct(const UserDataStruct& userDataStruct) {
     static_cast<PlayerProgress&>(*this) = userDataStruct;
     SetSoundFlag(userDataStruct.SoundFlag);
     UserNickName = userDataStruct.UserNickName.value_or("");
+    m_HasNickName = userDataStruct.UserNickName.has_value();
     SetGameCoin(userDataStruct.GameCoin);
     SetGameJewel(userDataStruct.GameJewel);
     for (int slot = 1; slot <= kMissionSlots; ++slot) SetGameMissionData(slot, Renewed(GetGameMissionData(slot), slot));

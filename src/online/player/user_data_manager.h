@@ -32,6 +32,7 @@ public:
     // Profile
 
     std::string UserID;
+    /// Empty while there is none; see `m_HasNickName`.
     std::string UserNickName;
     std::string LanguageCode = "Ko";
     Scrambled<std::string> AppVersionInfo;  // The newest version, as the server reports it.
@@ -158,7 +159,8 @@ public:
     void UpdateAchievementData(int _type, int _value);
     void CheckAchievementData(int _index, int _type, int _value);
 
-    // Currencies. Sums saturate. A spend that is negative or more than the balance is refused.
+    // Currencies. Sums saturate, where an int would wrap to a debt. A spend that is negative (a price from the server
+    // that would pay the player) or more than the balance is refused.
 
     /// What the item shop shows while the player picks. Every change of a balance resets its copy.
     Scrambled<int> ShopDisplayGameCoin, ShopDisplayGameJewel;
@@ -236,6 +238,8 @@ private:
     /// Server clock minus device clock. Wider than an int, so that a server time far from the device's cannot wrap it.
     Scrambled<std::int64_t> ServerTimeToLocalTimeGap;
     bool m_SoundFlag = true;
+    /// The document loaded last named a nickname, if only an empty one, which the next save writes back as it came.
+    bool m_HasNickName = false;
     mutable std::map<int, bool> m_ItemEquipDic;
     std::deque<RewardChocolateData> _chocolateRewardMessageQueue;
 };

@@ -27,6 +27,9 @@ bool TakesServerTime(Framing framing) {
 }  // namespace
 
 void DataStreamManager::OnCreate() {
+    // The first manager is the one; a second takes nothing on.
+    CacheInstance(*this);
+    if (Instance() != this) return;
     refreshDeviceId = Device::UniqueId();
 }
 
@@ -70,13 +73,13 @@ std::string DataStreamManager::getParameterCheckSum(std::string_view text) {
 
 Routine DataStreamManager::Exchange(Request request, AnswerHandler handle) {
     const std::string head = TakesServerTime(request.framing) ? HeadText() : std::string();
-    // The frame in between lets the caller's busy indicator show first.
+    // Signed as it is built, before the frame in between, which lets the caller's busy indicator show first.
+    const Form form = request.framing == Framing::Query ? Form{} : BuildForm(request, head);
     if (request.waitsFrame) co_await NextFrame{};
 
     TraceRequest(request, head);
     m_strURL = request.url;
-    auto transfer =
-        request.framing == Framing::Query ? Http::Get(request.url) : Http::Post(request.url, BuildForm(request, head));
+    auto transfer = request.framing == Framing::Query ? Http::Get(request.url) : Http::Post(request.url, form);
     co_await transfer;
 
     TraceAnswer(request, transfer);

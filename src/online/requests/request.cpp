@@ -71,9 +71,10 @@ Answer CheckServerTime(Answer answer, std::initializer_list<std::string_view> co
 
     const auto time = Json::ParseOrNull(answer.extend)["ServerTime"].ToInt();
     if (!time) return {NETWORK_RESULTCODE_Error_Result_Extend};
-    if (std::abs(std::int64_t{*time} - user->GetSyncServerTime()) > kTimeWindowSeconds) {
-        return {NETWORK_RESULTCODE_Error_TimeSync};
-    }
+    // Each bound reads the clock anew.
+    const bool fresh = std::int64_t{user->GetSyncServerTime()} - kTimeWindowSeconds <= *time &&
+                       *time <= std::int64_t{user->GetSyncServerTime()} + kTimeWindowSeconds;
+    if (!fresh) return {NETWORK_RESULTCODE_Error_TimeSync};
     if (!HasNumbers(answer.extend, counts)) return {NETWORK_RESULTCODE_Error_Result_Extend};
     return answer;
 }

@@ -80,6 +80,8 @@ Routine DataStreamManager::SaveInTurn(RoutineHandle previous, UserDataStruct doc
     answer = CheckServerTime(answer, {"MessageCount", "MessageNewCount"});
     m_SaveFailed = !answer.Ok();
     if (answer.Ok()) {
+        // Only what this save carried: a purchase made while it was out has not reached the server yet, and emptying
+        // the list would lose it.
         for (const int code : carried) user.RemovePurchaseList(code);
         m_AttendanceUnreported = false;
         user.SetServerTime(answer.extend);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/json/json.h"
 #include "foundation/constant.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
@@ -23,21 +24,29 @@ Billing& Store() {
     return PlatformServices::Current().Store;
 }
 
+/// The receipt that the store holds for a product, or empty.
+std::string ReceiptOf(std::string_view productId) {
+    for (const Purchase& pending : Store().PendingPurchases()) {
+        if (pending.productId == productId) return pending.receipt;
+    }
+    return {};
+}
+
 constexpr FixedText kUnsignedReceipt = "The receipt does not bear the store's signature.";
 
 Error ErrorFor(PurchaseFailureReason reason) {
     using enum PurchaseFailureReason;
     switch (reason) {
-        case PurchasingUnavailable: return Error::UIAP_PurchasingUnavailable;
-        case ExistingPurchasePending: return Error::UIAP_ExistingPurchasePending;
-        case ProductUnavailable: return Error::UIAP_ProductUnavailable;
-        case SignatureInvalid: return Error::UIAP_SignatureInvalid;
-        case UserCancelled: return Error::UIAP_UserCancelled;
-        case PaymentDeclined: return Error::UIAP_PaymentDeclined;
-        case DuplicateTransaction: return Error::UIAP_DuplicateTransaction;
+        case PurchasingUnavailable: return Error::Store_PurchasingUnavailable;
+        case ExistingPurchasePending: return Error::Store_ExistingPurchasePending;
+        case ProductUnavailable: return Error::Store_ProductUnavailable;
+        case SignatureInvalid: return Error::Store_SignatureInvalid;
+        case UserCancelled: return Error::Store_UserCancelled;
+        case PaymentDeclined: return Error::Store_PaymentDeclined;
+        case DuplicateTransaction: return Error::Store_DuplicateTransaction;
         case Unknown: break;
     }
-    return Error::UIAP_Unknown;
+    return Error::Store_Unknown;
 }
 
 }  // namespace
@@ -56,6 +65,7 @@ void PaymentManager::Debug_Log(std::string_view tag, const Values&... values) {
 }
 
 void PaymentManager::OnCreate() {
+    CacheInstance(*this);
     // The purchase package here is Google Play's.
     m_IsGooglePlayStoreSelected = Device::Info().platform == Platform::Android;
 }
@@ -82,8 +92,29 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
     RestorePurchases();
     // Only subscriptions are described; every product here is a consumable.
     for (const FixedText productId : consumables) {
-        if (IsSubscription(productId)) dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
+        if (!IsSubscription(productId)) continue;
+        const std::string receipt = ReceiptOf(productId);
+        if (receipt.empty()) continue;
+        if (!ReceiptHasSubscriptionData(receipt)) {
+            Log::Debug("The receipt of {} does not describe a subscription.", productId);
+            continue;
+        }
+        dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
     }
+}
+
+bool PaymentManager::ReceiptHasSubscriptionData(std::string_view receipt) {
+    const Json root = Json::ParseOrNull(receipt);
+    if (!root.Has("Store") || !root.Has("Payload")) return false;
+    const std::string& store = root["Store"].AsText();
+    if (store == "AppleAppStore" || store == "AmazonApps" || store == "MacAppStore") return true;
+    if (store != "GooglePlay") return false;
+    const Json payload = Json::ParseOrNull(root["Payload"].AsText());
+    if (!payload.Has("json")) return false;
+    const Json purchase = Json::ParseOrNull(payload["json"].AsText());
+    if (!purchase.Has("developerPayload")) return false;
+    const Json developer = Json::ParseOrNull(purchase["developerPayload"].AsText());
+    return developer.Has("is_free_trial") && developer.Has("has_introductory_price_trial");
 }
 
 /// A later InitializePurchasing tries again.
@@ -97,11 +128,11 @@ void PaymentManager::PurchaseProduct(const std::string& productIdentifier) {
     // says why.
     if (!IsInitialized()) {
         Log::Debug("{} cannot be bought before the store is ready.", productIdentifier);
-        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_PurchasingUnavailable);
+        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::Store_PurchasingUnavailable);
     }
     if (!Store().FindProduct(productIdentifier)) {
         Log::Debug("The store does not sell {}.", productIdentifier);
-        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::UIAP_ProductUnavailable);
+        return PaymentManagerPurchaseErrorEvent(productIdentifier, Error::Store_ProductUnavailable);
     }
     for (const Purchase& pending : Store().PendingPurchases()) {
         if (pending.productId != productIdentifier) continue;
@@ -129,7 +160,10 @@ void PaymentManager::OfferPendingPurchases() {
 
 void PaymentManager::RestorePurchases() {
     if (!IsInitialized()) return Log::Debug("Purchases cannot be restored before the store is ready.");
-    Log::Debug("Restoring purchases is not supported on this platform.");
+    if (Device::Info().platform != Platform::IOS)
+        return Log::Debug("Restoring purchases is not supported on this platform.");
+    m_StoreExtensionProvider->RestoreTransactions(
+        [](bool restored) { Log::Debug("Restoring purchases {}.", restored ? "succeeded" : "failed"); });
 }
 
 const SubscriptionInfo* PaymentManager::GetSubscriptionInfo(const std::string& productID) const {
@@ -149,7 +183,7 @@ void PaymentManager::ProcessPurchase(const Purchase& purchase) {
         Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
         Store().ConfirmPendingPurchase(purchase.transactionId);
         // Said all the same: the store screen waits behind its busy indicator for one of the two events.
-        return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::UIAP_SignatureInvalid);
+        return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::Store_SignatureInvalid);
     }
     // The server accepts a receipt from its buyer any number of times, and each answer would credit it.
     if (!m_BeingChecked.insert(purchase.transactionId).second) return;
@@ -200,6 +234,7 @@ void PaymentManager::OnPurchaseFailed(const std::string& productId, PurchaseFail
 std::string PaymentManager::GetProductCost(int balanceIndex, std::string balancePrice) const {
     if (balanceIndex < 1 || balanceIndex > std::ssize(consumables)) return balancePrice;
     const ProductMetadata* product = GetProductMetadata(consumables[balanceIndex - 1]);
+    // A store that knows the product but names no price would leave its buy button blank.
     return product && !product->localizedPriceString.empty() ? product->localizedPriceString : balancePrice;
 }
 

@@ -50,6 +50,9 @@ public:
     static bool IsSubscription(std::string_view /*productID*/) { return false; }
     /// Null: no product is a subscription.
     const SubscriptionInfo* GetSubscriptionInfo(const std::string& productID) const;
+    /// Whether a receipt says enough to describe a subscription: an Apple or Amazon store's always does, Google Play's
+    /// when its developer payload tells both kinds of trial.
+    static bool ReceiptHasSubscriptionData(std::string_view receipt);
 
     void OnCreate() override;
 
@@ -62,11 +65,13 @@ public:
     };
 
 private:
-    void OnStoreAnswered(bool ready);
-    void OnInitialized(Billing& controller, Billing& extensions);
+    // The store's listener operations, in the package's order.
     void OnInitializeFailed();
     void ProcessPurchase(const Purchase& purchase);
     void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason);
+    void OnInitialized(Billing& controller, Billing& extensions);
+
+    void OnStoreAnswered(bool ready);
     void OnReceiptAccepted(const Purchase& purchase, int state);
     void OnReceiptFailed(const Purchase& purchase, const std::string& mode, int state);
     void SaveThenPurchase(const std::string& productId);
@@ -77,7 +82,8 @@ private:
     template <class... Values>
     static void Debug_Log(std::string_view tag, const Values&... values);
 
-    /// Both are the store once it has answered that it is ready.
+    /// Both are the store once it has answered that it is ready. They belong to this manager rather than to the class:
+    /// a run's store goes with its hub, and a pointer kept for the class would outlive it into the next run.
     Billing* m_StoreController = nullptr;
     Billing* m_StoreExtensionProvider = nullptr;
     /// What checks receipts on the device.

@@ -17,6 +17,9 @@ public:
     static constexpr int kReceiptRefused = 3;
     static constexpr int kCannotStart = 4;
 
+    using TstoreAndroidBridgeManagerOkDelegate = Listener<const std::string&>;
+    using TstoreAndroidBridgeManagerErrorDelegate = Listener<const std::string&, int>;
+
     Slot<const std::string&> TstoreAndroidBridgeManagerOkEvent;          // The product code.
     Slot<const std::string&, int> TstoreAndroidBridgeManagerErrorEvent;  // A message, the state.
 

@@ -75,6 +75,7 @@ SingijeonBullet& BuildSingijeonBullet(Node& parent) {
     rocket.m_MissileAnimation = &node.AddChild("Missile").Add<Sprite>(Atlases::World(), "singijeon");
 
     Node& blast = node.AddChild("Blast");
+    blast.SetActive(false);
     auto& picture = blast.Add<Sprite>(Atlases::World());
     picture.SetSize(Vec2(2 * kBlastRadius));
     const SpriteClip clip{"Blast", NumberedFrames("explosion1", kBlastFrames), kBlastFrames / kBlastTime};

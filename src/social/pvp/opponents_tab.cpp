@@ -40,6 +40,7 @@ void PVPUI_RecommandTapUI::InitUI() {
     for (PVPUI_UserInfoObject* row : m_Rows) row->SetAsRecommend();
 }
 
+// Bringing the rows back shows only those with an opponent, for the reason above.
 void PVPUI_RecommandTapUI::SetUserInfo(bool shown) {
     if (shown) return InitUI();
     for (PVPUI_UserInfoObject* row : m_Rows) row->SetActive(false);

@@ -53,38 +53,49 @@ void MissionPopupViewListBoxObject::SetMissionPopupViewListBoxObject() {
     const GameMissionDataManager& table = *Managers::GameMissionData();
     const GameMissionData mission = player.GetGameMissionData(_missionGradeType);
     DisplayMissionListBox(mission, table.GetMissionName(mission.IndexNumber, player.LanguageCode),
-                          table.GetMissionMessage(mission.IndexNumber, player.LanguageCode));
+                          table.GetMissionMessage(mission.IndexNumber, player.LanguageCode),
+                          table.GetMissionInfoData(mission.IndexNumber, mission.GradeInfo));
 }
 
 void MissionPopupViewListBoxObject::DisplayMissionListBox(const GameMissionData& mission, std::string_view name,
-                                                          std::string_view explanation) {
-    Describe(mission.IndexNumber, mission.GradeInfo, name, explanation);
-    m_RewardButton->SetActive(mission.IsAttain);
-    m_ProgressBackground->SetActive(!mission.IsAttain);
-    m_ProgressLabel->SetActive(!mission.IsAttain);
-    m_ProgressLabel->SetText(ProgressText(mission));
+                                                          std::string_view explanation, const MissionInfoData& reward) {
+    m_NewMark->SetActive(false);
+    Describe(name, explanation);
+    if (mission.IsAttain) {
+        m_ProgressLabel->SetActive(false);
+        m_ProgressBackground->SetActive(false);
+        m_RewardButton->SetActive(true);
+    } else {
+        m_RewardButton->SetActive(false);
+        m_ProgressBackground->SetActive(true);
+        m_ProgressLabel->SetActive(true);
+        m_ProgressLabel->SetText(ProgressText(mission));
+    }
+    ShowReward(reward);
 }
 
 void MissionPopupViewListBoxObject::DisplayNewMissionListBox(int indexNumber, int grade, std::string_view name,
                                                              std::string_view explanation) {
-    Describe(indexNumber, grade, name, explanation);
     m_ProgressBackground->SetActive(true);
     m_NewMark->SetActive(true);
+    m_ProgressLabel->SetActive(false);
+    m_RewardButton->SetActive(false);
+    Describe(name, explanation);
+    ShowReward(Managers::GameMissionData()->GetMissionInfoData(indexNumber, grade));
 }
 
-void MissionPopupViewListBoxObject::Describe(int indexNumber, int grade, std::string_view name,
-                                             std::string_view explanation) {
-    InitLoadMissionPopupViewListBoxObject();
+void MissionPopupViewListBoxObject::Describe(std::string_view name, std::string_view explanation) {
     m_TitleLabel->SetText(name);
     m_ExplainLabel->SetText(explanation);
+}
 
-    const MissionInfoData info = Managers::GameMissionData()->GetMissionInfoData(indexNumber, grade);
-    const bool gold = info.CompensationType == kGold;
-    if (!gold && info.CompensationType != kCrystals) return;
+void MissionPopupViewListBoxObject::ShowReward(const MissionInfoData& reward) {
+    const bool gold = reward.CompensationType == kGold;
+    if (!gold && reward.CompensationType != kCrystals) return;
     m_RewardSprite->SetSprite(gold ? "pop_img_gold2" : "pop_img_crystal1");
     m_RewardSprite->UseNaturalSize();
     m_RewardSprite->SetScale(Vec2(kRewardScale));
-    m_RewardLabel->SetText(Text(gold ? kTextGoldReward : kTextCrystalReward, GroupedOrZero(info.CompensationNumber)));
+    m_RewardLabel->SetText(Text(gold ? kTextGoldReward : kTextCrystalReward, GroupedOrZero(reward.CompensationNumber)));
 }
 
 void MissionPopupViewListBoxObject::OnClickMissionRewardButton() {

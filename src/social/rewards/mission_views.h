@@ -9,6 +9,7 @@ namespace corvallen {
 class Label;
 class Sprite;
 struct GameMissionData;
+struct MissionInfoData;
 
 /// The row of one of the player's three missions: its progress, or a button for its reward.
 class MissionPopupViewListBoxObject : public Component {
@@ -27,12 +28,15 @@ public:
     void InitLoadMissionPopupViewListBoxObject();
     void LoadMissionPopupViewListBoxObject(int missionGradeType);
     void SetMissionPopupViewListBoxObject();
-    void DisplayMissionListBox(const GameMissionData& mission, std::string_view name, std::string_view explanation);
+    void DisplayMissionListBox(const GameMissionData& mission, std::string_view name, std::string_view explanation,
+                               const MissionInfoData& reward);
     void DisplayNewMissionListBox(int indexNumber, int grade, std::string_view name, std::string_view explanation);
     void OnClickMissionRewardButton();
 
 private:
-    void Describe(int indexNumber, int grade, std::string_view name, std::string_view explanation);
+    void Describe(std::string_view name, std::string_view explanation);
+    /// Gold or crystals; any other reward leaves the picture and the label as they were.
+    void ShowReward(const MissionInfoData& reward);
 
     int _missionGradeType = 0;
 };
@@ -43,6 +47,8 @@ public:
     Label* m_RewardTextLabel = nullptr;
     Label* m_ValueLabel = nullptr;
     Sprite* m_RewardSprite = nullptr;
+    /// Nothing reports to it.
+    Slot<MissionRewardPopupView&> MissionRewardPopupViewDelegate;
 
     void InitLoadMissionRewardPopupView() { SetActive(false); }
     /// Type 1 is gold, 2 crystals.

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/json/json.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_network.h"
@@ -25,8 +26,9 @@ constexpr float kArrowDown = 0;
 }  // namespace
 
 void BannerView::OnCreate() {
-    _screenSizeHeight = kScreenSize.y;
-    _screenSizeWidth = kScreenSize.x;
+    const Vec2 view = m_CurCam ? m_CurCam->ScreenSize() : kScreenSize;
+    _screenSizeHeight = view.y;
+    _screenSizeWidth = view.x;
     GetNode().SetLocalPosition({0, _screenSizeHeight / 2 + kParkedAboveTop, GetNode().LocalPosition().z});
 }
 

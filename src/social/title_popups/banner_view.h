@@ -7,6 +7,7 @@
 
 namespace corvallen {
 
+class Camera;
 class Picture;
 class PictureView;
 
@@ -20,6 +21,8 @@ public:
     /// The picture as it was fetched.
     std::shared_ptr<Picture> _mTex;
     Node* _bannerControlButtonArrow = nullptr;
+    /// The camera whose view the banner hangs in; without one, the UI's screen.
+    const Camera* m_CurCam = nullptr;
     /// `PopupState::kBusy`, `kIdle`, or `kMessage` with a reward's text.
     Slot<BannerView&, const std::string&, int> BannerViewDelegate;
 

@@ -24,14 +24,15 @@ void EventPopupView::PopupView_Initialize() {
     SetActive(false);
 }
 
-Routine EventPopupView::PopupView_Show(int popupType, int index, std::string imageUrl, std::string link) {
+Routine EventPopupView::PopupView_Show(int intPopupType_Input, int intIndex_Input, std::string strImageURL_Input,
+                                       std::string strLink_Input) {
     co_await Seconds{kSecondsBeforeOpening};
     SetActive(true);
     _checkImage_Sprite->SetActive(false);
-    m_intPopupType = popupType;
-    m_intIndex = index;
-    m_strImageURL = std::move(imageUrl);
-    m_strLink = std::move(link);
+    m_intPopupType = intPopupType_Input;
+    m_intIndex = intIndex_Input;
+    m_strImageURL = std::move(strImageURL_Input);
+    m_strLink = std::move(strLink_Input);
     m_boolTodayHide_Check = false;
     if (!m_strImageURL.empty()) StartRoutine(DownloadURLImage(m_strImageURL));
 }
@@ -42,7 +43,7 @@ Routine EventPopupView::DownloadURLImage(std::string urlString) {
 
 void EventPopupView::PopupView_Remove() {
     _noticeTexture->m_Picture = nullptr;
-    PopupView_Initialize();
+    SetActive(false);
 }
 
 void EventPopupView::OnClick_ViewCheck() {
@@ -93,19 +94,20 @@ void NoticePopupView::InitLoadNoticePopupView() {
     SetActive(false);
 }
 
-void NoticePopupView::LoadNoticePopupViewView(int noticeIndex, std::string imageUrl, bool moreButtonEnable,
-                                              int moreButtonPosition, std::string link) {
+void NoticePopupView::LoadNoticePopupViewView(int noticeIndex, std::string noticeImageURL, bool noticeMoreButtonEnable,
+                                              int noticeMoreButtonPosition, std::string noticeLink) {
     SetActive(true);
-    SetNoticePopupView(noticeIndex, std::move(imageUrl), moreButtonEnable, moreButtonPosition, std::move(link));
+    SetNoticePopupView(noticeIndex, std::move(noticeImageURL), noticeMoreButtonEnable, noticeMoreButtonPosition,
+                       std::move(noticeLink));
 }
 
-void NoticePopupView::SetNoticePopupView(int noticeIndex, std::string imageUrl, bool moreButtonEnable,
-                                         int moreButtonPosition, std::string link) {
+void NoticePopupView::SetNoticePopupView(int noticeIndex, std::string noticeImageURL, bool noticeMoreButtonEnable,
+                                         int noticeMoreButtonPosition, std::string noticeLink) {
     m_NoticeIndex = noticeIndex;
-    m_NoticeImageURL = std::move(imageUrl);
-    m_NoticeMoreButtonPosition = moreButtonPosition;
-    m_NoticeLink = std::move(link);
-    m_LinkButton->SetActive(moreButtonEnable);
+    m_NoticeImageURL = std::move(noticeImageURL);
+    m_NoticeMoreButtonPosition = noticeMoreButtonPosition;
+    m_NoticeLink = std::move(noticeLink);
+    m_LinkButton->SetActive(noticeMoreButtonEnable);
     StartRoutine(DownloadURLImage(m_NoticeImageURL));
 }
 

@@ -32,7 +32,8 @@ public:
 
     void PopupView_Initialize();
     /// Opens after a moment, so that one picture is seen to follow another. Start it on a node that stays shown.
-    Routine PopupView_Show(int popupType, int index, std::string imageUrl, std::string link);
+    Routine PopupView_Show(int intPopupType_Input, int intIndex_Input, std::string strImageURL_Input,
+                           std::string strLink_Input);
     void PopupView_Remove();
     int Index() const { return m_intIndex; }
     Routine DownloadURLImage(std::string urlString);
@@ -65,11 +66,11 @@ public:
     Slot<NoticePopupView&, int> NoticePopupViewDelegate;
 
     void InitLoadNoticePopupView();
-    /// The link button stays where the layout put it, whatever `moreButtonPosition` says.
-    void LoadNoticePopupViewView(int noticeIndex, std::string imageUrl, bool moreButtonEnable, int moreButtonPosition,
-                                 std::string link);
-    void SetNoticePopupView(int noticeIndex, std::string imageUrl, bool moreButtonEnable, int moreButtonPosition,
-                            std::string link);
+    /// The link button stays where the layout put it, whatever `noticeMoreButtonPosition` says.
+    void LoadNoticePopupViewView(int noticeIndex, std::string noticeImageURL, bool noticeMoreButtonEnable,
+                                 int noticeMoreButtonPosition, std::string noticeLink);
+    void SetNoticePopupView(int noticeIndex, std::string noticeImageURL, bool noticeMoreButtonEnable,
+                            int noticeMoreButtonPosition, std::string noticeLink);
 
     void OnClickNoticePopupViewCheckButton();
     void OnClickNoticePopupViewOkButton();

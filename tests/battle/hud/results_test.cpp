@@ -68,6 +68,22 @@ TEST_F(ResultsTest, EachOkSavesAndTellsOfAFailure) {
     Play("await Ranking 1");
 }
 
+TEST_F(ResultsTest, TheBackKeyIsOkAgainWhileTheSaveOfOkWaits) {
+    StageData empty = Balance().GetStageData(kPlainStage);
+    empty.WaveIndexList.clear();
+    Balance().SetStageData(empty);
+    EnterStage(kPlainStage);
+    Play("await Result 8");
+
+    // No indicator covers the result screen, so nothing holds the key back.
+    const int sequence = Player().UpdateSequence.Get();
+    CutLine();
+    Play("tap Result/Frame/Ok\nkey back");
+    EXPECT_EQ(Player().UpdateSequence.Get(), sequence + 2);
+    m_Network = {};
+    Play("await Ranking 1");
+}
+
 TEST_F(ResultsTest, RetreatStaysPausedUntilItsSaveSucceeds) {
     PlayStage();
     Player().SetGameCoin(77);

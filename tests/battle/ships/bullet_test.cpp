@@ -116,6 +116,10 @@ TEST_F(Bullet, ARocketWaitsFliesAndBurstsOnce) {
     EXPECT_FALSE(rocket.m_MissileAnimation->IsShown());
     run(32);
     EXPECT_FALSE(rocket.m_Collider->IsShown() || rocket.isPlaying);
+
+    // The rocket keeps the picture's own bearing, even on a way down.
+    rocket.ShootBullet(0, {0, 2, 0}, {0, -10, 0});
+    EXPECT_EQ(rocket.m_MissileAnimation->GetNode().Angle(), 0);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct BulletKind {
 /// A shot or a mine of the battle's pool. It is gone after its first hit, at an obstacle or when its life runs out.
 class GameBulletObject : public Reusable {
 public:
+    using BulletGoneDelegate = Listener<GameBulletObject&>;
+
     const GamePlayBulletType m_Type;
     /// From the template.
     Sprite* m_BulletSprite = nullptr;

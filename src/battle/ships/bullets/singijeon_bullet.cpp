@@ -15,10 +15,9 @@ constexpr float kShakeDecay = 0.004f;
 }  // namespace
 
 void SingijeonBullet::OnCreate() {
+    m_MissileAnimation->SetActive(false);
     m_ExplosionAnimation->Completed.Set(*this, &SingijeonBullet::ExplosionAnimationEvent);
-    // It may have been armed before its first showing.
-    m_MissileAnimation->SetActive(isPlaying);
-    ShowBlast(false);
+    m_Collider->SetEnabled(false);
 }
 
 void SingijeonBullet::ShootBullet(float delay, Vec3 start, Vec3 end) {
@@ -29,7 +28,6 @@ void SingijeonBullet::ShootBullet(float delay, Vec3 start, Vec3 end) {
     m_EndPosition = end;
     isPlaying = true;
     SetPosition(start);
-    m_MissileAnimation->GetNode().SetUp(end - start);
     m_MissileAnimation->SetActive(true);
     ShowBlast(false);
 }
