@@ -42,7 +42,6 @@ void SetAgainst(const Fleet& fleet, const Fleet& foes) {
     fleet.ForEach([&](FleetShip& ship) { foes.ForEach([&](FleetShip& foe) { ship.AddTarget(foe.GetNode()); }); });
 }
 
-/// One buff object, shared by every ship it is given to.
 GameShipBuffPtr HealthBuff(float factor) {
     return MakeBuff(GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, factor, factor);
 }
@@ -92,24 +91,24 @@ void GameManager::MatchFleets() {
     SetAgainst(rival, own);
     for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
 
+    // The player's flagship, the player's escorts, then the opponent's in the same order. Both flagships share one
+    // buff and all escorts another: a lasting buff never runs down, so one object serves every ship it is listed in.
     const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio);
-    for (PlayerShip* flagship : {&own.flagship, &rival.flagship}) {
-        flagship->AddBuff(flagshipHealth);
-        flagship->Revive();
-    }
     const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio);
     for (const Fleet& fleet : {own, rival}) {
+        fleet.flagship.AddBuff(flagshipHealth);
+        fleet.flagship.Revive();
         for (PlayerSubShip* escort : fleet.escorts) {
             escort->AddBuff(escortHealth);
             escort->Revive();
         }
     }
-    const GameShipBuffPtr handicapAttack =
+    const GameShipBuffPtr rivalAttack =
         LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio);
-    const GameShipBuffPtr handicapHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio);
+    const GameShipBuffPtr rivalHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio);
     rival.ForEach([&](auto& ship) {
-        ship.AddBuff(handicapAttack);
-        ship.AddBuff(handicapHealth);
+        ship.AddBuff(rivalAttack);
+        ship.AddBuff(rivalHealth);
         ship.Revive();
     });
 }
@@ -191,7 +190,8 @@ void GameManager::PayPVPRewards() {
     };
     DataStreamManager* stream = Managers::DataStream();
     const int opponent = Opponent().UserIndex;
-    stream->RetryPVP([=] { stream->PVP_Request_SaveBattleResult(opponent, won); }, {*this, showResult});
+    stream->RetryPVP([=] { stream->PVP_Request_SaveBattleResult(opponent, won); }, {*this, showResult},
+                     DataStreamManager::Resend::AtOnce);
 }
 
 }  // namespace corvallen

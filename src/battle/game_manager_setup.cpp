@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kShoutPush = 20;
 
-/// The character's buffs for the whole battle.
-GameShipBuffPtr CharacterBuff(GameShipBuffType type, float factor) {
+/// The buffs of the character and the start items, for the whole battle.
+GameShipBuffPtr StartBuff(GameShipBuffType type, float factor) {
     return MakeBuff(type, GameShipBuffRemainType::INFINITE, 1, factor, 1, 1, 1);
 }
 /// In shots of the flagship's gun.
@@ -150,14 +150,14 @@ void GameManager::EquipFlagship() {
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (CharacterNum == kGunnerCharacter) {
-        m_Player->AddBuff(CharacterBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
-        m_Player->AddBuff(CharacterBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
     }
     if (HaveHealthUpItem) {
-        m_Player->AddBuff(LastingBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
+        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
         m_Player->m_CurHealth = m_Player->MaxHealth();
     }
-    if (HavePowerUpItem) m_Player->AddBuff(LastingBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
+    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
 }
 
 /// The decoration set must be shown by now: its islands are what the way finder plans round.

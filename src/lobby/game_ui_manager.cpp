@@ -26,7 +26,6 @@
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
-#include "online/requests/waited_save.h"
 #include "social/pvp/pvp_ui.h"
 #include "social/rewards/coupon_alerts.h"
 
@@ -71,8 +70,9 @@ void GameUIManager::OnCreate() {
     TapjoyManager::InitPlacementEvent({}, {*this, &GameUIManager::TapJoyFailed}, {}, {}, {});
 }
 
-// A failed request is tried again a few times, after a pause, and then alerted: sent again at once and for ever,
-// it would keep a server that is down busy for as long as the lobby stays open.
+// A failed request is tried again a few times, after a pause, and then alerted. Sent again at once and for ever, a
+// refusal that lasts (a server that is down, a checksum or sequence error) would have the lobby send a request each
+// frame for as long as it stays open, and never say why the duel lists are missing.
 void GameUIManager::PVPRecommendListDelegate(int resultCode, const std::string&) {
     if (resultCode != NETWORK_RESULTCODE_OK) return AlertOnFailure(resultCode);
     DataStreamManager* stream = Managers::DataStream();
@@ -268,9 +268,7 @@ void GameUIManager::PurchaseForCrystals(int price, const std::function<void()>& 
     if (!Managers::UserData()->SetSpendJewel(price)) return LoadUIRootAlertView(VX730_POPUP_RECHARGE_JEWEL);
     PlayFX(FX_SOUND::FX_Button_Purchase);
     grant();
-    // The answer is heard, unlike a save that is sent and forgotten: a refused save would otherwise pass for a
-    // purchase that stands.
-    if (Managers::DataStream()) SaveWhileWaiting(*this, {.alerts = m_UIRootAlertView});
+    if (Managers::DataStream()) Managers::DataStream()->SaveQuietly();
     LoadGameGoldAndGameJewelInfo();
     LoadUIRootAlertView(VX730_POPUP_PURCHASE_OK);
 }

@@ -6,6 +6,11 @@
 namespace corvallen {
 
 enum class DistanceManagerState { Idle, GamePlay };
+/// Each value names the routine that runs it.
+inline constexpr std::array kDistanceManagerStateNames{"Idle", "GamePlay"};
+constexpr std::string_view StateName(DistanceManagerState state) {
+    return NameIn<DistanceManagerState::GamePlay>(kDistanceManagerStateNames, state);
+}
 
 /// Counts how far the submarine has come, and reports each time the whole distance has grown: at most once a frame, so
 /// a listener may see numbers skipped. Counting begins two frames after a start.
@@ -13,14 +18,16 @@ class QXDistanceManager : public StateRoutines<DistanceManagerState> {
 public:
     using DistanceManagerDelegate = Slot<QXDistanceManager&, int, DistanceManagerState>;
 
+    QXDistanceManager() : StateRoutines(_distanceManagerState) {}
+
     /// The weight that a run starts with.
     float speedWeight = 1;
-    // The state, `_distanceManagerState`, is the field of the state routines.
 
     Scrambled<float> SpeedWeight;
     Scrambled<float> GameSpeed;
     Scrambled<int> CurrentDistance;
     Scrambled<float> CurrentDistanceFull;
+    DistanceManagerState _distanceManagerState = DistanceManagerState::Idle;
     DistanceManagerDelegate DistanceManagerEvnet;
 
     /// These two clear the distance, and wait for a start. A second initialisation replaces the running state

@@ -146,6 +146,10 @@ TEST_F(PvpBattle, AResultThatGetsLostThreeTimesStillSavesTheReward) {
     AwaitPlay();
     Sink(Opponent());
 
+    // Each failed answer sends the result again at once.
+    m_Driver->WaitUntil([&] { return m_Network.TimesSent(Constant::NETWORK_SENDMODE_PVPSaveResult) > 0; });
+    m_Driver->Wait(0.2f);
+    EXPECT_EQ(m_Network.TimesSent(Constant::NETWORK_SENDMODE_PVPSaveResult), 3);
     Play("await AlertBox\n tap Ok\n await PvpResult");
     EXPECT_EQ(m_Network.TimesSent(Constant::NETWORK_SENDMODE_PVPSaveResult), 3);
     EXPECT_EQ(SavedGold(), gold + kReward);

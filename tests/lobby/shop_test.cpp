@@ -2,6 +2,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
 #include "lobby/select/stage_buttons.h"
@@ -125,6 +126,27 @@ TEST_F(ItemShopTest, AFailedStartReturnsTheTorpedoAndASecondChargesNothingTwice)
     EXPECT_EQ(Saved("GameCoin"), 300);
     EXPECT_EQ(Saved("TorpedoCount"), 4);
     EXPECT_EQ(Player().GetGameItemCount(VX730_ITEM_SHOUT), 1);
+}
+
+// A full disk is no matter of the connection, and the network's alert says so instead.
+TEST_F(ItemShopTest, AFailedStartNamesAFullDiskOfTheServer) {
+    struct Case {
+        HttpProgress answer;
+        std::string_view says;
+    };
+    for (const auto& [answer, says] : {
+             Case{{.done = true, .error = "HTTP 507", .status = 507}, "The disk is full."},
+             Case{{.done = true, .error = "HTTP 500", .status = 500}, "The server cannot be reached."},
+             Case{{.done = true, .error = "no connection"}, "The server cannot be reached."},
+         }) {
+        SCOPED_TRACE(answer.error);
+        Restart();
+        OpenShop(500, 0);
+        m_Network.answers[NETWORK_SENDMODE_SaveUserData] = answer;
+        Play("tap ItemShop/Bar/Start\nawait AlertBox 1");
+        EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
+        EXPECT_THAT(Lobby().m_UIRootAlertView->_uiRootAlertViewMessageLabel->PlainText(), testing::StartsWith(says));
+    }
 }
 
 TEST_F(ItemShopTest, AStartWithoutATorpedoOrOutOfSequenceDoesNotSail) {

@@ -5,6 +5,11 @@
 
 namespace corvallen {
 
+void ReadyGoAlertObject::OnCreate() {
+    _thisGameObject = &GetNode();
+    _thisTransform = &GetNode();
+}
+
 void ReadyGoAlertObject::StartReadyGoAction() {
     SetActive(true);
     GetNode().Get<ClipPlayer>()->Play(kClip);

@@ -18,9 +18,19 @@ public:
     void StartReadyGoAction();
     void AnimationDone();
 
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
+
     /// Its one listener.
     Slot<> _readyGoAlertObjectDelegate;
     Slot<>& ReadyGoAlertObjectEvent = _readyGoAlertObjectDelegate;
+
+    void OnCreate() override;
+
+private:
+    Node* _thisGameObject = nullptr;
+    /// The same node: a node is its own transform.
+    Node* _thisTransform = nullptr;
 };
 
 /// A pooled "fever time" alert.

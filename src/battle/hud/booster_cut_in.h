@@ -18,6 +18,14 @@ public:
     /// Type 0 is the booster, 1 the last attack and 2 the continue; any other keeps the words as they are.
     void Play(int index, int type);
 
+    /// The clips call these at their keys; the balloon and the stars show and hide by the clips alone.
+    void AnimBooster_TextBalloon_Show() {}
+    void AnimBooster_TextBalloon_Hide() {}
+    void AnimLastAttack_TextBalloon_Show() {}
+    void AnimLastAttack_TextBalloon_Hide() {}
+    void AnimBooster_BgStar_Show() {}
+    void AnimBooster_BgStar_Hide() {}
+
     ClipPlayer* spCutInBgStar = nullptr;
     Sprite* spImage = nullptr;
     ClipPlayer* m_CutInTextBackground = nullptr;

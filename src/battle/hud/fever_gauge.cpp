@@ -16,6 +16,8 @@ void FeverGauge::OnCreate() {
 }
 
 void FeverGauge::UpdateUI(float gauge, float maxGauge) {
+    // A maximum of 0 would give no number at all (0 / 0) and a broken fill; the fever can then be set off at once, so
+    // the gauge shows full.
     const float ratio = Ratio(gauge, maxGauge, 1);
     const bool full = ratio >= 1;
     curdisplayval = Lerp(curdisplayval, ratio, kEasing);

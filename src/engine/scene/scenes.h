@@ -94,6 +94,8 @@ protected:
     static void CacheInstance(T& self) {
         if (!instance) instance = &self;
     }
+    /// For a destroy hook that forgets the one, whichever is destroyed.
+    static void ClearInstance() { instance = Handle<T>{}; }
 
 private:
     static inline Handle<T> instance;

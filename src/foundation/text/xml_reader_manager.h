@@ -22,6 +22,8 @@ public:
         CacheInstance(*this);
         Init();
     }
+    /// Any of them forgets the registered one.
+    void OnDestroy() override { ClearInstance(); }
 };
 
 }  // namespace corvallen

@@ -11,7 +11,8 @@ void FxDestory::OnFirstFrame() {
 }
 
 void RotateByFrame::Process() {
-    if (RotateFrame == 0 || ++CurFrame % RotateFrame != 0) return;
+    ++CurFrame;
+    if (RotateFrame == 0 || CurFrame % RotateFrame != 0) return;
     CurFrame = 0;
     GetNode().SetLocalAngle(GetNode().LocalAngle() + RotationAngle);
 }

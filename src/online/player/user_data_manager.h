@@ -159,7 +159,8 @@ public:
     void UpdateAchievementData(int _type, int _value);
     void CheckAchievementData(int _index, int _type, int _value);
 
-    // Currencies. Sums saturate. A spend that is negative or more than the balance is refused.
+    // Currencies. Sums saturate, where an int would wrap to a debt. A spend that is negative (a price from the server
+    // that would pay the player) or more than the balance is refused.
 
     /// What the item shop shows while the player picks. Every change of a balance resets its copy.
     Scrambled<int> ShopDisplayGameCoin, ShopDisplayGameJewel;

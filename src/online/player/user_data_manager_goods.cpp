@@ -60,11 +60,11 @@ void UserDataManager::ResetGameItemEquip() {
 }
 
 void UserDataManager::BeforeGameStart() {
-    ItemShout = GetGameItemCount(Constant::VX730_ITEM_SHOUT) > 0;
-    ItemSingijeon = GetGameItemCount(Constant::VX730_ITEM_SINGIJEON) > 0;
-    ItemRevive = GetGameItemCount(Constant::VX730_ITEM_REVIVE) > 0;
-    HaveItemPowerUp = GetGameItemCount(Constant::VX730_ITEM_POWERUP) > 0;
-    HaveItemHealthUp = GetGameItemCount(Constant::VX730_ITEM_HEALTHUP) > 0;
+    ItemShout = GetCountGameItem(Constant::VX730_ITEM_SHOUT) > 0;
+    ItemSingijeon = GetCountGameItem(Constant::VX730_ITEM_SINGIJEON) > 0;
+    ItemRevive = GetCountGameItem(Constant::VX730_ITEM_REVIVE) > 0;
+    HaveItemPowerUp = GetCountGameItem(Constant::VX730_ITEM_POWERUP) > 0;
+    HaveItemHealthUp = GetCountGameItem(Constant::VX730_ITEM_HEALTHUP) > 0;
 }
 
 void UserDataManager::SetGameCoin(int gold) {
@@ -75,6 +75,7 @@ void UserDataManager::SetGainGold(int amount) {
     SetGameCoin(SaturatingAdd(m_GameCoin, amount));
 }
 
+// The prices come from the server's balance and store rows: a negative one would turn a purchase into a gift.
 bool UserDataManager::SetSpendGold(int amount) {
     if (amount < 0 || amount > m_GameCoin) return false;
     SetGameCoin(m_GameCoin - amount);

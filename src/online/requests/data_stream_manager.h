@@ -157,11 +157,12 @@ public:
     Slot<int, Text> _delegate_DataStreamManager_PVP;
     Slot<int, Text>& Event_Delegate_DataStreamManager_PVP = _delegate_DataStreamManager_PVP;
 
-    /// Makes up to three tries a second apart; none after a sequence error, or once the owner of `done` is gone.
-    /// `done` hears only how the last one ended.
+    enum class Resend { AfterASecond, AtOnce };
+    /// Makes up to three tries, a second apart or each at once on the failed answer; none after a sequence error, or
+    /// once the owner of `done` is gone. `done` hears only how the last one ended.
     ///
     ///     stream->RetryPVP([=] { stream->PVP_Request_Recommend(name, stage); }, {*this, &Lobby::OnOpponents});
-    void RetryPVP(std::function<void()> request, Listener<int, Text> done);
+    void RetryPVP(std::function<void()> request, Listener<int, Text> done, Resend resend = Resend::AfterASecond);
 
     void PVP_Request_Recommend(std::string_view userNickname, int maxStage) {
         StartRoutine(PVP_Request(userNickname, maxStage));
@@ -239,7 +240,7 @@ private:
     Routine UndoFailedOpen(Answer& outcome);
     /// Without a reader the answer needs no data.
     Routine SendPVP(std::string_view mode, std::string body, PVPReader read = {});
-    void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft);
+    void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft, Resend resend);
     Routine SendReceipt(std::string body, Purchase purchase);
     std::string HeadText();
     void TraceRequest(const Request& request, std::string_view head);

@@ -76,18 +76,20 @@ Routine DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPR
                     });
 }
 
-void DataStreamManager::RetryPVP(std::function<void()> request, Listener<int, Text> done) {
-    TryPVP(std::move(request), std::move(done), kTries);
+void DataStreamManager::RetryPVP(std::function<void()> request, Listener<int, Text> done, Resend resend) {
+    TryPVP(std::move(request), std::move(done), kTries, resend);
 }
 
-void DataStreamManager::TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft) {
+void DataStreamManager::TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft, Resend resend) {
     Event_Delegate_DataStreamManager_PVP.Set(*this, [=, this](int code, Text text) {
         const bool settled = code == NETWORK_RESULTCODE_OK || code == NETWORK_RESULTCODE_Error_UserSequence;
         if (settled || triesLeft == 1) return done(code, text);
-        StartRoutine(AfterPause([=, this] {
+        const auto again = [=, this] {
             // The request may refer to its listener's owner.
-            if (done) TryPVP(request, done, triesLeft - 1);
-        }));
+            if (done) TryPVP(request, done, triesLeft - 1, resend);
+        };
+        if (resend == Resend::AtOnce) return again();
+        StartRoutine(AfterPause(again));
     });
     request();
     Event_Delegate_DataStreamManager_PVP.Clear();

@@ -42,13 +42,18 @@ struct CellMotion {
 };
 
 enum class CellState { Idle, Move, Gone };
+/// Each value names the routine that runs it.
+inline constexpr std::array kCellStateNames{"Idle", "Move", "Gone"};
+constexpr std::string_view StateName(CellState state) {
+    return NameIn<CellState::Gone>(kCellStateNames, state);
+}
 
 /// One small sprite of an effect, hidden while it is free. Its owner resets and starts it in one frame; it first moves
 /// two frames later, and hides itself when it has played out. Its node carries the sprite and, for a kind that plays a
 /// clip, the animator. A kind reads only the fields that its motion needs.
 class EffectCell : public StateRoutines<CellState> {
 public:
-    /// A kind with two states never reaches Gone. The state, `_fsmState`, is the field of the state routines.
+    /// A kind with two states never reaches Gone.
     using FSMState = CellState;
     /// The colours of which a reset draws one; with none the sprite keeps its colour.
     using Shades = std::span<const Color>;
@@ -76,7 +81,7 @@ public:
     void OnHide() override;
 
 protected:
-    explicit EffectCell(const CellMotion& motion) : m_Motion(motion) {}
+    explicit EffectCell(const CellMotion& motion) : StateRoutines(_fsmState), m_Motion(motion) {}
 
     virtual Shades Tints() const { return {}; }
     virtual bool Spins() const { return true; }
@@ -99,6 +104,7 @@ private:
     Node* _thisTransform = nullptr;
     Sprite* _thisSprite = nullptr;
     SpriteAnimator* _thisAnimatedSprite = nullptr;
+    FSMState _fsmState = FSMState::Idle;
     /// The launch point, to which an inward cell is drawn.
     Vec3 _moveEndPosition{0};
     /// The create offset of the last reset.

@@ -26,11 +26,18 @@ enum class EnemyObjectType {
     Enemy8 = 8,
 };
 enum class EnemyState { Idle, Pause, SubIdle, Explosion, Dead, Gone };
+/// Each value names the routine that runs it.
+inline constexpr std::array kEnemyStateNames{"Idle", "Pause", "SubIdle", "Explosion", "Dead", "Gone"};
+constexpr std::string_view StateName(EnemyState state) {
+    return NameIn<EnemyState::Gone>(kEnemyStateNames, state);
+}
 
 /// An enemy of the submarine run. A reset with a weight level starts its life. When it is killed it shows its effect,
 /// reports its kill code to its pattern set and hides. One without a type never acts. What hurts it is up to the kind.
 class EnemyObject : public StateRoutines<EnemyState, PatternObject> {
 public:
+    EnemyObject() : StateRoutines(_enemyState) {}
+
     /// It names the clips, as in "Ani_Enemy3_idle", and gives the kill code.
     EnemyObjectType _enemyObjectType = EnemyObjectType::Enemy_None;
     /// May be empty.
@@ -83,7 +90,7 @@ protected:
 private:
     void Die();
 
-    // The state, `_enemyState`, is the field of the state routines.
+    EnemyState _enemyState = EnemyState::Idle;
     HealthGauge* _healthGaugeComponent = nullptr;
     float _enemyHealth = 0;
     /// Nothing in the run reads it.

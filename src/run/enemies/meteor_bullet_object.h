@@ -10,6 +10,11 @@ namespace corvallen {
 class SpriteAnimator;
 
 enum class EnemyBulletState { Warning, Idle, Ready, Clash, Dead, Gone };
+/// Each value names the routine that runs it.
+inline constexpr std::array kEnemyBulletStateNames{"Warning", "Idle", "Ready", "Clash", "Dead", "Gone"};
+constexpr std::string_view StateName(EnemyBulletState state) {
+    return NameIn<EnemyBulletState::Gone>(kEnemyBulletStateNames, state);
+}
 
 /// A pooled meteor that crosses the screen from the right, after a second's warning if asked. Shots are wasted on it;
 /// the booster destroys it, and it bursts on the submarine.
@@ -25,8 +30,7 @@ public:
     float _collisionScope = kCollisionScope;
     float _bulletBaseMoveSpeed = 2;
 
-    // The state, `_enemyBulletState`, is the field of the state routines.
-    MeteorBulletObject() { SetState(EnemyBulletState::Idle); }
+    MeteorBulletObject() : StateRoutines(_enemyBulletState) {}
     MeteorBulletObjectDelegate MeteorBulletObjectEvent;
 
     /// The clip-animated sprite on its node.
@@ -53,6 +57,7 @@ private:
 
     MeteorFlight m_Flight;
     float _bulletCurrentMoveSpeed = 0;
+    EnemyBulletState _enemyBulletState = EnemyBulletState::Idle;
     SpriteAnimator* _thisAnimatedSprite = nullptr;
 };
 

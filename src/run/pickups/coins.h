@@ -11,13 +11,20 @@ class CommonEffectObjectTwinkle;
 
 enum class CoinObjectType { Coin_None, BigGold, Gold };
 enum class CoinState { Idle, Ready, Clash, Gone };
+/// Each value names the routine that runs it; nothing enters Ready.
+inline constexpr std::array kCoinStateNames{"Idle", "Ready", "Clash", "Gone"};
+constexpr std::string_view StateName(CoinState state) {
+    return NameIn<CoinState::Gone>(kCoinStateNames, state);
+}
 
 /// A coin that waits in its pattern set. The magnet's field swaps it for a magnet coin, which flies to the submarine.
 /// Nobody is told when it goes. This base never comes to life, and neither does a coin without a type.
 class CoinBasePatternObject : public StateRoutines<CoinState, PatternObject> {
 public:
+    CoinBasePatternObject() : StateRoutines(_coinState) {}
+
     CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
-    // The state, `_coinState`, is the field of the state routines.
+    CoinState _coinState = CoinState::Idle;
 
     /// The level of the last reset; nothing reads it.
     float _currentGameLevel = 0;
@@ -61,8 +68,10 @@ private:
 /// A pooled coin on its flight to the magnet. It returns to the pool on arrival, without a report, and does not pause.
 class CoinMagnetBaseObject : public StateRoutines<CoinState, QXPoolSpriteObject> {
 public:
+    CoinMagnetBaseObject() : StateRoutines(_coinState) {}
+
     CoinObjectType _coinObjectType = CoinObjectType::Coin_None;
-    // The state, `_coinState`, is the field of the state routines.
+    CoinState _coinState = CoinState::Idle;
 
     virtual void AnimationPlay() {}
     virtual void AnimationStop() {}

@@ -22,13 +22,20 @@ enum class DropItemType {
 };
 
 enum class DropItemState { Idle, Ready, Move, Magnet, Clash, Dead, Gone };
+/// Each value names the routine that runs it; nothing enters Ready.
+inline constexpr std::array kDropItemStateNames{"Idle", "Ready", "Move", "Magnet", "Clash", "Dead", "Gone"};
+constexpr std::string_view StateName(DropItemState state) {
+    return NameIn<DropItemState::Gone>(kDropItemStateNames, state);
+}
 
 /// A pooled pickup that drifts through the run, bouncing between two heights, until it is picked up, is pulled in by
 /// the magnet, or leaves. Every way out reports 0 to `SpriteObjectStateDelegate`. One without a type does nothing.
 class DropItemObject : public StateRoutines<DropItemState, QXPoolSpriteObject> {
 public:
+    DropItemObject() : StateRoutines(_dropItemState) {}
+
     DropItemType _dropItemType = DropItemType::DropItem_None;
-    // The state, `_dropItemState`, is the field of the state routines.
+    DropItemState _dropItemState = DropItemState::Idle;
 
     /// The two floats bound the first speed to the right; the two vectors bound the acceleration, whose x pulls left.
     virtual void DropItemStartAction(Vec3 createPosition, float directionMoveInitMinPower,

@@ -42,6 +42,14 @@ enum class CharacterState {
     LastBooster,
     GameOver,
 };
+/// Each value names the routine that runs it.
+inline constexpr std::array kCharacterStateNames{
+    "Idle",       "Ready",  "StartBoosterReady", "StartBooster", "Play",     "Fever", "Booster", "Dead",
+    "ReviveWait", "Revive", "LastBoosterReady",  "LastBooster",  "GameOver",
+};
+constexpr std::string_view StateName(CharacterState state) {
+    return NameIn<CharacterState::GameOver>(kCharacterStateNames, state);
+}
 
 /// What the submarine is armed with. A run's controller fills it in before `Submarine::Initialize`.
 struct SubmarineRecord {
@@ -75,6 +83,8 @@ struct SubmarineRecord {
 /// the finger, fires while in `Play`, and moves on from `Revive` to `Booster`. No loss of health changes its state.
 class Submarine : public StateRoutines<CharacterState>, public SubmarineRecord {
 public:
+    Submarine() : StateRoutines(_characterState) {}
+
     /// What `SubmarineGetCoinEvent` reports first.
     static constexpr int kGold = 1;
     static constexpr int kBigGold = 2;
@@ -285,7 +295,7 @@ private:
 
     static constexpr float kHealthAtConstruction = 100;
 
-    /// The state, `_characterState`, is the field of the state routines.
+    CharacterState _characterState = CharacterState::Idle;
     float _MaxHealth = kMaxHealth;
     float _Health = kHealthAtConstruction;
     Node* _thisGameObject = nullptr;

@@ -11,12 +11,17 @@ namespace corvallen {
 class EnemyObject;
 
 enum class FireBulletState { Idle, Clash, Dead, Gone };
+/// Each value names the routine that runs it.
+inline constexpr std::array kFireBulletStateNames{"Idle", "Clash", "Dead", "Gone"};
+constexpr std::string_view StateName(FireBulletState state) {
+    return NameIn<FireBulletState::Gone>(kFireBulletStateNames, state);
+}
 
 /// A pooled shot of the player's side. It flies along its own x axis until an enemy spends it or it leaves the view,
 /// and returns to the pool two frames later. Until then it still hurts whatever else it touches.
 class RunBullet : public StateRoutines<FireBulletState, QXPoolSpriteObject> {
 public:
-    // The state, `_fireBulletState`, is the field of the state routines.
+    RunBullet() : StateRoutines(_fireBulletState) {}
 
     /// Returns the half extents of the sprite.
     virtual Vec2 ResetFireBulletAction(std::string_view bulletSpriteName, int bulletType, float bulletDamage,
@@ -34,6 +39,7 @@ protected:
     virtual void ShowHit() = 0;
     void MoveForward();
 
+    FireBulletState _fireBulletState = FireBulletState::Idle;
     int _bulletType = 0;
     float _bulletDamage = 0;
 

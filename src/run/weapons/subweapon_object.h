@@ -20,13 +20,22 @@ enum class SubweaponState {
     Revive,
     GameOver,
 };
+/// Each value names the routine that runs it.
+inline constexpr std::array kSubweaponStateNames{
+    "Idle", "PlayAndAttack", "PlayAndNonAttack", "AttackTogether", "AttackTogetherAfterGone", "AttackTogetherDone",
+    "Dead", "ReviveWait",    "Revive",           "GameOver",
+};
+constexpr std::string_view StateName(SubweaponState state) {
+    return NameIn<SubweaponState::GameOver>(kSubweaponStateNames, state);
+}
 
 /// An armed companion that trails a socket of the submarine and fires to the right. Its owner sets the values, and
-/// calls `Initialize` after each activation; from then on a state setter takes effect in the next frame. Its state,
-/// `_characterState`, is the field of the state routines.
+/// calls `Initialize` after each activation; from then on a state setter takes effect in the next frame.
 class SubweaponObject : public StateRoutines<SubweaponState> {
 public:
     using CharacterState = SubweaponState;
+
+    SubweaponObject() : StateRoutines(_characterState) {}
 
     Node* _bulletLuncherSp = nullptr;
     /// May be null. Its effect is found on it when the sub-weapon is created; a template may also hand the effect.
@@ -94,6 +103,7 @@ private:
     void EndRun();
     Routine FireBullet();
 
+    CharacterState _characterState = CharacterState::Idle;
     Node* _thisGameObject = nullptr;
     Node* _thisTransform = nullptr;
     SpriteAnimator* _thisAnimatedSprite = nullptr;

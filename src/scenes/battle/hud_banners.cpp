@@ -19,23 +19,23 @@ constexpr float kItemShipY = 205;
 constexpr float kTacticY = -195;
 constexpr float kReturnY = 235;
 
-/// A captain's band with speed lines and words.
+/// A captain's band with words; a skill's call has speed lines behind them as a third layer.
 template <class Kind>
-Kind& CaptainCutIn(Node& parent, std::string name, std::string_view words) {
+Kind& CaptainCutIn(Node& parent, std::string name, std::string_view words, bool speedLines = false) {
     Node& node = kit::Group(parent, std::move(name), {0, kCaptainY});
     Sprite& band = kit::Picture(node, "Band", {0, 0});
-    Sprite& lines = kit::Picture(node, "Lines", {0, 0}, "cutin_lines");
+    Sprite* lines = speedLines ? &kit::Picture(node, "Lines", {0, 0}, "cutin_lines") : nullptr;
     Sprite& call = kit::Lettering(node, "Words", {105, -25}, words);
     // The band is no wider than the screen: sliding it would show its cut end.
     band.GetNode().Add<TweenScale>(Vec2(1, 0.3f), Vec2(1),
                                    TweenTiming{.duration = 0.25f, .ease = Ease::OutBack, .playOnShow = true});
-    kit::Bob(lines, {14, 0}, 0.12f);
+    if (lines) kit::Bob(*lines, {14, 0}, 0.12f);
     kit::SlideIn(call, {260, 0});
 
     auto& cutIn = node.Add<Kind>();
     cutIn.m_Sprite = &band;
-    cutIn.m_Sprite2 = &lines;
-    cutIn.m_Sprite3 = &call;
+    cutIn.m_Sprite2 = &call;
+    cutIn.m_Sprite3 = lines;
     return cutIn;
 }
 
@@ -169,9 +169,9 @@ void BuildCutIns(Node& root, GUIManager& gui) {
     gui.m_CutInFXAnimation_GO = &CaptainCutIn<CutInFXAnimation_GO>(group, "Go", "text_go");
     gui.m_CutInFXAnimation_PVPGO = &CaptainCutIn<CutInFXAnimation_GO>(group, "PvpGo", "text_vs");
     gui.m_CutInFxAnimation_Continue = &CaptainCutIn<CutInFXAnimation_Continue>(group, "FightOn", "text_continue");
-    gui.m_CutInFxAnimation_Shout = &CaptainCutIn<CutInFXAnimation_Shout>(group, "ShoutCall", "text_shout");
+    gui.m_CutInFxAnimation_Shout = &CaptainCutIn<CutInFXAnimation_Shout>(group, "ShoutCall", "text_shout", true);
     gui.m_CutInFxAnimation_Singijeon =
-        &CaptainCutIn<CutInFXAnimation_Singijeon>(group, "SingijeonCall", "text_singijeon");
+        &CaptainCutIn<CutInFXAnimation_Singijeon>(group, "SingijeonCall", "text_singijeon", true);
 }
 
 void BuildEndBanners(Node& root, GUIManager& gui) {
