@@ -131,7 +131,8 @@ void GameStageEnemyObject::DefendLinePass() {
 }
 
 void GameStageEnemyObject::PlayDeadAnimation() {
-    if (!std::exchange(m_Sinking, true)) StartRoutine(DeadAnimation());
+    m_Sinking = true;
+    StartRoutine(DeadAnimation());
 }
 
 Routine GameStageEnemyObject::DeadAnimation() {
