@@ -36,7 +36,7 @@ public:
     void SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
                           std::string_view character);
     void GetWorldRanking(std::string_view userId);
-    /// False, and the rows stay, when the text is not a JSON object.
+    /// Replaces the rows. False, with no rows left, when the text is not a JSON object.
     bool setWorldRankingData(std::string_view json);
 };
 
