@@ -26,6 +26,9 @@ public:
     /// The ranking last read. The first row is the player's own, and blank when they have no place.
     std::vector<WorldRankData> m_WorldRankingData;
 
+    /// Both take the code of the request.
+    using SaveWorldRankingDelegate = Listener<int>;
+    using GetWorldRankingDelegate = Listener<int>;
     Slot<int> m_SaveWorldRankingDelegate;
     Slot<int> m_GetWorldRankingDelegate;
     Slot<int>& SaveWorldRankingEvent = m_SaveWorldRankingDelegate;
