@@ -35,6 +35,12 @@ LuckyPresent Take(std::vector<LuckyPresent>& presents, int index) {
 
 }  // namespace
 
+void GameBalanceDataManager::OnCreate() {
+    static_cast<BalanceTables&>(*this) = {};
+    _gameSubweaponSlotBalance = {};
+    _gameSubweaponPurchaseBalance = {};
+}
+
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
     static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
 
