@@ -106,7 +106,7 @@ void QVNFileSample::Report(const std::string& line) {
 }
 
 void TXTReader::OnFirstFrame() {
-    Report(Device::Info().language);
+    Report(std::string(LanguageName(Device::Info().language)));
     if (Device::Info().platform == Platform::Android && m_CallStatic) {
         Report(m_CallStatic("com.test.localtiontest.LocationTestScript", "getUserCountry"));
     }
@@ -155,7 +155,7 @@ void TXTReader::Report(const std::string& line) {
 
 void extractTextDAta::UnloadAssetObject() {
     QVNAssetReplacer_AssetBundleToAtlas::UnloadAssetObject();
-    Log::Debug("UNLOAD ASSET: {} ASSET BUNDLE IS NULL?: True", m_AssetName);
+    Log::Debug("UNLOAD ASSET: {} ASSET BUNDLE IS NULL?: {}", m_AssetName, m_AssetBundle ? "False" : "True");
 }
 
 }  // namespace corvallen

@@ -19,6 +19,8 @@ class SubmarineStartBoosterReadyEffectObject;
 /// Strews the scene's path grid with obstacles, at its first frame and on R.
 class PathTest : public KeyTrial {
 public:
+    /// The radius of the sphere that marks each node of `Path`.
+    static constexpr float kPathMarkRadius = 0.2f;
     const GamePathManager::PathNode* Path = nullptr;
 
     PathTest() : KeyTrial(Key::R) {}

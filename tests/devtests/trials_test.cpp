@@ -100,9 +100,9 @@ TEST_F(TrialsTest, TheReaderAsksForTheCountryAndReportsAMissingFile) {
     reader.m_CallStatic = [](std::string_view, std::string_view method) { return std::string(method); };
     RunFrames(2);
     Tap(reader, "Load");
-    EXPECT_THAT(reader.m_Text->Text(), StartsWith("\nen\ngetUserCountry\n"));
+    EXPECT_THAT(reader.m_Text->Text(), StartsWith("\nEnglish\ngetUserCountry\n"));
     EXPECT_THAT(reader.m_Text->Text(), testing::ContainsRegex("loading failed path: .*/CSVTest.csv$"));
-    EXPECT_THAT(m_Log, testing::IsSupersetOf({"en", "getUserCountry"}));
+    EXPECT_THAT(m_Log, testing::IsSupersetOf({"English", "getUserCountry"}));
 }
 
 TEST_F(TrialsTest, TheAdIsShownAndTheServerDiscovered) {

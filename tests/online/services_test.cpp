@@ -57,12 +57,23 @@ TEST_F(AnalyticsTest, ARecordMadeDuringAnUploadWaitsForTheNext) {
     EXPECT_THAT(Queue(), AllOf(HasSubstr("GAME_START"), Not(HasSubstr("LOGIN"))));
 }
 
-TEST_F(AnalyticsTest, ADamagedQueueStartsEmpty) {
-    for (const char* stored : {R"([{"TAG":"LOG)", "[1,2]", R"({"TAG":"LOGIN"})"}) {
+TEST_F(AnalyticsTest, ADamagedStoredQueueLeavesTheQueueAsItWas) {
+    Analytics().SaveLogin();
+    const std::string queued = Queue();
+    for (const char* stored : {R"([{"TAG":"LOG)", "[1,2]", R"({"TAG":"LOGIN"})", R"([{"TAG":"A"},3])"}) {
         Prefs::SetString("VX730LOGDATA", stored);
         Analytics().LoadFromLocal();
-        EXPECT_EQ(Queue(), "[]") << stored;
+        EXPECT_EQ(Queue(), queued) << stored;
     }
+}
+
+TEST_F(AnalyticsTest, AReloadedValueKeepsItsKindAndAFractionBecomesSinglePrecision) {
+    Prefs::SetString("VX730LOGDATA",
+                     R"([{"TAG":"T","TIME":17,"BIG":5000000000,"F":0.30000000000000004,"ON":true,"S":"s",)"
+                     R"("N":null,"O":{"a":1}}])");
+    Analytics().LoadFromLocal();
+    EXPECT_EQ(Queue(), R"([{"TAG":"T","TIME":17,"BIG":5000000000,"F":0.3,"ON":true,"S":"s","N":"null",)"
+                       R"("O":"{\"a\":1}"}])");
 }
 
 using BridgeTest = OnlineTest;

@@ -1,5 +1,7 @@
 #include "battle/stage/charging_enemy.h"
 
+#include <algorithm>
+
 #include "battle/ships/bullets/game_bullet_manager.h"
 #include "battle/ships/flagship/player_ship.h"
 #include "battle/ships/fleet/team.h"
@@ -50,7 +52,7 @@ void ChargingEnemy::PlayCannonSound() const {
 }
 
 float ChargingEnemy::Loudness(float silentFrom) const {
-    return Clamp01(1 - PlaneDistance(Position(), m_PlayerShip->Position()) / silentFrom);
+    return std::max(silentFrom - PlaneDistance(Position(), m_PlayerShip->Position()), 0.0f) / silentFrom;
 }
 
 bool ChargingEnemy::IsInRange(const Component& ship) const {

@@ -113,7 +113,8 @@ protected:
     virtual void Dead();
 
     void OnEnemyCrashStay(GameStageEnemyObject& opp);
-    /// Starts to sink, unless it is sinking already.
+    /// Starts to sink, also when it is sinking already: the first sinking to end deactivates the ship, which ends any
+    /// other, so it dies once.
     void PlayDeadAnimation();
     static void ShowSmoke(Vec3 at);
     std::span<PlayerSubShip* const> Escorts() const;

@@ -71,6 +71,16 @@ CalendarTime ToLocal(std::int64_t unixTime) {
     return ToCalendar(unixTime, localtime_r);
 }
 
+std::string_view LanguageName(std::string_view isoCode) {
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"ko", "Korean"}, {"en", "English"}, {"ja", "Japanese"}, {"zh", "Chinese"},
+        {"fr", "French"}, {"de", "German"},  {"es", "Spanish"},  {"ru", "Russian"}};
+    for (const auto& [code, name] : kNames) {
+        if (code == isoCode) return name;
+    }
+    return "Unknown";
+}
+
 Device::Device(DeviceInfo info) : m_Info(std::move(info)) {
     if (m_Info.uniqueId.empty()) m_Info.uniqueId = ProfileId(m_Info.dataDir / "device_id");
 }

@@ -37,6 +37,9 @@ struct CalendarTime {
 CalendarTime ToUtc(std::int64_t unixTime);
 CalendarTime ToLocal(std::int64_t unixTime);
 
+/// The English name of a language by its ISO 639-1 code, such as "Korean" for "ko"; "Unknown" for one it does not know.
+std::string_view LanguageName(std::string_view isoCode);
+
 /// The device that the game runs on.
 class Device : public Service<Device> {
 public:

@@ -40,11 +40,13 @@ public:
     void ReplaceAssetObject() override;
     void UnloadAssetObject() override;
 
+protected:
+    /// Loaded from the held bytes, and unloaded with the replacer.
+    std::optional<AssetBundle> m_AssetBundle;
+
 private:
     void SwapAtlas();
 
-    /// Loaded from the held bytes, and unloaded with the replacer.
-    std::optional<AssetBundle> m_AssetBundle;
     std::shared_ptr<Atlas> m_OriginAtlas;
 };
 

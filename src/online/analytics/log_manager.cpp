@@ -1,6 +1,9 @@
 #include "online/analytics/log_manager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
@@ -14,14 +17,20 @@
 namespace corvallen {
 namespace {
 
-std::string SystemLanguageName() {
-    constexpr std::pair<std::string_view, const char*> kNames[] = {
-        {"ko", "Korean"}, {"en", "English"}, {"ja", "Japanese"}, {"zh", "Chinese"},
-        {"fr", "French"}, {"de", "German"},  {"es", "Spanish"},  {"ru", "Russian"}};
-    for (const auto& [code, name] : kNames) {
-        if (code == Device::Info().language) return name;
+/// A stored value by its JSON kind: whole numbers as written (int or 64-bit), a fraction as a single-precision
+/// number, flags and texts as they are, and anything else as its text.
+JsonField ReloadedField(std::string_view name, const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Integer:
+        case Json::Kind::Flag:
+        case Json::Kind::Text: return {name, value};
+        case Json::Kind::Number: {
+            char digits[32];
+            const auto end = std::to_chars(digits, std::end(digits), std::strtof(value.AsText().c_str(), nullptr)).ptr;
+            return {name, Json::ParseOrNull(std::string_view(digits, end))};
+        }
+        default: return {name, std::string_view(value.Dump())};
     }
-    return "Unknown";
 }
 
 }  // namespace
@@ -34,7 +43,7 @@ void LogManager::SetInitDataStream(std::string loginid, std::string ver, std::st
                  .Mtype = std::move(mtype),
                  .Loginid = std::move(loginid),
                  .Os = Device::Info().operatingSystem,
-                 .Language = SystemLanguageName(),
+                 .Language = std::string(LanguageName(Device::Info().language)),
                  .Model = Device::Info().model,
                  .AppVersion = std::move(ver),
                  .CodeName = std::move(codename)};
@@ -67,13 +76,18 @@ void LogManager::LoadLocal() {
     const std::string stored = Prefs::GetString(m_LocalSaveKey);
     if (stored.empty()) return;
 
-    m_LogData.clear();
     const Json queue = Json::ParseOrNull(stored);
-    for (const Json& record : queue.Items()) {
-        if (!record.IsObject()) continue;
-        JsonFields& fields = *m_LogData.emplace_back(std::make_shared<JsonFields>());
-        for (const auto& [name, value] : record.Members()) fields.emplace_back(name, value);
+    const bool wellFormed = queue.IsArray() && std::ranges::all_of(queue.Items(), &Json::IsObject);
+    if (!wellFormed) {
+        Log::Error("LogManager: the stored queue is not a JSON array of objects");
+        return;
     }
+    std::vector<Record> loaded;
+    for (const Json& record : queue.Items()) {
+        JsonFields& fields = *loaded.emplace_back(std::make_shared<JsonFields>());
+        for (const auto& [name, value] : record.Members()) fields.push_back(ReloadedField(name, value));
+    }
+    m_LogData = std::move(loaded);
 }
 
 void LogManager::SendToServer() {
@@ -117,7 +131,8 @@ void LogManager::testLoad() {
 }
 
 void LogManager::LogLogData() {
-    if (Input::KeyDown(Key::Space)) Log::Debug("{}", QueueText());
+    if (!Input::KeyDown(Key::Space)) return;
+    for (const Record& record : m_LogData) Log::Debug("{}", JsonObjectText(*record));
 }
 
 void LogManager::testInit() {

@@ -30,7 +30,8 @@ public:
     std::string QueueText() const;
 
     void SaveToLocal() const;
-    /// Replaces the queue with the stored one, if there is any. A damaged one reads as empty.
+    /// Replaces the queue with the stored one, if there is any. A damaged one is an error that leaves the queue as it
+    /// was.
     void LoadLocal();
     /// The facade's `LoadFromLocal` reloads the queue through `LoadLocal`; this one has nothing to do.
     void LoadFromLocal() {}

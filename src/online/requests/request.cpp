@@ -39,7 +39,7 @@ Answer ReadAnswer(const Request& request, const Transfer& transfer, ClsReturn& h
     if (transfer.Failed()) return {NETWORK_RESULTCODE_Error_Network};
     if (request.framing != Framing::Game) return {.data = transfer.Body()};
 
-    held = {};
+    held.init();
     auto envelope = ReadRecord<ClsReturn>(transfer.Body());
     if (!envelope) return {NETWORK_RESULTCODE_Error_Result_Data};
     held = *envelope;

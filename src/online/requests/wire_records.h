@@ -32,6 +32,9 @@ struct ClsReturn {
     std::string extend;
     std::string check;
 
+    /// Back to no answer: `result` false and every text empty.
+    void init() { *this = {}; }
+
     CORVALLEN_RECORD(result, error_msg, data, extend, check)
 };
 

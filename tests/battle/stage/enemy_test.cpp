@@ -74,7 +74,6 @@ TEST_F(Enemy, SinksOnceHoweverItIsHit) {
     // So large that adding it back gives 0, not the health before the hit.
     enemy.DoDamage(1e9f);
     enemy.DoDamage(5);
-    enemy.DefendLinePass();
     EXPECT_EQ(ShownBelow<GamePlayExplosionFX>(*m_Effects).size(), 1);
     EXPECT_FALSE(enemy.m_Collider->IsEnabled());
     Play(48);
@@ -82,6 +81,21 @@ TEST_F(Enemy, SinksOnceHoweverItIsHit) {
     Play(60);
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(enemy.IsActiveSelf());
+}
+
+TEST_F(Enemy, AShipSunkAfterTheDefendLineSinksAgainButDiesOnceWhenTheFirstSinkingEnds) {
+    auto& enemy = AddEnemy(Shoot, {5, 5});
+    int deaths = 0;
+    m_Stage->EnemyDeadEvent.Add([&] { ++deaths; });
+    enemy.DefendLinePass();
+    Play(25);
+    enemy.DoDamage(1e9f);
+    EXPECT_EQ(ShownBelow<GamePlayExplosionFX>(*m_Effects).size(), 2);
+    Play(30);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(enemy.IsActiveSelf());
+    Play(30);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(Enemy, CollectsDamageIntoOneNumberAndHealsUpToItsMaximum) {

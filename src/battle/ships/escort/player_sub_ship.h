@@ -109,8 +109,10 @@ protected:
     virtual void ProcessAI(float dt);
     virtual void ProcessAttack(float dt);
     virtual void ProcessMovement(float dt);
-    /// Uses the special; false when there was nothing to use it on.
-    virtual bool Shoot();
+    /// Uses the special and spends the gauge; with nothing to use it on, the gauge stays full.
+    virtual void Shoot();
+    /// Empties one full gauge, before the shot makes itself known.
+    void SpendGauge() { m_AttackTimer -= m_StatInfo.SpecialGaugeMax; }
     virtual void PlayDeadAnimation();
     /// The explosion and the sinking clip; a second later the node goes.
     virtual Routine IEPlayDeadAnimation();
