@@ -78,6 +78,30 @@ TEST(ShortestPath, TakesTheCheapestWayOrNone) {
     EXPECT_THAT(graph.GetPath(9, 0), IsEmpty());
 }
 
+TEST(ShortestPath, AWayAskedForAgainIsTheCachedOne) {
+    DijkstraGraphManager graph;
+    Build(graph, 3, {{0, 1, 1}, {1, 2, 1}});
+    const std::vector<int>& first = graph.GetPath(0, 2);
+    graph.GetPath(2, 0);
+    EXPECT_EQ(&graph.GetPath(0, 2), &graph.PathList[0].PathIndexes);
+    EXPECT_EQ(&first, &graph.PathList[0].PathIndexes);
+    EXPECT_THAT(graph.PathList, SizeIs(2));
+    graph.GetPath(0, 3);
+    EXPECT_THAT(graph.PathList, SizeIs(2)) << "a way that does not exist is not kept";
+}
+
+TEST(ShortestPath, TheWayLeadsToTheLastVertexWithTheTargetId) {
+    using namespace Dijkstras_Algorithm;
+    Graph graph;
+    graph.AddVertex(0);
+    graph.AddVertex(1);
+    graph.AddVertex(1);
+    graph.AddEdge(0, 1, 1);  // to the last vertex with id 1
+    graph.SetSourceVertexIndex(0);
+    ASSERT_TRUE(graph.CalculateShortestPath());
+    EXPECT_THAT(graph.RetrieveShortestPath(1), SizeIs(2));
+}
+
 TEST(ShortestPath, OfTwoEquallyShortWaysTheOneThroughTheFirstEdgeMetIsTaken) {
     DijkstraGraphManager graph;
     Build(graph, 4, {{0, 2, 1}, {0, 1, 1}, {1, 3, 1}, {2, 3, 1}});

@@ -91,7 +91,10 @@ bool Graph::CalculateShortestPath() {
 }
 
 std::vector<const Vector2D*> Graph::RetrieveShortestPath(int targetId) {
-    const Vector2D* target = FindVertex(targetId);
+    // The last vertex with the id, where the source is the first one.
+    const auto last = std::find_if(_listOfNodes.rbegin(), _listOfNodes.rend(),
+                                   [&](const Vector2D& vertex) { return vertex._vertexID == targetId; });
+    const Vector2D* target = last == _listOfNodes.rend() ? nullptr : &*last;
     if (!target || !target->_visited) return {};
     std::vector<const Vector2D*> path{target};
     while (const Edge* edge = path.back()->_edgeWithLowestCost) path.push_back(edge->GetTheOtherVertex(*path.back()));

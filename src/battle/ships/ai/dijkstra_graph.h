@@ -10,7 +10,8 @@ struct Edge;
 
 /// A vertex, despite its name, with what the last calculation found out about it.
 struct Vector2D {
-    /// The graph's INFINITY: the cost of a vertex to which no way is known.
+    /// The graph's INFINITY, the cost of a vertex to which no way is known. It cannot take that name: the standard
+    /// library defines INFINITY as a macro.
     static constexpr float kInfinity = -1;
 
     int _vertexID;

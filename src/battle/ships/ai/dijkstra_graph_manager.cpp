@@ -1,19 +1,31 @@
 #include "battle/ships/ai/dijkstra_graph_manager.h"
 
+#include <algorithm>
+
 namespace corvallen {
 
 const std::vector<int>& DijkstraGraphManager::GetPath(int start, int end) {
-    const auto [entry, isNew] = PathList.try_emplace({start, end});
-    if (isNew) entry->second = FindPath(start, end);
-    return entry->second.PathIndexes;
+    if (const auto* cached = FindCached(start, end)) return cached->PathIndexes;
+    FindPath(start, end);
+    if (const auto* cached = FindCached(start, end)) return cached->PathIndexes;
+    // No way from start to end: the empty way found is not kept, so that asking every step does not fill the cache.
+    PathList.pop_back();
+    static const std::vector<int> kNoWay;
+    return kNoWay;
 }
 
-DijkstraPathData DijkstraGraphManager::FindPath(int start, int end) {
+void DijkstraGraphManager::FindPath(int start, int end) {
+    DijkstraPathData& path = PathList.emplace_back();
     DijkstraGraph.SetSourceVertexIndex(start);
-    if (DijkstraGraph.SourceVertexIndex() != start || !DijkstraGraph.CalculateShortestPath()) return {};
-    DijkstraPathData path;
+    if (DijkstraGraph.SourceVertexIndex() != start || !DijkstraGraph.CalculateShortestPath()) return;
     for (const auto* vertex : DijkstraGraph.RetrieveShortestPath(end)) path.PathIndexes.push_back(vertex->_vertexID);
-    return path;
+}
+
+const DijkstraPathData* DijkstraGraphManager::FindCached(int start, int end) const {
+    const auto found = std::ranges::find_if(PathList, [&](const DijkstraPathData& path) {
+        return path.GetStartIndex() == start && path.GetEndIndex() == end;
+    });
+    return found == PathList.end() ? nullptr : &*found;
 }
 
 }  // namespace corvallen

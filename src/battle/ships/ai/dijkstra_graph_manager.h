@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-#include <utility>
+#include <deque>
 #include <vector>
 
 #include "battle/ships/ai/dijkstra_graph.h"
@@ -20,14 +19,17 @@ class DijkstraGraphManager {
 public:
     void AddPoint(int id) { DijkstraGraph.AddVertex(id); }
     void AddEdge(int idA, int idB, float cost) { DijkstraGraph.AddEdge(idA, idB, cost); }
-    /// The ids from start to end; empty when there is no way.
+    /// The ids from start to end, the cached list itself; empty when there is no way.
     const std::vector<int>& GetPath(int start, int end);
-
-private:
-    DijkstraPathData FindPath(int start, int end);
+    /// Computes the way from start to end and appends it to `PathList`.
+    void FindPath(int start, int end);
 
     Dijkstras_Algorithm::Graph DijkstraGraph;
-    std::map<std::pair<int, int>, DijkstraPathData> PathList;
+    /// The ways computed, in the order they were computed; never emptied. A way handed out stays where it is.
+    std::deque<DijkstraPathData> PathList;
+
+private:
+    const DijkstraPathData* FindCached(int start, int end) const;
 };
 
 }  // namespace corvallen

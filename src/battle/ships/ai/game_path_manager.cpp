@@ -12,9 +12,11 @@ using PathNode = GamePathManager::PathNode;
 constexpr int kMostExpansions = 100;
 constexpr std::array<glm::ivec2, 8> kDirections{{{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
-PathNode* FindIn(const std::deque<PathNode*>& list, int x, int y) {
-    const auto found = std::ranges::find_if(list, [&](const PathNode* node) { return node->x == x && node->y == y; });
-    return found == list.end() ? nullptr : *found;
+PathNode* FindIn(PathNode* head, int x, int y) {
+    for (PathNode* node = head; node; node = node->next_node) {
+        if (node->x == x && node->y == y) return node;
+    }
+    return nullptr;
 }
 
 /// Hangs the child on the parent if that is a shorter way to it.
@@ -22,6 +24,7 @@ bool Shorten(PathNode& child, PathNode& parent) {
     if (parent.degree + 1 >= child.degree) return false;
     child.prev_node = &parent;
     child.degree = parent.degree + 1;
+    child.value_factor = child.distance + static_cast<float>(child.degree);
     return true;
 }
 
@@ -30,7 +33,7 @@ bool Shorten(PathNode& child, PathNode& parent) {
 void GamePathManager::InitPath(float size) {
     m_MaxSize = size;
     m_CellCount = std::max(0, Truncate(size / m_CellSize));
-    m_CellData.assign(static_cast<std::size_t>(m_CellCount) * m_CellCount, false);
+    m_CellData.assign(m_CellCount, std::vector<int>(m_CellCount, kFree));
 }
 
 void GamePathManager::SetObstacle(Vec3 position, float radius) {
@@ -39,24 +42,26 @@ void GamePathManager::SetObstacle(Vec3 position, float radius) {
     const Cell first = glm::max(centre - reach, 1);
     const Cell last = glm::min(centre + reach, m_CellCount - 1);
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) m_CellData[y * m_CellCount + x] = true;
+        for (int x = first.x; x <= last.x; ++x) m_CellData[x][y] = kBlocked;
     }
 }
 
 const PathNode* GamePathManager::GetPath(Vec3 target, Vec3 start) {
     const Cell goal = CellOf(target);
     const Cell origin = CellOf(start);
+    // The nodes of the last search go now, so the last result must not point to them.
     LastestPath = nullptr;
-    m_Nodes = {PathNode{origin.x, origin.y}};
-    open = {&m_Nodes.front()};
-    closed.clear();
+    m_Nodes = {PathNode{.x = origin.x, .y = origin.y}};
+    open = &m_Nodes.front();
+    closed = nullptr;
 
     best = nullptr;
     NodeStack.clear();
-    for (int expansions = 0; expansions < kMostExpansions && !open.empty(); ++expansions) {
-        best = open.front();
-        open.pop_front();
-        closed.push_front(best);
+    for (int expansions = 0; expansions < kMostExpansions && open; ++expansions) {
+        best = open;
+        open = best->next_node;
+        best->next_node = closed;
+        closed = best;
         if (Cell(best->x, best->y) == goal) break;
         if (!MakeChild(*best, goal) && expansions == 0) return nullptr;
     }
@@ -76,7 +81,7 @@ Vec3 GamePathManager::ConvertIndexToPos(int x, int y) const {
 }
 
 bool GamePathManager::IsAvailableCell(int x, int y) const {
-    return x > 0 && x < m_CellCount && y > 0 && y < m_CellCount && !m_CellData[y * m_CellCount + x];
+    return x > 0 && x < m_CellCount && y > 0 && y < m_CellCount && m_CellData[x][y] == kFree;
 }
 
 PathNode* GamePathManager::IsOpen(int x, int y) const {
@@ -118,10 +123,18 @@ void GamePathManager::ExtendNode(PathNode& node, Cell cell, Cell goal, int direc
         if (Shorten(*child, node)) MakeSort(*child);
     } else {
         const Vec2 way(goal - cell);
-        child = &m_Nodes.emplace_back(PathNode{cell.x, cell.y, node.degree + 1, glm::dot(way, way), &node});
-        // A node that was shortened keeps its place, so the list is not sorted well enough for a binary search.
-        const auto isNoBetter = [&](const PathNode* other) { return other->value_factor() >= child->value_factor(); };
-        open.insert(std::ranges::find_if(open, isNoBetter), child);
+        const float distance = glm::dot(way, way);
+        child = &m_Nodes.emplace_back(PathNode{.degree = node.degree + 1,
+                                               .distance = distance,
+                                               .value_factor = distance + static_cast<float>(node.degree + 1),
+                                               .x = cell.x,
+                                               .y = cell.y,
+                                               .prev_node = &node});
+        // Ahead of the first node that is no better, so ahead of equal ones.
+        PathNode** link = &open;
+        while (*link && (*link)->value_factor < child->value_factor) link = &(*link)->next_node;
+        child->next_node = *link;
+        *link = child;
     }
 }
 

@@ -16,17 +16,19 @@ class GamePathManager : public Component, public SceneSingleton<GamePathManager>
 public:
     /// A cell that a search has reached. It lives until the next search.
     struct PathNode {
-        int x;
-        int y;
         /// Steps from the start.
         int degree = 0;
         /// To the goal, in cells and squared.
         float distance = 0;
-        PathNode* prev_node = nullptr;
+        /// `distance` + `degree`, by which the open list is sorted.
+        float value_factor = 0;
+        int x = 0;
+        int y = 0;
         /// The neighbours that were reached from here, by direction.
         std::array<PathNode*, 8> Direct{};
-
-        float value_factor() const { return distance + static_cast<float>(degree); }
+        PathNode* prev_node = nullptr;
+        /// The next node of the open or the closed list.
+        PathNode* next_node = nullptr;
     };
 
     float m_CellSize = 2;
@@ -59,17 +61,20 @@ private:
     void ExtendNode(PathNode& node, Cell cell, Cell goal, int direction);
     void MakeSort(PathNode& node);
 
+    static constexpr int kFree = 0;
+    static constexpr int kBlocked = 1;
+
     float m_MaxSize = 40;
     int m_CellCount = 0;
-    /// Row by row; true is blocked.
-    std::vector<bool> m_CellData;
+    /// `kFree` or `kBlocked`, by [x][y].
+    std::vector<std::vector<int>> m_CellData;
     std::deque<PathNode> m_Nodes;
-    /// The open list, the most promising first.
-    std::deque<PathNode*> open;
-    /// The closed list, the newest first.
-    std::deque<PathNode*> closed;
+    /// The head of the open list, the most promising first.
+    PathNode* open = nullptr;
     /// The node taken last from the open list.
     PathNode* best = nullptr;
+    /// The head of the closed list, the newest first.
+    PathNode* closed = nullptr;
     /// The nodes whose descendants a shorter way is still to be handed on to.
     std::vector<PathNode*> NodeStack;
 };
