@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,7 +25,6 @@ private:
 
     int m_Kind = 0;
     bool m_Free = false;
-    Handle<Reusable> m_NextFree;
 };
 
 /// A pool's templates by kind. The first template of a kind is the one that counts.
@@ -46,18 +46,18 @@ private:
 };
 
 /// The objects of a pool that have been returned, hidden, each kind's oldest first. Taking one neither allocates nor
-/// searches. The objects belong to the scene; `T` derives from `Reusable`.
+/// searches. The objects belong to the scene; `T` derives from `Reusable`. An entry whose object has been destroyed
+/// meanwhile is dropped when its turn comes, and the caller makes a fresh clone; the entries behind it wait on.
 template <class T, class Kind = int>
 class FreeObjects {
 public:
     /// The oldest returned object of the kind, no longer free; null when none waits.
     T* TakeOldest(Kind kind) {
         const auto found = m_Shelves.find(static_cast<int>(kind));
-        if (found == m_Shelves.end()) return nullptr;
-        Shelf& shelf = found->second;
-        Reusable* oldest = shelf.oldest;
+        if (found == m_Shelves.end() || found->second.empty()) return nullptr;
+        Reusable* oldest = found->second.front();
+        found->second.pop_front();
         if (!oldest) return nullptr;
-        shelf.oldest = std::exchange(oldest->m_NextFree, nullptr);
         oldest->m_Free = false;
         return static_cast<T*>(oldest);
     }
@@ -79,19 +79,12 @@ public:
         returned.m_Free = true;
         returned.SetActive(false);
 
-        Shelf& shelf = m_Shelves[returned.m_Kind];
-        (shelf.oldest && shelf.newest ? shelf.newest->m_NextFree : shelf.oldest) = returned;
-        shelf.newest = returned;
+        m_Shelves[returned.m_Kind].emplace_back(returned);
         return true;
     }
 
 private:
-    struct Shelf {
-        Handle<Reusable> oldest;
-        Handle<Reusable> newest;
-    };
-
-    std::map<int, Shelf> m_Shelves;
+    std::map<int, std::deque<Handle<Reusable>>> m_Shelves;
 };
 
 /// A hidden object of the kind for the caller to place and show: the oldest returned one, or else a clone of the

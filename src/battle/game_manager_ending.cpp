@@ -141,8 +141,10 @@ Routine GameManager::GameResult() {
     m_Missions.CalculateMissionDataWithPlayTime();
     LogGameEnd();
 
-    for (float time = 0; _gameState == GameState::GameResult;) {
+    for (float time = 0;;) {
         co_await NextFrame{};
+        // A state written while it waited ends it before it counts the frame.
+        if (_gameState != GameState::GameResult) co_return;
         time += Time::Delta();
         if (time <= kPaydayDelay || _isGameOver) continue;
         _isGameOver = true;

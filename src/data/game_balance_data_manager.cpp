@@ -33,7 +33,22 @@ LuckyPresent Take(std::vector<LuckyPresent>& presents, int index) {
     return taken;
 }
 
+/// Removes the first present equal to `present` in all four values, which may stand before the one picked.
+void RemoveFirstEqual(std::vector<LuckyPresent>& presents, const LuckyPresent& present) {
+    const auto found = std::ranges::find_if(presents, [&](const LuckyPresent& row) {
+        return row.IndexNumber == present.IndexNumber && row.Grade == present.Grade &&
+               row.ItemType == present.ItemType && row.ItemAmount == present.ItemAmount;
+    });
+    if (found != presents.end()) presents.erase(found);
+}
+
 }  // namespace
+
+void GameBalanceDataManager::OnCreate() {
+    static_cast<BalanceTables&>(*this) = {};
+    _gameSubweaponSlotBalance = {};
+    _gameSubweaponPurchaseBalance = {};
+}
 
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
     static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
@@ -92,7 +107,9 @@ std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int n
         if (left[i].Grade == grade) ofGrade.push_back(i);
     }
 
-    std::vector<LuckyPresent> drawn{ofGrade.empty() ? LuckyPresent{} : Take(left, ofGrade[AnyIndex(ofGrade)])};
+    // A grade without presents gives a present of defaults first, and takes nothing from the rest.
+    std::vector<LuckyPresent> drawn{ofGrade.empty() ? LuckyPresent{} : left[ofGrade[AnyIndex(ofGrade)]]};
+    if (!ofGrade.empty()) RemoveFirstEqual(left, drawn.front());
     while (std::ssize(drawn) < number && !left.empty()) drawn.push_back(Take(left, AnyIndex(left)));
     return drawn;
 }

@@ -83,7 +83,7 @@ void GameMissionDataManager::MakeGameMissionData() {
     for (const Mission& mission : kMissions) {
         const Wording& wording = *std::ranges::find(kWordings, mission.type, &Wording::type);
         LocalizedText name = Worded(wording.name, mission);
-        if (std::ranges::count(kSpacedNames, mission.id) > 0) name.Hans += ' ';
+        if (std::ranges::count(kSpacedNames, mission.id) > 0) name.Hans = name.Hans.value_or("") + ' ';
         SetMissionMessageData(mission.id, name, Worded(wording.message, mission));
     }
 }

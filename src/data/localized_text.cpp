@@ -3,13 +3,14 @@
 namespace corvallen {
 
 std::string LocalizedText::In(std::string_view languageCode) const {
-    if (languageCode == "En") return En;
-    if (languageCode == "Ko") return Ko;
-    if (languageCode == "Hant") return Hant;
-    if (languageCode == "Hans") return Hans;
-    if (languageCode == "Ja") return Ja;
-    if (languageCode == "Fr") return Fr;
-    return {};
+    const std::optional<std::string>* column = nullptr;
+    if (languageCode == "En") column = &En;
+    if (languageCode == "Ko") column = &Ko;
+    if (languageCode == "Hant") column = &Hant;
+    if (languageCode == "Hans") column = &Hans;
+    if (languageCode == "Ja") column = &Ja;
+    if (languageCode == "Fr") column = &Fr;
+    return column ? column->value_or("") : "";
 }
 
 }  // namespace corvallen

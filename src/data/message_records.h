@@ -32,7 +32,12 @@ struct GameEndMessageData {
 
     void Members(auto& visit) {
         visit("IndexNumber", IndexNumber);
-        CORVALLEN_VISIT_LANGUAGES(GameEndMessage);
+        visit("GameEndMessageEn", GameEndMessage.En);
+        visit("GameEndMessageKo", GameEndMessage.Ko);
+        visit("GameEndMessageHant", GameEndMessage.Hant);
+        visit("GameEndMessageHans", GameEndMessage.Hans);
+        visit("GameEndMessageJa", GameEndMessage.Ja);
+        visit("GameEndMessageFr", GameEndMessage.Fr);
     }
 };
 
@@ -43,7 +48,12 @@ struct GameTipInfoMessageData {
 
     void Members(auto& visit) {
         visit("IndexNumber", IndexNumber);
-        CORVALLEN_VISIT_LANGUAGES(GameTipMessage);
+        visit("GameTipMessageEn", GameTipMessage.En);
+        visit("GameTipMessageKo", GameTipMessage.Ko);
+        visit("GameTipMessageHant", GameTipMessage.Hant);
+        visit("GameTipMessageHans", GameTipMessage.Hans);
+        visit("GameTipMessageJa", GameTipMessage.Ja);
+        visit("GameTipMessageFr", GameTipMessage.Fr);
     }
 };
 

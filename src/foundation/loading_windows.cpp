@@ -42,6 +42,26 @@ std::uint32_t Ascii(std::uint8_t byte) {
     return byte < 0x80 ? byte : '?';
 }
 
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+}
+
+/// One "?" for each character outside ASCII, however many bytes of UTF-8 it takes; a stray byte counts as one.
+std::string AsciiCharacters(std::string_view text) {
+    std::string ascii;
+    int continuations = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (continuations > 0 && (byte & 0xC0) == 0x80) {
+            --continuations;
+            continue;
+        }
+        continuations = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+        ascii.push_back(byte < 0x80 ? c : '?');
+    }
+    return ascii;
+}
+
 Key KeyWords(std::string_view key) {
     if (key.size() < Key().size()) throw std::invalid_argument("the scramble key needs at least four characters");
     return {Ascii(key[0]), Ascii(key[1]), Ascii(key[2]), Ascii(key[3])};
@@ -67,6 +87,7 @@ void decode(Block& v, const Key& k) {
 }
 
 std::string_view NextE(std::string_view data, std::string_view key, std::span<char> buffer) {
+    if (!IsAscii(data)) return NextE(AsciiCharacters(data), key, buffer);
     const Key k = KeyWords(key);
     const std::size_t blocks = (data.size() + 1) / 2;
     if (buffer.size() < blocks * kBlockBytes) throw std::invalid_argument("no room for the scrambled text");
@@ -112,7 +133,7 @@ std::string_view NextD(std::string_view data, std::string_view key, std::span<ch
 
 std::string NextE(std::string_view data, std::string_view key) {
     std::string result(ScrambledSize(data.size()), '\0');
-    NextE(data, key, result);
+    result.resize(NextE(data, key, result).size());
     return result;
 }
 

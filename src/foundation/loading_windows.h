@@ -21,7 +21,7 @@ constexpr std::size_t ScrambledSize(std::size_t plainSize) {
     return (plainSize + 1) / 2 * kBlockBytes;
 }
 
-/// Scrambles a text. A byte outside ASCII becomes "?".
+/// Scrambles a text. A character outside ASCII becomes one "?".
 std::string NextE(std::string_view data, std::string_view key);
 /// Restores what NextE made of a text that was not empty.
 std::string NextD(std::string_view data, std::string_view key);

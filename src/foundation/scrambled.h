@@ -67,7 +67,7 @@ private:
     T m_Fallback{};
 };
 
-/// The same for an ASCII text; any other byte reads back as "?".
+/// The same for an ASCII text; any other character reads back as one "?".
 template <>
 class Scrambled<std::string> {
 public:

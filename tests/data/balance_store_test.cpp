@@ -73,7 +73,7 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
         "_missionInfoDataGrade1List": [{"IndexNumber": 701}], "_bossEnemyBalance": {"BossEnemyHeadInitHealth": 9},
         "_gameSubweaponSlotBalance": {"SlotValue": 7}})");
     EXPECT_EQ(m_Store->PVPPlayCost, 0);
-    EXPECT_EQ(m_Store->VersionInfo, 12);
+    EXPECT_EQ(m_Store->VersionInfo(), 12);
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 9);
     EXPECT_EQ(WriteRecord(m_Store->_gameSubweaponSlotBalance),
               R"({"ValueType":0,"SlotValue":0,"SlotPreviousValue":0,"IsDiscount":false})");
@@ -145,7 +145,7 @@ TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
     m_Store->SetGameSubmarineInfoMessageData(2, {.En = "Orca"}, {.En = "Fast"});
     EXPECT_THAT(WriteRecord(m_Store->_gameSubmarineInfoMessageDataList[0]),
                 testing::StartsWith(R"({"IndexNumber":2,"GameSubmarineNameEn":"Orca","GameSubmarineMessageEn":"Fast",)"
-                                    R"("GameSubmarineNameKo":"")"));
+                                    R"("GameSubmarineNameKo":null)"));
 }
 
 TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
@@ -165,6 +165,21 @@ TEST_F(BalanceStore, AShipTextLeftOutStaysAbsentAndIsWrittenSo) {
     EXPECT_EQ(ship.ShipDescription, "");
     const Json rebuilt = *Json::Parse(m_Store->GetGameBalanceDataStruct().ToJson());
     EXPECT_TRUE(rebuilt["_shipDescriptionInfoList"].Items().at(0)["ShipName"].IsNull());
+}
+
+TEST_F(BalanceStore, ALanguageColumnLeftOutStaysAbsentAndIsWrittenSo) {
+    Install(R"({"_gameItemMessageDataList": [{"ItemType": 4000, "GameItemNameKo": ""}],
+        "_gameEndMessageDataList": [{"IndexNumber": 1}], "_gameTipInfoMessageDataList": [{"IndexNumber": 1}],
+        "_gameSubmarineInfoMessageDataList": [{"IndexNumber": 1}], "_missionMessageDataList": [{"IndexNumber": 101}]})");
+    const Json rebuilt = *Json::Parse(m_Store->GetGameBalanceDataStruct().ToJson());
+    const std::pair<const char*, const char*> absent[] = {{"_gameItemMessageDataList", "GameItemNameJa"},
+                                                          {"_gameEndMessageDataList", "GameEndMessageKo"},
+                                                          {"_gameTipInfoMessageDataList", "GameTipMessageFr"},
+                                                          {"_gameSubmarineInfoMessageDataList", "GameSubmarineNameJa"},
+                                                          {"_missionMessageDataList", "MissionNameKo"}};
+    for (const auto& [list, column] : absent) EXPECT_TRUE(rebuilt[list].Items().at(0)[column].IsNull()) << column;
+    EXPECT_EQ(rebuilt["_gameItemMessageDataList"].Items().at(0)["GameItemNameKo"].GetKind(), Json::Kind::Text);
+    EXPECT_EQ(m_Store->GetGameItemName(4000, "Ja"), "");
 }
 
 TEST_F(BalanceStore, DerivesTextIdsAndClearsAllButTheSales) {

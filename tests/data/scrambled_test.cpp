@@ -62,6 +62,9 @@ TEST(Scrambled, KeepsEveryValueUpToTheLongestText) {
     EXPECT_EQ(RoundTrip(INT64_MIN), INT64_MIN);
     EXPECT_EQ(RoundTrip(0.123456789f), 0.1234568f);
     EXPECT_EQ(RoundTrip<std::string>("order-17\xe9"), "order-17?");
+    EXPECT_EQ(RoundTrip<std::string>("caf\xc3\xa9 \xe2\x82\xac"
+                                     "5"),
+              "caf? ?5");
     EXPECT_EQ(RoundTrip<std::string>(""), "");
 }
 

@@ -198,5 +198,19 @@ TEST_F(SceneTest, AListenerMayReplaceItselfAndDiesWithItsOwner) {
     EXPECT_THAT(TakeTrace(), ElementsAre("x", "2", "second", "late"));
 }
 
+TEST_F(SceneTest, ASignalDropsTheListenersOfOneOwnerFromTheNextCall) {
+    Node& kept = SceneRoot().AddChild("Kept");
+    Node& dropped = SceneRoot().AddChild("Dropped");
+    Signal<> signal;
+    signal.Add(dropped, [&] {
+        m_Trace.push_back("dropped");
+        signal.Remove(dropped);
+    });
+    signal.Add(kept, [&] { m_Trace.push_back("kept"); });
+    signal();
+    signal();
+    EXPECT_THAT(TakeTrace(), ElementsAre("dropped", "kept", "kept"));
+}
+
 }  // namespace
 }  // namespace corvallen

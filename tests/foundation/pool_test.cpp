@@ -110,7 +110,9 @@ TEST_F(PoolTest, PoolsEndWithTheirSceneOrOnRequest) {
     PoolManager::CreatePrefabPool(BuildShell, 1);
     PoolManager::InitPrefabPools();
     EXPECT_FALSE(PoolManager::Spawn("Shell"));
-    EXPECT_FALSE(SceneRoot().Find("Shell"));
+    const Node* forgotten = SceneRoot().Find("Shell");
+    ASSERT_TRUE(forgotten);
+    EXPECT_FALSE(forgotten->IsActiveSelf());
 
     PoolManager::CreatePrefabPool(BuildShell, 1);
     Scenes::Load("Next");

@@ -65,7 +65,8 @@ TEST_F(PlayerDataTest, ASavedMissionKeepsItsProgressUnderTheTablesTerms) {
     EXPECT_EQ(User().GetGameMissionData(3).IndexNumber, 0) << "a mission that the table has lost";
 }
 
-TEST_F(PlayerDataTest, ShipsUnlockInAChainFromTheFirstRead) {
+TEST_F(PlayerDataTest, ShipsUnlockInAChainFromTheirSecondRead) {
+    for (const int ship : {8, 4, 3}) EXPECT_FALSE(User().GetUserShipData(ship).IsLocked) << "first read " << ship;
     for (const int ship : {8, 4, 3}) EXPECT_TRUE(User().GetUserShipData(ship).IsLocked) << ship;
     for (const int ship : {2, 5, 6}) BuyShip(ship);
     EXPECT_TRUE(User().GetUserShipData(3).IsLocked);

@@ -100,6 +100,20 @@ TEST_F(PVPTest, AFriendIsListedOnceAndOnlyWhenTheServerHasAgreed) {
     EXPECT_THAT(Store().m_FriendInfoList, IsEmpty());
 }
 
+TEST_F(PVPTest, AFriendAddedFromAnotherListStaysAmongTheSearchResults) {
+    Enlist("Friend", 1);
+    Enlist("Player", 1);
+    Search("Friend");
+    ASSERT_EQ(Ask([] { Stream().PVP_Request_Recommend("Player", 1); }), 1);
+    const auto& recommended = Store().m_PVPRecommendInfoList;
+    const auto friendly = std::ranges::find(recommended, "Friend", &UserInfoData::UserNickName);
+    ASSERT_NE(friendly, recommended.end());
+    Slot<int> done;
+    EXPECT_EQ(CodeOf(done, [&] { Store().AddToFriend(*friendly, done.Current()); }), 1);
+    EXPECT_TRUE(Store().IsInFriendList(friendly->UserIndex));
+    EXPECT_THAT(Store().m_FriendSearchInfoList, SizeIs(1));
+}
+
 TEST_F(PVPTest, EachAnswerGoesToTheListenerOfItsOwnRequest) {
     std::string popup, search;
     Stream().Event_Delegate_DataStreamManager_PVP.Set([&](int, const std::string& text) { popup += text; });

@@ -129,7 +129,7 @@ TEST_F(SubmarineTest, AFingerHeldFromReadyIntoPlayDoesNotMakeItJump) {
 
 TEST_F(SubmarineTest, AHarmfulContactCountsOnlyInPlayAndAgainAfterTheBlink) {
     Submarine& submarine = AddSubmarine();
-    submarine.SubmarineCrashEvent.Set([&] { submarine.ReduceHealth(120, false, false, 2); });
+    submarine.SubmarineCrashEvent().Set([&] { submarine.ReduceHealth(120, false, false, 2); });
     AddToucher(RunTag::kBossMine, submarine.Position());
     RunSteps(3);
     EXPECT_EQ(submarine.Health(), 200);
@@ -142,7 +142,7 @@ TEST_F(SubmarineTest, AHarmfulContactCountsOnlyInPlayAndAgainAfterTheBlink) {
     submarine.ReduceHealth(30, false, true, 0);
     EXPECT_EQ(submarine.Health(), 50);
 
-    submarine.SubmarineHealthReducedEvent.Set([&] { submarine.SetSubmarineStateDead(); });
+    submarine.SubmarineHealthReducedEvent().Set([&] { submarine.SetSubmarineStateDead(); });
     RunSeconds(1);
     EXPECT_EQ(submarine.Health(), -70);
     EXPECT_FALSE(submarine.isInvincible());

@@ -78,6 +78,8 @@ void GameStageEnemyObject::OnContactEnter(Collider& other) {
 }
 
 void GameStageEnemyObject::OnContactStay(Collider& other) {
+    // Contacts go on while a cut-in holds the play, but the motion that spends a push does not: a bounce or an
+    // obstacle push added on every held step would fling the enemy across the arena once the play moves again.
     if (!m_PlayTick.IsRunning()) return;
     const std::string_view layer = other.Layer();
     if (layer == Layers::kObstacle) {

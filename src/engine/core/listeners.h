@@ -88,6 +88,12 @@ public:
         listeners->emplace_back(std::forward<Parts>(parts)...);
         m_Listeners = std::move(listeners);
     }
+    /// Drops every listener of that owner.
+    void Remove(const Watched& owner) {
+        auto listeners = CopyOfLiving();
+        std::erase_if(*listeners, [&owner](const Entry& listener) { return listener.BelongsTo(owner); });
+        m_Listeners = std::move(listeners);
+    }
     void Clear() { m_Listeners.reset(); }
 
     void operator()(Args... args) const {

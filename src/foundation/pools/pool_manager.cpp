@@ -18,7 +18,7 @@ void PoolManager::CreatePrefabPool(Prefab prefab, int makeAllocCount, bool isLim
 
 void PoolManager::InitPrefabPools() {
     if (!Registered()) return;
-    for (auto& [name, pool] : std::exchange(Registered()->Pools, {})) pool.DestroyFreeObjects();
+    Registered()->Pools.clear();
 }
 
 Node* PoolManager::Spawn(std::string_view name) {

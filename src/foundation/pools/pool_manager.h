@@ -17,7 +17,7 @@ class PoolManager : public MonoSingleton<PoolManager> {
 public:
     /// Nothing for an empty template, or when its name has a pool.
     static void CreatePrefabPool(Prefab prefab, int makeAllocCount, bool isLimit = false, int limitCount = 0);
-    /// Ends every pool. What has been taken stays in the scene and can no longer be returned.
+    /// Forgets every pool. Their objects, free or taken, stay in the scene as they are and can no longer be returned.
     static void InitPrefabPools();
     /// Nothing: the pools are made by those who need them.
     void InitializePrefabPools() {}

@@ -78,10 +78,6 @@ void PrefabPool::Poll() {
     for (int culled = CullAbove; culled <= FreeCount() && !Pool.empty(); ++culled) DestroyTop();
 }
 
-void PrefabPool::DestroyFreeObjects() {
-    while (!Pool.empty()) DestroyTop();
-}
-
 void PrefabPool::DestroyTop() {
     Node* object = Pool.back();
     Pool.pop_back();

@@ -42,7 +42,6 @@ public:
     Node* Pop();
     void Push(Node& object);
     void Poll();
-    void DestroyFreeObjects();
 
 private:
     void DestroyTop();

@@ -32,11 +32,14 @@ void UserDataManager::InitializeShipData() {
     m_UserShipDataList = {StartingShip()};
 }
 
-// The lock rule holds from the first read of a ship that has no record yet: a new player's ship screen reads every
-// ship once, and a ship that read unlocked there could be bought before the ships it needs.
+// A ship read for the first time is stored and returned unlocked; the rule applies from its next read on. The ship
+// screen reads a ship to show it before its buy button can be pressed, and the button reads it again, so a locked
+// ship is never sold.
 UserShipData UserDataManager::GetUserShipData(int index) {
+    const UserShipData* stored = RowWith(m_UserShipDataList, &UserShipData::IndexNumber, index);
+    if (!stored) return m_UserShipDataList.emplace_back(NewShip(index));
     // A copy, because the lock rule may add other ships to the list.
-    UserShipData ship = FindOrAdd(m_UserShipDataList, NewShip(index));
+    UserShipData ship = *stored;
     ship.IsLocked = IsShipLocked(index);
     SetUserShipData(ship);
     return ship;

@@ -157,8 +157,9 @@ public:
     // PVP. The answers fill `PVPDataManager`.
 
     /// Code and text: the number of players found for a search, the answer's data for the two popups.
-    Slot<int, Text> _delegate_DataStreamManager_PVP;
-    Slot<int, Text>& Event_Delegate_DataStreamManager_PVP = _delegate_DataStreamManager_PVP;
+    using Delegate_DataStreamManager_PVP = Slot<int, Text>;
+    Delegate_DataStreamManager_PVP _delegate_DataStreamManager_PVP;
+    Delegate_DataStreamManager_PVP& Event_Delegate_DataStreamManager_PVP = _delegate_DataStreamManager_PVP;
 
     enum class Resend { AfterASecond, AtOnce };
     /// Makes up to three tries, a second apart or each at once on the failed answer; none after a sequence error, or

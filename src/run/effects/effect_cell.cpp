@@ -43,9 +43,9 @@ void EffectCell::ResetCellSpriteObject(Vec3 createPosition) {
     SetPosition(createPosition + Vec3(randomPositionX, randomPositionY, -m_Motion.lift));
     if (m_Motion.scaling) _thisSprite->SetScale(Vec2(m_Motion.scaling->atReset));
     SetActive(true);
-    if (const Shades shades = Tints(); !shades.empty()) {
-        _thisSprite->SetColor(shades[Random::Range(0, static_cast<int>(shades.size()))]);
-    }
+    const Shades shades = Tints();
+    if (shades.size() == 1) _thisSprite->SetColor(shades.front());
+    if (shades.size() > 1) _thisSprite->SetColor(shades[Random::Range(0, static_cast<int>(shades.size()))]);
     StartState(CellState::Idle);
 }
 

@@ -148,16 +148,21 @@ public:
     Node* ThisGameObject() const { return _thisGameObject; }
     Node* ThisTransform() const { return _thisTransform; }
 
+    using SubmarineStateDelegate = Slot<Submarine&, int>;
+    using SubmarineCrashDelegate = Slot<Submarine&, int>;
+    using SubmarineGetItemDelegate = Slot<Submarine&, DropItemObject&, int>;
+    using SubmarineGetCoinDelegate = Slot<Submarine&, int, int>;
+
     /// For a controller that reports changes of state; nothing raises it yet.
-    Slot<Submarine&, int> SubmarineStateEvent;
+    SubmarineStateDelegate& SubmarineStateEvent() { return _submarineStateDelegate; }
     /// Something harmful has touched it, with 1. It blinks afterwards unless the listener has taken its last health.
-    Slot<Submarine&, int> SubmarineCrashEvent;
+    SubmarineCrashDelegate& SubmarineCrashEvent() { return _submarineCrashDelegate; }
     /// With the type that `ReduceHealth` was given.
-    Slot<Submarine&, int> SubmarineHealthReducedEvent;
+    SubmarineStateDelegate& SubmarineHealthReducedEvent() { return _submarineHealthReducedDelegate; }
     /// A drop item other than gold, with 1.
-    Slot<Submarine&, DropItemObject&, int> SubmarineGetItemEvent;
+    SubmarineGetItemDelegate& SubmarineGetItemEvent() { return _submarineGetItemDelegate; }
     /// Dropped gold: its size, and 1. The coins of a pattern are not reported.
-    Slot<Submarine&, int, int> SubmarineGetCoinEvent;
+    SubmarineGetCoinDelegate& SubmarineGetCoinEvent() { return _submarineGetCoinDelegate; }
 
     // Set-up and states: submarine.cpp
 
@@ -295,6 +300,11 @@ private:
 
     static constexpr float kHealthAtConstruction = 100;
 
+    SubmarineStateDelegate _submarineStateDelegate;
+    SubmarineCrashDelegate _submarineCrashDelegate;
+    SubmarineStateDelegate _submarineHealthReducedDelegate;
+    SubmarineGetItemDelegate _submarineGetItemDelegate;
+    SubmarineGetCoinDelegate _submarineGetCoinDelegate;
     CharacterState _characterState = CharacterState::Idle;
     float _MaxHealth = kMaxHealth;
     float _Health = kHealthAtConstruction;

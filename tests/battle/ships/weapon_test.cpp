@@ -110,13 +110,18 @@ TEST_F(Weapons, EachEscortFiresIntoItsOwnArcs) {
         {12, {kBow}, 2},
     };
     PlayerShip& owner = Launch();
+    std::vector<float> gaugeAtEvents;
     for (const Volley& volley : volleys) {
         PlayerSubShip& escort = LaunchEscort(volley.kind, owner, {0, 0});
+        gaugeAtEvents.clear();
+        escort.ShootEvent.Add([&] { gaugeAtEvents.push_back(escort.m_AttackTimer); });
         Aim(escort, volley);
         escort.Process(0);
         Check(volley);
         const bool spent = volley.shots > 0 || escort.m_ShipType == GamePlayerSubShipType::HEAL;
         EXPECT_EQ(escort.m_AttackTimer, spent ? 0.5f : 1.5f) << volley.kind;
+        for (const float gauge : gaugeAtEvents)
+            EXPECT_EQ(gauge, 0.5f) << "spent before the event, kind " << volley.kind;
     }
 }
 

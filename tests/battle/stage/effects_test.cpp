@@ -49,6 +49,17 @@ TEST_F(Effects, ObjectsAreReusedByKindOldestFirstAndASecondReturnDoesNothing) {
     EXPECT_THAT(m_Effects->StartParticleFX(HEAL_FX, kZero), isNew);
 }
 
+TEST_F(Effects, AFreeObjectDestroyedMeanwhileIsReplacedAndTheOthersWaitTheirTurn) {
+    GamePlayExplosionFX* lost = m_Effects->StartExplosionFX(Explosion1, kZero);
+    GamePlayExplosionFX* next = m_Effects->StartExplosionFX(Explosion1, kZero);
+    for (auto* effect : {lost, next}) effect->Done();
+    lost->GetNode().Destroy();
+
+    const auto isNew = testing::Not(testing::AnyOf(lost, next));
+    EXPECT_THAT(m_Effects->StartExplosionFX(Explosion2, kZero), isNew);
+    EXPECT_EQ(m_Effects->StartExplosionFX(Explosion2, kZero), next);
+}
+
 TEST_F(Effects, AServiceWithoutTemplatesShowsNothing) {
     auto& bare = Spawn<GamePlayFXManager>();
     EXPECT_EQ(bare.StartParticleFX(HEAL_FX, kZero), nullptr);

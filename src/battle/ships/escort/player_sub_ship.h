@@ -74,8 +74,10 @@ public:
     /// After every `DoDamage`, also when the escort had sunk already.
     Signal<PlayerSubShip&, float> DamagedEvent;
 
-    // The virtual operations, in the order of the escort's table; `ProcessBuff`, `AddCrashForce` and `Heal` are
-    // `FleetShip`'s, shared with the flagships.
+    // The virtual operations. The escort's table orders them `Init`, `AddBuff`, `Process`, `ProcessAI`, `ProcessBuff`,
+    // `ProcessAttack`, `ProcessMovement`, `AddHitForce`, `Shoot`, `StayIdle`, `DoDamage`, `PlayDeadAnimation`,
+    // `IEPlayDeadAnimation`, the crash and drag handlers, the contact hooks, `AddCrashForce`, `Heal`, `Revive`;
+    // `ProcessBuff`, `AddCrashForce` and `Heal` are `FleetShip`'s, shared with the flagships.
 
     /// Once, right after cloning; it puts the escort into its slot. A slot outside 1 to 4 counts as the nearest one.
     virtual void Init(const SubShipStatInfo& stats, int equipIndex, int teamIndex, PlayerShip& owner);
@@ -107,8 +109,10 @@ protected:
     virtual void ProcessAI(float dt);
     virtual void ProcessAttack(float dt);
     virtual void ProcessMovement(float dt);
-    /// Uses the special; false when there was nothing to use it on.
-    virtual bool Shoot();
+    /// Uses the special and spends the gauge; with nothing to use it on, the gauge stays full.
+    virtual void Shoot();
+    /// Empties one full gauge, before the shot makes itself known.
+    void SpendGauge() { m_AttackTimer -= m_StatInfo.SpecialGaugeMax; }
     virtual void PlayDeadAnimation();
     /// The explosion and the sinking clip; a second later the node goes.
     virtual Routine IEPlayDeadAnimation();

@@ -61,12 +61,12 @@ Vec3 PlayerSubShip_Type3::ChooseDirection() const {
     return glm::length(toOwner) > Range() * kHealerLeash ? Normalized(toOwner - ownerHeading) : ownerHeading;
 }
 
-bool PlayerSubShip_Type3::Shoot() {
+void PlayerSubShip_Type3::Shoot() {
     HealIfNear(*m_PlayerShip);
     const GamePlayerManager& fleets = *GamePlayerManager::Instance();
     for (PlayerSubShip* escort : fleets.m_SubShipList) HealIfNear(*escort);
     for (PlayerSubShip* escort : fleets.m_OppSubShipList) HealIfNear(*escort);
-    return true;
+    SpendGauge();
 }
 
 void PlayerSubShip_Type3::HealIfNear(FleetShip& ship) const {

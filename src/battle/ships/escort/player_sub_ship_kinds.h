@@ -28,7 +28,7 @@ public:
 
 private:
     Vec3 ChooseDirection() const override;
-    bool Shoot() override;
+    void Shoot() override;
     void HealIfNear(FleetShip& ship) const;
 };
 

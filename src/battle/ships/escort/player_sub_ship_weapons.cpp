@@ -25,21 +25,21 @@ void PlayerSubShip::ProcessAttack(float dt) {
     const float full = m_StatInfo.SpecialGaugeMax;
     if (m_AttackTimer <= full) {
         m_AttackTimer += GaugeSpeed() * dt;
-    } else if (Shoot()) {
-        m_AttackTimer -= full;
+    } else {
+        Shoot();
     }
     UpdateGauges(full);
 }
 
-bool PlayerSubShip::Shoot() {
-    if (!Fire(m_Kind.batteries, {SpecialValue1(), m_StatInfo.SpecialEffectValue3, Range()})) return false;
+void PlayerSubShip::Shoot() {
+    if (!Fire(m_Kind.batteries, {SpecialValue1(), m_StatInfo.SpecialEffectValue3, Range()})) return;
+    SpendGauge();
     if (m_Kind.report == EscortKind::Report::Arrows) {
         StartRoutine(ShootArrowFXSound());
     } else {
         PlayFX(FX_SOUND::FX_BULLET_SHOOT_PLAYER);
     }
     if (m_Kind.report == EscortKind::Report::GunAndEvent) ShootEvent(*this);
-    return true;
 }
 
 void PlayerSubShip::ProcessItemGauge(float dt) {
