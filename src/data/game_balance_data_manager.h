@@ -26,6 +26,8 @@ public:
     /// Replaces everything here and in the mission table, and hands the document's texts to the text table.
     void SetGameBalanceDataStruct(GameBalanceDataStruct document);
     GameBalanceDataStruct GetGameBalanceDataStruct() const;
+    /// Starts empty: every table without rows, the single rows of defaults; the settings read their defaults.
+    void OnCreate() override;
     /// Does nothing.
     void Initialize() {}
     /// Derives the text ids of formations and battle items from their keys.

@@ -104,6 +104,9 @@ public:
     Slot<int, int, Text> m_SetNickNameDelegate;  // Code, status, error text.
     Slot<int, int, Text>& SetNickNameEvent = m_SetNickNameDelegate;
     Slot<int, Text> Event_Delegate_DataStreamManager_Popup_Info;  // Code, the whole answer.
+    // The world ranking's listeners take the request's code.
+    using Delegate_DataStreamManager_SetWorldRankingGameResult = Listener<int>;
+    using Delegate_DataStreamManager_SetWorldRankingData = Listener<int>;
     Slot<int> _delegate_DataStreamManager_SetWorldRankingGameResult;
     Slot<int> _delegate_DataStreamManager_SetWorldRankingData;
     Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingGameResult =
