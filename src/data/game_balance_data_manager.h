@@ -16,6 +16,9 @@ namespace corvallen {
 /// so whoever needs a row at every step keeps a copy. A Set replaces the first row with the same key, or appends.
 class GameBalanceDataManager : public Component, public BalanceSettings, public BalanceTables {
 public:
+    /// The document that fills this store.
+    using GameBalanceDataStruct = ::corvallen::GameBalanceDataStruct;
+
     /// The submarine run's two prices. A document's own rows are not taken over, so these read their defaults.
     GameSubweaponSlotBalance _gameSubweaponSlotBalance;
     GameSubweaponPurchaseBalance _gameSubweaponPurchaseBalance;

@@ -79,7 +79,7 @@ TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShi
     EXPECT_TRUE(submarine._submarineLastBoosterEffect->IsActiveSelf());
 
     submarine.RemoveSubmarineAllEffect();
-    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot);
+    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot());
     EXPECT_TRUE(submarine._submarineShieldEffect->IsActiveSelf());
 }
 
@@ -106,7 +106,7 @@ TEST_F(SubmarineTest, FollowsTheFingersTravelInsideItsBox) {
         RunSteps(2);
         EXPECT_THAT(submarine, IsAt(place.x, place.y));
     }
-    submarine.IsTouchable = false;
+    submarine.IsTouchable(false);
     Finger({0, 0});
     RunSteps(2);
     EXPECT_THAT(submarine, IsAt(-1, -0.6f));
@@ -187,7 +187,7 @@ TEST_F(SubmarineTest, AnEarlierBlinkDoesNotCutALaterOneShort) {
 
 TEST_F(SubmarineTest, ChangesIntoTheBoosterShapeAndBack) {
     Submarine& submarine = AddSubmarine(2);
-    submarine.SubWeapon2Num = 1;  // With nothing in that slot.
+    submarine.SubWeapon2Num(1);  // With nothing in that slot.
     const SubweaponObject& subweapon = AddSubweapon(submarine);
     const auto& collider = *submarine._submarineBody->GetNode().Get<BoxCollider3D>();
     submarine.SetPosition({0.4f, 0.3f, 0});
