@@ -11,6 +11,8 @@ namespace {
 
 /// The share of the bar that the wait fills; the load fills the rest.
 constexpr float kTipShare = 0.5f;
+/// The progress of a scene load once it has been asked for.
+constexpr float kLoadDone = 1;
 
 }  // namespace
 
@@ -31,11 +33,11 @@ Routine GameMainLoadingPanel::StartLoad(std::string strSceneName) {
         ShowProgress(loadtimer / loadmaxtimer * kTipShare);
         co_await NextFrame{};
     }
-    // A scene is built within the frame that asks for it, so its progress is whole at once; the full bar is drawn in
-    // the frame before, as no frame of this scene follows the load.
-    ShowProgress(kTipShare + (1 - kTipShare) * 1);
     co_await NextFrame{};
+    // A scene is built at the end of the frame that asks for it, so the load is whole at once and this scene draws no
+    // frame after it.
     Scenes::Load(strSceneName);
+    ShowProgress(kTipShare + (1 - kTipShare) * kLoadDone);
 }
 
 void GameMainLoadingPanel::ShowProgress(float share) {

@@ -84,10 +84,12 @@ TEST_F(PatternsTest, SetsFollowOneAnotherUntilAGentleStopLetsTheLastOneLeave) {
 }
 
 TEST_F(PatternsTest, AStopIsNotUndoneByTheStartDelayOrByTheAdvance) {
+    // A gentle stop from the listener comes when the head has left: the next set still crosses, and then it ends.
     const struct {
         bool fromListener, immediately;
-        std::vector<int> stages;
-    } cases[] = {{false, true, {}}, {false, false, {0}}, {true, true, {100}}, {true, false, {100, 0}}};
+        std::vector<int> stagesSoon, stages;
+    } cases[] = {
+        {false, true, {}, {}}, {false, false, {0}, {0}}, {true, true, {100}, {100}}, {true, false, {100}, {100, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("from the listener {}, immediately {}", c.fromListener, c.immediately));
         Reset();
@@ -99,6 +101,8 @@ TEST_F(PatternsTest, AStopIsNotUndoneByTheStartDelayOrByTheAdvance) {
         manager.StartCurrentPatternSetRolling(0.5f);
         if (!c.fromListener) manager.StopCurrentPatternSetRolling(c.immediately, DestroyType::kRemove);
         RunSeconds(2);
+        EXPECT_EQ(m_Stages, c.stagesSoon);
+        RunSeconds(3);
         EXPECT_EQ(m_Stages, c.stages);
         EXPECT_FALSE(manager.CheckCurrentPatternSetRollingActiveState());
         EXPECT_THAT(TakenNames(), IsEmpty());
@@ -115,6 +119,17 @@ TEST_F(PatternsTest, AGentleStopDuringASecondStartDelayLetsTheMovingHeadLeave) {
     RunSeconds(2);
     EXPECT_THAT(m_Stages, ElementsAre(0));
     EXPECT_THAT(TakenNames(), IsEmpty());
+}
+
+TEST_F(PatternsTest, ASecondStartDoesNotPutOffTheFirst) {
+    GamePatternManager& manager = AddCoinPatterns();
+    manager.StartCurrentPatternSetRolling(1);
+    RunSeconds(0.5f);
+    manager.StartCurrentPatternSetRolling(2);
+    const PatternObjectSet& head = *manager._feverPatternSetRolling->CurrentPatternObjectSet();
+    const float waiting = head.Position().x;
+    RunSeconds(0.75f);
+    EXPECT_LT(head.Position().x, waiting);
 }
 
 TEST_F(PatternsTest, ASwitchThatKillsPutsTheEnemiesAwayBeforeTheyDieAndLeavesFeverIdle) {

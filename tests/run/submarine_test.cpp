@@ -68,6 +68,22 @@ TEST_F(SubmarineTest, AStateOverwrittenWithinAFrameIsNeverEntered) {
     EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
+TEST_F(SubmarineTest, HidingItDuringAChargeAndSettingItUpAgainLeaveNothingBehind) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SetSubmarineStateStartBoosterReady();
+    RunFrames();
+    ASSERT_THAT(Taken(EffectName::kBoosterReady), SizeIs(1));
+    submarine.SetActive(false);
+    EXPECT_THAT(TakenNames(), IsEmpty());
+
+    submarine.SetActive(true);
+    submarine.Initialize();
+    RunFrames();
+    const auto pets = std::ranges::count_if(
+        SceneRoot().Children(), [](const auto& node) { return node->template Get<PetObject>() != nullptr; });
+    EXPECT_EQ(pets, 1);  // Only its second pet has a template.
+}
+
 TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShield) {
     Submarine& submarine = AddSubmarine();
     submarine.ChangeStateSubmarineShieldEffect(true, false);
@@ -79,7 +95,7 @@ TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShi
     EXPECT_TRUE(submarine._submarineLastBoosterEffect->IsActiveSelf());
 
     submarine.RemoveSubmarineAllEffect();
-    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot);
+    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot());
     EXPECT_TRUE(submarine._submarineShieldEffect->IsActiveSelf());
 }
 
@@ -106,7 +122,7 @@ TEST_F(SubmarineTest, FollowsTheFingersTravelInsideItsBox) {
         RunSteps(2);
         EXPECT_THAT(submarine, IsAt(place.x, place.y));
     }
-    submarine.IsTouchable = false;
+    submarine.IsTouchable(false);
     Finger({0, 0});
     RunSteps(2);
     EXPECT_THAT(submarine, IsAt(-1, -0.6f));
@@ -129,7 +145,7 @@ TEST_F(SubmarineTest, AFingerHeldFromReadyIntoPlayDoesNotMakeItJump) {
 
 TEST_F(SubmarineTest, AHarmfulContactCountsOnlyInPlayAndAgainAfterTheBlink) {
     Submarine& submarine = AddSubmarine();
-    submarine.SubmarineCrashEvent.Set([&] { submarine.ReduceHealth(120, false, false, 2); });
+    submarine.SubmarineCrashEvent().Set([&] { submarine.ReduceHealth(120, false, false, 2); });
     AddToucher(RunTag::kBossMine, submarine.Position());
     RunSteps(3);
     EXPECT_EQ(submarine.Health(), 200);
@@ -142,7 +158,7 @@ TEST_F(SubmarineTest, AHarmfulContactCountsOnlyInPlayAndAgainAfterTheBlink) {
     submarine.ReduceHealth(30, false, true, 0);
     EXPECT_EQ(submarine.Health(), 50);
 
-    submarine.SubmarineHealthReducedEvent.Set([&] { submarine.SetSubmarineStateDead(); });
+    submarine.SubmarineHealthReducedEvent().Set([&] { submarine.SetSubmarineStateDead(); });
     RunSeconds(1);
     EXPECT_EQ(submarine.Health(), -70);
     EXPECT_FALSE(submarine.isInvincible());
@@ -187,7 +203,7 @@ TEST_F(SubmarineTest, AnEarlierBlinkDoesNotCutALaterOneShort) {
 
 TEST_F(SubmarineTest, ChangesIntoTheBoosterShapeAndBack) {
     Submarine& submarine = AddSubmarine(2);
-    submarine.SubWeapon2Num = 1;  // With nothing in that slot.
+    submarine.SubWeapon2Num(1);  // With nothing in that slot.
     const SubweaponObject& subweapon = AddSubweapon(submarine);
     const auto& collider = *submarine._submarineBody->GetNode().Get<BoxCollider3D>();
     submarine.SetPosition({0.4f, 0.3f, 0});

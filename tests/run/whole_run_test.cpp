@@ -16,17 +16,17 @@ class WholeRunTest : public RunRig {
 protected:
     void SetUpRun() {
         m_Parallax = &Instantiate<QXParallaxManager>(BuildParallax);
-        m_Parallax->ParallaxManagerEvent.Set([this](const std::string& mode, int) { m_Sceneries.push_back(mode); });
+        m_Parallax->ParallaxManagerEvent().Set([this](const std::string& mode, int) { m_Sceneries.push_back(mode); });
         m_Patterns = &AddPatternManager();
         m_Distance = &Spawn<QXDistanceManager>();
         m_Distance->InitializationDistanceManager(1);
 
         m_Submarine = &AddSubmarine(4);
         m_Submarine->ChangeSubmarineSpeed(1);
-        m_Submarine->SubmarineGetCoinEvent.Set([this](Submarine&, int size, int) { m_Gold.push_back(size); });
-        m_Submarine->SubmarineGetItemEvent.Set(
+        m_Submarine->SubmarineGetCoinEvent().Set([this](Submarine&, int size, int) { m_Gold.push_back(size); });
+        m_Submarine->SubmarineGetItemEvent().Set(
             [this](Submarine&, DropItemObject& item, int) { m_Items.push_back(item._dropItemType); });
-        m_Submarine->SubmarineCrashEvent.Set([this] { m_Submarine->ReduceHealth(50, true, false, 1); });
+        m_Submarine->SubmarineCrashEvent().Set([this] { m_Submarine->ReduceHealth(50, true, false, 1); });
         m_Subweapon = &AddSubweapon(*m_Submarine);
     }
 
@@ -87,7 +87,7 @@ protected:
     }
 
     void PlaySpecialAttacks() {
-        m_Submarine->BulletDamage = 0;
+        m_Submarine->BulletDamage(0);
         m_Submarine->SetSubmarineStatePlay();
         m_Subweapon->SetSubweaponStatePlayAndNonAttack();
         auto& laser = Instantiate<SubmarineSpecialAttackLaserObject>(rig::BuildLaser);

@@ -9,9 +9,9 @@
 namespace corvallen {
 namespace {
 
-// Players are told apart by their index, not by the whole record: a friend added again from the search would be
-// listed twice, and one removed through a row read from another answer would stay listed although the server has
-// dropped them.
+// The friend list tells players apart by their index, not by the whole entry: a friend added again from the search
+// would be listed twice, and one removed through a row read from another answer would stay listed although the server
+// has dropped them. The search results go by the whole entry.
 void AddOnce(std::vector<UserInfoData>& list, const UserInfoData& player) {
     if (!RowWith(list, &UserInfoData::UserIndex, player.UserIndex)) list.push_back(player);
 }
@@ -19,6 +19,11 @@ void AddOnce(std::vector<UserInfoData>& list, const UserInfoData& player) {
 // The index is a copy, because the caller's record may lie in the list.
 void Remove(std::vector<UserInfoData>& list, int userIndex) {
     std::erase_if(list, [&](const UserInfoData& other) { return other.UserIndex == userIndex; });
+}
+
+void RemoveFirstEqual(std::vector<UserInfoData>& list, UserInfoData player) {
+    const auto found = std::ranges::find(list, player);
+    if (found != list.end()) list.erase(found);
 }
 
 /// Four numbers from 1 to `highest`.
@@ -70,11 +75,13 @@ void PVPDataManager::RemovePVPFriendList(const UserInfoData& player) {
 }
 
 void PVPDataManager::AddFriendSearchList(const UserInfoData& player) {
-    AddOnce(m_FriendSearchInfoList, player);
+    if (std::ranges::find(m_FriendSearchInfoList, player) == m_FriendSearchInfoList.end()) {
+        m_FriendSearchInfoList.push_back(player);
+    }
 }
 
 void PVPDataManager::RemoveFriendSearchList(const UserInfoData& player) {
-    Remove(m_FriendSearchInfoList, player.UserIndex);
+    RemoveFirstEqual(m_FriendSearchInfoList, player);
 }
 
 void PVPDataManager::SetUserInfoData(const UserInfoData& player) {

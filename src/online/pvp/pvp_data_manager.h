@@ -33,6 +33,8 @@ public:
     Signal<> FriendAdded;
     Signal<> FriendRemoved;
 
+    void OnCreate() override { CacheInstance(*this); }
+
     /// Ask the server. `done` gets the result code after the lists have changed; a failure changes nothing.
     void AddToFriend(const UserInfoData& player, Listener<int> done = {});
     void RemoveFromFriend(const UserInfoData& player, Listener<int> done = {});

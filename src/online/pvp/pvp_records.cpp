@@ -7,10 +7,10 @@ namespace {
 
 constexpr std::size_t kFormationSlots = 4;
 
-std::vector<Scrambled<int>> Scramble(const std::vector<int>& values) {
+std::shared_ptr<const std::vector<Scrambled<int>>> Scramble(const std::vector<int>& values) {
     std::vector<Scrambled<int>> scrambled;
     for (const int value : values) scrambled.emplace_back() = value;
-    return scrambled;
+    return std::make_shared<const std::vector<Scrambled<int>>>(std::move(scrambled));
 }
 
 std::vector<int> ReadSlots(const Json& list) {
@@ -23,11 +23,19 @@ std::vector<int> ReadSlots(const Json& list) {
 }  // namespace
 
 std::vector<int> UserInfoData::SubShipIndexList() const {
-    return {m_SubShipIndexList.begin(), m_SubShipIndexList.end()};
+    return {m_SubShipIndexList->begin(), m_SubShipIndexList->end()};
 }
 
 std::vector<int> UserInfoData::SubShipLevelList() const {
-    return {m_SubShipLevelList.begin(), m_SubShipLevelList.end()};
+    return {m_SubShipLevelList->begin(), m_SubShipLevelList->end()};
+}
+
+bool UserInfoData::operator==(const UserInfoData& other) const {
+    return UserIndex == other.UserIndex && UserNickName == other.UserNickName && RepairSecond == other.RepairSecond &&
+           RewardAmount == other.RewardAmount && CharacterIndex == other.CharacterIndex &&
+           TacticIndex == other.TacticIndex && ShipIndex == other.ShipIndex && ShipLevel == other.ShipLevel &&
+           Country == other.Country && m_SubShipIndexList == other.m_SubShipIndexList &&
+           m_SubShipLevelList == other.m_SubShipLevelList;
 }
 
 void UserInfoData::SetSubShipIndexList(const std::vector<int>& indexes) {

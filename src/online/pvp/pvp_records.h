@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,15 @@ struct UserInfoData {
     /// Reads a player entry of a PVP answer.
     static UserInfoData FromJson(const Json& entry);
 
+    /// The same entry: every value equal, and the escort lists the very ones. A copy shares its original's lists, so
+    /// it is found in the list it came from; an entry read from another answer never is.
+    bool operator==(const UserInfoData& other) const;
+
 private:
-    std::vector<Scrambled<int>> m_SubShipIndexList = std::vector<Scrambled<int>>(1);
-    std::vector<Scrambled<int>> m_SubShipLevelList = std::vector<Scrambled<int>>(1);
+    using Slots = std::shared_ptr<const std::vector<Scrambled<int>>>;
+
+    Slots m_SubShipIndexList = std::make_shared<const std::vector<Scrambled<int>>>(1);
+    Slots m_SubShipLevelList = std::make_shared<const std::vector<Scrambled<int>>>(1);
 };
 
 /// One PVP battle, seen from the player's side.

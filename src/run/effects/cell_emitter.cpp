@@ -3,6 +3,8 @@
 namespace corvallen {
 
 void CellEmitter::MakeCells() {
+    // The submarine sets its trails up again at each new start after a game over: cloning again each time would add
+    // a set of cells to the trail for every run.
     if (!_cellGameObjectList.empty()) return;
     _cellGameObjectList = CloneCells(_cellGameObject, _cellObjectCreateNumber, GetNode());
 }

@@ -43,9 +43,9 @@ void EffectCell::ResetCellSpriteObject(Vec3 createPosition) {
     SetPosition(createPosition + Vec3(randomPositionX, randomPositionY, -m_Motion.lift));
     if (m_Motion.scaling) _thisSprite->SetScale(Vec2(m_Motion.scaling->atReset));
     SetActive(true);
-    if (const Shades shades = Tints(); !shades.empty()) {
-        _thisSprite->SetColor(shades[Random::Range(0, static_cast<int>(shades.size()))]);
-    }
+    const Shades shades = Tints();
+    if (shades.size() == 1) _thisSprite->SetColor(shades.front());
+    if (shades.size() > 1) _thisSprite->SetColor(shades[Random::Range(0, static_cast<int>(shades.size()))]);
     StartState(CellState::Idle);
 }
 
@@ -112,7 +112,8 @@ float EffectCell::MotionScale() const {
 bool EffectCell::HasEnded() const {
     switch (m_Motion.end) {
         case CellMotion::End::Never: return false;
-        case CellMotion::End::Scaled: return std::abs(MotionScale() - m_Motion.scaling->to) < kTolerance;
+        case CellMotion::End::Scaled:
+            return glm::distance(Vec2(MotionScale()), Vec2(m_Motion.scaling->to)) < kTolerance;
         case CellMotion::End::Arrived: return glm::distance(TravelPosition(), m_Target) < kTolerance;
         case CellMotion::End::ArrivedInX: return TravelPosition().x == m_Target.x;
         case CellMotion::End::TimeUp: return m_Progress > 1;

@@ -52,6 +52,7 @@ void DamageableEnemy::TakeDamage(float damage) {
 }
 
 void DamageableEnemy::Damaged() {
+    // Only the damage clip's end hides the mark again: without an animator it would stay shown for good.
     if (IsInert() || !_thisAnimatedSprite) return;
     ShowDamageMark(true);
     if (InSecondPhase()) {

@@ -53,9 +53,7 @@ bool EnemyObject::LoseHealth(float damage) {
 
 void EnemyObject::DestroyPatternObject(int destroyType) {
     PatternObject::DestroyPatternObject(destroyType);
-    if (destroyType == DestroyType::kKill && IsActiveSelf() && GetState() != EnemyState::Gone) {
-        SetState(EnemyState::Dead);
-    }
+    if (destroyType == DestroyType::kKill && IsActiveSelf()) SetState(EnemyState::Dead);
 }
 
 void EnemyObject::AnimationPause() {

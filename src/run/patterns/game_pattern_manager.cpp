@@ -47,6 +47,7 @@ void GamePatternManager::ChangePatternSetFromFeverToMain(int type) {
 }
 
 void GamePatternManager::Switch(Mode from, PatternSetRolling* to, int destroyType) {
+    // Without the rolling to switch to, every later command would go to no rolling at all: the switch is refused.
     if (currentGamePatternSetRollingMode != from || !to) return;
     Current().StopPatternManager(true, destroyType);
     _currentPatternSetRolling = to;

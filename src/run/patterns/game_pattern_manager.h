@@ -17,10 +17,13 @@ public:
     PatternSetRolling* _mainPatternSetRolling = nullptr;
     PatternSetRolling* _feverPatternSetRolling = nullptr;
 
+    using PatternManagerDelegate = Slot<PatternObject&, int>;
+    using PatternManagerStageStateDelegate = Slot<int>;
+
     /// A pattern object's code, such as a kill.
-    Slot<PatternObject&, int> PatternManagerStateDelegate;
+    PatternManagerDelegate PatternManagerStateDelegate;
     /// `PatternSetRolling::kNextSet` or `kEnded`.
-    Slot<int> PatternManagerStageState;
+    PatternManagerStageStateDelegate PatternManagerStageState;
 
     GamePatternSetRollingMode CurrentMode() const { return currentGamePatternSetRollingMode; }
 

@@ -1,5 +1,7 @@
 #include "run/patterns/pattern_set_rolling.h"
 
+#include <algorithm>
+
 #include "foundation/pools/pool_manager.h"
 #include "run/patterns/pattern_object.h"
 #include "run/patterns/pattern_object_set.h"
@@ -8,8 +10,9 @@ namespace corvallen {
 
 void PatternSetRolling::StartPatternManager(float delayTime) {
     InitPatternObjectSet();
-    m_StartDelay.Stop();
-    m_StartDelay = After(delayTime, [this] { InitStartPatternManager(); });
+    // A second start does not cancel the first: each sets the head going after its own delay.
+    std::erase_if(m_StartDelays, [](const RoutineHandle& delay) { return !delay.IsRunning(); });
+    m_StartDelays.push_back(After(delayTime, [this] { InitStartPatternManager(); }));
 }
 
 void PatternSetRolling::InitStartPatternManager() {
@@ -18,8 +21,9 @@ void PatternSetRolling::InitStartPatternManager() {
 }
 
 void PatternSetRolling::StopPatternManager(bool immediatelyStop, int destroyType) {
-    const bool wasWaiting = m_StartDelay.IsRunning();
-    m_StartDelay.Stop();
+    const bool wasWaiting = std::ranges::any_of(m_StartDelays, &RoutineHandle::IsRunning);
+    for (RoutineHandle& delay : m_StartDelays) delay.Stop();
+    m_StartDelays.clear();
     SetActivePatternManager(false);
     if (!immediatelyStop) {
         // A stop during the start's wait ends the wait too, or the start would make the rolling active again. The
@@ -114,11 +118,12 @@ void PatternSetRolling::ClearPatternObejctSet() {
 
 void PatternSetRolling::Advance() {
     ReturnOldestSet();
-    const int clearings = m_Clearings;
-    if (_isPatternManagerActive) PatternSetStop(kNextSet);
-    // The listener may have stopped the rolling, in either way.
-    if (m_Clearings != clearings) return;
     if (!_isPatternManagerActive) return End();
+    const int clearings = m_Clearings;
+    PatternSetStop(kNextSet);
+    // An immediate stop by the listener has emptied the queue, and a set started behind it would cross the screen of a
+    // stopped rolling. A gentle one lets the next set cross first, as it lets a moving head.
+    if (m_Clearings != clearings) return;
     EnqueueSet();
     TakeHead();
     StartPatternObjectSet();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -27,8 +28,11 @@ public:
     void PatternLevel(int level) { _patternLevel = level; }
     void WeightLevel(float level) { _weightLevel = level; }
 
-    Slot<PatternSetRolling&, PatternObjectSet&, PatternObject&, int> PatternSetRollingStateDelegate;
-    Slot<int> PatternSetStop;
+    using PatternSetRollingDelegate = Slot<PatternSetRolling&, PatternObjectSet&, PatternObject&, int>;
+    using PatternSetStateDelegate = Slot<int>;
+
+    PatternSetRollingDelegate PatternSetRollingStateDelegate;
+    PatternSetStateDelegate PatternSetStop;
 
     /// Fills the queue now, and sets the head going after the delay.
     void StartPatternManager(float delayTime);
@@ -86,7 +90,8 @@ private:
     float _patternObjectSetMoveSpeed = 0;
     int _patternLevel = 0;
     float _weightLevel = 0;
-    RoutineHandle m_StartDelay;
+    /// The starts still waiting for their delay.
+    std::vector<RoutineHandle> m_StartDelays;
     bool m_HeadHasSetOut = false;
     /// Tells whether a listener has cleared the queue behind the caller's back.
     int m_Clearings = 0;

@@ -26,7 +26,7 @@ void SpecialAttackMissile::OnCreate() {
 
 void SpecialAttackMissile::ResetObejct(float delaytime) {
     // A volley replayed while this missile still bursts ends the burst first: a missile left marked as exploded would
-    // fly on without ever bursting again, and the volley, with the submarine's invincibility, would never end.
+    // fly without bursting again, and the old burst's end would leave its sprite standing where it then was.
     ExplosionAnimationEvent();
     m_StartDelay = delaytime;
     m_DelayTimer = m_MoveValue = 0;

@@ -30,7 +30,7 @@ bool Submarine::IsSteerable() const {
 }
 
 void Submarine::OnFrame() {
-    if (!IsTouchable) {
+    if (!IsTouchable()) {
         _isMove = false;
         return;
     }
@@ -63,7 +63,7 @@ void Submarine::TakeAnchor(Vec3 touch) {
 }
 
 void Submarine::OnFixedStep() {
-    if (!IsTouchable) {
+    if (!IsTouchable()) {
         _isMove = false;
         return;
     }
@@ -85,16 +85,16 @@ void Submarine::OnTriggerEnterEx(Collider& other) {
 void Submarine::OnTriggerStayEx(Collider& other) {
     if (_isInvincibilityAction || GetState() != CharacterState::Play || !IsHarmful(other.Tag())) return;
     PlayFX(FX_SOUND::FX_Submarine_Damaged);
-    SubmarineCrashEvent(*this, kByContact);
+    _submarineCrashDelegate(*this, kByContact);
     if (_Health > 0) InvincibilityActionStart();
 }
 
 void Submarine::PickUp(DropItemObject& item) {
     item.DropItemCrashAction();
     switch (item._dropItemType) {
-        case DropItemType::Gold: return SubmarineGetCoinEvent(*this, kGold, kByContact);
-        case DropItemType::BigGold: return SubmarineGetCoinEvent(*this, kBigGold, kByContact);
-        default: return SubmarineGetItemEvent(*this, item, kByContact);
+        case DropItemType::Gold: return _submarineGetCoinDelegate(*this, kGold, kByContact);
+        case DropItemType::BigGold: return _submarineGetCoinDelegate(*this, kBigGold, kByContact);
+        default: return _submarineGetItemDelegate(*this, item, kByContact);
     }
 }
 
@@ -102,7 +102,7 @@ void Submarine::ReduceHealth(float damage, bool vibrate, bool ignoreInvincible, 
     if (vibrate && _Health > 0 && Managers::UserData()) Managers::UserData()->Vibrate();
     if (_isInvincibilityAction && !ignoreInvincible) return;
     _Health -= damage;
-    SubmarineHealthReducedEvent(*this, type);
+    _submarineHealthReducedDelegate(*this, type);
 }
 
 void Submarine::InvincibilityActionStart() {

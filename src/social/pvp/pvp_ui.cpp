@@ -13,8 +13,16 @@
 namespace corvallen {
 
 void PVPUI::OnCreate() {
-    PVPDataManager::Instance()->FriendAdded.Add(*this, &PVPUI::UpdateUI);
+    PVPDataManager::Instance()->FriendAdded.Add(*this, &PVPUI::OnFriendAdded);
     PVPDataManager::Instance()->FriendRemoved.Add(*this, &PVPUI::UpdateUI);
+}
+
+// The history rows wear the added-friend mark too, but only a shown screen refreshes them; a removal touches the
+// list tab alone.
+void PVPUI::OnFriendAdded() {
+    if (!IsActiveInHierarchy()) return;
+    UpdateUI();
+    m_HistoryUI->m_Displayer->UpdateUIInfo();
 }
 
 void PVPUI::Init() {
@@ -61,7 +69,6 @@ void PVPUI::ShowOnly(Panel panel) {
 
 void PVPUI::UpdateUI() {
     m_PVPUI->UpdateUI();
-    m_HistoryUI->m_Displayer->UpdateUIInfo();
 }
 
 void PVPUI::OnClickMainButton() {

@@ -40,7 +40,7 @@ public:
     void ShowHistoryUI(bool attack);
     /// For the selected opponent.
     void ShowDetailUI();
-    /// Redraws every list that tells friends from others.
+    /// Redraws the list tab from the store.
     void UpdateUI();
 
     void OnClickMainButton();
@@ -56,6 +56,7 @@ private:
     enum class Panel { List, Ranking, History, Detail };
 
     void ShowOnly(Panel panel);
+    void OnFriendAdded();
 };
 
 }  // namespace corvallen

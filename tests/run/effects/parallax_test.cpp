@@ -165,7 +165,7 @@ TEST_F(ParallaxTest, ASwitchSwapsTheSetsBehindTheFadeAndDropsOtherRequests) {
     const Sprite& fade = *SceneRoot().Find("FeverFade")->Get<Sprite>();
     const auto scrolled = [](const Node& set) { return -set.GetInChildren<QXParallaxPanel>()->Position().x; };
     std::vector<std::string> events;
-    parallax.ParallaxManagerEvent.Set(
+    parallax.ParallaxManagerEvent().Set(
         [&](const std::string& name, int code) { events.push_back(name + std::to_string(code)); });
 
     parallax.ChangeSpeedStageLayer(1);
@@ -199,7 +199,7 @@ TEST_F(ParallaxTest, ASwitchWithoutAFadeOrAFeverSetStillReports) {
         return bare;
     });
     int reports = 0;
-    parallax.ParallaxManagerEvent.Set([&] { ++reports; });
+    parallax.ParallaxManagerEvent().Set([&] { ++reports; });
     parallax.StartAllStageLayer();
     parallax.StartRoutine(parallax.ChangeStageFromMainToFever(0.1f, 0, 0.1f));
     RunSeconds(1);

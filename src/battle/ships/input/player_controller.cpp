@@ -16,6 +16,10 @@ namespace {
 
 /// The banner that tells the escorts to hunt.
 constexpr int kNoFormation = 0;
+/// Turn inputs; positive turns left.
+constexpr float kTurnLeft = 1;
+constexpr float kTurnRight = -1;
+constexpr float kStraight = 0;
 
 float PressAmount() {
     return Managers::GameBalanceData()->GamePlayRowPressAmount;
@@ -43,7 +47,10 @@ void PlayerController_Touch2::Tap() {
 void PlayerController_Touch2::OnFrame() {
     if (!m_PlayerShip) return;
     if (!m_PressStop) m_PlayerShip->RowBothOars(PressAmount(), RowInput::Press);
-    m_PlayerShip->SetRotationInput(m_PressRight ? -1 : m_PressLeft ? 1 : 0);
+    // With both held the right turn, the later one, wins.
+    if (m_PressLeft) m_PlayerShip->SetRotationInput(kTurnLeft);
+    if (m_PressRight) m_PlayerShip->SetRotationInput(kTurnRight);
+    if (!m_PressLeft && !m_PressRight) m_PlayerShip->SetRotationInput(kStraight);
 
     constexpr auto kCruise = static_cast<float>(PlayerShip::RowGaugeLimitByPress);
     const float oar = m_PlayerShip->RowGaugeRight / PlayerShip::MaxRowGauge;

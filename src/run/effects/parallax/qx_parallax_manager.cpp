@@ -77,6 +77,8 @@ Routine QXParallaxManager::ChangeStage(Mode from, float fadeIn, float delay, flo
     ShowFade(true);
     co_await NextFrame{};
 
+    // A negative fade time counts as 0: a fade that never ended would leave the switch running, and refuse every
+    // later one.
     auto cover = FadeAlpha(feverChangeBgSprite, 0, 1, fadeIn);
     co_await cover;
     co_await Seconds{delay / 2};
@@ -86,7 +88,7 @@ Routine QXParallaxManager::ChangeStage(Mode from, float fadeIn, float delay, flo
     co_await uncover;
     co_await NextFrame{};
 
-    ParallaxManagerEvent(toFever ? "StartFeverMode" : "StartMainMode", toFever ? kFeverStarted : kMainStarted);
+    _parallaxManagerDelegate(toFever ? "StartFeverMode" : "StartMainMode", toFever ? kFeverStarted : kMainStarted);
     isChangeStageState = false;
     ShowFade(false);
 }

@@ -28,8 +28,10 @@ public:
     float stageLayerSpeed = 1;
     float feverStageLayerSpeed = 0.5f;
 
+    using ParallaxManagerDelegate = Slot<const std::string&, int>;
+
     /// A switch has ended: ("StartFeverMode", 1) or ("StartMainMode", 2).
-    Slot<const std::string&, int> ParallaxManagerEvent;
+    ParallaxManagerDelegate& ParallaxManagerEvent() { return _parallaxManagerDelegate; }
 
     Mode CurrentParallaxStageLayerMode() const;
 
@@ -64,6 +66,7 @@ private:
     Sprite* feverChangeBgSprite = nullptr;
     Sprite* stageChangeBgSprite = nullptr;
     bool isChangeStageState = false;
+    ParallaxManagerDelegate _parallaxManagerDelegate;
 };
 
 }  // namespace corvallen
