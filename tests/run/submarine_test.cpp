@@ -68,6 +68,22 @@ TEST_F(SubmarineTest, AStateOverwrittenWithinAFrameIsNeverEntered) {
     EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
+TEST_F(SubmarineTest, HidingItDuringAChargeAndSettingItUpAgainLeaveNothingBehind) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SetSubmarineStateStartBoosterReady();
+    RunFrames();
+    ASSERT_THAT(Taken(EffectName::kBoosterReady), SizeIs(1));
+    submarine.SetActive(false);
+    EXPECT_THAT(TakenNames(), IsEmpty());
+
+    submarine.SetActive(true);
+    submarine.Initialize();
+    RunFrames();
+    const auto pets = std::ranges::count_if(
+        SceneRoot().Children(), [](const auto& node) { return node->template Get<PetObject>() != nullptr; });
+    EXPECT_EQ(pets, 1);  // Only its second pet has a template.
+}
+
 TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShield) {
     Submarine& submarine = AddSubmarine();
     submarine.ChangeStateSubmarineShieldEffect(true, false);
