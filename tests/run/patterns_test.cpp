@@ -132,6 +132,15 @@ TEST_F(PatternsTest, ASecondStartDoesNotPutOffTheFirst) {
     EXPECT_LT(head.Position().x, waiting);
 }
 
+TEST_F(PatternsTest, WithoutAFeverRollingTheMainOneGoesOn) {
+    GamePatternManager& manager = AddPatternManager();
+    manager._feverPatternSetRolling = nullptr;
+    manager.StartCurrentPatternSetRolling(0);
+    manager.ChangePatternSetFromMainToFever();
+    EXPECT_EQ(manager.CurrentMode(), GamePatternSetRollingMode::MAIN);
+    EXPECT_TRUE(manager.CheckCurrentPatternSetRollingActiveState());
+}
+
 TEST_F(PatternsTest, ASwitchThatKillsPutsTheEnemiesAwayBeforeTheyDieAndLeavesFeverIdle) {
     GamePatternManager& manager = AddPatternManager();
     manager.StartCurrentPatternSetRolling(0);
