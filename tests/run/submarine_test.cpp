@@ -106,7 +106,7 @@ TEST_F(SubmarineTest, FollowsTheFingersTravelInsideItsBox) {
         RunSteps(2);
         EXPECT_THAT(submarine, IsAt(place.x, place.y));
     }
-    submarine.IsTouchable = false;
+    submarine.IsTouchable(false);
     Finger({0, 0});
     RunSteps(2);
     EXPECT_THAT(submarine, IsAt(-1, -0.6f));

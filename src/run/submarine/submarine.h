@@ -139,8 +139,9 @@ public:
     // Set by the controller.
     Handle<SubweaponObject> _gameSubweapon1;
     Handle<SubweaponObject> _gameSubweapon2;
-    /// Steering allowed (`_isTouchable`).
-    bool IsTouchable = true;
+    /// Steering allowed.
+    bool IsTouchable() const { return _isTouchable; }
+    void IsTouchable(bool touchable) { _isTouchable = touchable; }
     /// The camera's view in world units, taken when the submarine is created.
     float screenSizeWidth = 0;
     float screenSizeHeight = 0;
@@ -319,6 +320,7 @@ private:
 
     // Steering.
     bool _isMove = false;
+    bool _isTouchable = true;
     Vec3 currentPosition{0};
     Vec3 newPosition{0};
     Vec3 touchstartposition{0};

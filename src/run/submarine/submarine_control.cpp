@@ -30,7 +30,7 @@ bool Submarine::IsSteerable() const {
 }
 
 void Submarine::OnFrame() {
-    if (!IsTouchable) {
+    if (!_isTouchable) {
         _isMove = false;
         return;
     }
@@ -63,7 +63,7 @@ void Submarine::TakeAnchor(Vec3 touch) {
 }
 
 void Submarine::OnFixedStep() {
-    if (!IsTouchable) {
+    if (!_isTouchable) {
         _isMove = false;
         return;
     }
