@@ -175,6 +175,10 @@ void GameManager::BeginPlay() {
 
 void GameManager::EndPlay(GameState next) {
     _guiManager->GameUIAllButtonDisable();
+    // Only a play step's bound check stops the warning, and none follows the end of play: a flagship sunk outside the
+    // arena would leave the ring, its arrow and the count at 0 pulsing over the banner, the continue offer and the
+    // result, calling the player back to a battle that is over.
+    m_ReturnToBattleWarningAnimation->StopAnimation();
     _gameState = next;
 }
 

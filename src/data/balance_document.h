@@ -21,13 +21,16 @@ namespace corvallen {
 
 /// The scalar tuning values that the server sets; balance_settings.inc lists them.
 struct BalanceSettings {
-    int VersionInfo = 0;
+    /// The only setting held plain.
+    int _versionInfo = 0;
+    int VersionInfo() const { return _versionInfo; }
+    void VersionInfo(int version) { _versionInfo = version; }
 #define CORVALLEN_SETTING(type, name, fallback) Scrambled<type> name{fallback};
 #include "data/balance_settings.inc"
 #undef CORVALLEN_SETTING
 
     void Members(auto& visit) {
-        visit("VersionInfo", VersionInfo);
+        visit("VersionInfo", _versionInfo);
 #define CORVALLEN_SETTING(type, name, fallback) visit(#name, name);
 #include "data/balance_settings.inc"
 #undef CORVALLEN_SETTING

@@ -44,6 +44,12 @@ void RemoveFirstEqual(std::vector<LuckyPresent>& presents, const LuckyPresent& p
 
 }  // namespace
 
+void GameBalanceDataManager::OnCreate() {
+    static_cast<BalanceTables&>(*this) = {};
+    _gameSubweaponSlotBalance = {};
+    _gameSubweaponPurchaseBalance = {};
+}
+
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
     static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
 

@@ -16,6 +16,9 @@ namespace corvallen {
 /// so whoever needs a row at every step keeps a copy. A Set replaces the first row with the same key, or appends.
 class GameBalanceDataManager : public Component, public BalanceSettings, public BalanceTables {
 public:
+    /// The document that fills this store.
+    using GameBalanceDataStruct = ::corvallen::GameBalanceDataStruct;
+
     /// The submarine run's two prices. A document's own rows are not taken over, so these read their defaults.
     GameSubweaponSlotBalance _gameSubweaponSlotBalance;
     GameSubweaponPurchaseBalance _gameSubweaponPurchaseBalance;
@@ -23,6 +26,8 @@ public:
     /// Replaces everything here and in the mission table, and hands the document's texts to the text table.
     void SetGameBalanceDataStruct(GameBalanceDataStruct document);
     GameBalanceDataStruct GetGameBalanceDataStruct() const;
+    /// Starts empty: every table without rows, the single rows of defaults; the settings read their defaults.
+    void OnCreate() override;
     /// Does nothing.
     void Initialize() {}
     /// Derives the text ids of formations and battle items from their keys.

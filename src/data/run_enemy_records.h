@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ struct GameStageSections {
 /// A grid of enemy places, one byte value a cell.
 struct EnemyPatternMap {
     Scrambled<int> AppearanceFactor;
-    std::vector<int> Map;
+    std::vector<std::uint8_t> Map;
     Scrambled<int> EnemyPatternMapType;
     Scrambled<int> EnemyPatternMapIndex;
 

@@ -1,6 +1,8 @@
 // A stage battle from the loading screen to the save: the count-down, the two endings and the second life.
+#include "battle/game_main_loading_panel.h"
 #include "battle/hud/game_play_tutorial.h"
 #include "battle/ships/escort/player_sub_ship.h"
+#include "engine/render/sprite.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
 #include "online/analytics/log_manager.h"
@@ -26,6 +28,23 @@ protected:
 
     UserDataStruct Saved() { return UserDataStruct::FromJson(m_Driver->SavedDocument().Dump()).value(); }
 };
+
+TEST_F(BattleFlow, TheLoadingBarFillsItsFirstHalfInTwoSecondsAndOnlyThenIsTheBattleLoaded) {
+    Scenes::Load(Constant::SCENE_GameMainLoadingScene);
+    Play("await GameMainLoadingScene");
+    const GameMainLoadingPanel& panel = *Scenes::Find<GameMainLoadingPanel>();
+    const Sprite& bar = *panel._loadingBarGauge;
+    while (panel.loadtimer < panel.loadmaxtimer) {
+        EXPECT_LE(bar.FillAmount(), 0.5f);
+        m_Driver->RunFrame();
+    }
+    // The frame after the first half still shows it; the battle comes at the end of the next.
+    m_Driver->RunFrame();
+    EXPECT_EQ(Scenes::CurrentName(), Constant::SCENE_GameMainLoadingScene);
+    EXPECT_NEAR(bar.FillAmount(), 0.5f, 0.01f);
+    m_Driver->RunFrame();
+    EXPECT_EQ(Scenes::CurrentName(), Constant::SCENE_GameMain);
+}
 
 TEST_F(BattleFlow, ThePilotWinsStageOneAndTheServerHasTheRewards) {
     Player().TorpedoCount = 2;

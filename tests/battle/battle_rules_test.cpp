@@ -178,7 +178,7 @@ TEST_F(BattleRules, AFlagshipThatStaysOutsideTheArenaSinks) {
     m_Driver->Wait(1.9f);
     EXPECT_TRUE(Flagship().IsAlive());
     AwaitState(GameState::GamePlayerDead, 0.2f);
-    EXPECT_TRUE(warning.IsPlaying()) << "only a play step's bound check stops the warning";
+    EXPECT_FALSE(warning.IsPlaying()) << "the end of play takes the warning down";
 }
 
 // The pilot knows nothing of where it is but what the warning's arrow shows. Its bow points up, so that it faces

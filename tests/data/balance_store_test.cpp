@@ -73,7 +73,7 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
         "_missionInfoDataGrade1List": [{"IndexNumber": 701}], "_bossEnemyBalance": {"BossEnemyHeadInitHealth": 9},
         "_gameSubweaponSlotBalance": {"SlotValue": 7}})");
     EXPECT_EQ(m_Store->PVPPlayCost, 0);
-    EXPECT_EQ(m_Store->VersionInfo, 12);
+    EXPECT_EQ(m_Store->VersionInfo(), 12);
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 9);
     EXPECT_EQ(WriteRecord(m_Store->_gameSubweaponSlotBalance),
               R"({"ValueType":0,"SlotValue":0,"SlotPreviousValue":0,"IsDiscount":false})");

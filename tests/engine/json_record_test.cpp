@@ -48,6 +48,20 @@ TEST(JsonRecordTest, AValueOfTheWrongKindFailsTheWholeRead) {
     }
 }
 
+struct Chart {
+    std::vector<std::uint8_t> Map;
+    CORVALLEN_RECORD(Map)
+};
+
+TEST(JsonRecordTest, AByteListHoldsWholeNumbersFrom0To255) {
+    const auto chart = ReadRecord<Chart>(R"({"Map":[0,7,255]})");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(WriteRecord(*chart), R"({"Map":[0,7,255]})");
+    for (const char* text : {R"({"Map":[256]})", R"({"Map":[-1]})", R"({"Map":[1.5]})"}) {
+        EXPECT_FALSE(ReadRecord<Chart>(text)) << text;
+    }
+}
+
 TEST(JsonTreeTest, ReadsLeniently) {
     const Json json = Json::ParseOrNull(R"({"n":"12","f":1.5,"no":"FALSE","yes":0,"list":[1,{"a":"b"}]})");
     EXPECT_EQ(json["n"].AsInt(), 12);

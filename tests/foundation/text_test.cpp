@@ -65,6 +65,8 @@ TEST(TextFormats, Durations) {
 TEST(TextFormats, JsonObjectsKeepTheirOrder) {
     EXPECT_EQ(TextManager::CreateJsonData({{"b", "1"}, {"a", "\"x\""}}), R"({"b":1,"a":"x"})");
     EXPECT_EQ(TextManager::CreateJsonData({}), "{}");
+    using Maybe = std::optional<int>;
+    EXPECT_EQ(TextManager::CreateJsonData<Maybe>({{"n", 3}, {"none", std::nullopt}}), R"({"n":3,"none":})");
 }
 
 }  // namespace

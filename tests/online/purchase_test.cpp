@@ -239,6 +239,18 @@ TEST_F(PurchaseTest, TheOneStoreBridgePassesEveryOutcomeOn) {
     EXPECT_EQ(bridge.CallCommandRequest(), 0);
 }
 
+TEST_F(PurchaseTest, AReceiptIsReportedToTheListenerInTheSlotWhenItsAnswerArrives) {
+    m_Settings.Set("market", "3");
+    LogIn();
+    std::string heard;
+    Stream().DataStreamIAPOkManagerEvent.Set([&](const Purchase&, int) { heard += "earlier "; });
+    Stream().StartRoutine(Stream().SendTstoreValidateReceipt(R"({"ProductId":"0910000001","Txid":"TEST.1"})"));
+    Stream().DataStreamIAPOkManagerEvent.Set(
+        [&](const Purchase& paid, int code) { heard += paid.productId + " " + std::to_string(code); });
+    Settle();
+    EXPECT_EQ(heard, "0910000001 101");
+}
+
 TEST_F(PurchaseTest, AnIPhoneSendsTheListOfWhatItsReceiptProves) {
     m_DevicePlatform = Platform::IOS;
     LogIn();

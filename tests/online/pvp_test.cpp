@@ -170,7 +170,7 @@ TEST_F(PVPTest, ARequestGetsThreeTriesASecondApartButNoneAfterASequenceError) {
     EXPECT_THAT(codes, ElementsAre(101, 1, 145));
 }
 
-TEST_F(PVPTest, TheWorldRankingShowsTheUploadedTotalsAndSurvivesABadRead) {
+TEST_F(PVPTest, TheWorldRankingShowsTheUploadedTotalsAndReadsOnlyWholeNumbers) {
     Enlist("Ranker", 1);
     for (const int index : {1, 2}) {
         User().SetUserStageDataClear(index);
@@ -187,12 +187,20 @@ TEST_F(PVPTest, TheWorldRankingShowsTheUploadedTotalsAndSurvivesABadRead) {
                 EndsWith(R"(", "score":12000, "season_score":3, "last_season_score":0, "best_score":0, )"
                          R"("nickname":"Ranker", "profile_image_url":"", "public_data":"1", "ProfileBlock_flag":0})"));
     ASSERT_EQ(read(), 1);
-
-    m_Network.Answer("", "<html>");
-    EXPECT_EQ(read(), 101);
     ASSERT_GT(ranking.m_WorldRankingData.size(), 1u);
     EXPECT_EQ(ranking.m_WorldRankingData[0].UserScore, 12000);
     EXPECT_EQ(ranking.m_WorldRankingData[0].UserStage, 3);
+
+    m_Network.Answer("", R"({"my_rank":{"rank":"4","best_score":10,"stage":2.5}})");
+    ASSERT_EQ(read(), 1);
+    ASSERT_THAT(ranking.m_WorldRankingData, SizeIs(1));
+    EXPECT_EQ(ranking.m_WorldRankingData[0].UserRank, 0) << "a number in a text is not a whole number";
+    EXPECT_EQ(ranking.m_WorldRankingData[0].UserScore, 10);
+    EXPECT_EQ(ranking.m_WorldRankingData[0].UserStage, 0);
+
+    m_Network.Answer("", "<html>");
+    EXPECT_EQ(read(), 101);
+    EXPECT_THAT(ranking.m_WorldRankingData, IsEmpty()) << "the rows go before the answer is read";
 }
 
 TEST_F(PVPTest, WithoutARequestManagerAnUploadSendsNothingAndTellsNobody) {

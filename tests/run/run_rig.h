@@ -45,13 +45,13 @@ protected:
     /// At (-1, 0), in `Idle`. A shot flies 3 a second and takes half an enemy's health.
     static Submarine& AddSubmarine(int number = 1) {
         auto& submarine = Instantiate<Submarine>(rig::BuildSubmarine);
-        submarine.SubmarineNum = number;
-        submarine.BulletLevel = 1;
-        submarine.BulletDamage = rig::kEnemyHealth / 2;
-        submarine.BulletSpeed = 3;
-        submarine.BulletDelayTime = 0.1f;
-        submarine.Pet1Num = 2;
-        submarine.Pet2Num = 3;
+        submarine.SubmarineNum(number);
+        submarine.BulletLevel(1);
+        submarine.BulletDamage(rig::kEnemyHealth / 2);
+        submarine.BulletSpeed(3);
+        submarine.BulletDelayTime(0.1f);
+        submarine.Pet1Num(2);
+        submarine.Pet2Num(3);
         submarine.Initialize();
         submarine.ItemInitialize(false, 0.3f, 0.6f, false, false);
         return submarine;
@@ -64,7 +64,7 @@ protected:
         subweapon.BulletSpeed(2);
         subweapon.BulletDelayTime(0.5f);
         subweapon.SubmarineSubweaponSp(submarine._subweapon1Sp);
-        submarine.SubWeapon1Num = 1;
+        submarine.SubWeapon1Num(1);
         submarine._gameSubweapon1 = subweapon;
         submarine.setSubWeapon_Show();
         return subweapon;

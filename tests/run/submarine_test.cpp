@@ -68,6 +68,22 @@ TEST_F(SubmarineTest, AStateOverwrittenWithinAFrameIsNeverEntered) {
     EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
+TEST_F(SubmarineTest, HidingItDuringAChargeAndSettingItUpAgainLeaveNothingBehind) {
+    Submarine& submarine = AddSubmarine();
+    submarine.SetSubmarineStateStartBoosterReady();
+    RunFrames();
+    ASSERT_THAT(Taken(EffectName::kBoosterReady), SizeIs(1));
+    submarine.SetActive(false);
+    EXPECT_THAT(TakenNames(), IsEmpty());
+
+    submarine.SetActive(true);
+    submarine.Initialize();
+    RunFrames();
+    const auto pets = std::ranges::count_if(
+        SceneRoot().Children(), [](const auto& node) { return node->template Get<PetObject>() != nullptr; });
+    EXPECT_EQ(pets, 1);  // Only its second pet has a template.
+}
+
 TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShield) {
     Submarine& submarine = AddSubmarine();
     submarine.ChangeStateSubmarineShieldEffect(true, false);
@@ -79,7 +95,7 @@ TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShi
     EXPECT_TRUE(submarine._submarineLastBoosterEffect->IsActiveSelf());
 
     submarine.RemoveSubmarineAllEffect();
-    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot);
+    EXPECT_FALSE(IsRamming(submarine) || submarine.GetItemPowerShot());
     EXPECT_TRUE(submarine._submarineShieldEffect->IsActiveSelf());
 }
 
@@ -187,7 +203,7 @@ TEST_F(SubmarineTest, AnEarlierBlinkDoesNotCutALaterOneShort) {
 
 TEST_F(SubmarineTest, ChangesIntoTheBoosterShapeAndBack) {
     Submarine& submarine = AddSubmarine(2);
-    submarine.SubWeapon2Num = 1;  // With nothing in that slot.
+    submarine.SubWeapon2Num(1);  // With nothing in that slot.
     const SubweaponObject& subweapon = AddSubweapon(submarine);
     const auto& collider = *submarine._submarineBody->GetNode().Get<BoxCollider3D>();
     submarine.SetPosition({0.4f, 0.3f, 0});

@@ -34,7 +34,7 @@ TEST_F(WeaponsTest, EachSubmarineHasItsVolleyAndThePowerShotReplacesIt) {
     for (const auto& c : cases) {
         Reset();
         Submarine& submarine = AddSubmarine(c.number);
-        submarine.BulletLevel = 7;
+        submarine.BulletLevel(7);
         submarine.SetSubmarineBullet();
         submarine.ChangeStateSubmarinePowerShotEffect(c.powerShot);
         submarine.SetSubmarineStatePlay();
@@ -51,8 +51,8 @@ TEST_F(WeaponsTest, EachSubmarineHasItsVolleyAndThePowerShotReplacesIt) {
 
 TEST_F(WeaponsTest, StartingToFireAgainDoesNotDoubleTheRate) {
     Submarine& submarine = AddSubmarine();
-    submarine.BulletSpeed = 0;
-    submarine.BulletDelayTime = 0.49f;
+    submarine.BulletSpeed(0);
+    submarine.BulletDelayTime(0.49f);
     submarine.SetSubmarineStatePlay();
     AddSubweapon(submarine).BulletSpeed(0);
     RunFrames();
@@ -166,7 +166,7 @@ TEST_F(WeaponsTest, ASubweaponTrailsPausesAndEndsWithTheRun) {
 
 TEST_F(WeaponsTest, TheLaserBuildsUpBurnsAndHandsTheFiringBack) {
     Submarine& submarine = AddSubmarine();
-    submarine.BulletDamage = 0;
+    submarine.BulletDamage(0);
     submarine.SetSubmarineStatePlay();
     RunFrames();
     auto& laser = Instantiate<SubmarineSpecialAttackLaserObject>(rig::BuildLaser);

@@ -87,7 +87,7 @@ protected:
     }
 
     void PlaySpecialAttacks() {
-        m_Submarine->BulletDamage = 0;
+        m_Submarine->BulletDamage(0);
         m_Submarine->SetSubmarineStatePlay();
         m_Subweapon->SetSubweaponStatePlayAndNonAttack();
         auto& laser = Instantiate<SubmarineSpecialAttackLaserObject>(rig::BuildLaser);

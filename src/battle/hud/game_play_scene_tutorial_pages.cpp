@@ -59,6 +59,12 @@ Routine GamePlaySceneTutorial1::TutorialAction4() {
                     kStepDone);
 }
 
+// The fourth step, the pause button's, is left out of the tour.
+int GamePlaySceneTutorial1::ActionNumber(int index) const {
+    constexpr int kScoreStep = 3;
+    return index < kScoreStep ? index + 1 : index + 2;
+}
+
 GamePlaySceneTutorial2::GamePlaySceneTutorial2() : TutorialStepPage(2, ItemSteps()) {}
 
 GamePlaySceneTutorial3::GamePlaySceneTutorial3() : TutorialStepPage(3, ClosingSteps()) {}
@@ -82,8 +88,7 @@ Routine GamePlaySceneTutorial3::ShowSteering() {
     EndStep(step, kStepDone);
 }
 
-void GamePlaySceneTutorial3::ResetStep(const TutorialStep& step) {
-    TutorialStepPage::ResetStep(step);
+void GamePlaySceneTutorial3::HidePointers() {
     ShowArrows(false);
     HideAndStop(*_tutorialFingerSprite);
 }

@@ -17,6 +17,9 @@ public:
     /// Explains the pause button. The tour leaves this step out.
     Routine TutorialAction4();
     Routine TutorialAction5() { return TutorialAction(3); }
+
+private:
+    int ActionNumber(int index) const override;
 };
 
 /// The fever gauge and the items.
@@ -44,7 +47,7 @@ public:
 
 private:
     Routine TutorialAction(int index) override;
-    void ResetStep(const TutorialStep& step) override;
+    void HidePointers() override;
     Routine ShowSteering();
     void ShowArrows(bool shown);
 };

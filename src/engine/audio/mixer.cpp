@@ -30,9 +30,13 @@ int Level(float volume) {
     return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
 }
 
-/// A stream is not loaded, so the music takes its headroom from its volume.
+/// The music sits 5 dB under the effects, whatever volume the game gives it, so that a warning is heard over it
+/// without being louder than a sinking.
+constexpr float kMusicShare = 0.56f;
+
+/// A stream is not loaded, so the music takes its headroom, and its place in the mix, from its volume.
 int MusicLevel(float volume) {
-    return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME / kHeadroom);
+    return RoundToInt(Clamp01(volume) * kMusicShare * MIX_MAX_VOLUME / kHeadroom);
 }
 
 /// A loaded sound is in the device's format, 16 bits a sample.

@@ -1,6 +1,7 @@
 #include "engine/json/record.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
@@ -25,6 +26,13 @@ std::string_view TakeName(std::string_view& names) {
 
 bool Read(const Json& json, int& value) {
     return json.GetKind() == Json::Kind::Integer && Take(ParseInt(json.AsText()), value);
+}
+
+bool Read(const Json& json, std::uint8_t& value) {
+    int whole = 0;
+    if (!Read(json, whole) || whole < 0 || whole > std::numeric_limits<std::uint8_t>::max()) return false;
+    value = static_cast<std::uint8_t>(whole);
+    return true;
 }
 
 bool Read(const Json& json, std::int64_t& value) {
@@ -54,6 +62,10 @@ bool Read(const Json& json, std::optional<std::string>& value) {
 
 void Write(std::string& out, int value) {
     out += std::to_string(value);
+}
+
+void Write(std::string& out, std::uint8_t value) {
+    Write(out, int{value});
 }
 
 void Write(std::string& out, std::int64_t value) {

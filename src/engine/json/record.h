@@ -23,9 +23,9 @@
         ::corvallen::record::VisitAll(visit, #__VA_ARGS__, __VA_ARGS__); \
     }
 
-// The strict mapper. A member is an integer, float, flag, text, optional text (null when absent), list, record, or a
-// wrapper of one of these. A key that names no member is skipped, an absent key leaves its member alone, and a value of
-// the wrong kind fails the whole read, even one that a later value of the same key would replace.
+// The strict mapper. A member is an integer, byte, float, flag, text, optional text (null when absent), list, record,
+// or a wrapper of one of these. A key that names no member is skipped, an absent key leaves its member alone, and a
+// value of the wrong kind fails the whole read, even one that a later value of the same key would replace.
 namespace corvallen::record {
 
 /// Takes the first name off a comma-separated list.
@@ -52,6 +52,8 @@ concept Wrapper = requires(T& wrapper) {
 };
 
 bool Read(const Json& json, int& value);
+/// A whole number from 0 to 255.
+bool Read(const Json& json, std::uint8_t& value);
 bool Read(const Json& json, std::int64_t& value);
 bool Read(const Json& json, float& value);
 bool Read(const Json& json, bool& value);
@@ -97,6 +99,7 @@ bool Read(const Json& json, T& value) {
 }
 
 void Write(std::string& out, int value);
+void Write(std::string& out, std::uint8_t value);
 void Write(std::string& out, std::int64_t value);
 void Write(std::string& out, float value);
 void Write(std::string& out, bool value);

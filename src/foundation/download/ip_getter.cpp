@@ -55,7 +55,7 @@ Routine IPGetter::IEGetIP() {
     co_await transfer;
     const std::string_view host = Trim(transfer.Body());
     if (transfer.Failed() || !IsHost(host)) {
-        Log::Warning("URL ERROR: {}", transfer.Failed() ? transfer.Error() : "the answer is not a host");
+        Log::Debug("URL ERROR: {}", transfer.Failed() ? transfer.Error() : "the answer is not a host");
         m_NetworkState = NETWORK_STATE_ERROR;
         co_return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,10 +14,15 @@
 
 namespace corvallen {
 
-/// A value as it goes into a text: a text, a number, or a scrambled one of these.
+/// A value as it goes into a text: a text, a number, or a scrambled one of these. A missing value writes nothing.
 template <class T>
 std::string ValueText(const T& value) {
-    if constexpr (requires { value.Get(); }) {
+    if constexpr (requires {
+                      value.has_value();
+                      *value;
+                  }) {
+        return value ? ValueText(*value) : std::string();
+    } else if constexpr (requires { value.Get(); }) {
         return ValueText(value.Get());
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));

@@ -7,7 +7,7 @@
 namespace corvallen {
 
 void PagedTutorialView::OnCreate() {
-    _tutorialNextButton->SetInteractable(false);
+    _tutorialNextButtonMessage->SetInteractable(false);
     for (TutorialChildView* page : m_Pages) {
         page->TutorialChildViewEvent.Set(*this, &PagedTutorialView::TutorialChildViewDelegate);
     }
@@ -47,7 +47,7 @@ void PagedTutorialView::TutorialChildViewDelegate(int pageNumber, int state) {
     if (pageNumber < 1 || pageNumber > kMostPages) return;
     if (state < TutorialChildView::kStepStarted || state > TutorialChildView::kPageDone) return;
     _isNextTutorialAble = state == TutorialChildView::kPageDone;
-    _tutorialNextButton->SetInteractable(state != TutorialChildView::kStepStarted);
+    _tutorialNextButtonMessage->SetInteractable(state != TutorialChildView::kStepStarted);
 }
 
 }  // namespace corvallen

@@ -13,7 +13,7 @@ class TutorialChildView;
 /// while a step plays.
 class PagedTutorialView : public Component {
 public:
-    Button* _tutorialNextButton = nullptr;
+    Button* _tutorialNextButtonMessage = nullptr;
     std::vector<TutorialChildView*> m_Pages;
 
     void OnCreate() override;

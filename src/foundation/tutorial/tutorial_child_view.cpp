@@ -37,7 +37,7 @@ void TutorialStepPage::SetSetTutorialChildView() {
     if (index == 0) ShowWithClip(*_tutorialIntroducerCharacterSprite, kEnterClip);
     // A step that still ran would share the balloon with the new one.
     StopAllRoutines();
-    StartRoutine(TutorialAction(index), fmt::format("TutorialAction{}", m_FirstActionNumber + index));
+    StartRoutine(TutorialAction(index), fmt::format("TutorialAction{}", ActionNumber(index)));
 }
 
 Routine TutorialStepPage::PlayStep(TutorialStep step, int endState) {
@@ -59,9 +59,13 @@ void TutorialStepPage::ResetStep(const TutorialStep& step) {
     _tutorialMessageBalloonSprite->SetActive(false);
     _tutorialMessageBalloonTitleLabel->SetActive(false);
     _tutorialMessageBalloonContentsLabel->SetActive(false);
-    // Only the touch mark's clip stops here; the frame's stops at the end of a step.
-    if (_tutorialFocusSptire) _tutorialFocusSptire->SetActive(false);
+    HidePointers();
     _tutorialMessageBalloonTitleLabel->SetText(step.title);
+}
+
+// Only the touch mark's clip stops in a reset; the frame's stops at the end of a step.
+void TutorialStepPage::HidePointers() {
+    if (_tutorialFocusSptire) _tutorialFocusSptire->SetActive(false);
 }
 
 // The frame is nine-sliced, so it is sized rather than scaled.

@@ -87,8 +87,12 @@ public:
 protected:
     virtual Routine TutorialAction(int index) { return PlayStep(m_Steps[index], EndStateOf(index)); }
     Routine PlayStep(TutorialStep step, int endState);
-    /// Hides all that a step shows, and sets the title.
-    virtual void ResetStep(const TutorialStep& step);
+    /// Hides all that a step shows, and then sets the title.
+    void ResetStep(const TutorialStep& step);
+    /// Hides what the page points with: its focus frame, unless the page says otherwise.
+    virtual void HidePointers();
+    /// The number in the name of the routine that plays that step.
+    virtual int ActionNumber(int index) const { return m_FirstActionNumber + index; }
     void ShowFocus(const TutorialStep::Focus& focus);
     void ShowBalloon();
     void ShowMessage(const TutorialStep& step);

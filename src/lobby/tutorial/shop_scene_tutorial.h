@@ -18,7 +18,7 @@ public:
     Slot<ShopSceneTutorialView&, int> ShopSceneTutorialViewEvent;
     Slot<ShopSceneTutorialView&, int>& _shopSceneTutorialViewDelegate = ShopSceneTutorialViewEvent;
     /// The Next button.
-    Button*& _tutorialNextButtonMessage = _tutorialNextButton;
+    Button*& _tutorialNextButtonMessage = _tutorialNextButtonMessage;
     /// The four pages, which are also the tour's pages in this order: `SetPages` sets both.
     ShopSceneTutorial1* _shopSceneTutorial1 = nullptr;
     ShopSceneTutorial2* _shopSceneTutorial2 = nullptr;

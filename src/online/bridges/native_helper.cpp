@@ -18,13 +18,12 @@ NativePlugin& Plugin() {
 
 NativeHelper* NativeHelper::Instance() {
     if (NativeHelper* found = SceneSingleton::Instance()) return found;
-    Node& node = SceneRoot().AddChild("NativeHelper");
-    node.KeepAcrossScenes();
-    return &node.Add<NativeHelper>();
+    return &SceneRoot().AddChild("NativeHelper").Add<NativeHelper>();
 }
 
 void NativeHelper::Init() {
     if (std::exchange(m_Init, true)) return;
+    GetNode().KeepAcrossScenes();
     isUserLogin = false;
     m_CurrentActivity = &Plugin();
     m_CurrentActivity->ClientTimeAnswered.Set(*this, &NativeHelper::getClientTimeCallBack);
@@ -68,6 +67,8 @@ void NativeHelper::GetPushInfoString() const {
 }
 
 void ReferrerManager::OnCreate() {
+    CacheInstance(*this);
+    GetNode().KeepAcrossScenes();
     PlatformServices::Current().Referrer.Init({*this, &ReferrerManager::CallReferrer});
 }
 

@@ -26,6 +26,9 @@ public:
     /// The ranking last read. The first row is the player's own, and blank when they have no place.
     std::vector<WorldRankData> m_WorldRankingData;
 
+    /// Both take the code of the request.
+    using SaveWorldRankingDelegate = Listener<int>;
+    using GetWorldRankingDelegate = Listener<int>;
     Slot<int> m_SaveWorldRankingDelegate;
     Slot<int> m_GetWorldRankingDelegate;
     Slot<int>& SaveWorldRankingEvent = m_SaveWorldRankingDelegate;
@@ -36,7 +39,7 @@ public:
     void SaveWorldRanking(std::string_view userId, std::string_view nickname, int score, int stage,
                           std::string_view character);
     void GetWorldRanking(std::string_view userId);
-    /// False, and the rows stay, when the text is not a JSON object.
+    /// Replaces the rows. False, with no rows left, when the text is not a JSON object.
     bool setWorldRankingData(std::string_view json);
 };
 

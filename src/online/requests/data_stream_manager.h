@@ -104,6 +104,9 @@ public:
     Slot<int, int, Text> m_SetNickNameDelegate;  // Code, status, error text.
     Slot<int, int, Text>& SetNickNameEvent = m_SetNickNameDelegate;
     Slot<int, Text> Event_Delegate_DataStreamManager_Popup_Info;  // Code, the whole answer.
+    // The world ranking's listeners take the request's code.
+    using Delegate_DataStreamManager_SetWorldRankingGameResult = Listener<int>;
+    using Delegate_DataStreamManager_SetWorldRankingData = Listener<int>;
     Slot<int> _delegate_DataStreamManager_SetWorldRankingGameResult;
     Slot<int> _delegate_DataStreamManager_SetWorldRankingData;
     Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingGameResult =
@@ -205,8 +208,11 @@ public:
     static constexpr int kReceiptRefused = 111;
     static constexpr int kReceiptUnanswered = 112;
     /// Of a ONE store purchase only the product is known, and only once it is accepted.
-    Slot<const Purchase&, int> DataStreamIAPOkManagerEvent;
-    Slot<const Purchase&, Text, int> DataStreamIAPErrorManagerEvent;  // Purchase, mode, code.
+    using DataStreamIAPOkManagerDelegate = Slot<const Purchase&, int>;
+    using DataStreamIAPErrorManagerDelegate = Slot<const Purchase&, Text, int>;  // Purchase, mode, code.
+    /// Read when the answer arrives: a purchase handed over later takes the reports of one still out.
+    DataStreamIAPOkManagerDelegate DataStreamIAPOkManagerEvent;
+    DataStreamIAPErrorManagerDelegate DataStreamIAPErrorManagerEvent;
 
     Routine SendIABValidateReceipt(Purchase purchase);
     Routine SendTstoreValidateReceipt(std::string receiptData);

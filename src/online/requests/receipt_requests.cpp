@@ -63,7 +63,7 @@ std::optional<std::string> GooglePlayBody(const Json& receipt) {
 }
 
 std::optional<std::string> AppleBody(const Json& receipt, const std::string& receiptText) {
-    const auto purchases = PlatformServices::Current().Store.Validate(receiptText);
+    const auto purchases = PaymentManager::Instance()->validator->Validate(receiptText);
     if (!purchases) return std::nullopt;
     IAPTransactionStruct body{.Base64EncodedTransactionReceipt = receipt["Payload"].AsText()};
     const auto subscribed = [](const ProvenPurchase& purchase) {
@@ -109,9 +109,9 @@ Routine DataStreamManager::SendTstoreValidateReceipt(std::string receiptData) {
 }
 
 Routine DataStreamManager::SendReceipt(std::string body, Purchase purchase) {
-    const auto accepted = DataStreamIAPOkManagerEvent.Current();
-    const auto failed = DataStreamIAPErrorManagerEvent.Current();
     const bool oneStore = purchase.productId.empty();
+    // The debug buffer gets neither the body, which holds the purchase token and its signature, nor the answer, which
+    // names the transaction: anyone who reads a log could otherwise present the receipt as their own.
     return Exchange({.url = Constant::ServerAddress(Constant::URL_RELEASE_AppCharge),
                      .mode = ChargeMode(),
                      .body = std::move(body),
@@ -119,7 +119,7 @@ Routine DataStreamManager::SendReceipt(std::string body, Purchase purchase) {
                      .secret = true,
                      .waitsFrame = false,
                      .answerTrace = oneStore ? AnswerTrace::Every : AnswerTrace::FailuresOnly},
-                    [=](const Answer& answer) mutable {
+                    [=, this](const Answer& answer) mutable {
                         if (oneStore && answer.Ok()) {
                             const Json data = Json::ParseOrNull(answer.data);
                             IABReturnTransactionStruct returned;
@@ -128,9 +128,11 @@ Routine DataStreamManager::SendReceipt(std::string body, Purchase purchase) {
                             purchase.productId = returned.ProductId.Get();
                         }
                         // An acceptance that names no product leaves nothing to credit, so it counts as refused.
-                        if (answer.Ok() && !purchase.productId.empty()) return accepted(purchase, kReceiptAccepted);
+                        if (answer.Ok() && !purchase.productId.empty())
+                            return DataStreamIAPOkManagerEvent(purchase, kReceiptAccepted);
                         const bool unanswered = answer.code == Constant::NETWORK_RESULTCODE_Error_Network;
-                        failed(purchase, ChargeMode(), unanswered ? kReceiptUnanswered : kReceiptRefused);
+                        DataStreamIAPErrorManagerEvent(purchase, ChargeMode(),
+                                                       unanswered ? kReceiptUnanswered : kReceiptRefused);
                     });
 }
 

@@ -64,6 +64,9 @@ public:
         static void FinishTransaction() {}
     };
 
+    /// What checks receipts on the device; the receipt request asks it again for what an Apple receipt proves.
+    const Billing* validator = nullptr;
+
 private:
     // The store's listener operations, in the package's order.
     void OnInitializeFailed();
@@ -86,8 +89,6 @@ private:
     /// a run's store goes with its hub, and a pointer kept for the class would outlive it into the next run.
     Billing* m_StoreController = nullptr;
     Billing* m_StoreExtensionProvider = nullptr;
-    /// What checks receipts on the device.
-    const Billing* validator = nullptr;
     /// Android, where the store is Google Play's: receipts are checked on the device first.
     bool m_IsGooglePlayStoreSelected = false;
     /// By product; stays empty.

@@ -112,7 +112,8 @@ float EffectCell::MotionScale() const {
 bool EffectCell::HasEnded() const {
     switch (m_Motion.end) {
         case CellMotion::End::Never: return false;
-        case CellMotion::End::Scaled: return std::abs(MotionScale() - m_Motion.scaling->to) < kTolerance;
+        case CellMotion::End::Scaled:
+            return glm::distance(Vec2(MotionScale()), Vec2(m_Motion.scaling->to)) < kTolerance;
         case CellMotion::End::Arrived: return glm::distance(TravelPosition(), m_Target) < kTolerance;
         case CellMotion::End::ArrivedInX: return TravelPosition().x == m_Target.x;
         case CellMotion::End::TimeUp: return m_Progress > 1;

@@ -19,7 +19,7 @@ constexpr float kBombScatter = 0.2f;
 
 void SubmarineSpecialAttackWeaponSupportObject::Reset(Submarine& submarine, float /*damage*/) {
     _Submarine = submarine;
-    const std::string spriteName = fmt::format("Bullet_{}_30", submarine.SubmarineNum);
+    const std::string spriteName = fmt::format("Bullet_{}_30", submarine.SubmarineNum());
     for (Sprite* sprite : _sprites) sprite->SetSprite(spriteName);
 }
 

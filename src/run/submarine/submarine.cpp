@@ -36,7 +36,7 @@ void Submarine::OnCreate() {
     _submarineBody->InvincibilityActionDone().Set(*this, &Submarine::InvincibilityActionDone);
     PoolManager::CreatePrefabPool(_submarineBulletObject, kBulletsAhead);
     PoolManager::CreatePrefabPool(_bulletEffectObject, kHitEffectsAhead);
-    GetItemPowerShot = false;
+    GetItemPowerShot(false);
     HideFlash();
 }
 
@@ -62,8 +62,8 @@ void Submarine::Initialize() {
 }
 
 void Submarine::SetSubweapon() {
-    MakePet(_Pet1, Pet1Num, *_subweapon1Sp);
-    MakePet(_Pet2, Pet2Num, *_subweapon2Sp);
+    MakePet(_Pet1, Pet1Num(), *_subweapon1Sp);
+    MakePet(_Pet2, Pet2Num(), *_subweapon2Sp);
 }
 
 void Submarine::MakePet(Handle<PetObject>& pet, int number, Node& socket) {
@@ -80,7 +80,7 @@ void Submarine::MakePet(Handle<PetObject>& pet, int number, Node& socket) {
 }
 
 void Submarine::SetSubmarineBullet() {
-    _bulletSpriteName = GameBalanceDataManager::GetMainBulletName(SubmarineNum, BulletLevel);
+    _bulletSpriteName = GameBalanceDataManager::GetMainBulletName(SubmarineNum(), BulletLevel());
 }
 
 void Submarine::SetSubmarineStateRevive() {

@@ -51,31 +51,97 @@ constexpr std::string_view StateName(CharacterState state) {
     return NameIn<CharacterState::GameOver>(kCharacterStateNames, state);
 }
 
-/// What the submarine is armed with. A run's controller fills it in before `Submarine::Initialize`.
-struct SubmarineRecord {
-    /// 1 to 4: it picks the volley, the bullets' sprites and the hull's clips.
-    Scrambled<int> SubmarineNum;
-    Scrambled<int> EnergyLevel;
-    Scrambled<int> BulletLevel;
-    Scrambled<int> BulletType;
-    Scrambled<float> BulletDamage;
-    /// Seconds between volleys.
-    Scrambled<float> BulletDelayTime;
-    Scrambled<float> BulletSpeed;
-    Scrambled<float> BulletSlowEffect;
-    Scrambled<bool> GetItemPowerShot;
+/// What the submarine is armed with: properties over scrambled fields, which read 0 until set. A run's controller
+/// fills them in before `Submarine::Initialize`.
+class SubmarineRecord {
+public:
+    /// 1 to 4: it picks the volley, the bullets' sprites and the hull's clips. `BulletDelayTime` is the seconds
+    /// between volleys; a pet or sub-weapon number of 0 leaves that socket, or slot, empty.
+    int SubmarineNum() const { return _subMarineNum; }
+    void SubmarineNum(int value) { _subMarineNum = value; }
+    int EnergyLevel() const { return _energyLevel; }
+    void EnergyLevel(int value) { _energyLevel = value; }
+    int BulletLevel() const { return _bulletLevel; }
+    void BulletLevel(int value) { _bulletLevel = value; }
+    int BulletType() const { return _bulletType; }
+    void BulletType(int value) { _bulletType = value; }
+    float BulletDamage() const { return _bulletDamage; }
+    void BulletDamage(float value) { _bulletDamage = value; }
+    float BulletDelayTime() const { return _bulletDelayTime; }
+    void BulletDelayTime(float value) { _bulletDelayTime = value; }
+    float BulletSpeed() const { return _bulletSpeed; }
+    void BulletSpeed(float value) { _bulletSpeed = value; }
+    float BulletSlowEffect() const { return _bulletSlowEffect; }
+    void BulletSlowEffect(float value) { _bulletSlowEffect = value; }
+    int Pet1Num() const { return _pet1Num; }
+    void Pet1Num(int value) { _pet1Num = value; }
+    int Pet2Num() const { return _pet2Num; }
+    void Pet2Num(int value) { _pet2Num = value; }
+    int SubWeapon1Num() const { return _subWeapon1Num; }
+    void SubWeapon1Num(int value) { _subWeapon1Num = value; }
+    int SubWeapon2Num() const { return _subWeapon2Num; }
+    void SubWeapon2Num(int value) { _subWeapon2Num = value; }
+    /// Only carried, for the controller.
+    int SubWeapon1Grade() const { return _subWeapon1Grade; }
+    void SubWeapon1Grade(int value) { _subWeapon1Grade = value; }
+    int SubWeapon1Type() const { return _subWeapon1Type; }
+    void SubWeapon1Type(int value) { _subWeapon1Type = value; }
+    int SubWeapon1BulletType() const { return _subWeapon1BulletType; }
+    void SubWeapon1BulletType(int value) { _subWeapon1BulletType = value; }
+    float SubWeapon1Damage() const { return _subWeapon1Damage; }
+    void SubWeapon1Damage(float value) { _subWeapon1Damage = value; }
+    float SubWeapon1DelayTime() const { return _subWeapon1DelayTime; }
+    void SubWeapon1DelayTime(float value) { _subWeapon1DelayTime = value; }
+    float SubWeapon1BulletSpeed() const { return _subWeapon1BulletSpeed; }
+    void SubWeapon1BulletSpeed(float value) { _subWeapon1BulletSpeed = value; }
+    int SubWeapon2Grade() const { return _subWeapon2Grade; }
+    void SubWeapon2Grade(int value) { _subWeapon2Grade = value; }
+    int SubWeapon2Type() const { return _subWeapon2Type; }
+    void SubWeapon2Type(int value) { _subWeapon2Type = value; }
+    int SubWeapon2BulletType() const { return _subWeapon2BulletType; }
+    void SubWeapon2BulletType(int value) { _subWeapon2BulletType = value; }
+    float SubWeapon2Damage() const { return _subWeapon2Damage; }
+    void SubWeapon2Damage(float value) { _subWeapon2Damage = value; }
+    float SubWeapon2DelayTime() const { return _subWeapon2DelayTime; }
+    void SubWeapon2DelayTime(float value) { _subWeapon2DelayTime = value; }
+    float SubWeapon2BulletSpeed() const { return _subWeapon2BulletSpeed; }
+    void SubWeapon2BulletSpeed(float value) { _subWeapon2BulletSpeed = value; }
+    bool GetItemPowerShot() const { return _isGetItemPowerShot; }
+    void GetItemPowerShot(bool value) { _isGetItemPowerShot = value; }
+    float SubMarineSpeed() const { return _subMarineSpeed; }
+    void SubMarineSpeed(float value) { _subMarineSpeed = value; }
+    int SubMarineSpeedMultiple() const { return _subMarineSpeedMultiple; }
+    void SubMarineSpeedMultiple(int value) { _subMarineSpeedMultiple = value; }
 
-    /// 0 leaves that socket, or slot, empty.
-    Scrambled<int> Pet1Num, Pet2Num;
-    Scrambled<int> SubWeapon1Num, SubWeapon2Num;
-
-    // Only carried, for the controller.
-    Scrambled<int> SubWeapon1Grade, SubWeapon1Type, SubWeapon1BulletType;
-    Scrambled<int> SubWeapon2Grade, SubWeapon2Type, SubWeapon2BulletType;
-    Scrambled<float> SubWeapon1Damage, SubWeapon1DelayTime, SubWeapon1BulletSpeed;
-    Scrambled<float> SubWeapon2Damage, SubWeapon2DelayTime, SubWeapon2BulletSpeed;
-    float SubMarineSpeed = 0;
-    int SubMarineSpeedMultiple = 0;
+private:
+    /// Carried for the controller; the submarine does not read them.
+    float _subMarineSpeed = 0;
+    int _subMarineSpeedMultiple = 0;
+    Scrambled<int> _subMarineNum;
+    Scrambled<int> _energyLevel;
+    Scrambled<int> _bulletLevel;
+    Scrambled<int> _bulletType;
+    Scrambled<float> _bulletDamage;
+    Scrambled<float> _bulletDelayTime;
+    Scrambled<float> _bulletSpeed;
+    Scrambled<float> _bulletSlowEffect;
+    Scrambled<int> _pet1Num;
+    Scrambled<int> _pet2Num;
+    Scrambled<int> _subWeapon1Num;
+    Scrambled<int> _subWeapon1Grade;
+    Scrambled<int> _subWeapon1Type;
+    Scrambled<int> _subWeapon1BulletType;
+    Scrambled<float> _subWeapon1Damage;
+    Scrambled<float> _subWeapon1DelayTime;
+    Scrambled<float> _subWeapon1BulletSpeed;
+    Scrambled<int> _subWeapon2Num;
+    Scrambled<int> _subWeapon2Grade;
+    Scrambled<int> _subWeapon2Type;
+    Scrambled<int> _subWeapon2BulletType;
+    Scrambled<float> _subWeapon2Damage;
+    Scrambled<float> _subWeapon2DelayTime;
+    Scrambled<float> _subWeapon2BulletSpeed;
+    Scrambled<bool> _isGetItemPowerShot;
 };
 
 /// The player's vessel in the submarine run. It is passive: a controller fills in the record, calls `Initialize` and
@@ -141,7 +207,7 @@ public:
     Handle<SubweaponObject> _gameSubweapon2;
     /// Steering allowed.
     bool IsTouchable() const { return _isTouchable; }
-    void IsTouchable(bool touchable) { _isTouchable = touchable; }
+    void IsTouchable(bool value) { _isTouchable = value; }
     /// The camera's view in world units, taken when the submarine is created.
     float screenSizeWidth = 0;
     float screenSizeHeight = 0;

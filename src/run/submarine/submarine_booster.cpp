@@ -37,14 +37,14 @@ void Submarine::AnimSprx_SubMarine_NormalToBooster() {
     fltTemp = -screenSizeWidth / 2 + kBoosterInset;
     v3Original = Position();
     boolBoosterWork = true;
-    ChangeShape(ClipFor(kNormalToBooster, SubmarineNum), &Submarine::AnimSprx_DG_SubMarine_Booster,
+    ChangeShape(ClipFor(kNormalToBooster, SubmarineNum()), &Submarine::AnimSprx_DG_SubMarine_Booster,
                 m_BoosterColliderSize);
 }
 
 void Submarine::AnimSprx_SubMarine_BoosterToNormal() {
     if (!boolBoosterWork) return;
     boolBoosterWork = false;
-    ChangeShape(ClipFor(kBoosterToNormal, SubmarineNum), &Submarine::AnimSprx_DG_SubMarine_Normal,
+    ChangeShape(ClipFor(kBoosterToNormal, SubmarineNum()), &Submarine::AnimSprx_DG_SubMarine_Normal,
                 m_NormalColliderSize);
 }
 
@@ -72,14 +72,14 @@ SpriteAnimator* Submarine::ShapeAnimator() const {
 
 void Submarine::AnimSprx_DG_SubMarine_Booster() {
     MovePosition_Submarine_Booster();
-    strAnimName = fmt::format("Marine_Booster_{}", SubmarineNum);
+    strAnimName = fmt::format("Marine_Booster_{}", SubmarineNum());
     PlayClip(ShapeAnimator(), strAnimName);
 }
 
 void Submarine::AnimSprx_DG_SubMarine_Normal() {
     setSubWeapon_Show();
     MovePosition_Submarine_Normal();
-    strAnimName = fmt::format("Marine{}-1", SubmarineNum);
+    strAnimName = fmt::format("Marine{}-1", SubmarineNum());
     PlayClip(ShapeAnimator(), strAnimName);
     boolBoosterWork = false;
 }
@@ -103,8 +103,8 @@ void Submarine::PlaceWithBody(Vec3 place, float bodyDepth) {
 
 std::vector<SubweaponObject*> Submarine::ArmedSubweapons() const {
     std::vector<SubweaponObject*> armed;
-    if (SubWeapon1Num > 0 && _gameSubweapon1) armed.push_back(_gameSubweapon1);
-    if (SubWeapon2Num > 0 && _gameSubweapon2) armed.push_back(_gameSubweapon2);
+    if (SubWeapon1Num() > 0 && _gameSubweapon1) armed.push_back(_gameSubweapon1);
+    if (SubWeapon2Num() > 0 && _gameSubweapon2) armed.push_back(_gameSubweapon2);
     return armed;
 }
 

@@ -30,7 +30,7 @@ bool Submarine::IsSteerable() const {
 }
 
 void Submarine::OnFrame() {
-    if (!_isTouchable) {
+    if (!IsTouchable()) {
         _isMove = false;
         return;
     }
@@ -63,7 +63,7 @@ void Submarine::TakeAnchor(Vec3 touch) {
 }
 
 void Submarine::OnFixedStep() {
-    if (!_isTouchable) {
+    if (!IsTouchable()) {
         _isMove = false;
         return;
     }

@@ -49,7 +49,7 @@ void Submarine::ChangeStateSubmarineDoubleScoreEffect(bool getItemDoubleScore) {
 }
 
 void Submarine::ChangeStateSubmarinePowerShotEffect(bool getItemPowerShot) {
-    GetItemPowerShot = getItemPowerShot;
+    GetItemPowerShot(getItemPowerShot);
     _submarinePowerShotEffect->ChangeStateSubmarinePowerShotEffect(getItemPowerShot);
 }
 

@@ -25,20 +25,20 @@ Routine Submarine::FireBullet() {
     _shootEffect->SetActive(true);
     while (GetState() == CharacterState::Play) {
         FireVolley();
-        co_await Seconds{BulletDelayTime.Get()};
+        co_await Seconds{BulletDelayTime()};
     }
 }
 
 void Submarine::FireVolley() {
-    if (GetItemPowerShot) {
+    if (GetItemPowerShot()) {
         for (const float lane : {1.0f, -1.0f}) Fire(kBullet, _bulletSpriteName, 0, lane);
         return;
     }
-    const int type = SubmarineNum;
+    const int type = SubmarineNum();
     if (type != kFanSubmarine && type != kMissileSubmarine) return Fire(kBullet, _bulletSpriteName);
 
     const std::string_view sideShot = type == kMissileSubmarine ? kMissile : kBullet;
-    const std::string sideSprite = GameBalanceDataManager::GetSubBulletName(type, BulletLevel);
+    const std::string sideSprite = GameBalanceDataManager::GetSubBulletName(type, BulletLevel());
     Fire(sideShot, sideSprite, -kFanAngle);
     Fire(kBullet, _bulletSpriteName);
     Fire(sideShot, sideSprite, kFanAngle);
@@ -48,7 +48,7 @@ void Submarine::Fire(std::string_view spawnName, std::string_view spriteName, fl
     auto* bullet = PoolManager::Spawn<SubmarineBulletObject>(spawnName);
     if (!bullet) return;
     const Vec2 half =
-        bullet->ResetFireBulletAction(spriteName, BulletType, BulletDamage, BulletSpeed, BulletSlowEffect);
+        bullet->ResetFireBulletAction(spriteName, BulletType(), BulletDamage(), BulletSpeed(), BulletSlowEffect());
     bullet->FireBulletAction(_bulletLuncherSp->Position() + kUp * (lane * half.y));
     bullet->GetNode().SetLocalAngle(angle);
 }

@@ -44,8 +44,8 @@ void DressTutorialPage(TutorialStepPage& page) {
 
 void DressPagedTutorial(PagedTutorialView& view) {
     kit::Blocker(view, 0.4f);
-    view._tutorialNextButton = &kit::Group(view, "Next").Add<Button>(kScreenSize);
-    view._tutorialNextButton->OnClick(view, &PagedTutorialView::OnClickTutorialViewNextButton);
+    view._tutorialNextButtonMessage = &kit::Group(view, "Next").Add<Button>(kScreenSize);
+    view._tutorialNextButtonMessage->OnClick(view, &PagedTutorialView::OnClickTutorialViewNextButton);
 }
 
 }  // namespace corvallen

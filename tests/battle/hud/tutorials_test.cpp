@@ -70,7 +70,7 @@ TEST_F(TutorialsTest, ThePagedTourTakesATapForEachFinishedStepAndReportsOnce) {
     constexpr int kSteps = 4 + 2 + 2;
     PlayStage();
     RecordCodes();
-    const Button& next = *Hud()._gamePlaySceneTutorialView->_tutorialNextButton;
+    const Button& next = *Hud()._gamePlaySceneTutorialView->_tutorialNextButtonMessage;
     Hud().LoadGamePlaySceneTutorialView();
     EXPECT_TRUE(Driver::IsShown("Page1"));
     EXPECT_FALSE(Driver::IsShown("Page2") || Driver::IsShown("Page3"));

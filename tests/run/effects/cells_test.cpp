@@ -130,11 +130,15 @@ TEST_F(CellsTest, SwitchedEmittersLaunchAtTheirIntervalsAndRestartClean) {
             return root.Add<CommonEffectObjectTwinkleCellSpriteObject>();
         };
         emitter._cellObjectCreateNumber = 2;
-        if constexpr (requires { emitter.InitializeEffectObject(); }) {
-            emitter.InitializeEffectObject();
-        } else {
-            emitter.InitializeEffectObject(false, 1, 1);
+        // A second set-up, as at the next start after a game over, makes no more cells.
+        for (int setUp = 0; setUp < 2; ++setUp) {
+            if constexpr (requires { emitter.InitializeEffectObject(); }) {
+                emitter.InitializeEffectObject();
+            } else {
+                emitter.InitializeEffectObject(false, 1, 1);
+            }
         }
+        ASSERT_EQ(emitter.GetNode().Children().size(), 2u);
         const auto shown = [&] { return ShownChildren(emitter.GetNode()); };
         EXPECT_FALSE(emitter.IsActiveSelf());
 

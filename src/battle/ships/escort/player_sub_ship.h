@@ -74,8 +74,10 @@ public:
     /// After every `DoDamage`, also when the escort had sunk already.
     Signal<PlayerSubShip&, float> DamagedEvent;
 
-    // The virtual operations, in the order of the escort's table; `ProcessBuff`, `AddCrashForce` and `Heal` are
-    // `FleetShip`'s, shared with the flagships.
+    // The virtual operations. The escort's table orders them `Init`, `AddBuff`, `Process`, `ProcessAI`, `ProcessBuff`,
+    // `ProcessAttack`, `ProcessMovement`, `AddHitForce`, `Shoot`, `StayIdle`, `DoDamage`, `PlayDeadAnimation`,
+    // `IEPlayDeadAnimation`, the crash and drag handlers, the contact hooks, `AddCrashForce`, `Heal`, `Revive`;
+    // `ProcessBuff`, `AddCrashForce` and `Heal` are `FleetShip`'s, shared with the flagships.
 
     /// Once, right after cloning; it puts the escort into its slot. A slot outside 1 to 4 counts as the nearest one.
     virtual void Init(const SubShipStatInfo& stats, int equipIndex, int teamIndex, PlayerShip& owner);
