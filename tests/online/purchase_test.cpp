@@ -249,6 +249,15 @@ TEST_F(PurchaseTest, AReceiptIsReportedToTheListenerInTheSlotWhenItsAnswerArrive
         [&](const Purchase& paid, int code) { heard += paid.productId + " " + std::to_string(code); });
     Settle();
     EXPECT_EQ(heard, "0910000001 101");
+
+    // An acceptance that names no product would credit nothing: it is told as a refusal.
+    m_Network.Sign("SaveChargeData", R"({"ProductId":"","Txid":"TEST.2"})");
+    int refused = 0;
+    Stream().DataStreamIAPErrorManagerEvent.Set([&](const Purchase&, const std::string&, int code) { refused = code; });
+    Stream().StartRoutine(Stream().SendTstoreValidateReceipt(R"({"ProductId":"0910000001","Txid":"TEST.2"})"));
+    Settle();
+    EXPECT_EQ(refused, DataStreamManager::kReceiptRefused);
+    EXPECT_EQ(heard, "0910000001 101");
 }
 
 TEST_F(PurchaseTest, AnIPhoneSendsTheListOfWhatItsReceiptProves) {

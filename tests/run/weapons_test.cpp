@@ -190,6 +190,14 @@ TEST_F(WeaponsTest, TheLaserBuildsUpBurnsAndHandsTheFiringBack) {
     EXPECT_THAT(Taken(kBullet), Not(IsEmpty()));
 }
 
+TEST_F(WeaponsTest, ALaserThatHasNotPlayedHarmsNothing) {
+    auto& laser = Instantiate<SubmarineSpecialAttackLaserObject>(rig::BuildLaser);
+    laser.Reset(AddSubmarine(), 20, 1);
+    AddEnemy({1.4f, 0});
+    RunSeconds(0.5f);
+    EXPECT_THAT(m_Codes, IsEmpty());
+}
+
 TEST_F(WeaponsTest, TheBeamStopsAtItsHitObjectUntilThatIsHidden) {
     auto& laser = Instantiate<SubmarineSpecialAttackLaserObject>(rig::BuildLaser);
     laser.Reset(AddSubmarine(), 20, 1);

@@ -1,3 +1,4 @@
+#include "data/game_balance_data_manager.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
@@ -58,6 +59,16 @@ TEST_F(InboxTest, AGiftThatGrantsNothingLeavesItsRowAndIsAnnouncedAllTheSame) {
     EXPECT_EQ(m_Network.TimesSent(URL_RELEASE_UserData), saves);
     EXPECT_EQ(Rows().size(), 1u);
     Play("tap Inbox/Frame/ReceiveAll\nawait Received 1\nkey back\nawait Inbox/Frame/Empty 0");
+}
+
+TEST_F(InboxTest, GiftsWithoutTorpedoesKeepTheTorpedoesHeldAboveTheCap) {
+    const int aboveCap = Managers::GameBalanceData()->TorpedoMaxValue + 3;
+    Player().TorpedoCount = aboveCap;
+    Open({{VX730_ITEM_HEART, 0}, {VX730_ITEM_COIN, 10}});
+    Play("tap Message1/Receive\nawait Received 1\nkey back");
+    EXPECT_EQ(Player().TorpedoCount, aboveCap) << "alone";
+    Play("tap Inbox/Frame/ReceiveAll\nawait Received 1");
+    EXPECT_EQ(Player().TorpedoCount, aboveCap) << "all at once";
 }
 
 TEST_F(InboxTest, NothingElseHappensWhileARequestIsOut) {

@@ -46,7 +46,8 @@ void BuildWorldRanking(const LobbyLayout& lobby) {
     view.m_PrevButton = &kit::PictureButton(popup, "Previous", {-176, kFootY}, "arrow_left")
                              .OnClick(view, &WorldRankingUI::OnClickPrevButton)
                              .node;
-    view.m_NextButton = &kit::PictureButton(popup, "Next", {176, kFootY}, "arrow_right")
+    // The next page's button closes the list, after its last row.
+    view.m_NextButton = &kit::PictureButton(*view.m_Grid, "Next", {0, 0}, "arrow_right")
                              .OnClick(view, &WorldRankingUI::OnClickNextButton)
                              .node;
     kit::CloseButton(popup).OnClick(view, &WorldRankingUI::OnClickCloseButton);

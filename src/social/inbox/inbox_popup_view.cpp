@@ -135,6 +135,7 @@ void InboxPopupView::OnReceiveAnswer(InboxListCell& cell, int code) {
         const GetMessageListDataStruct message = cell.Message();
         int torpedoes = 0;
         if (Grant(message.GetGift(), torpedoes)) {
+            // A gift of no torpedoes adds none: adding caps the count, and would take away those held above the cap.
             if (torpedoes > 0) Managers::Torpedo()->AddTorpedo(torpedoes);
             RemoveMessage(message);
             if (message.GetGift().IsCurrency()) InboxPopupViewDelegate(*this, PopupState::kCurrencyChanged);
@@ -171,7 +172,8 @@ void InboxPopupView::OnReceiveAllAnswer(int code) {
                 InboxPopupViewDelegate(*this, PopupState::kCurrencyChanged);
             }
         }
-        Managers::Torpedo()->AddTorpedo(torpedoes);
+        // As for one gift: without torpedoes among the gifts the count is left as it is, above the cap too.
+        if (torpedoes > 0) Managers::Torpedo()->AddTorpedo(torpedoes);
         std::erase_if(_getMessageListDataList,
                       [](const GetMessageListDataStruct& message) { return message.HasGift(); });
         m_ListPanel->DeleteAllInboxListGrid(true);

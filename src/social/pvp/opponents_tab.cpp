@@ -141,12 +141,23 @@ void PVPUI_PVPList::OnCreate() {
 }
 
 void PVPUI_PVPList::InitUI(bool showFriend) {
-    m_RecommandUI->SetActive(!showFriend);
-    m_RecommandTapBlackUI->SetActive(showFriend);
-    m_FriendUI->SetActive(showFriend);
-    m_FriendTapBlackUI->SetActive(!showFriend);
-    if (showFriend) return m_FriendUI->InitFriendList();
+    showFriend ? ShowFriendUI() : ShowRecommandUI();
+}
+
+void PVPUI_PVPList::ShowRecommandUI() {
+    m_RecommandUI->SetActive(true);
     m_RecommandUI->InitUI();
+    m_RecommandTapBlackUI->SetActive(false);
+    m_FriendUI->SetActive(false);
+    m_FriendTapBlackUI->SetActive(true);
+}
+
+void PVPUI_PVPList::ShowFriendUI() {
+    m_FriendUI->SetActive(true);
+    m_FriendUI->InitFriendList();
+    m_FriendTapBlackUI->SetActive(false);
+    m_RecommandUI->SetActive(false);
+    m_RecommandTapBlackUI->SetActive(true);
 }
 
 void PVPUI_PVPList::HideAll() {

@@ -105,8 +105,8 @@ public:
 
     void OnCreate() override;
     void InitUI(bool showFriend);
-    void ShowRecommandUI() { InitUI(false); }
-    void ShowFriendUI() { InitUI(true); }
+    void ShowRecommandUI();
+    void ShowFriendUI();
     void HideAll();
     void UpdateUI();
 

@@ -24,6 +24,7 @@ constexpr int kTextTitle = 73;
 constexpr int kTextStageName = 309;
 constexpr int kLastMedalRank = 3;
 constexpr float kSpinnerStepDegrees = -24;
+constexpr Vec3 kNextButtonParked{0, -9999, 0};
 
 const std::vector<WorldRankData>& Places() {
     return WorldRankManager::Instance()->m_WorldRankingData;
@@ -62,11 +63,14 @@ void WorldRankingUI::OnCreate() {
     InitWorldRankList();
 }
 
-// The paging buttons lie below the list, not in its grid, so they need no place among the rows.
+// The next button is a child of the grid: taken out and put back, it comes after the rows just made.
 void WorldRankingUI::InitWorldRankList() {
     for (int count = 0; count < RankMaxPeoplePerPage; ++count) CreateWorldRankUIObject();
     m_PrevButton->SetActive(false);
     m_NextButton->SetActive(false);
+    m_NextButton->SetParent(&GetNode());
+    m_Grid->Reposition();
+    m_NextButton->SetParent(&m_Grid->GetNode());
     m_Grid->Reposition();
 }
 
@@ -131,6 +135,7 @@ Routine WorldRankingUI::IEGetWorldRank() {
         row.Init(place.UserNickName, place.UserRank, place.UserScore, place.UserStage, place.UserCharacter, k == 0,
                  place.Country);
     }
+    m_NextButton->SetLocalPosition(kNextButtonParked);
     m_Grid->Reposition();
     m_ScrollView->ResetPosition();
 }

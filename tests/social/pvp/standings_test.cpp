@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_view.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
 #include "online/ranking/world_rank_manager.h"
@@ -111,7 +112,8 @@ protected:
     static std::vector<const WorldRankUIObject*> ShownRows() {
         std::vector<const WorldRankUIObject*> rows;
         for (const auto& node : MainScreen().m_WorldRankingUI->GetNode().Find("Frame/List/Content")->Children()) {
-            if (node->IsActiveSelf()) rows.push_back(node->Get<WorldRankUIObject>());
+            const auto* row = node->Get<WorldRankUIObject>();
+            if (row && node->IsActiveSelf()) rows.push_back(row);
         }
         return rows;
     }
@@ -123,6 +125,12 @@ protected:
         for (int index = 0; index < length; ++index) service.m_WorldRankingData.push_back({.UserRank = index - 1});
         service.GetWorldRankingEvent(Constant::NETWORK_RESULTCODE_OK);
         Settle();
+    }
+    /// The next page's button closes the list, so the player scrolls down to it.
+    void TapNext() {
+        const WorldRankingUI& popup = *MainScreen().m_WorldRankingUI;
+        popup.m_ScrollView->Reveal(*popup.m_NextButton);
+        Play("tap Content/Next");
     }
     /// A page is filled a frame after it was asked for.
     void Settle() { m_Driver->Wait(0.05f); }
@@ -143,7 +151,7 @@ TEST_F(WorldRankingTest, EachOpeningUploadsTheScoreAndAFailedOneKeepsThePage) {
 TEST_F(WorldRankingTest, PagesHoldFiftyRowsAndOnlyTheFirstOfAllIsThePlayers) {
     Play("tap Menu/WorldRanking\nsettle");
     Receive(50);
-    EXPECT_FALSE(Driver::IsShown("Frame/Next"));
+    EXPECT_FALSE(Driver::IsShown("Content/Next"));
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "999+");
     EXPECT_EQ(ShownRows().at(1)->m_RankSprite->SpriteName(), "rank_medal_0");
     EXPECT_EQ(ShownRows().at(5)->m_RankLabel->PlainText(), "4");
@@ -151,26 +159,33 @@ TEST_F(WorldRankingTest, PagesHoldFiftyRowsAndOnlyTheFirstOfAllIsThePlayers) {
     Receive(120);
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
-        if (page > 0) Play("tap Frame/Next");
+        if (page > 0) TapNext();
         EXPECT_EQ(ShownRows().size(), page < 2 ? 50u : 20u);
         EXPECT_EQ(ShownRows().at(0)->m_MyFrameSprite->IsActiveSelf(), page == 0);
         EXPECT_EQ(Driver::IsShown("Frame/Previous"), page > 0);
-        EXPECT_EQ(Driver::IsShown("Frame/Next"), page < 2);
+        EXPECT_EQ(Driver::IsShown("Content/Next"), page < 2);
     }
     Play("tap Frame/Previous");
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49");
+    const Node& next = *MainScreen().m_WorldRankingUI->m_NextButton;
+    const Node& last = ShownRows().back()->GetNode();
+    EXPECT_EQ(next.Parent(), last.Parent()) << "the list ends in the next button";
+    EXPECT_LT(next.LocalPosition().y, last.LocalPosition().y);
+    EXPECT_GT(next.LocalPosition().y, -9999);
 }
 
 TEST_F(WorldRankingTest, AnOpeningWhoseReadFailsKeepsThePageButPagesFromTheFirst) {
     Play("tap Menu/WorldRanking\nsettle");
     Receive(120);
-    Play("tap Frame/Next\nwait 0.05");
+    TapNext();
+    Settle();
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49");
 
     m_Network.Break("get_ranking.php");
     Play("tap WorldRankingPopup/Frame/Close\ntap Menu/WorldRanking\nsettle");
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49") << "a failed read leaves the page";
-    Play("tap Frame/Next\nwait 0.05");
+    TapNext();
+    Settle();
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49") << "the opening went back to the first page";
 }
 
