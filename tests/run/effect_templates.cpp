@@ -133,7 +133,7 @@ Template<QXParallaxLayer> LayerOf(Template<QXParallaxPanel> panel, float speed, 
     return [=](Node& root) -> QXParallaxLayer& {
         root.SetLocalPosition({0, 0, depth});
         auto& layer = root.Add<QXParallaxLayer>();
-        layer.CurrentLayerMoveSpeed = speed;
+        layer.CurrentLayerMoveSpeed(speed);
         layer.parallaxRollingPanels = {panel};
         layer.numberOfParallaxRollingPanel = 3;
         return layer;

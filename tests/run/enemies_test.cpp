@@ -202,6 +202,20 @@ TEST_F(EnemiesTest, AMeteorWarnsAnewAfterAPauseAndCrossesTheScreen) {
     EXPECT_THAT(TakenNames(), IsEmpty());
 }
 
+TEST_F(EnemiesTest, AMeteorFliesOnlyOnceItsWarningHasLastedMoreThanASecond) {
+    // Sixteen frames that add up to exactly one second.
+    constexpr float kSixteenth = 0.0625f;
+    LaunchMeteor();
+    for (int frames = 0; TakenNames().empty(); ++frames) {
+        ASSERT_LT(frames, 3);
+        m_Engine->RunFrame(kSixteenth);
+    }
+    for (int frame = 1; frame <= 16; ++frame) m_Engine->RunFrame(kSixteenth);
+    EXPECT_THAT(TakenNames(), ElementsAre(EffectName::kMeteorWarning));
+    m_Engine->RunFrame(kSixteenth);
+    EXPECT_THAT(TakenNames(), IsEmpty());
+}
+
 TEST_F(EnemiesTest, EveryWayOutOfAWarningReturnsIt) {
     for (const int destroyType : {DestroyType::kRemove, DestroyType::kKill}) {
         EnemyMeteorObject& meteor = LaunchMeteor();

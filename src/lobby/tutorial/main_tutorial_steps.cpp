@@ -106,7 +106,7 @@ void MainTutorial_SubShip::OnCreate() {
 }
 
 void MainTutorial_SubShip::OnFirstFrame() {
-    m_Scroller->SetScrollPointer(0);
+    EscortPanel().m_SubShipScroll->SetScrollPointer(0);
 }
 
 void MainTutorial_SubShip::OnFrame() {

@@ -72,7 +72,8 @@ void EnemyMeteorObject::UpdateState(EnemyState state) {
         PlayClip(_thisAnimatedSprite, "MeteorBullet_idle2");
         if (m_Flight.Fly(kMeteorSpeed)) SetState(EnemyState::Gone);
     } else if (warningcreated) {
-        if (!m_Flight.StepWarning()) return;
+        // The warning outlasts the second: a meteor bullet's ends at it.
+        if (m_Flight.StepWarning() <= MeteorFlight::kWarningSeconds) return;
         move = true;
         m_Flight.EndWarning();
     } else {

@@ -67,7 +67,7 @@ void MeteorBulletObject::EnterState(State state) {
 }
 
 void MeteorBulletObject::UpdateState(State state) {
-    if (state == State::Warning && m_Flight.StepWarning()) SetState(State::Idle);
+    if (state == State::Warning && m_Flight.StepWarning() >= MeteorFlight::kWarningSeconds) SetState(State::Idle);
     if (state == State::Idle && m_Flight.Fly(_bulletCurrentMoveSpeed)) SetState(State::Gone);
 }
 

@@ -7,12 +7,6 @@
 #include "run/effects/warnings.h"
 
 namespace corvallen {
-namespace {
-
-constexpr float kWarningSeconds = 1;
-
-}  // namespace
-
 MeteorFlight::MeteorFlight(Node& meteor, float halfWidth) : m_Meteor(&meteor), m_Reach(ViewSize().x / 2 + halfWidth) {}
 
 void MeteorFlight::PlaceAtEntry(float y) {
@@ -26,9 +20,9 @@ void MeteorFlight::BeginWarning() {
     if (m_Warning) m_Warning->ResetSpriteObject(m_Meteor->Position());
 }
 
-bool MeteorFlight::StepWarning() {
+float MeteorFlight::StepWarning() {
     m_Warned += Time::Delta();
-    return m_Warned >= kWarningSeconds;
+    return m_Warned;
 }
 
 void MeteorFlight::EndWarning() {

@@ -18,8 +18,10 @@ public:
     void PlaceAtEntry(float y);
     /// With an empty pool the wait is the same, but nothing shows.
     void BeginWarning();
-    /// One frame of the wait; true when it has lasted long enough.
-    bool StepWarning();
+    static constexpr float kWarningSeconds = 1;
+
+    /// One frame of the wait; the seconds it has lasted.
+    float StepWarning();
     void EndWarning();
     /// One frame of flight; true once the meteor is out of sight on the left.
     bool Fly(float speed);

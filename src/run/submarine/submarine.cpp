@@ -31,9 +31,9 @@ void Submarine::OnCreate() {
     screenSizeHeight = view.y;
     screenSizeWidth = view.x;
     FindParts();
-    _submarineBody->OnTriggerEnterEx.Set(*this, &Submarine::OnTriggerEnterEx);
-    _submarineBody->OnTriggerStayEx.Set(*this, &Submarine::OnTriggerStayEx);
-    _submarineBody->InvincibilityActionDone.Set(*this, &Submarine::InvincibilityActionDone);
+    _submarineBody->OnTriggerEnterEx().Set(*this, &Submarine::OnTriggerEnterEx);
+    _submarineBody->OnTriggerStayEx().Set(*this, &Submarine::OnTriggerStayEx);
+    _submarineBody->InvincibilityActionDone().Set(*this, &Submarine::InvincibilityActionDone);
     PoolManager::CreatePrefabPool(_submarineBulletObject, kBulletsAhead);
     PoolManager::CreatePrefabPool(_bulletEffectObject, kHitEffectsAhead);
     GetItemPowerShot(false);

@@ -55,7 +55,7 @@ void SubmarineBody::InvincibilityActionStart() {
 void SubmarineBody::InvincibilityActionStop() {
     StopAllRoutines();
     if (m_Sprite) m_Sprite->SetColor(kWhite);
-    InvincibilityActionDone(kBlinkStopped);
+    _invincibilityActionDone(kBlinkStopped);
 }
 
 Routine SubmarineBody::DoFadeInOutAction(int fadeCnt, float fadeDelaySec, float fadeInSec, float delaySec,
@@ -65,7 +65,7 @@ Routine SubmarineBody::DoFadeInOutAction(int fadeCnt, float fadeDelaySec, float 
         co_await blink;
         co_await Seconds{fadeDelaySec};
     }
-    InvincibilityActionDone(kBlinkEnded);
+    _invincibilityActionDone(kBlinkEnded);
     if (m_Sprite) m_Sprite->SetColor(kWhite);
 }
 

@@ -17,9 +17,12 @@ public:
     static constexpr int kBlinkEnded = 0;
     static constexpr int kBlinkStopped = 1;
 
-    Slot<Collider&> OnTriggerEnterEx;
-    Slot<Collider&> OnTriggerStayEx;
-    Slot<int> InvincibilityActionDone;
+    using DelegateParam1 = Slot<Collider&>;
+    using DelegateParam2 = Slot<int>;
+
+    DelegateParam1& OnTriggerEnterEx() { return _onTriggerEnterEx; }
+    DelegateParam1& OnTriggerStayEx() { return _onTriggerStayEx; }
+    DelegateParam2& InvincibilityActionDone() { return _invincibilityActionDone; }
 
     /// Half extents.
     Vec2 SpriteSize() const { return _spriteSize; }
@@ -39,8 +42,8 @@ public:
     void OnCreate() override;
     /// Hiding ends the blink, and the submarine must not come back invincible.
     void OnHide() override { InvincibilityActionStop(); }
-    void OnContactEnter(Collider& other) override { OnTriggerEnterEx(other); }
-    void OnContactStay(Collider& other) override { OnTriggerStayEx(other); }
+    void OnContactEnter(Collider& other) override { _onTriggerEnterEx(other); }
+    void OnContactStay(Collider& other) override { _onTriggerStayEx(other); }
 
 private:
     Routine DoFadeInOutAction(int fadeCnt, float fadeDelaySec, float fadeInSec, float delaySec, float fadeOutSec);
@@ -48,6 +51,9 @@ private:
     void SetAlpha(float alpha);
 
     BoxCollider3D* m_Collider = nullptr;
+    DelegateParam1 _onTriggerEnterEx;
+    DelegateParam1 _onTriggerStayEx;
+    DelegateParam2 _invincibilityActionDone;
     Sprite* m_Sprite = nullptr;
     SpriteAnimator* _thisAnimationSprite = nullptr;
     Vec2 _spriteSize{0};

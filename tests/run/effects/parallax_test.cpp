@@ -45,8 +45,8 @@ QXParallaxLayer& MakeLayer(std::string start, std::string rolling, int chain = 3
         layer.parallaxRollingPanels = Panels(rolling);
         layer.numberOfInitPanel = chain;
         layer.panelBetweenGap = 0.5f;
-        layer.CurrentLayerMoveSpeed = 9;
-        layer.IsMove = true;
+        layer.CurrentLayerMoveSpeed(9);
+        layer.IsMove(true);
     });
 }
 
@@ -61,7 +61,7 @@ protected:
             for (Node* node : ShownChildren(layer.GetNode())) {
                 const auto& panel = *node->Get<QXParallaxPanel>();
                 const auto* front = panel.linkFrontPanel;
-                if (panel.IsMove && !front) leader = node->Name();
+                if (panel.IsMove() && !front) leader = node->Name();
                 if (front && !front->linkFrontPanel) {
                     EXPECT_NEAR(panel.Position().x - front->Position().x, 4.5f, 0.001f);
                 }
@@ -144,7 +144,7 @@ TEST_F(ParallaxTest, LayersKeepTheirRatiosThroughAStandstill) {
             for (const float speed : test.before) {
                 made.parallaxLayers.push_back([=](Node& root) -> QXParallaxLayer& {
                     auto& layer = root.Add<QXParallaxLayer>();
-                    layer.CurrentLayerMoveSpeed = speed;
+                    layer.CurrentLayerMoveSpeed(speed);
                     return layer;
                 });
             }
@@ -153,7 +153,7 @@ TEST_F(ParallaxTest, LayersKeepTheirRatiosThroughAStandstill) {
         set.ChangeSpeedStageLayer(3);
         std::vector<float> speeds;
         for (const auto& layer : set.GetNode().Children())
-            speeds.push_back(layer->Get<QXParallaxLayer>()->CurrentLayerMoveSpeed);
+            speeds.push_back(layer->Get<QXParallaxLayer>()->CurrentLayerMoveSpeed());
         EXPECT_EQ(speeds, test.after);
     }
 }

@@ -98,13 +98,13 @@ void QXParallaxLayer::JoinNextPanel() {
 
 // The followers are placed here, in the chain's order: one that lagged a frame behind would open a seam.
 void QXParallaxLayer::OnFrame() {
-    if (IsMove && scrollfirstPanel) scrollfirstPanel->TranslateParallaxPanel(CurrentLayerMoveSpeed);
+    if (isMove && scrollfirstPanel) scrollfirstPanel->TranslateParallaxPanel(currentLayerMoveSpeed);
     for (QXParallaxPanel* panel : parallaxLayerQueue) panel->ParallaxPanelMoveModule();
 }
 
 void QXParallaxLayer::PanelMoveScreenOut(QXParallaxPanel& parallaxPanel, int /*panelTag*/) {
     if (&parallaxPanel != scrollfirstPanel) return;
-    parallaxPanel.IsMove = false;
+    parallaxPanel.IsMove(false);
     parallaxPanel.SetActivePanel(false);
     parallaxLayerQueue.pop_front();
     scrollfirstPanel = parallaxLayerQueue.empty() ? nullptr : parallaxLayerQueue.front();

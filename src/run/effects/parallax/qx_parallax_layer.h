@@ -19,9 +19,12 @@ public:
     using Panels = std::vector<Template<QXParallaxPanel>>;
 
     /// World units a second.
-    float CurrentLayerMoveSpeed = 0;
-    bool IsMove = false;
+    float CurrentLayerMoveSpeed() const { return currentLayerMoveSpeed; }
+    void CurrentLayerMoveSpeed(float speed) { currentLayerMoveSpeed = speed; }
+    bool IsMove() const { return isMove; }
+    void IsMove(bool moving) { isMove = moving; }
 
+    float currentLayerMoveSpeed = 0;
     Panels parallaxStartPanels;
     Panels parallaxRollingPanels;
     /// They wait off screen and never join.
@@ -66,6 +69,7 @@ private:
     std::vector<QXParallaxPanel*> endPanelsList;
     QXParallaxPanel* scrollfirstPanel = nullptr;
     QXParallaxPanel* scrollLastPanel = nullptr;
+    bool isMove = false;
 };
 
 }  // namespace corvallen

@@ -39,7 +39,7 @@ void QXParallaxPanel::OnCreate() {
 
 void QXParallaxPanel::MovePanel(float panelBetweenGap) {
     layerBetweenGap = panelBetweenGap;
-    IsMove = true;
+    isMove = true;
 }
 
 void QXParallaxPanel::resetParallaxPanel() {
@@ -48,11 +48,11 @@ void QXParallaxPanel::resetParallaxPanel() {
 }
 
 void QXParallaxPanel::TranslateParallaxPanel(float moveSpeed) {
-    if (IsMove && !linkFrontPanel) GetNode().Translate(kLeft * Time::Delta() * moveSpeed);
+    if (isMove && !linkFrontPanel) GetNode().Translate(kLeft * Time::Delta() * moveSpeed);
 }
 
 void QXParallaxPanel::ParallaxPanelMoveModule() {
-    if (!IsMove || !linkFrontPanel) return;
+    if (!isMove || !linkFrontPanel) return;
     const float distance = linkFrontPanel->panelSize.x + layerBetweenGap;
     GetNode().SetLocalPosition(linkFrontPanel->GetNode().LocalPosition() + kRight * distance);
 }

@@ -15,21 +15,20 @@ public:
     enum class PanelState { IDLE, START, END };
 
     /// A front panel has left the screen; its right end is on the screen. Both repeat every frame, with the tag 1.
-    Slot<QXParallaxPanel&, int> PanelMoveScreenOut;
-    Slot<QXParallaxPanel&, int> PanelMoveScreenEnd;
+    using PanelMoveStateDelegate = Slot<QXParallaxPanel&, int>;
+
+    PanelMoveStateDelegate PanelMoveScreenOut;
+    PanelMoveStateDelegate PanelMoveScreenEnd;
     QXParallaxPanel* linkFrontPanel = nullptr;
     PanelState panelState = PanelState::IDLE;
+
     /// It takes part in the chain's motion.
-    bool IsMove = false;
+    bool IsMove() const { return isMove; }
+    void IsMove(bool moving) { isMove = moving; }
 
     Vec2 PanelSize() const { return panelSize; }
     Node* PanelTransform() const { return _thisTransform; }
     void SetActivePanel(bool isActive) { SetActive(isActive); }
-    void MovePanel(float panelBetweenGap);
-    void resetParallaxPanel();
-    /// One frame's move of a front panel, and of a follower.
-    void TranslateParallaxPanel(float moveSpeed);
-    void ParallaxPanelMoveModule();
 
     void OnCreate() override;
     void OnLateFrame() override { CheckPanelState(); }
@@ -38,6 +37,15 @@ protected:
     /// Lays out the content and sets `panelSize`.
     virtual void createPanelObject() {}
 
+public:
+    /// One frame's move of a follower, and of a front panel.
+    virtual void ParallaxPanelMoveModule();
+    virtual void TranslateParallaxPanel(float moveSpeed);
+    virtual void CheckPanelState();
+    virtual void MovePanel(float panelBetweenGap);
+    virtual void resetParallaxPanel();
+
+protected:
     Vec2 ScreenSize() const { return {screenSizeWidth, screenSizeHeight}; }
 
     float screenSizeWidth = 0;
@@ -45,13 +53,12 @@ protected:
     Vec2 panelSize{0};
 
 private:
-    void CheckPanelState();
-
     Node* _thisGameObject = nullptr;
     Node* _thisTransform = nullptr;
     /// The camera's world position when the panel is created.
     Vec2 baseOffsetTransform{0};
     float layerBetweenGap = 0;
+    bool isMove = false;
 };
 
 /// A row of start, middle and end pieces.

@@ -26,27 +26,27 @@ void QXParallaxStageLayer::AddLayer(const Template<QXParallaxLayer>& build, bool
     const float depth = node.Position().z + Position().z;
     node.SetParent(&GetNode());
     node.SetLocalPosition({Vec2(node.LocalPosition()), depth});
-    parallaxLayersList.push_back({&layer, layer.CurrentLayerMoveSpeed});
+    parallaxLayersList.push_back({&layer, layer.CurrentLayerMoveSpeed()});
     if (isMain) mainParallaxLayer = &layer;
 }
 
 void QXParallaxStageLayer::SetMoving(bool moving) {
-    for (const Layer& entry : parallaxLayersList) entry.layer->IsMove = moving;
+    for (const Layer& entry : parallaxLayersList) entry.layer->IsMove(moving);
 }
 
 void QXParallaxStageLayer::ChangeSpeedStageLayer(float changeSpeed) {
     if (!mainParallaxLayer) return;
-    if (mainParallaxLayer->CurrentLayerMoveSpeed != 0) {
-        m_MainReferenceSpeed = mainParallaxLayer->CurrentLayerMoveSpeed;
-        for (auto& [layer, referenceSpeed] : parallaxLayersList) referenceSpeed = layer->CurrentLayerMoveSpeed;
+    if (mainParallaxLayer->CurrentLayerMoveSpeed() != 0) {
+        m_MainReferenceSpeed = mainParallaxLayer->CurrentLayerMoveSpeed();
+        for (auto& [layer, referenceSpeed] : parallaxLayersList) referenceSpeed = layer->CurrentLayerMoveSpeed();
     }
     // A main layer that has never moved gives no ratios.
     if (m_MainReferenceSpeed == 0) {
-        mainParallaxLayer->CurrentLayerMoveSpeed = changeSpeed;
+        mainParallaxLayer->CurrentLayerMoveSpeed(changeSpeed);
         return;
     }
     for (const auto& [layer, referenceSpeed] : parallaxLayersList) {
-        layer->CurrentLayerMoveSpeed = referenceSpeed * changeSpeed / m_MainReferenceSpeed;
+        layer->CurrentLayerMoveSpeed(referenceSpeed * changeSpeed / m_MainReferenceSpeed);
     }
 }
 
