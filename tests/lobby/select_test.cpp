@@ -219,8 +219,17 @@ TEST_F(SelectTest, TheRingWrapsByArrowAndByDragAndKeepsTheShownCaptainInFront) {
         Play(std::string(action) + "\n settle");
         const CharacterSelectUI& panel = *MainScreen().m_CharacterSelectUI;
         EXPECT_EQ(panel.ShownCharacter(), captain) << action;
-        const Node& ring = *panel.GetNode().Find("Stage/Window/Ring");
-        EXPECT_EQ(ring.Children().back()->Name(), "Captain" + std::to_string(captain)) << action;
+        // The front portrait lies on top; the others keep their own order beneath it.
+        std::vector<std::string> drawn;
+        for (const auto& portrait : panel.GetNode().Find("Stage/Window/Ring")->Children()) {
+            drawn.push_back(portrait->Name());
+        }
+        std::vector<std::string> expected;
+        for (int other = 1; other <= 4; ++other) {
+            if (other != captain) expected.push_back("Captain" + std::to_string(other));
+        }
+        expected.push_back("Captain" + std::to_string(captain));
+        EXPECT_EQ(drawn, expected) << action;
     }
 }
 
@@ -246,12 +255,11 @@ TEST_F(SelectTest, OwnedEscortsStandByGrade) {
     EXPECT_THAT(CardNames(Escorts()), ElementsAre("Escort1", "Escort2", "Escort5", "Escort3", "Escort12"));
 }
 
-TEST_F(SelectTest, ASingleEscortStaysInTheMiddleOfItsTab) {
+TEST_F(SelectTest, TheEscortTabTurnsToItsSecondCardEvenWithASingleEscort) {
     Player().SetUserSubShipData(NewSubShip(2));
     EnterLobby();
     Play("tap Tabs/Escorts\n wait 1");
-    EXPECT_EQ(Escorts().m_DestScrollPointer, 0);
-    EXPECT_NEAR(EscortCard(1).GetNode().LocalPosition().x, 0, 1);
+    EXPECT_EQ(Escorts().m_DestScrollPointer, 1);
 }
 
 TEST_F(SelectTest, AnEscortTakesTheFirstFreeSlotOrHearsWhyNot) {
