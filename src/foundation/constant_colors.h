@@ -79,8 +79,9 @@ inline constexpr FixedText COLOR_SUBSHIP_UPGRADE_TITLE = "[431111]";
 inline constexpr FixedText COLOR_SUBSHIP_UPGRADE_NAME = "[ffffff]";
 inline constexpr FixedText COLOR_SUBSHIP_UPGRADE_LEVEL = "[ffffff]";
 inline constexpr FixedText COLOR_SUBSHIP_UPGRADE_DESCRIPTION = "[455069]";
-// The escort's details popup knows it as m_COLOR_SUBSHIP_UPGRADE_SPECIALDESCRIPTION.
 inline constexpr FixedText COLOR_SUBSHIP_UPGRADE_SPECIALDESCRIPTION = "[ae0000]";
+/// The name the escort's details popup knows it by.
+inline constexpr FixedText m_COLOR_SUBSHIP_UPGRADE_SPECIALDESCRIPTION = COLOR_SUBSHIP_UPGRADE_SPECIALDESCRIPTION;
 inline constexpr FixedText COLOR_PVP_RESULT_DESCRIPTION_WIN = "[ffd2c7]";
 inline constexpr FixedText COLOR_PVP_RESULT_DESCRIPTION_LOSE = "[c7f6ff]";
 inline constexpr FixedText COLOR_PVP_ATTACK_ALERT_DESCRIPTION = "[8A3324]";

@@ -146,14 +146,30 @@ TEST_F(SelectTest, AnUpgradeCountsTheBarsUpAndTheLastLevelOffersNoMore) {
     Balance().SetShipStatInfo(after);
     const auto attack = [] { return std::stoi(ShipCard(1).m_AttackStatDisplay->m_ValueLabel->PlainText()); };
 
-    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
+    Play("tap Tabs/Flagship\n tap Ship1/Upgrade\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
     EXPECT_NEAR(attack(), 50, 15);
-    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/UpgradeGold 0\n gone Ship1/UpgradeCrystals 0");
+    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/Upgrade 0");
     EXPECT_EQ(attack(), 100);
 
     MainScreen().m_ShipSelectUI->m_UpgradeConfirmPopUp->OnClickOk();
     EXPECT_EQ(Player().GetUserShipData(1).Level, 20);
     EXPECT_EQ(Player().GameCoin(), kRich - after.Cost);
+}
+
+TEST_F(SelectTest, ALevelPricedInCrystalsIsOfferedOnTheOneUpgradeButton) {
+    ShipStatInfo next = Balance().GetShipStatInfo(1, 2);
+    next.ValueType = ValueType::kCrystals;
+    next.Cost = 1234;
+    Balance().SetShipStatInfo(next);
+    Play("tap Tabs/Flagship");
+    const ShipSelectUI_Object& card = ShipCard(1);
+    EXPECT_TRUE(card.m_UpgradeShipButton->IsActiveSelf());
+    EXPECT_EQ(card.m_UpgradeShipIcon->SpriteName(), "icon_crystal");
+    EXPECT_EQ(card.m_UpgradeShipLabel->PlainText(), "1,234");
+
+    Play("tap Ship1/Upgrade\n tap ShipUpgrade/Frame/Ok");
+    EXPECT_EQ(Player().GameJewel(), kRich - 1234);
+    EXPECT_EQ(Player().GetUserShipData(1).Level, 2);
 }
 
 TEST_F(SelectTest, ASecondUpgradeCountsUpBesideTheFirstUnderOneBanner) {
@@ -203,8 +219,17 @@ TEST_F(SelectTest, TheRingWrapsByArrowAndByDragAndKeepsTheShownCaptainInFront) {
         Play(std::string(action) + "\n settle");
         const CharacterSelectUI& panel = *MainScreen().m_CharacterSelectUI;
         EXPECT_EQ(panel.ShownCharacter(), captain) << action;
-        const Node& ring = *panel.GetNode().Find("Stage/Window/Ring");
-        EXPECT_EQ(ring.Children().back()->Name(), "Captain" + std::to_string(captain)) << action;
+        // The front portrait lies on top; the others keep their own order beneath it.
+        std::vector<std::string> drawn;
+        for (const auto& portrait : panel.GetNode().Find("Stage/Window/Ring")->Children()) {
+            drawn.push_back(portrait->Name());
+        }
+        std::vector<std::string> expected;
+        for (int other = 1; other <= 4; ++other) {
+            if (other != captain) expected.push_back("Captain" + std::to_string(other));
+        }
+        expected.push_back("Captain" + std::to_string(captain));
+        EXPECT_EQ(drawn, expected) << action;
     }
 }
 
@@ -230,12 +255,11 @@ TEST_F(SelectTest, OwnedEscortsStandByGrade) {
     EXPECT_THAT(CardNames(Escorts()), ElementsAre("Escort1", "Escort2", "Escort5", "Escort3", "Escort12"));
 }
 
-TEST_F(SelectTest, ASingleEscortStaysInTheMiddleOfItsTab) {
+TEST_F(SelectTest, TheEscortTabTurnsToItsSecondCardEvenWithASingleEscort) {
     Player().SetUserSubShipData(NewSubShip(2));
     EnterLobby();
     Play("tap Tabs/Escorts\n wait 1");
-    EXPECT_EQ(Escorts().m_DestScrollPointer, 0);
-    EXPECT_NEAR(EscortCard(1).GetNode().LocalPosition().x, 0, 1);
+    EXPECT_EQ(Escorts().m_DestScrollPointer, 1);
 }
 
 TEST_F(SelectTest, AnEscortTakesTheFirstFreeSlotOrHearsWhyNot) {
@@ -375,7 +399,7 @@ TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
 TEST_F(SelectTest, TheBackKeyClosesOneThingAtATime) {
     Play("tap Tabs/Escorts\n tap Dictionary\n key back\n gone EscortDictionary 0\n await EscortPanel 0");
     Play("key back\n await CharacterPanel 0");
-    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n key back\n gone ShipUpgrade 0\n await ShipPanel 0");
+    Play("tap Tabs/Flagship\n tap Ship1/Upgrade\n key back\n gone ShipUpgrade 0\n await ShipPanel 0");
     EXPECT_EQ(Alert(), kNoAlert);
     EXPECT_EQ(Player().GameCoin(), kRich);
 }

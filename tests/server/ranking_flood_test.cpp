@@ -65,6 +65,8 @@ private:
         for (int index = 0; index < count; ++index) threads.emplace_back([&work, index] { work(index); });
     }
 
+    static constexpr double kBusyMachineMs = 40;
+
     /// How long a ranking takes, and the honest saves beside the readers.
     void Measure(const std::string& when) {
         const Clock::time_point asked = Clock::now();
@@ -76,8 +78,9 @@ private:
             "{}: a ranking took {:.1f} ms, and honest saves took {:.1f} ms (median) alone and {:.1f} ms "
             "(median), {:.1f} ms at most, beside {} readers\n",
             when, ranking, m_Alone, median, std::ranges::max(beside), kReaders);
-        // Within a few milliseconds, or a few times their pace alone on a machine that is busy with other work.
-        EXPECT_LT(median, std::max(10.0, 4 * m_Alone)) << when;
+        // Within a few tens of milliseconds, or a few times their pace alone on a machine that is busy with other
+        // work: saves that waited for the readers took 170 ms, and beside a full machine honest ones take about 10.
+        EXPECT_LT(median, std::max(kBusyMachineMs, 4 * m_Alone)) << when;
     }
 
     /// How long each of the honest saves took, while that many readers read the ranking without pause.

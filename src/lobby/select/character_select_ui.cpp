@@ -175,16 +175,19 @@ void CharacterSelectUI::PlacePortraits() {
     }
 }
 
-// The UI is drawn in the order of the tree, whatever the z.
+// The front portrait is drawn at depth 11 and the others at depth 10. The UI is drawn in the order of the tree, so
+// the others keep their list order and the front one comes last.
 void CharacterSelectUI::SortPortraits() {
     Node& ring = *m_PlayerImageList.front()->GetNode().Parent();
-    const auto depthOf = [](const auto& node) { return node->LocalPosition().z; };
-    if (std::ranges::is_sorted(ring.Children(), std::greater(), depthOf)) return;
-
-    std::vector<Node*> farToNear;
-    for (const auto& portrait : ring.Children()) farToNear.push_back(portrait.get());
-    std::ranges::sort(farToNear, std::greater(), depthOf);
-    for (Node* portrait : farToNear) portrait->SetParent(&ring);
+    std::vector<Node*> order;
+    for (const bool front : {false, true}) {
+        for (Sprite* portrait : m_PlayerImageList) {
+            if ((portrait->GetNode().LocalScale().x > kOpaqueScale) == front) order.push_back(&portrait->GetNode());
+        }
+    }
+    const auto node = [](const auto& child) { return child.get(); };
+    if (std::ranges::equal(ring.Children(), order, {}, node)) return;
+    for (Node* portrait : order) portrait->SetParent(&ring);
 }
 
 }  // namespace corvallen

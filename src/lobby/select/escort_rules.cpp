@@ -53,7 +53,7 @@ bool UpgradeEscort(int escort) {
 void EquipEscort(int escort, int usableSlots) {
     UserDataManager& player = *Managers::UserData();
     for (int slot = 1; slot <= Managers::GameBalanceData()->SubShipEquipAvailableMaxCount; ++slot) {
-        if (slot > usableSlots) return ShowLobbyAlert(Constant::VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_EQUIP_CHARACTER);
+        if (slot > usableSlots) return ShowLobbyAlert(Constant::m_VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_EQUIP_CHARACTER);
         if (slot > player.SubShipEquipAvailableSlotCount) return OfferNextSubShipSlot();
         if (player.GetEquipedSubShipIndex(slot) != 0) continue;
 
@@ -61,7 +61,7 @@ void EquipEscort(int escort, int usableSlots) {
         record.IsSelect = slot;
         return player.SetUserSubShipData(record);
     }
-    ShowLobbyAlert(Constant::VX730_POPUP_MESSAGE_SUBSHIP_UNALBLE_TO_EQUIP);
+    ShowLobbyAlert(Constant::m_VX730_POPUP_MESSAGE_SUBSHIP_UNALBLE_TO_EQUIP);
 }
 
 }  // namespace corvallen

@@ -2,7 +2,6 @@
 
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
-#include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_colors.h"
@@ -51,7 +50,7 @@ void SubShipInfoObject::OnClickSelect() {
 void SubShipInfoObject::OnClickUpgrade() {
     PlayButtonFX();
     if (!Managers::UserData() || !Managers::GameBalanceData()) return;
-    if (UpgradeEscort(m_ShipIndex)) m_UpgradeParticleSystem->Play();
+    UpgradeEscort(m_ShipIndex);
     m_SubshipSelectUI->UpdateUI();
 }
 

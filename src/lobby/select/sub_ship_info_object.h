@@ -7,7 +7,6 @@
 
 namespace corvallen {
 
-class ParticleSystem;
 class Sprite;
 class SubShipSelectUI;
 
@@ -30,7 +29,6 @@ public:
     Node* m_UpgradeGoldButton = nullptr;
     Label* m_UpgradeGoldCostLabel = nullptr;
     Node* m_UpgradeCompleteButton = nullptr;
-    ParticleSystem* m_UpgradeParticleSystem = nullptr;
 
     void Init(SubShipSelectUI* panel, int index);
     /// Nothing: `Init` draws the card.

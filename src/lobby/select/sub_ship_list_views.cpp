@@ -64,7 +64,7 @@ void SubShipUpgradePopup::ShowUI(int subShipIndex) {
     const int level = Managers::UserData()->GetUserSubShipData(subShipIndex).Level;
     m_ShipNameLabel->SetText(COLOR_SUBSHIP_UPGRADE_NAME + Text(info.ShipNameTextIndex));
     m_DescriptionLabel->SetText(COLOR_SUBSHIP_UPGRADE_DESCRIPTION + Text(info.ShipDescriptionTextIndex));
-    m_SpecialLabel->SetText(COLOR_SUBSHIP_UPGRADE_SPECIALDESCRIPTION + Text(info.ShipSpecialDescriptionTextIndex));
+    m_SpecialLabel->SetText(m_COLOR_SUBSHIP_UPGRADE_SPECIALDESCRIPTION + Text(info.ShipSpecialDescriptionTextIndex));
     m_UISprite->SetSprite(ImageResourceManager::GetMainUISubShipImageName(subShipIndex));
     m_LevelLabel->SetText(COLOR_SUBSHIP_UPGRADE_LEVEL + fmt::format("LV.{}", level));
     m_UpgradeCostLabel->SetText(COLOR_WHITE + GroupedOrZero(UpgradePrice(subShipIndex).amount));
@@ -79,12 +79,15 @@ void SubShipUpgradePopup::OnClickUpgradeButton() {
     ShowUI(CurSubShipIndex);
 }
 
+// Unlike most popups, this one closes without the button sound.
 void SubShipUpgradePopup::OnClickCloseButton() {
-    CloseIfShown(GetNode());
+    HideUI();
 }
 
 bool SubShipUpgradePopup::OnEscapePress() {
-    return CloseIfShown(GetNode());
+    if (!IsActiveSelf()) return false;
+    HideUI();
+    return true;
 }
 
 }  // namespace corvallen

@@ -1,7 +1,5 @@
 #include "lobby/select/sub_ship_select_ui.h"
 
-#include <algorithm>
-
 #include "engine/render/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/audio/audio_manager.h"
@@ -45,8 +43,7 @@ bool SubShipDictionary::OnEscapePress() {
 void SubShipSelectUI::Init() {
     UpdateUI();
     m_SubShipScroll->SetScrollPointer(0);
-    // A player with a single escort would see it slide off the middle.
-    m_SubShipScroll->SetScrollPointer(std::min(1.0f, m_SubShipScroll->LastPosition()));
+    m_SubShipScroll->SetScrollPointer(1);
 }
 
 void SubShipSelectUI::UpdateUI() {

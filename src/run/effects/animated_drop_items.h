@@ -5,8 +5,9 @@
 
 namespace corvallen {
 
-/// A drop item that plays the default clip of the `ClipPlayer` on its node. A resume starts the clip afresh.
-class DropAnimationItemObject : public DropItemObject {
+/// What the two animated drop items share, each being a drop item of its own kind: the default clip of the
+/// `ClipPlayer` on the item's node, played from the start when the item drops or resumes.
+class AnimatedDropItem : public DropItemObject {
 public:
     /// The clip player on the item's own node, taken when the item is created.
     ClipPlayer* _animation = nullptr;
@@ -21,22 +22,11 @@ public:
     void EffectPause() override { EffectStop(); }
 };
 
-/// An animated drop item, as the one above but a kind of its own, that keeps its height and moves left at its minimum
-/// power.
-class DropAnimationItemObject_MoveStable : public DropItemObject {
-public:
-    /// The clip player on the item's own node, taken when the item is created.
-    ClipPlayer* _animation = nullptr;
+/// A drop item that plays its clip and moves as every drop item does.
+class DropAnimationItemObject : public AnimatedDropItem {};
 
-    void OnCreate() override;
-    void OnFirstFrame() override {}
-    void DropItemStartAction(Vec3 createPosition, float directionMoveInitMinPower, float directionMoveInitMaxPower,
-                             Vec2 directionMoveMinPower, Vec2 directionMoveMaxPower) override;
-    void EffectPlay() override;
-    void EffectStop() override;
-    void EffectResume() override { EffectPlay(); }
-    void EffectPause() override { EffectStop(); }
-
+/// An animated drop item that keeps its height and moves left at its minimum power.
+class DropAnimationItemObject_MoveStable : public AnimatedDropItem {
 protected:
     void BeginMove() override {}
     void Move() override { GetNode().Translate(kLeft * _directionMoveInitMinPower * Time::Delta()); }

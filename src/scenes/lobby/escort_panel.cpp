@@ -73,9 +73,6 @@ SubShipInfoObject& BuildCard(Node& root, TouchArea& carousel) {
     card.m_UpgradeGoldButton = upgrade.crystals;
     card.m_UpgradeGoldCostLabel = upgrade.crystalsLabel;
     card.m_UpgradeCompleteButton = &action.MaxLevelMarker();
-    card.m_UpgradeParticleSystem = &BuildUpgradeGlitter(card, kPortraitPlace);
-    // Above the alert box that reports the upgrade.
-    kit::Lift(*card.m_UpgradeParticleSystem, kit::kAlertDepth + 1);
     return card;
 }
 

@@ -45,8 +45,9 @@ void PVPUI_History::ShowList(bool attack) {
     const auto onLoaded = [this, &battles] {
         if (m_Displayer->Shows(battles)) m_Displayer->InitList(battles);
     };
-    (attack ? m_Attacks : m_Defences).Fetch(request, {*this, onLoaded});
-    (attack ? m_AttackInit : m_DefendInit) = true;
+    bool& requested = attack ? m_AttackInit : m_DefendInit;
+    if (!requested) (attack ? m_Attacks : m_Defences).Fetch(request, {*this, onLoaded});
+    requested = true;
     m_Displayer->InitList(battles);
 }
 

@@ -28,21 +28,29 @@ constexpr std::string_view kRecommendedTag = "[f8c751]";
 
 }  // namespace
 
-// A slot without an opponent is hidden, the first one too: kept as it was, it would offer a fight with a player who is
-// no longer proposed, or with nobody at all.
+// A slot without an opponent is hidden. The first one keeps the opponent that it showed when the list comes back
+// empty, but one that has never shown an opponent is hidden too: its fight button would start a battle against nobody.
 void PVPUI_RecommandTapUI::InitUI() {
     const std::vector<UserInfoData>& opponents = PVPDataManager::Instance()->m_PVPRecommendInfoList;
     for (std::size_t index = 0; index < m_Rows.size(); ++index) {
         PVPUI_UserInfoObject& row = *m_Rows[index];
-        row.SetActive(index < opponents.size());
-        if (row.IsActiveSelf()) row.Init(opponents[index]);
+        if (index < opponents.size()) {
+            row.SetActive(true);
+            row.Init(opponents[index]);
+            m_FirstShown |= index == 0;
+        } else if (index > 0 || !m_FirstShown) {
+            row.SetActive(false);
+        }
     }
     for (PVPUI_UserInfoObject* row : m_Rows) row->SetAsRecommend();
 }
 
-// Bringing the rows back shows only those with an opponent, for the reason above.
+// Bringing the rows back shows only those with an opponent, or the first one that showed one, for the reason above.
 void PVPUI_RecommandTapUI::SetUserInfo(bool shown) {
-    if (shown) return InitUI();
+    if (shown) {
+        m_Rows.front()->SetActive(m_FirstShown);
+        return InitUI();
+    }
     for (PVPUI_UserInfoObject* row : m_Rows) row->SetActive(false);
 }
 

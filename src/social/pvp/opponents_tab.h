@@ -28,6 +28,10 @@ public:
     void SetUserInfo(bool shown);
     /// The panel takes no back key.
     bool OnEscapePress() const { return false; }
+
+private:
+    /// The first slot has shown an opponent.
+    bool m_FirstShown = false;
 };
 
 /// The rows of the friend list or of the search results, with a spinner while the friend list is on its way.

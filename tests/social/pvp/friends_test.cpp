@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/ui/text_input.h"
 #include "foundation/constant_codes.h"
 #include "online/requests/data_stream_manager.h"
 #include "platform/platform_services.h"
+#include "scenes/social/pvp_parts.h"
 #include "social/pvp/opponents_tab.h"
 #include "social/pvp/pvp_screen_test.h"
 
@@ -21,14 +24,22 @@ protected:
     }
 };
 
-TEST_F(FriendsTest, AtMostThreeOpponentsAreShownAndNoneOutlivesItsList) {
+TEST_F(FriendsTest, AtMostThreeOpponentsAreShownAndTheFirstKeepsItsLastOne) {
+    // A first slot that has never shown an opponent offers no fight against nobody.
+    auto& fresh = Screen().GetNode().AddChild("Fresh").Add<PVPUI_RecommandTapUI>();
+    for (int card = 0; card < 3; ++card) fresh.m_Rows.push_back(&BuildOpponentCard(fresh, "Card", {0, 0}));
+    Store().m_PVPRecommendInfoList.clear();
+    fresh.InitUI();
+    EXPECT_FALSE(fresh.m_Rows.front()->IsActiveSelf());
+
     for (const int length : {5, 1, 0}) {
         Store().m_PVPRecommendInfoList.assign(length, Stranger(length));
         Play("tap Bar/Opponents");
         for (int card = 1; card <= 3; ++card) {
-            EXPECT_EQ(Driver::IsShown(fmt::format("Opponent{}/Fight", card)), card <= length) << length;
+            EXPECT_EQ(Driver::IsShown(fmt::format("Opponent{}/Fight", card)), card <= std::max(length, 1)) << length;
         }
     }
+    EXPECT_EQ(TextAt(kCard + "/Nickname"), "Stranger001");
 }
 
 TEST_F(FriendsTest, AFleetUnderRepairCannotBeFoughtUnlessItIsRecommended) {
