@@ -45,7 +45,7 @@ TEST(Attendance, AMalformedOfferIsNoOffer) {
 
 TEST_F(AttendanceTest, TodaysRewardIsGrantedOnceHoweverOftenItIsConfirmed) {
     Arrive(Offer("2", "4001"));
-    Play("await Day1/Check 0\nawait Day3/Check 0\nawait Day3/Today 0\ngone Day2/Today 0\ngone Day4/Check 0");
+    Play("await Day1/Check 0\nawait Day3/Check 0\ngone Day4/Check 0");
     MainScreen().m_AttendPopupView->OnClickButton_Confirm();
     EXPECT_TRUE(MainScreen().OnEscapePress());
     Play("gone Attendance 1\nsaved _gameItemList.0.ItemType 4001\nsaved _gameItemList.0.ItemCount 3");

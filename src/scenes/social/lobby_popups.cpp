@@ -29,8 +29,6 @@ AttendPopupViewObject& BuildDay(kit::Parent parent, int day) {
                                     : Vec2(kit::Spread(day - kFirstRow, Attendance::kDays - kFirstRow, 98), -64);
     Sprite& card = kit::Panel(parent, "Day" + std::to_string(day + 1), at, kSize, kit::kCard);
     auto& cell = card.GetNode().Add<AttendPopupViewObject>();
-    cell.m_TodayMark = &kit::Panel(card, "Today", {0, 0}, kSize + Vec2(6), "card_selected").GetNode();
-    kit::Shine(*cell.m_TodayMark, "Shine", {0, 0}, 110);
     cell.m_DaySprite = &kit::Lettering(card, "Day", {0, 45});
     cell.m_ItemSprite = &kit::Picture(card, "Reward", {0, 0});
     cell.m_AmountLabel = &kit::Text(card, "Amount", {0, -44}, kit::kOnPaper.Heavy().Within(76));

@@ -48,7 +48,6 @@ void AttendPopupViewObject::Init(int _day, int _itemcode, int _amount, State _sh
     m_ItemSprite->SetSpriteIfKnown(ImageResourceManager::GetAttendPresentImageName(_itemcode));
     m_AmountLabel->SetText(COLOR_ATTEND_ITEMNAMELABEL + Grouped(_amount));
     m_CheckSprite->SetActive(_showstate != State::Later);
-    m_TodayMark->SetActive(_showstate == State::Today);
     if (_showstate == State::Today) m_CheckAnimation->Restart();
 }
 

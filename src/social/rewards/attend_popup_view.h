@@ -36,7 +36,6 @@ public:
     Label* m_AmountLabel = nullptr;
     Node* m_CheckSprite = nullptr;
     Tween* m_CheckAnimation = nullptr;
-    Node* m_TodayMark = nullptr;
 
     void Init(int _day, int _itemcode, int _amount, State _showstate);
 };
