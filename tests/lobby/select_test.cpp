@@ -148,12 +148,28 @@ TEST_F(SelectTest, AnUpgradeCountsTheBarsUpAndTheLastLevelOffersNoMore) {
 
     Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
     EXPECT_NEAR(attack(), 50, 15);
-    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/UpgradeGold 0\n gone Ship1/UpgradeCrystals 0");
+    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/UpgradeGold 0");
     EXPECT_EQ(attack(), 100);
 
     MainScreen().m_ShipSelectUI->m_UpgradeConfirmPopUp->OnClickOk();
     EXPECT_EQ(Player().GetUserShipData(1).Level, 20);
     EXPECT_EQ(Player().GameCoin(), kRich - after.Cost);
+}
+
+TEST_F(SelectTest, ALevelPricedInCrystalsIsOfferedOnTheOneUpgradeButton) {
+    ShipStatInfo next = Balance().GetShipStatInfo(1, 2);
+    next.ValueType = ValueType::kCrystals;
+    next.Cost = 1234;
+    Balance().SetShipStatInfo(next);
+    Play("tap Tabs/Flagship");
+    const ShipSelectUI_Object& card = ShipCard(1);
+    EXPECT_TRUE(card.m_UpgradeShipButton->IsActiveSelf());
+    EXPECT_EQ(card.m_UpgradeShipIcon->SpriteName(), "icon_crystal");
+    EXPECT_EQ(card.m_UpgradeShipLabel->PlainText(), "1,234");
+
+    Play("tap Ship1/UpgradeGold\n tap ShipUpgrade/Frame/Ok");
+    EXPECT_EQ(Player().GameJewel(), kRich - 1234);
+    EXPECT_EQ(Player().GetUserShipData(1).Level, 2);
 }
 
 TEST_F(SelectTest, ASecondUpgradeCountsUpBesideTheFirstUnderOneBanner) {

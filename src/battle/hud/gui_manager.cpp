@@ -19,6 +19,7 @@
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"
+#include "social/rewards/coupon_alerts.h"
 
 namespace corvallen {
 namespace {
@@ -42,6 +43,12 @@ void GUIManager::OnCreate() {
     _indicatorPopupView->InitLoadIndicatorPopupView();
     _uiRootAlertView->InitLoadUIRootAlertView();
     _gamePlaySceneTutorialView->InitLoadShopSceneTutorialView();
+    m_boolPopupVelquist_Show = false;
+}
+
+void GUIManager::PopupView_VelquistCoupon() {
+    if (!m_boolPopupVelquist_Show || m_EnglishCouponPopupView == nullptr) return;
+    m_EnglishCouponPopupView->ShowPopupView();
 }
 
 void GUIManager::OnFirstFrame() {

@@ -13,6 +13,7 @@ class Button;
 class ClipPlayer;
 class Continue_PopupView;
 class CutIn;
+class EnglishCouponPopupView;
 class FeverGauge;
 class GamePlaySceneTutorialView;
 class IndicatorPopupView;
@@ -127,6 +128,11 @@ public:
     GamePlaySceneTutorialView* _gamePlaySceneTutorialView = nullptr;
     Node* _continue_PopupViewObject = nullptr;
     Continue_PopupView* _continue_PopupView = nullptr;
+    /// The partner's coupon picture. It shows only while `m_boolPopupVelquist_Show` is set, which the HUD clears when
+    /// it is created and nothing sets.
+    EnglishCouponPopupView* m_EnglishCouponPopupView = nullptr;
+    bool m_boolPopupVelquist_Show = false;
+    void PopupView_VelquistCoupon();
     WinLoseAnimation* m_WinLoseAnimation = nullptr;
 
     CutInFXAnimation_GO* m_CutInFXAnimation_GO = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/render/label.h"
 #include "engine/render/particles.h"
 #include "engine/render/sprite.h"
+#include "engine/text/numbers.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_colors.h"
@@ -91,7 +92,9 @@ void ShipSelectUI_Object::ShowActions(const UserShipData& ship, const ShipStatIn
     m_PlayerShipLockedSprite->SetActive(!owned && ship.IsLocked);
     BuyButtons().Show(!owned, {stats.ValueType, stats.Cost});
     m_SelectShipButton->SetActive(owned && !sails);
-    UpgradeButtons().Show(sails && hasNextLevel, {next.ValueType, next.Cost});
+    m_UpgradeShipButton->SetActive(sails && hasNextLevel);
+    m_UpgradeShipLabel->SetText(COLOR_MAIN_SHIP_COST + GroupedOrZero(next.Cost));
+    m_UpgradeShipIcon->SetSprite(next.ValueType == ValueType::kGold ? "icon_gold" : "icon_crystal");
     m_MaxUpgradeShipButton->SetActive(sails && !hasNextLevel);
 }
 

@@ -34,11 +34,10 @@ public:
     Node* m_BuyShipButton_Cash = nullptr;
     Label* m_BuyShipLabel_Gold = nullptr;
     Label* m_BuyShipLabel_Cash = nullptr;
-    /// The upgrade for gold; its twin with the crystal's icon stands in for a level priced in crystals.
+    /// The one upgrade button, whatever the next level is priced in; its icon shows which currency.
     Node* m_UpgradeShipButton = nullptr;
     Label* m_UpgradeShipLabel = nullptr;
-    Node* m_UpgradeShipButton_Cash = nullptr;
-    Label* m_UpgradeShipLabel_Cash = nullptr;
+    Sprite* m_UpgradeShipIcon = nullptr;
     Node* m_MaxUpgradeShipButton = nullptr;
     Node* m_PlayerShipLockedSprite = nullptr;
     Sprite* m_PlayerShipImage = nullptr;
@@ -69,9 +68,6 @@ public:
 private:
     PriceButtons BuyButtons() const {
         return {m_BuyShipButton_Gold, m_BuyShipLabel_Gold, m_BuyShipButton_Cash, m_BuyShipLabel_Cash};
-    }
-    PriceButtons UpgradeButtons() const {
-        return {m_UpgradeShipButton, m_UpgradeShipLabel, m_UpgradeShipButton_Cash, m_UpgradeShipLabel_Cash};
     }
     void ShowActions(const UserShipData& ship, const ShipStatInfo& stats);
     void ShowGrades(Vec3 grades);

@@ -29,8 +29,8 @@ void SaveWhileWaiting(Component& owner, WaitedSave save) {
                                           if (save.saved) save.saved();
                                           return;
                                       }
-                                      if (save.failed) save.failed();
                                       if (save.alerts) save.alerts->LoadUIRootAlertView(save.alertFor(resultCode));
+                                      if (save.failed) save.failed();
                                   }});
 }
 

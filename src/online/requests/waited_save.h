@@ -11,8 +11,8 @@ class IndicatorPopupView;
 class Node;
 
 /// A save of the player's data that the player waits for, as to start or leave a battle: what blocks the screen shows
-/// until the answer comes. Then `saved` runs on success; on failure `failed` runs, to give back what the attempt took,
-/// and `alerts` shows the alert for the code. Each part may be left out.
+/// until the answer comes. Then `saved` runs on success; on failure `alerts` shows the alert for the code, and then
+/// `failed` runs, to give back what the attempt took. Each part may be left out.
 ///
 ///     SaveWhileWaiting(*this, {.blocker = m_TouchBlocker, .alerts = lobby.m_UIRootAlertView,
 ///                              .saved = [] { Scenes::Load(SCENE_GameMainLoadingScene); }, .failed = refund});

@@ -4,6 +4,7 @@
 #include "battle/hud/gui_manager.h"
 #include "scenes/battle/hud_parts.h"
 #include "scenes/common/popups.h"
+#include "scenes/social/spare_popups.h"
 
 namespace corvallen {
 
@@ -29,6 +30,7 @@ BattleHud BuildBattleHud(Node& canvas, GameManager& game, PlayerController_Touch
 
     gui._uiRootAlertViewObject = &BuildAlertBox(root).GetNode();
     gui._resultGameUI = &kit::Group(root, "ResultPanel");
+    gui.m_EnglishCouponPopupView = &BuildPartnerCoupon(root);
     gui._indicatorPopupView = &BuildIndicator(root);
     return {gui, returnWarning, tutorial};
 }

@@ -72,12 +72,12 @@ ShipSelectUI_Object& BuildCard(Node& root, TouchArea& carousel) {
     card.m_BuyShipLabel_Cash = buy.crystalsLabel;
     card.m_SelectShipButton =
         &action.Button("Select", kTextSelect, {card, &ShipSelectUI_Object::OnClickShipSelectButton});
-    const PriceButtons upgrade =
-        action.Prices("Upgrade", kTextUpgrade, {card, &ShipSelectUI_Object::OnClickShipUpgradeButton});
-    card.m_UpgradeShipButton = upgrade.gold;
-    card.m_UpgradeShipLabel = upgrade.goldLabel;
-    card.m_UpgradeShipButton_Cash = upgrade.crystals;
-    card.m_UpgradeShipLabel_Cash = upgrade.crystalsLabel;
+    const auto upgrade = OfferButton(root, "UpgradeGold", action.at, action.size, "icon_gold", kTextUpgrade)
+                             .OnClick(card, &ShipSelectUI_Object::OnClickShipUpgradeButton);
+    upgrade.button.m_DragTarget = &carousel;
+    card.m_UpgradeShipButton = &upgrade.node;
+    card.m_UpgradeShipLabel = &upgrade.label;
+    card.m_UpgradeShipIcon = upgrade.icon;
     card.m_MaxUpgradeShipButton = &action.MaxLevelMarker();
     BuildUpgradeEffect(card);
     return card;

@@ -32,7 +32,8 @@ constexpr float kPlayerSpread = 0.65f;
 constexpr float kOpponentSpread = 0.5f;
 constexpr int kTextTitle = 260;
 
-/// A balance row that does not exist names text 0.
+/// A balance row that does not exist names text 0, which does not exist either. The opponent's numbers come from the
+/// server, so such a name shows as nothing rather than as the marker of a missing text.
 std::string NameText(int id) {
     return id != 0 ? Text(id) : "";
 }

@@ -119,6 +119,7 @@ void AttendPopupView::OnSaved(int code, const std::string& /*extension*/) {
 }
 
 void AttendPopupView::OnClickButton_Close() {
+    PlayButtonFX();
     Hide_AttendPopupView();
     Event_AttendPopupView_NetworkResult(NETWORK_RESULTCODE_OK);
 }

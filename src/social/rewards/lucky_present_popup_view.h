@@ -36,6 +36,7 @@ private:
     Routine IEStartShowAnim(int itemType, int amount, bool chosen);
 
     LuckyPresentPopupView* m_PopUpView = nullptr;
+    /// Set until the first `Reset`: before it the chest knows no popup to report a tap to.
     bool m_ClickedFlag = true;
 };
 

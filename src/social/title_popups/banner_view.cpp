@@ -63,6 +63,8 @@ Routine BannerView::DownloadURLImage(std::string url) {
 void BannerView::StartSlide(bool open) {
     _isTouchControlButton = false;
     _bannerControlButtonArrow->SetLocalAngle(open ? kArrowUp : kArrowDown);
+    // A tap on the picture can come while the opening slide still runs: two slides at once would pull the banner both
+    // ways each frame and settle it open under a closing slide, so the newer one takes over.
     m_Slide.Stop();
     m_Slide = StartRoutine(Slide(open));
 }

@@ -12,6 +12,7 @@
 #include "foundation/pools/pool_manager.h"
 #include "hud_fixture.h"
 #include "scenes/battle/hud_layout.h"
+#include "social/rewards/coupon_alerts.h"
 #include "support/engine_test.h"
 
 namespace corvallen {
@@ -220,6 +221,16 @@ TEST_F(HudTest, OnlyALostLoginLeadsFromAPausedBattleToTheTitle) {
     m_Driver->RunFrame();
     EXPECT_EQ(Scenes::CurrentName(), Constant::SCENE_Main);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudTest, ThePartnerCouponShowsOnlyWhileItsFlagIsSet) {
+    PlayStage();
+    EXPECT_FALSE(Hud().m_boolPopupVelquist_Show);
+    Hud().PopupView_VelquistCoupon();
+    EXPECT_FALSE(Hud().m_EnglishCouponPopupView->IsActiveSelf());
+    Hud().m_boolPopupVelquist_Show = true;
+    Hud().PopupView_VelquistCoupon();
+    EXPECT_TRUE(Hud().m_EnglishCouponPopupView->IsActiveSelf());
 }
 
 TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {
