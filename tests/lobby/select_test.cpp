@@ -146,9 +146,9 @@ TEST_F(SelectTest, AnUpgradeCountsTheBarsUpAndTheLastLevelOffersNoMore) {
     Balance().SetShipStatInfo(after);
     const auto attack = [] { return std::stoi(ShipCard(1).m_AttackStatDisplay->m_ValueLabel->PlainText()); };
 
-    Play("tap Tabs/Flagship\n tap Ship1/Upgrade\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
+    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n expect +100\n tap ShipUpgrade/Frame/Ok\n wait 0.45");
     EXPECT_NEAR(attack(), 50, 15);
-    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/Upgrade 0");
+    Play("wait 0.7\n await Ship1/MaxLevel 0\n gone Ship1/UpgradeGold 0");
     EXPECT_EQ(attack(), 100);
 
     MainScreen().m_ShipSelectUI->m_UpgradeConfirmPopUp->OnClickOk();
@@ -167,7 +167,7 @@ TEST_F(SelectTest, ALevelPricedInCrystalsIsOfferedOnTheOneUpgradeButton) {
     EXPECT_EQ(card.m_UpgradeShipIcon->SpriteName(), "icon_crystal");
     EXPECT_EQ(card.m_UpgradeShipLabel->PlainText(), "1,234");
 
-    Play("tap Ship1/Upgrade\n tap ShipUpgrade/Frame/Ok");
+    Play("tap Ship1/UpgradeGold\n tap ShipUpgrade/Frame/Ok");
     EXPECT_EQ(Player().GameJewel(), kRich - 1234);
     EXPECT_EQ(Player().GetUserShipData(1).Level, 2);
 }
@@ -399,7 +399,7 @@ TEST_F(SelectTest, ADrawGivesTheEscortThenLevelsAndIsRefusedWhenNothingIsLeft) {
 TEST_F(SelectTest, TheBackKeyClosesOneThingAtATime) {
     Play("tap Tabs/Escorts\n tap Dictionary\n key back\n gone EscortDictionary 0\n await EscortPanel 0");
     Play("key back\n await CharacterPanel 0");
-    Play("tap Tabs/Flagship\n tap Ship1/Upgrade\n key back\n gone ShipUpgrade 0\n await ShipPanel 0");
+    Play("tap Tabs/Flagship\n tap Ship1/UpgradeGold\n key back\n gone ShipUpgrade 0\n await ShipPanel 0");
     EXPECT_EQ(Alert(), kNoAlert);
     EXPECT_EQ(Player().GameCoin(), kRich);
 }

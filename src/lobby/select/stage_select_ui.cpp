@@ -66,7 +66,6 @@ void StageSelectUI::FindStartPage() {
     SetScrollPosition(static_cast<float>(m_CurPivotIndex) + static_cast<float>(stagesIntoPage) * kScrollPerStage);
     m_MaxPivotProgress = static_cast<float>(lastPage) + kScrollPastLastPage;
     FillPages();
-    PlacePages();
 }
 
 void StageSelectUI::OnFrame() {
@@ -129,7 +128,7 @@ void StageSelectUI::SelectStage(const StageData& chosen) {
     GameUIManager& lobby = *GameUIManager::Instance();
     UserDataManager& player = *Managers::UserData();
     const StageData stage = Managers::GameBalanceData()->GetStageData(chosen.Index);
-    if (stage.Locked == INT_True) return lobby.LoadUIRootAlertView(VX730_POPUP_MESSAGE_STAGESELECT_LOCKED_STAGE);
+    if (stage.Locked == INT_True) return lobby.LoadUIRootAlertView(m_VX730_POPUP_MESSAGE_STAGESELECT_LOCKED_STAGE);
     if (!player.GetUserStageData(stage.Index).IsOpen) {
         return lobby.LoadUIRootAlertView(VX730_POPUP_MESSAGE_STAGE_LOCKED);
     }

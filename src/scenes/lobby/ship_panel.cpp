@@ -72,7 +72,7 @@ ShipSelectUI_Object& BuildCard(Node& root, TouchArea& carousel) {
     card.m_BuyShipLabel_Cash = buy.crystalsLabel;
     card.m_SelectShipButton =
         &action.Button("Select", kTextSelect, {card, &ShipSelectUI_Object::OnClickShipSelectButton});
-    const auto upgrade = OfferButton(root, "Upgrade", action.at, action.size, "icon_gold", kTextUpgrade)
+    const auto upgrade = OfferButton(root, "UpgradeGold", action.at, action.size, "icon_gold", kTextUpgrade)
                              .OnClick(card, &ShipSelectUI_Object::OnClickShipUpgradeButton);
     upgrade.button.m_DragTarget = &carousel;
     card.m_UpgradeShipButton = &upgrade.node;
