@@ -255,11 +255,12 @@ TEST_F(SelectTest, OwnedEscortsStandByGrade) {
     EXPECT_THAT(CardNames(Escorts()), ElementsAre("Escort1", "Escort2", "Escort5", "Escort3", "Escort12"));
 }
 
-TEST_F(SelectTest, TheEscortTabTurnsToItsSecondCardEvenWithASingleEscort) {
+TEST_F(SelectTest, ASingleEscortStaysInTheMiddleOfItsTab) {
     Player().SetUserSubShipData(NewSubShip(2));
     EnterLobby();
     Play("tap Tabs/Escorts\n wait 1");
-    EXPECT_EQ(Escorts().m_DestScrollPointer, 1);
+    EXPECT_EQ(Escorts().m_DestScrollPointer, 0);
+    EXPECT_NEAR(EscortCard(1).GetNode().LocalPosition().x, 0, 1);
 }
 
 TEST_F(SelectTest, AnEscortTakesTheFirstFreeSlotOrHearsWhyNot) {

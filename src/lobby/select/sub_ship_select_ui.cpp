@@ -1,5 +1,7 @@
 #include "lobby/select/sub_ship_select_ui.h"
 
+#include <algorithm>
+
 #include "engine/render/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/audio/audio_manager.h"
@@ -43,7 +45,9 @@ bool SubShipDictionary::OnEscapePress() {
 void SubShipSelectUI::Init() {
     UpdateUI();
     m_SubShipScroll->SetScrollPointer(0);
-    m_SubShipScroll->SetScrollPointer(1);
+    // Turned to a second card that does not exist, a player's only escort would stand outside the tab, which then
+    // looks empty until it is dragged: the turn stops at the last card.
+    m_SubShipScroll->SetScrollPointer(std::min(1.0f, m_SubShipScroll->LastPosition()));
 }
 
 void SubShipSelectUI::UpdateUI() {

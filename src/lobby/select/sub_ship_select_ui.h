@@ -36,7 +36,7 @@ public:
     GachaAnimation* m_GachaAnimation = nullptr;
     SubShipDictionary* m_SubShipDictionary = nullptr;
 
-    /// Redraws, and turns to the second card, so that there is one on either side; it does so with a single card too.
+    /// Redraws, and turns to the second card, so that there is one on either side; a single card stays in the middle.
     void Init();
     void UpdateUI();
     void OnClickCloseButton();
