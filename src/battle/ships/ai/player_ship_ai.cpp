@@ -126,17 +126,11 @@ Routine PlayerShipAI::DEFEND_EASY() {
 }
 
 Routine PlayerShipAI::DEFEND_MID() {
-    return EveryFixedStep([this](Batteries batteries) {
-        AimAtPlayer(batteries);
-        if (IsUnderFire()) Tap();
-    });
+    return DefendAndDashUnderFire();
 }
 
 Routine PlayerShipAI::DEFEND_HARD() {
-    return EveryFixedStep([this](Batteries batteries) {
-        AimAtPlayer(batteries);
-        if (IsUnderFire()) Tap();
-    });
+    return DefendAndDashUnderFire();
 }
 
 Routine PlayerShipAI::RUN_EASY() {
@@ -147,17 +141,11 @@ Routine PlayerShipAI::RUN_EASY() {
 }
 
 Routine PlayerShipAI::RUN_MID() {
-    return EveryFixedStep([this](Batteries) {
-        Flee();
-        Tap();
-    });
+    return FleeTapping();
 }
 
 Routine PlayerShipAI::RUN_HARD() {
-    return EveryFixedStep([this](Batteries) {
-        Flee();
-        Tap();
-    });
+    return FleeTapping();
 }
 
 Routine PlayerShipAI::AVOID_EASY() {
@@ -165,15 +153,11 @@ Routine PlayerShipAI::AVOID_EASY() {
 }
 
 Routine PlayerShipAI::AVOID_MID() {
-    return EveryFixedStep([this](Batteries) {
-        if (IsUnderFire()) Tap();
-    });
+    return DashUnderFire();
 }
 
 Routine PlayerShipAI::AVOID_HARD() {
-    return EveryFixedStep([this](Batteries) {
-        if (IsUnderFire()) Tap();
-    });
+    return DashUnderFire();
 }
 
 // Back toward the centre by the way round the land, not straight at it: a ship that strayed behind an island would
@@ -182,6 +166,27 @@ Routine PlayerShipAI::RETURN_TO_BATTLE() {
     return EveryFixedStep([this](Batteries) {
         Steer(m_AIShip->m_LookingVector, WayTo(kZero));
         Tap();
+    });
+}
+
+// The mid and hard grades of the defend, run and avoid states steer alike.
+Routine PlayerShipAI::DefendAndDashUnderFire() {
+    return EveryFixedStep([this](Batteries batteries) {
+        AimAtPlayer(batteries);
+        if (IsUnderFire()) Tap();
+    });
+}
+
+Routine PlayerShipAI::FleeTapping() {
+    return EveryFixedStep([this](Batteries) {
+        Flee();
+        Tap();
+    });
+}
+
+Routine PlayerShipAI::DashUnderFire() {
+    return EveryFixedStep([this](Batteries) {
+        if (IsUnderFire()) Tap();
     });
 }
 

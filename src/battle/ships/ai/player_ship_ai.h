@@ -64,6 +64,9 @@ private:
     PlayerShipAIState Decide() const;
     /// Runs the step now and then after every fixed step, with the attack directions as the routine found them.
     Routine EveryFixedStep(std::function<void(Batteries)> step);
+    Routine DefendAndDashUnderFire();
+    Routine FleeTapping();
+    Routine DashUnderFire();
 
     /// Closes in to that share of the guns' range and aims there; true while it is still closing in.
     bool Attack(float rangeShare, Batteries batteries);
