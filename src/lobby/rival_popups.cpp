@@ -129,6 +129,8 @@ void Main_FriendAddPopup::OnFriendAdded(int code) {
     RemoveUI(true);
 }
 
+// Each answer reaches the listener it was sent with, so a close could not take back a request already on its way:
+// while one is out, the popup waits for it, and a press would only send a second request whose answer comes too late.
 void Main_FriendAddPopup::OnClickCloseButton() {
     PlayButtonFX();
     if (!m_Waiting) RemoveUI(false);
