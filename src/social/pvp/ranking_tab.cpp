@@ -74,7 +74,7 @@ void PVPUI_Rank_RewardObject::InitUI(const std::string& _wintext, int _imageinde
 }
 
 void PVPUI_Rank_RewardDisplayer::Fill(Row& row, const PVPRewardData& tier, int) {
-    row.InitUI(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount.Get(), Text(kTextWins)), tier.ImageIndex,
+    row.InitUI(fmt::format("[{}]{}{}", tier.WinColor, tier.WinCount(), Text(kTextWins)), tier.ImageIndex(),
                tier.RewardString);
 }
 

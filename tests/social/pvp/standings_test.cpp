@@ -97,7 +97,7 @@ TEST_F(StandingsTest, TheLogTellsOfEachBattleAndLeadsToRevenge) {
     EXPECT_EQ(TextAt(row + "2/Result"), "Won");
     EXPECT_FALSE(Driver::IsShown("Row2/Fight"));
     const auto& battle = Part(row + "2").Get<PVPUI_History_UserInfoObject>()->m_UserInfoData;
-    EXPECT_TRUE(battle.Win) << "the row keeps the battle, not only the other player";
+    EXPECT_TRUE(battle.Win()) << "the row keeps the battle, not only the other player";
     EXPECT_EQ(battle.m_UserInfoData.UserNickName, "Eight");
     EXPECT_EQ(Part(row + "1/Repair/Time").Get<Label>()->Text(), "[000000]TIMER") << "hidden, with nothing to show";
 
