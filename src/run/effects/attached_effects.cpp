@@ -141,11 +141,11 @@ void SubweaponEffectObject::EffectStop() {
 }
 
 void SubweaponEffectObject::EffectResume() {
-    if (_thisAnimatedSprite) _thisAnimatedSprite->Resume();
+    if (_thisAnimatedSprite && _thisAnimatedSprite->IsPaused()) _thisAnimatedSprite->Resume();
 }
 
 void SubweaponEffectObject::EffectPause() {
-    if (_thisAnimatedSprite) _thisAnimatedSprite->Pause();
+    if (_thisAnimatedSprite && !_thisAnimatedSprite->IsPaused()) _thisAnimatedSprite->Pause();
 }
 
 }  // namespace corvallen
