@@ -86,6 +86,7 @@ TEST_F(CoachedToursTest, TheShopTourIgnoresEarlyTapsAndEndsInTheBattle) {
     });
     tour.InitLoadShopSceneTutorialView();
     tour.LoadShopSceneTutorialView();
+    EXPECT_FALSE(tour._tutorialNextButtonMessage->IsInteractable());
 
     for (const char* title :
          {"아이템 설명.", "아이템 설명화면.", "아이템 구매하기.", "헬퍼피쉬 소환.", "골드 및", "게임시작."}) {

@@ -54,8 +54,10 @@ void PaymentBuyButton::SetPaymentBuyButton(int paymentBuyButtonIndexNumber) {
 
 void PaymentPackBadges::DrawBadges(const PaymentBuyInfoBalance& row, int paymentBuyButtonIndexNumber) const {
     m_EffectSprite->SetSprite(paymentBuyButtonIndexNumber >= kFirstLargePack ? "storeui_effect_2" : "storeui_effect_1");
-    m_BonusSprite->SetActive(row.BonusPercent != 0);
+    const bool bonus = row.BonusPercent != 0;
     m_BonusLabel->SetText(std::to_string(row.BonusPercent) + "%");
+    m_BonusLabel->GetNode().SetActive(bonus);
+    m_BonusSprite->SetActive(bonus);
 }
 
 void PaymentGoldBuyButton::Draw(const PaymentBuyInfoBalance& row, int paymentBuyButtonIndexNumber) {

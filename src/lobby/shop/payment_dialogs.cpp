@@ -54,9 +54,9 @@ std::optional<std::string> Message(int alertType, const std::vector<std::string>
         case VX730_POPUP_MESSAGE_INAPP_SUCCESS: return Text(kTextPurchased);
         case VX730_POPUP_RECHARGE_JEWEL: return Text(kTextShortOfCrystals);
         case VX730_POPUP_MESSAGE_INCORRECTDATA: return Text(kTextBadData);
-        case VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL: return Text(kTextCannotStart);
+        case m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL: return Text(kTextCannotStart);
         case VX730_POPUP_MESSAGE_INAPP_CANCELED: return Text(kTextCancelled);
-        case VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK: return Text(kTextPoorNetwork);
+        case m_VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK: return Text(kTextPoorNetwork);
         case VX730_POPUP_MESSAGE_INAPP_NAVER_ERROR: return params.empty() ? "" : params.front();
         default: return std::nullopt;
     }

@@ -103,7 +103,11 @@ private:
     void Credit(StoreShelf shelf, const PaymentBuyInfoBalance& row);
 
     // Real money: payment_popup_view_billing.cpp
+    /// Both markets' answers come here. The store listens from its opening, for what was paid and never credited,
+    /// and again at each purchase.
     void ListenToBilling();
+    void ListenToPlayStore();
+    void ListenToOneStore();
     /// False when no product has ever been asked for, so that nothing is saved.
     bool BuyForMoney(int rowIndex);
     void OnPlayStorePaid(const std::string& productId);

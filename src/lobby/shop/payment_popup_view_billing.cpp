@@ -34,11 +34,18 @@ int OneStoreRowOf(std::string_view productCode) {
 }  // namespace
 
 void PaymentPopupView::ListenToBilling() {
+    ListenToPlayStore();
+    ListenToOneStore();
+}
+
+void PaymentPopupView::ListenToPlayStore() {
     PaymentManager& playStore = *Managers::Payment();
     playStore.PaymentManagerPurchaseOkEvent.Set(
         *this, [this](const Purchase& purchase) { OnPlayStorePaid(purchase.productId); });
     playStore.PaymentManagerPurchaseErrorEvent.Set(*this, &PaymentPopupView::OnPlayStoreError);
+}
 
+void PaymentPopupView::ListenToOneStore() {
     OneStore* oneStore = Managers::TstoreAndroidBridge();
     if (!oneStore) return;
     oneStore->TstoreAndroidBridgeManagerOkEvent.Set(
@@ -62,26 +69,31 @@ bool PaymentPopupView::BuyForMoney(int rowIndex) {
         Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
         return false;
     }
-    // A row off the shelf would buy again whatever was asked for last.
+    // A row off the shelf would charge the player again for whatever was asked for last.
     if (!listed) {
         Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
         return true;
     }
 
+    _indicatorPopupView->LoadIndicatorPopupView();
+    if (CURRENT_MARKET == MARKET_ONESTORE) {
+        _indicatorPopupView->RemoveIndicatorPopupView();
+        if (!Managers::TstoreAndroidBridge()) {
+            Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
+            return true;
+        }
+        ListenToOneStore();
+        Managers::TstoreAndroidBridge()->CallPaymentRequest(m_strInApp_Code);
+        return true;
+    }
     if (CURRENT_MARKET == MARKET_PLAYSTORE) {
-        _indicatorPopupView->LoadIndicatorPopupView();
+        ListenToPlayStore();
         Managers::Payment()->PurchaseProduct(m_strInApp_Code);
         return true;
     }
-    if (CURRENT_MARKET != MARKET_ONESTORE) {
-        Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
-        return true;
-    }
-    if (!Managers::TstoreAndroidBridge()) {
-        Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
-        return true;
-    }
-    Managers::TstoreAndroidBridge()->CallPaymentRequest(m_strInApp_Code);
+    // A market without billing starts no purchase, so nothing would ever take the busy indicator down again.
+    _indicatorPopupView->RemoveIndicatorPopupView();
+    Alert(m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
     return true;
 }
 
@@ -92,6 +104,10 @@ bool PaymentPopupView::CreditPaid(int rowIndex) {
     return true;
 }
 
+// The goods are those of the product reported, not those of the row last copied into the fields: the purchase
+// manager finishes a purchase with the store once the save that holds its credit is done, so a paid product that
+// credited nothing, or the goods of a row bought meanwhile for gold or crystals, would be lost money. Only a product
+// that the store does not sell gets the incorrect-data alert.
 void PaymentPopupView::OnPlayStorePaid(const std::string& productId) {
     const bool known = CreditPaid(PaymentManager::RowOf(productId));
     _indicatorPopupView->RemoveIndicatorPopupView();
@@ -100,6 +116,7 @@ void PaymentPopupView::OnPlayStorePaid(const std::string& productId) {
     SaveStoreQuietly();
 }
 
+// As for the Play store: the product paid for is credited, whichever row was asked for last.
 void PaymentPopupView::OnOneStorePaid(const std::string& productCode) {
     _indicatorPopupView->RemoveIndicatorPopupView();
     const bool known = CreditPaid(OneStoreRowOf(productCode));
@@ -114,9 +131,9 @@ void PaymentPopupView::OnPlayStoreError(const std::string&, PurchaseErrorState s
     switch (state) {
         case UIAP_UserCancelled: return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
         case DataIsUncorrect: return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
-        case NetworkUnstable: return Alert(VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
+        case NetworkUnstable: return Alert(m_VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
         case UIAP_PurchasingUnavailable:
-        case UIAP_ProductUnavailable: return Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+        case UIAP_ProductUnavailable: return Alert(m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
         default: return;  // The market explains the rest itself.
     }
 }
@@ -125,10 +142,10 @@ void PaymentPopupView::OnOneStoreError(const std::string&, int state) {
     constexpr int kCancelled = 2;
     _indicatorPopupView->RemoveIndicatorPopupView();
     switch (state) {
-        case OneStore::kPaymentFailed: return Alert(VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
+        case OneStore::kPaymentFailed: return Alert(m_VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
         case kCancelled: return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
         case OneStore::kReceiptRefused: return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
-        case OneStore::kCannotStart: return Alert(VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+        case OneStore::kCannotStart: return Alert(m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
         default: return;
     }
 }

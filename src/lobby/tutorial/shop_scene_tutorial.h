@@ -17,8 +17,8 @@ public:
     /// The tour has nothing to report; it has the slot that every tour has.
     Slot<ShopSceneTutorialView&, int> ShopSceneTutorialViewEvent;
     Slot<ShopSceneTutorialView&, int>& _shopSceneTutorialViewDelegate = ShopSceneTutorialViewEvent;
-    /// The Next button.
-    Button*& _tutorialNextButtonMessage = _tutorialNextButtonMessage;
+    /// The Next button, which every tour has. A reference member of that name would be bound to itself and dangle.
+    using PagedTutorialView::_tutorialNextButtonMessage;
     /// The four pages, which are also the tour's pages in this order: `SetPages` sets both.
     ShopSceneTutorial1* _shopSceneTutorial1 = nullptr;
     ShopSceneTutorial2* _shopSceneTutorial2 = nullptr;

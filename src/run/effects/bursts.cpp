@@ -76,7 +76,7 @@ void SubmarineStartBoosterReadyEffectObject::FreeAllInColor(Color color) {
 }
 
 void SubmarineStartBoosterReadyEffectObject::StartAction() {
-    StartRoutine(EffectStart());
+    StartRoutine(EffectStart(), "EffectStart");
 }
 
 void SubmarineStartBoosterReadyEffectObject::LaunchIfDue(const CellList& cells, float& timer, float interval) {

@@ -5,7 +5,7 @@
 namespace corvallen {
 
 void AllKillEffectObject::OnShow() {
-    StartRoutine(DestroyEffect());
+    StartRoutine(DestroyEffect(), "DestroyEffect");
     m_Particle->SetActive(true);
     m_Particle->Play();
 }

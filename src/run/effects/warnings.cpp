@@ -43,7 +43,7 @@ void MeteorWaningObject::DestroyGameObject(int destroyType) {
 }
 
 void MeteorWaningObject::StartBlinking() {
-    StartRoutine(MeteorWarningModule());
+    StartRoutine(MeteorWarningModule(), "MeteorWarningModule");
 }
 
 void MeteorWaningObject::StopFollowing() {

@@ -6,7 +6,9 @@
 #include "engine/contacts/collider.h"
 #include "engine/core/random.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/pools/pool_manager.h"
 #include "run/common/run_tags.h"
+#include "run/effects/bursts.h"
 #include "run/effects/one_shot_effect.h"
 
 namespace corvallen {
@@ -126,7 +128,11 @@ void SubmarineSpecialAttackLaserObject::ApplyGameStagePatternObject(Node* hitObj
     if (!std::exchange(createeffect, !createeffect)) return;
     const float x = hitObject->Position().x + Random::Range(-kFlashScatter, kFlashScatter);
     const float y = hitObject->Position().y + Random::Range(-kFlashScatter, kFlashScatter);
-    ShowOneShot(EffectName::kLaserFlash, {x, y, kFlashDepth});
+    if (auto* flash = PoolManager::Spawn<SpecialAttackLaserEffectObject>(EffectName::kLaserFlash)) {
+        flash->SetPosition({x, y, kFlashDepth});
+        flash->SetActiveSpriteObject(true);
+        flash->StartAction();
+    }
     PlayMultiFX(FX_SOUND::FX_Explosion, kMostFlashSounds);
 }
 
