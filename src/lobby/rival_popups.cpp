@@ -48,13 +48,13 @@ bool RivalPopup::OnEscapePress() {
 
 void RivalPopup::ShowPlayer(const UserInfoData& player, std::string_view gap) {
     using Images = ImageResourceManager;
-    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex);
+    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex());
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
     // Another player's name is shown as typed, without a colour tag: brackets in it must not recolour the label.
     m_NickNameLabel->SetText(player.UserNickName);
-    m_ShipLabel->SetText(Constant::COLOR_GOLD + fmt::format("{}{}Lv. {}", shipName, gap, player.ShipLevel.Get()));
-    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
-    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
+    m_ShipLabel->SetText(Constant::COLOR_GOLD + fmt::format("{}{}Lv. {}", shipName, gap, player.ShipLevel()));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex())));
+    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex()));
 }
 
 void Main_AttackAlertPopup::OnCreate() {
@@ -65,7 +65,7 @@ void Main_AttackAlertPopup::InitUI(const UserHistoryData& attack) {
     m_UserInfoData = attack;
     m_ClickOk = false;
     ShowPlayer(attack.m_UserInfoData, "\n");
-    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + TimeAgoText(attack.PastSecond));
+    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + TimeAgoText(attack.PastSecond()));
 }
 
 void Main_AttackAlertPopup::OnClickOkButton() {
