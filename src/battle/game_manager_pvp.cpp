@@ -69,7 +69,7 @@ Routine GameManager::PVP_INIT() {
 
 /// The fleet comes from another player's device: an escort that this game does not know stays in port.
 void GameManager::SpawnOpponentFleet() {
-    m_Fleets->OppSpawnPlayer(Opponent().ShipIndex, Opponent().ShipLevel);
+    m_Fleets->OppSpawnPlayer(Opponent().ShipIndex(), Opponent().ShipLevel());
     const std::vector<int> indexes = Opponent().SubShipIndexList();
     const std::vector<int> levels = Opponent().SubShipLevelList();
     const int slots = static_cast<int>(std::min(indexes.size(), levels.size()));
@@ -177,7 +177,7 @@ Routine GameManager::PVP_RESULT() {
 
 void GameManager::PayPVPRewards() {
     const bool won = PVPResultFlag;
-    const int gold = (won ? Opponent().RewardAmount.Get() : 0) + CoinItemGet;
+    const int gold = (won ? Opponent().RewardAmount() : 0) + CoinItemGet;
     Managers::UserData()->SetGainGold(gold);
 
     // The result screen comes even when the server never hears of the battle: its save is what keeps the reward.
@@ -189,7 +189,7 @@ void GameManager::PayPVPRewards() {
         _guiManager->LoadPVPResultUI(won, gold, record.MyWinCount, record.MyLoseCount);
     };
     DataStreamManager* stream = Managers::DataStream();
-    const int opponent = Opponent().UserIndex;
+    const int opponent = Opponent().UserIndex();
     stream->RetryPVP([=] { stream->PVP_Request_SaveBattleResult(opponent, won); }, {*this, showResult},
                      DataStreamManager::Resend::AtOnce);
 }

@@ -38,7 +38,7 @@ bool GameManager::CanEnter() const {
         return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
 
     const UserInfoData& opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
-    return m_Fleets->KnowsShip(opponent.ShipIndex, opponent.ShipLevel);
+    return m_Fleets->KnowsShip(opponent.ShipIndex(), opponent.ShipLevel());
 }
 
 Routine GameManager::TurnBack() {
@@ -173,7 +173,7 @@ void GameManager::PlayGoCutIn() {
 
     // The opponent's record comes from another player's game, perhaps a newer one: a character that this one does not
     // know has no picture, and the cut-in would come in empty, so the first character stands in.
-    const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex;
+    const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex();
     const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(character).IndexNumber != 0;
     _guiManager->PlayCutInFxAnimation_PvpGo(known ? character : kFirstCharacter);
 }

@@ -169,8 +169,8 @@ void MainUI::OnFriendSuggestions(int code, const std::string& answer) {
     if (players.empty()) return;
     // The time of a battle and its outcome belong to the list of attacks only.
     for (UserHistoryData& player : players) {
-        player.PastSecond = 0;
-        player.Win = false;
+        player.PastSecond(0);
+        player.Win(false);
     }
     m_FriendAddPopup->ShowUI();
     m_FriendAddPopup->InitUI(std::move(players));

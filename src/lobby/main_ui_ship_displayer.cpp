@@ -76,7 +76,6 @@ void MainUIShipDisplayer::UpdateUI() {
 }
 
 void MainUIShipDisplayer::CycleTactic(int step) {
-    PlayButtonFX();
     GameCharacter character = Managers::UserData()->GetCurrentGameCharacter();
     const std::vector<int> choices =
         Managers::GameBalanceData()->GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticList;

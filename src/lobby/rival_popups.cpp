@@ -48,13 +48,13 @@ bool RivalPopup::OnEscapePress() {
 
 void RivalPopup::ShowPlayer(const UserInfoData& player, std::string_view gap) {
     using Images = ImageResourceManager;
-    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex);
+    const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex());
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
     // Another player's name is shown as typed, without a colour tag: brackets in it must not recolour the label.
     m_NickNameLabel->SetText(player.UserNickName);
-    m_ShipLabel->SetText(Constant::COLOR_GOLD + fmt::format("{}{}Lv. {}", shipName, gap, player.ShipLevel.Get()));
-    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
-    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
+    m_ShipLabel->SetText(Constant::COLOR_GOLD + fmt::format("{}{}Lv. {}", shipName, gap, player.ShipLevel()));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex())));
+    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex()));
 }
 
 void Main_AttackAlertPopup::OnCreate() {
@@ -65,7 +65,7 @@ void Main_AttackAlertPopup::InitUI(const UserHistoryData& attack) {
     m_UserInfoData = attack;
     m_ClickOk = false;
     ShowPlayer(attack.m_UserInfoData, "\n");
-    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + TimeAgoText(attack.PastSecond));
+    m_TimerLabel->SetText(Constant::COLOR_PVP_ATTACK_ALERT_DESCRIPTION + TimeAgoText(attack.PastSecond()));
 }
 
 void Main_AttackAlertPopup::OnClickOkButton() {
@@ -129,6 +129,8 @@ void Main_FriendAddPopup::OnFriendAdded(int code) {
     RemoveUI(true);
 }
 
+// Each answer reaches the listener it was sent with, so a close could not take back a request already on its way:
+// while one is out, the popup waits for it, and a press would only send a second request whose answer comes too late.
 void Main_FriendAddPopup::OnClickCloseButton() {
     PlayButtonFX();
     if (!m_Waiting) RemoveUI(false);

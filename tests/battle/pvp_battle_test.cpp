@@ -21,8 +21,8 @@ protected:
         Managers::DataStream()->PVP_Request_Recommend("Tester", 1);
         m_Driver->WaitUntil([&] { return !known.empty(); });
         UserInfoData rival = OpponentWith(fleet);
-        rival.UserIndex = known.at(0).UserIndex;
-        rival.RewardAmount = kReward;
+        rival.UserIndex(known.at(0).UserIndex());
+        rival.RewardAmount(kReward);
         return rival;
     }
 

@@ -30,10 +30,6 @@ protected:
     static const MainTutorial_ItemBuy& ItemStep() {
         return *Lobby().m_MainTutorial->m_ItemBuyGameObject->Get<MainTutorial_ItemBuy>();
     }
-    static bool Sounds(FX_SOUND sound) {
-        return std::ranges::any_of(Managers::Audio()->Voices(),
-                                   [sound](const GameAudioObject* voice) { return voice->Holds(sound); });
-    }
 };
 
 TEST_F(FirstRunTourTest, TheGreetingWaitsAndNothingBeneathTheTourCanBeReached) {

@@ -137,6 +137,7 @@ TEST_F(MainScreenTest, TheFleetShowsTheCaptainsSlotsAndCyclesTheirFormations) {
     // This captain has formations 1, 3 and 5; the last puts the first escort ahead on the left.
     Play("tap Formation/Previous");
     EXPECT_EQ(Formation(), 5);
+    EXPECT_FALSE(Sounds(FX_SOUND::FX_Button_Common)) << "the formation arrows are silent";
     const Vec3 offset = Slot(1).GetNode().LocalPosition();
     EXPECT_TRUE(offset.x < -60 && offset.y > 40);
     Play("expect Square\ntap Formation/Next");
@@ -148,7 +149,9 @@ TEST_F(MainScreenTest, TheFleetShowsTheCaptainsSlotsAndCyclesTheirFormations) {
     Play("tap Formation/Next");
     EXPECT_EQ(Formation(), 3) << "a formation that is not theirs counts as their first";
 
-    Play("tap Fleet/Flagship\nawait ShipPanel 0\ntap Fleet/Flagship\nawait CharacterPanel 0");
+    Play("tap Fleet/Flagship\nawait ShipPanel 0");
+    EXPECT_TRUE(Sounds(FX_SOUND::FX_Button_Common));
+    Play("tap Fleet/Flagship\nawait CharacterPanel 0");
 }
 
 TEST_F(MainScreenTest, TheTitlesWishForTheStoreComesBeforeTheTutorialOnce) {

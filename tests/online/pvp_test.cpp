@@ -41,31 +41,31 @@ TEST_F(PVPTest, TwoProfilesFindEachOtherAndSeeEachOthersBattles) {
     Enlist("Defender", 3);
     Enlist("Attacker", 7);
     const UserInfoData defender = Search("Defender");
-    EXPECT_EQ(defender.ShipLevel, 3);
+    EXPECT_EQ(defender.ShipLevel(), 3);
     EXPECT_THAT(defender.SubShipIndexList(), ElementsAre(2, 0, 0, 0));
     EXPECT_THAT(defender.SubShipLevelList(), ElementsAre(1, 0, 0, 0));
     ASSERT_EQ(Ask([] { Stream().PVP_Request_Recommend("Attacker", 1); }), 1);
     EXPECT_THAT(Store().m_PVPRecommendInfoList, Contains(Field(&UserInfoData::UserNickName, "Defender")));
 
-    ASSERT_EQ(Ask([&] { Stream().PVP_Request_SaveBattleResult(defender.UserIndex, true); }), 1);
+    ASSERT_EQ(Ask([&] { Stream().PVP_Request_SaveBattleResult(defender.UserIndex(), true); }), 1);
     EXPECT_EQ(Store().MyWinCount, 1);
     ASSERT_EQ(Ask([] { Stream().PVP_Request_History(0, 1); }), 1);
     ASSERT_THAT(Store().m_HistoryAttackList, SizeIs(1));
-    EXPECT_TRUE(Store().m_HistoryAttackList[0].Win);
+    EXPECT_TRUE(Store().m_HistoryAttackList[0].Win());
     ASSERT_EQ(Ask([] { Stream().PVP_Request_WorldRank(); }), 1);
     EXPECT_EQ(Store().m_WorldRankList.at(0).UserNickName, "Attacker");
-    EXPECT_EQ(Store().m_WorldRankList.at(0).WinCount, 1);
+    EXPECT_EQ(Store().m_WorldRankList.at(0).WinCount(), 1);
     EXPECT_THAT(Store().m_RewardList, Not(IsEmpty()));
 
     LogIn("Defender");
-    EXPECT_EQ(Search("Attacker").ShipLevel, 7);
+    EXPECT_EQ(Search("Attacker").ShipLevel(), 7);
     ASSERT_EQ(Ask([] { Stream().PVP_Request_Popup(); }), 1);
     EXPECT_EQ(UserInfoData::FromJson(Json::ParseOrNull(m_Heard)["BattleLast"].Items().at(0)).UserNickName, "Attacker");
     ASSERT_EQ(Ask([] { Stream().PVP_Request_History(1, 1); }), 1);
     ASSERT_THAT(Store().m_HistoryDefendList, SizeIs(1));
     EXPECT_EQ(Store().m_HistoryDefendList[0].m_UserInfoData.UserNickName, "Attacker");
-    EXPECT_FALSE(Store().m_HistoryDefendList[0].Win);
-    EXPECT_FALSE(Store().m_HistoryDefendList[0].AttackHistory);
+    EXPECT_FALSE(Store().m_HistoryDefendList[0].Win());
+    EXPECT_FALSE(Store().m_HistoryDefendList[0].AttackHistory());
     EXPECT_EQ(Ask([] { Stream().PVP_Request_Friend_Add_Popup(); }), 1);
 }
 
@@ -84,7 +84,7 @@ TEST_F(PVPTest, AFriendIsListedOnceAndOnlyWhenTheServerHasAgreed) {
     m_Network.Break();
     EXPECT_EQ(add(), 101);
     EXPECT_EQ(announced, 0);
-    EXPECT_FALSE(Store().IsInFriendList(other.UserIndex));
+    EXPECT_FALSE(Store().IsInFriendList(other.UserIndex()));
 
     m_Network.Mend();
     EXPECT_EQ(add(), 1);
@@ -110,7 +110,7 @@ TEST_F(PVPTest, AFriendAddedFromAnotherListStaysAmongTheSearchResults) {
     ASSERT_NE(friendly, recommended.end());
     Slot<int> done;
     EXPECT_EQ(CodeOf(done, [&] { Store().AddToFriend(*friendly, done.Current()); }), 1);
-    EXPECT_TRUE(Store().IsInFriendList(friendly->UserIndex));
+    EXPECT_TRUE(Store().IsInFriendList(friendly->UserIndex()));
     EXPECT_THAT(Store().m_FriendSearchInfoList, SizeIs(1));
 }
 
@@ -136,8 +136,8 @@ TEST_F(PVPTest, OddEntriesAreReadLenientlyAndABrokenAnswerLeavesTheListAlone) {
         EXPECT_EQ(Ask(recommend), 143) << data;
     }
     const UserInfoData& opponent = Store().m_PVPRecommendInfoList.at(0);
-    EXPECT_EQ(opponent.UserIndex, 12);
-    EXPECT_EQ(opponent.RepairSecond, 0);
+    EXPECT_EQ(opponent.UserIndex(), 12);
+    EXPECT_EQ(opponent.RepairSecond(), 0);
     EXPECT_THAT(opponent.SubShipIndexList(), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(opponent.SubShipLevelList(), ElementsAre(9, 0, 0, 0));
 }

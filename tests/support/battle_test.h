@@ -87,9 +87,9 @@ protected:
 
     static UserInfoData OpponentWith(const Fleet& fleet) {
         UserInfoData opponent;
-        opponent.CharacterIndex = fleet.character;
-        opponent.ShipIndex = fleet.ship;
-        opponent.ShipLevel = fleet.level;
+        opponent.CharacterIndex(fleet.character);
+        opponent.ShipIndex(fleet.ship);
+        opponent.ShipLevel(fleet.level);
         opponent.SetSubShipIndexList(fleet.escorts);
         opponent.SetSubShipLevelList(std::vector(fleet.escorts.size(), fleet.escortLevel));
         return opponent;

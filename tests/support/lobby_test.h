@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/game_balance_data_manager.h"
 #include "engine/storage/prefs.h"
 #include "foundation/alert/ui_root_alert_view.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/game_audio_object.h"
 #include "foundation/constant.h"
 #include "foundation/managers.h"
 #include "lobby/game_ui_manager.h"
@@ -59,6 +63,12 @@ protected:
     static int Alert() {
         const UIRootAlertView& box = *Lobby().m_UIRootAlertView;
         return box.IsActiveSelf() ? box.AlertType() : kNoAlert;
+    }
+
+    /// True while a voice plays that sound.
+    static bool Sounds(FX_SOUND sound) {
+        return std::ranges::any_of(Managers::Audio()->Voices(),
+                                   [sound](const GameAudioObject* voice) { return voice->Holds(sound); });
     }
 
     int Saved(std::string_view member) { return m_Driver->SavedDocument()[member].AsInt(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/scenes.h"
 #include "foundation/constant.h"
@@ -100,15 +101,33 @@ private:
     bool boolBanner_Link_Enable = false;
     int intBanner_Type = 0;
     std::string strBanner_EventIndex;
-    // Each queue holds its entries in answer order (m_list_popUpListData_Notice, m_list_popUpListData_Event,
-    // m_list_popUpListData_Cross), the entry taken last (m_popUpListData_Notice, ...), the indexes shown in this visit
-    // (m_list_intIndexShown_Notice, ...) and those hidden for today (m_list_intIndexHide_Notice, ...).
-    PopupQueue m_Notices{Constant::POPUPTYPE_Notice_INT, Constant::PREFKEY_IndexHide_PopupNotice_STR,
-                         Constant::PREFKEY_IndexHide_ChangeTime_PopupNotice_STR};
-    PopupQueue m_Events{Constant::POPUPTYPE_Event_INT, Constant::PREFKEY_IndexHide_PopupEvent_STR,
-                        Constant::PREFKEY_IndexHide_ChangeTime_PopupEvent_STR};
-    PopupQueue m_CrossPromotions{Constant::POPUPTYPE_Cross_INT, Constant::PREFKEY_IndexHide_PopupCross_STR,
-                                 Constant::PREFKEY_IndexHide_ChangeTime_PopupCross_STR};
+    std::vector<PopUpListData> m_list_popUpListData_Notice;
+    std::vector<PopUpListData> m_list_popUpListData_Event;
+    std::vector<PopUpListData> m_list_popUpListData_Cross;
+    PopUpListData m_popUpListData_Notice;
+    PopUpListData m_popUpListData_Event;
+    PopUpListData m_popUpListData_Cross;
+    std::vector<int> m_list_intIndexShown_Notice;
+    std::vector<int> m_list_intIndexShown_Event;
+    std::vector<int> m_list_intIndexShown_Cross;
+    std::vector<int> m_list_intIndexHide_Notice;
+    std::vector<int> m_list_intIndexHide_Event;
+    std::vector<int> m_list_intIndexHide_Cross;
+    PopupQueue m_Notices{
+        Constant::POPUPTYPE_Notice_INT,
+        Constant::PREFKEY_IndexHide_PopupNotice_STR,
+        Constant::PREFKEY_IndexHide_ChangeTime_PopupNotice_STR,
+        {m_list_popUpListData_Notice, m_popUpListData_Notice, m_list_intIndexShown_Notice, m_list_intIndexHide_Notice}};
+    PopupQueue m_Events{
+        Constant::POPUPTYPE_Event_INT,
+        Constant::PREFKEY_IndexHide_PopupEvent_STR,
+        Constant::PREFKEY_IndexHide_ChangeTime_PopupEvent_STR,
+        {m_list_popUpListData_Event, m_popUpListData_Event, m_list_intIndexShown_Event, m_list_intIndexHide_Event}};
+    PopupQueue m_CrossPromotions{
+        Constant::POPUPTYPE_Cross_INT,
+        Constant::PREFKEY_IndexHide_PopupCross_STR,
+        Constant::PREFKEY_IndexHide_ChangeTime_PopupCross_STR,
+        {m_list_popUpListData_Cross, m_popUpListData_Cross, m_list_intIndexShown_Cross, m_list_intIndexHide_Cross}};
     bool boolGo_NextScene = false;
 };
 

@@ -35,27 +35,27 @@ bool Contains(const std::vector<int>& indexes, int index) {
 
 }  // namespace
 
-PopupQueue::PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey)
-    : m_Type(popupType), m_HideListKey(hideListKey), m_DateKey(dateKey) {}
+PopupQueue::PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey, PopupLists lists)
+    : m_Type(popupType), m_HideListKey(hideListKey), m_DateKey(dateKey), m_Lists(lists) {}
 
 void PopupQueue::LoadHideList() {
-    m_Hidden.clear();
-    if (Prefs::GetString(m_DateKey) == Today()) m_Hidden = ReadIndexes(Prefs::GetString(m_HideListKey));
+    m_Lists.hidden.clear();
+    if (Prefs::GetString(m_DateKey) == Today()) m_Lists.hidden = ReadIndexes(Prefs::GetString(m_HideListKey));
 }
 
 void PopupQueue::Fill(const Json& list, std::string_view indexKey) {
-    m_Entries.clear();
+    m_Lists.entries.clear();
     for (const Json& entry : list.Items()) {
-        m_Entries.push_back({entry[indexKey].AsText(), entry["ImageURL"].AsText(), entry["LinkURL"].AsText()});
+        m_Lists.entries.push_back({entry[indexKey].AsText(), entry["ImageURL"].AsText(), entry["LinkURL"].AsText()});
     }
 }
 
 std::optional<int> PopupQueue::PickNext() {
-    for (const PopUpListData& entry : m_Entries) {
+    for (const PopUpListData& entry : m_Lists.entries) {
         if (entry.PopUpIndex.empty()) return std::nullopt;
         const auto index = ParseInt(entry.PopUpIndex);
-        if (!index || Contains(m_Shown, *index) || Contains(m_Hidden, *index)) continue;
-        m_Picked = entry;
+        if (!index || Contains(m_Lists.shown, *index) || Contains(m_Lists.hidden, *index)) continue;
+        m_Lists.picked = entry;
         if (entry.ImageURL.empty()) return std::nullopt;
         return index;
     }
@@ -63,10 +63,10 @@ std::optional<int> PopupQueue::PickNext() {
 }
 
 void PopupQueue::HideCurrentForToday() {
-    const auto index = ParseInt(m_Picked.PopUpIndex);
+    const auto index = ParseInt(m_Lists.picked.PopUpIndex);
     if (!index) return;
-    m_Hidden.push_back(*index);
-    Prefs::SetString(m_HideListKey, fmt::format("[{}]", fmt::join(m_Hidden, ",")));
+    m_Lists.hidden.push_back(*index);
+    Prefs::SetString(m_HideListKey, fmt::format("[{}]", fmt::join(m_Lists.hidden, ",")));
     Prefs::SetString(m_DateKey, Today());
 }
 

@@ -16,11 +16,20 @@ struct PopUpListData {
     std::string LinkURL;
 };
 
-/// The title's picture popups of one kind. Each entry comes once a visit, unless the player has hidden it for the day;
-/// those choices are stored on the device.
+/// The lists of one kind of picture popup, which the title holds under their own names: the entries in answer order,
+/// the entry picked last, the indexes shown in this visit and those hidden for today.
+struct PopupLists {
+    std::vector<PopUpListData>& entries;
+    PopUpListData& picked;
+    std::vector<int>& shown;
+    std::vector<int>& hidden;
+};
+
+/// The title's picture popups of one kind, worked on the title's lists. Each entry comes once a visit, unless the
+/// player has hidden it for the day; those choices are stored on the device.
 class PopupQueue {
 public:
-    PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey);
+    PopupQueue(int popupType, std::string_view hideListKey, std::string_view dateKey, PopupLists lists);
 
     /// Reads today's choices from the stored settings of the queue's keys; another day's are ignored.
     void LoadHideList();
@@ -29,9 +38,9 @@ public:
     /// The index of the next entry to show, which becomes the picked one; none when there is no more. An entry
     /// without an index or a picture ends the queue.
     std::optional<int> PickNext();
-    const PopUpListData& Picked() const { return m_Picked; }
+    const PopUpListData& Picked() const { return m_Lists.picked; }
     /// Keeps the entry from coming again in this visit.
-    void MarkShown(int index) { m_Shown.push_back(index); }
+    void MarkShown(int index) { m_Lists.shown.push_back(index); }
     /// Adds the picked entry to today's choices, and stores them.
     void HideCurrentForToday();
 
@@ -39,10 +48,7 @@ private:
     int m_Type;
     std::string m_HideListKey;
     std::string m_DateKey;
-    std::vector<PopUpListData> m_Entries;
-    PopUpListData m_Picked;
-    std::vector<int> m_Shown;
-    std::vector<int> m_Hidden;
+    PopupLists m_Lists;
 };
 
 }  // namespace corvallen

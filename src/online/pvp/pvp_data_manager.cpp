@@ -1,6 +1,5 @@
 #include "online/pvp/pvp_data_manager.h"
 
-#include "data/keyed_rows.h"
 #include "engine/core/random.h"
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
@@ -12,13 +11,17 @@ namespace {
 // The friend list tells players apart by their index, not by the whole entry: a friend added again from the search
 // would be listed twice, and one removed through a row read from another answer would stay listed although the server
 // has dropped them. The search results go by the whole entry.
+bool HoldsPlayer(const std::vector<UserInfoData>& list, int userIndex) {
+    return std::ranges::any_of(list, [&](const UserInfoData& player) { return player.UserIndex() == userIndex; });
+}
+
 void AddOnce(std::vector<UserInfoData>& list, const UserInfoData& player) {
-    if (!RowWith(list, &UserInfoData::UserIndex, player.UserIndex)) list.push_back(player);
+    if (!HoldsPlayer(list, player.UserIndex())) list.push_back(player);
 }
 
 // The index is a copy, because the caller's record may lie in the list.
 void Remove(std::vector<UserInfoData>& list, int userIndex) {
-    std::erase_if(list, [&](const UserInfoData& other) { return other.UserIndex == userIndex; });
+    std::erase_if(list, [&](const UserInfoData& other) { return other.UserIndex() == userIndex; });
 }
 
 void RemoveFirstEqual(std::vector<UserInfoData>& list, UserInfoData player) {
@@ -45,7 +48,7 @@ void PVPDataManager::AddToFriend(const UserInfoData& player, Listener<int> done)
         }
         done(code);
     });
-    stream.PVP_Request_FriendAdd(player.UserIndex);
+    stream.PVP_Request_FriendAdd(player.UserIndex());
     stream.Event_Delegate_DataStreamManager_PVP.Clear();
 }
 
@@ -58,12 +61,12 @@ void PVPDataManager::RemoveFromFriend(const UserInfoData& player, Listener<int> 
         }
         done(code);
     });
-    stream.PVP_Request_FriendRemove(player.UserIndex);
+    stream.PVP_Request_FriendRemove(player.UserIndex());
     stream.Event_Delegate_DataStreamManager_PVP.Clear();
 }
 
 bool PVPDataManager::IsInFriendList(int userIndex) const {
-    return RowWith(m_FriendInfoList, &UserInfoData::UserIndex, userIndex) != nullptr;
+    return HoldsPlayer(m_FriendInfoList, userIndex);
 }
 
 void PVPDataManager::AddPVPFriendList(const UserInfoData& player) {
@@ -71,7 +74,7 @@ void PVPDataManager::AddPVPFriendList(const UserInfoData& player) {
 }
 
 void PVPDataManager::RemovePVPFriendList(const UserInfoData& player) {
-    Remove(m_FriendInfoList, player.UserIndex);
+    Remove(m_FriendInfoList, player.UserIndex());
 }
 
 void PVPDataManager::AddFriendSearchList(const UserInfoData& player) {
@@ -85,7 +88,13 @@ void PVPDataManager::RemoveFriendSearchList(const UserInfoData& player) {
 }
 
 void PVPDataManager::SetUserInfoData(const UserInfoData& player) {
-    UpsertRow(m_PVPUserInfoList, player, &UserInfoData::UserIndex);
+    const auto found = std::ranges::find_if(
+        m_PVPUserInfoList, [&](const UserInfoData& kept) { return kept.UserIndex() == player.UserIndex(); });
+    if (found == m_PVPUserInfoList.end()) {
+        m_PVPUserInfoList.push_back(player);
+    } else {
+        *found = player;
+    }
 }
 
 UserInfoData PVPDataManager::GetUserInfoDataByNickName(std::string_view nickname) const {
@@ -95,9 +104,9 @@ UserInfoData PVPDataManager::GetUserInfoDataByNickName(std::string_view nickname
 
 UserInfoData PVPDataManager::GetUserInfoDataById(std::string_view /*userId*/) {
     UserInfoData player;
-    player.UserIndex = 1;
-    player.ShipIndex = Random::Range(1, 8);
-    player.ShipLevel = Random::Range(1, 11);
+    player.UserIndex(1);
+    player.ShipIndex(Random::Range(1, 8));
+    player.ShipLevel(Random::Range(1, 11));
     player.UserNickName = fmt::format("FRIENDO{}", Random::Range(0, 100));
     player.SetSubShipIndexList(RandomSlots(10));
     player.SetSubShipLevelList(RandomSlots(4));

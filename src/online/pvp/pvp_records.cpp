@@ -31,11 +31,11 @@ std::vector<int> UserInfoData::SubShipLevelList() const {
 }
 
 bool UserInfoData::operator==(const UserInfoData& other) const {
-    return UserIndex == other.UserIndex && UserNickName == other.UserNickName && RepairSecond == other.RepairSecond &&
-           RewardAmount == other.RewardAmount && CharacterIndex == other.CharacterIndex &&
-           TacticIndex == other.TacticIndex && ShipIndex == other.ShipIndex && ShipLevel == other.ShipLevel &&
-           Country == other.Country && m_SubShipIndexList == other.m_SubShipIndexList &&
-           m_SubShipLevelList == other.m_SubShipLevelList;
+    return UserIndex() == other.UserIndex() && UserNickName == other.UserNickName &&
+           RepairSecond() == other.RepairSecond() && RewardAmount() == other.RewardAmount() &&
+           CharacterIndex() == other.CharacterIndex() && TacticIndex() == other.TacticIndex() &&
+           ShipIndex() == other.ShipIndex() && ShipLevel() == other.ShipLevel() && Country == other.Country &&
+           m_SubShipIndexList == other.m_SubShipIndexList && m_SubShipLevelList == other.m_SubShipLevelList;
 }
 
 void UserInfoData::SetSubShipIndexList(const std::vector<int>& indexes) {
@@ -48,17 +48,17 @@ void UserInfoData::SetSubShipLevelList(const std::vector<int>& levels) {
 
 UserInfoData UserInfoData::FromJson(const Json& entry) {
     UserInfoData player;
-    player.UserIndex = entry["pvp_user_index"].AsInt();
+    player.UserIndex(entry["pvp_user_index"].AsInt());
     player.UserNickName = entry["nickname"].AsText();
-    player.RewardAmount = entry["winning_reward"].AsInt();
-    player.RepairSecond = entry["sec_under_repair"].AsInt();
+    player.RewardAmount(entry["winning_reward"].AsInt());
+    player.RepairSecond(entry["sec_under_repair"].AsInt());
     player.Country = entry["country"].AsText();
 
     const Json& fleet = entry["armed_data"];
-    player.CharacterIndex = fleet["CharacterIndex"].AsInt();
-    player.TacticIndex = fleet["TacticIndex"].AsInt();
-    player.ShipIndex = fleet["ShipIndex"].AsInt();
-    player.ShipLevel = fleet["ShipLevel"].AsInt();
+    player.CharacterIndex(fleet["CharacterIndex"].AsInt());
+    player.TacticIndex(fleet["TacticIndex"].AsInt());
+    player.ShipIndex(fleet["ShipIndex"].AsInt());
+    player.ShipLevel(fleet["ShipLevel"].AsInt());
     player.SetSubShipIndexList(ReadSlots(fleet["SubShipIndexList"]));
     player.SetSubShipLevelList(ReadSlots(fleet["SubShipLeveList"]));  // The wire's spelling.
     return player;
@@ -67,9 +67,9 @@ UserInfoData UserInfoData::FromJson(const Json& entry) {
 UserHistoryData UserHistoryData::FromJson(const Json& entry, bool attack) {
     UserHistoryData battle;
     battle.m_UserInfoData = UserInfoData::FromJson(entry);
-    battle.PastSecond = entry["psec"].AsInt();
-    battle.Win = entry["Win"].AsFlag();
-    battle.AttackHistory = attack;
+    battle.PastSecond(entry["psec"].AsInt());
+    battle.Win(entry["Win"].AsFlag());
+    battle.AttackHistory(attack);
     return battle;
 }
 
@@ -78,21 +78,21 @@ UserPVPRankInfoData UserPVPRankInfoData::FromJson(const Json& entry) {
     row.UserIndex = entry["pvp_user_index"].AsInt();
     row.UserNickName = entry["nickname"].AsText();
     row.Country = entry["country"].AsText();
-    row.Rank = entry["rank"].AsInt();
-    row.WinCount = entry["win_count"].AsInt();
-    row.LoseCount = entry["lose_count"].AsInt();
+    row.Rank(entry["rank"].AsInt());
+    row.WinCount(entry["win_count"].AsInt());
+    row.LoseCount(entry["lose_count"].AsInt());
 
     const Json& fleet = entry["armed_data"];
-    row.CharacterIndex = fleet["CharacterIndex"].AsInt();
-    row.ShipIndex = fleet["ShipIndex"].AsInt();
-    row.ShipLevel = fleet["ShipLevel"].AsInt();
+    row.CharacterIndex(fleet["CharacterIndex"].AsInt());
+    row.ShipIndex(fleet["ShipIndex"].AsInt());
+    row.ShipLevel(fleet["ShipLevel"].AsInt());
     return row;
 }
 
 PVPRewardData PVPRewardData::FromJson(const Json& entry) {
     PVPRewardData tier;
-    tier.ImageIndex = entry["image_index"].AsInt();
-    tier.WinCount = entry["win_count"].AsInt();
+    tier.ImageIndex(entry["image_index"].AsInt());
+    tier.WinCount(entry["win_count"].AsInt());
     tier.WinColor = entry["color_code"].AsText();
     tier.RewardString = entry["reward_string"].AsText();
     return tier;

@@ -30,7 +30,7 @@ std::vector<Row> ReadRows(const Json& list, auto... more) {
 void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking) {
     auto own = UserPVPRankInfoData::FromJson(data["MyRank"]);
     own.UserNickName = Managers::UserData()->UserNickName;
-    own.LoseCount = data["MyRank"]["loss_count"].AsInt();  // The other rows call it "lose_count".
+    own.LoseCount(data["MyRank"]["loss_count"].AsInt());  // The other rows call it "lose_count".
 
     ranking = ReadRows<UserPVPRankInfoData>(data["TopRank"]);
     ranking.insert(ranking.begin(), own);
@@ -99,7 +99,7 @@ Routine DataStreamManager::PVP_Request(std::string_view userNickname, int maxSta
     const JsonFields body = {{"UserNickName", userNickname}, {"MaxStage", maxStage}};
     return SendPVP(NETWORK_SENDMODE_PVPRecommendList, JsonObjectText(body), [](const Answer& answer, const Json& data) {
         auto opponents = ReadRows<UserInfoData>(data["Recommend"]);
-        for (UserInfoData& opponent : opponents) opponent.RepairSecond = 0;
+        for (UserInfoData& opponent : opponents) opponent.RepairSecond(0);
         Store().SetPVPRecommendList(std::move(opponents));
         return answer.extend;
     });

@@ -110,7 +110,7 @@ class BulletEffectObjectExplosionType
 public:
     /// Without a damage it keeps the last one.
     using OneShotEffect::ResetEffectObject;
-    void ResetEffectObject(Vec3 createPosition, float bulletExplosionDamage);
+    virtual void ResetEffectObject(Vec3 createPosition, float bulletExplosionDamage);
     float CrashActionAndReturnDamage() const { return _bulletExplosionDamage; }
     float CrashActionAndReturnDamage(const EnemyObject& /*enemyObject*/) const { return _bulletExplosionDamage; }
 

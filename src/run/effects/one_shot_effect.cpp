@@ -40,9 +40,7 @@ Routine OneShotEffect::CheckDestory() {
 }
 
 void OneShotEffect::DestroySpriteObject(int destroyType) {
-    if (destroyType != kReturnToPool) return;
-    StopAllRoutines();
-    ReturnToPool();
+    if (destroyType == kReturnToPool) ReturnToPool();
 }
 
 void ShowOneShot(std::string_view spawnName, Vec3 position) {

@@ -8,7 +8,8 @@
 namespace corvallen {
 
 /// A short pooled effect. A spawner resets it, starts it and forgets it: it hands itself back in the frame after its
-/// time is up, and cells that are still playing end with it. A kind adds its cells in `MakeCells`.
+/// time is up, and cells that are still playing end with it. A kind adds its cells in `MakeCells`. Handing it back
+/// leaves the rest to the pool, so one that no pool holds goes on as it was.
 class OneShotEffect : public QXPoolGameObject {
 public:
     /// Seconds from the start.

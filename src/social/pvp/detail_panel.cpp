@@ -90,7 +90,7 @@ void PVPUI_ShipDisplayer::UpdateUI() {
 }
 
 void PVPUI_ShipDisplayerOpp::Init(const UserInfoData& _userinfodata) {
-    m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(_userinfodata.ShipIndex));
+    m_PlayerShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(_userinfodata.ShipIndex()));
     m_PlayerShipSprite->UseNaturalSize();
 
     // The list comes from the server: entries beyond the sprites are dropped, and a sprite without an entry is hidden
@@ -105,7 +105,7 @@ void PVPUI_ShipDisplayerOpp::Init(const UserInfoData& _userinfodata) {
         sprite.UseNaturalSize();
     }
 
-    const SubShipTacTic formation = Managers::GameBalanceData()->GetSubShipTactic(_userinfodata.TacticIndex);
+    const SubShipTacTic formation = Managers::GameBalanceData()->GetSubShipTactic(_userinfodata.TacticIndex());
     for (int j = 0; j < std::ssize(m_SubShipUIDisplayObject); ++j) {
         m_SubShipUIDisplayObject[j]->GetNode().SetLocalPosition(
             EscortPlace(*m_PlayerShipSprite, formation, j + 1, kOpponentSpread, m_WorldUnit));
@@ -131,7 +131,7 @@ void PVPUI_Detail_PlayerUI::InitUI() {
 void PVPUI_Detail_OppUI::InitUI(const UserInfoData& _userinfodata) {
     m_PlayerNickNameLabel->SetText(_userinfodata.UserNickName);
     m_ShipDisplayer->Init(_userinfodata);
-    ShowCaptain(_userinfodata.CharacterIndex);
+    ShowCaptain(_userinfodata.CharacterIndex());
 }
 
 void PVPUI_DetailUI::OnCreate() {
@@ -142,7 +142,7 @@ void PVPUI_DetailUI::InitUI() {
     const UserInfoData opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
     m_PlayerUI->InitUI();
     m_OppUI->InitUI(opponent);
-    m_RewardLabel->SetText(ValueText(opponent.RewardAmount));
+    m_RewardLabel->SetText(ValueText(opponent.RewardAmount()));
     m_FightCostLabel->SetText(ValueText(Managers::GameBalanceData()->PVPPlayCost));
 }
 

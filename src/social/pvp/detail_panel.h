@@ -9,7 +9,7 @@ namespace corvallen {
 class Label;
 class Sprite;
 class SubShipDisplayUIObject;
-struct UserInfoData;
+class UserInfoData;
 
 /// The player's fleet in the detail panel: the flagship, the formation's name, and every escort slot that the
 /// captain's formation has, the empty and the locked ones too, spread wide.

@@ -35,18 +35,18 @@ void PlayerRow::ShowPlayer() {
     // Another player's name is shown as they typed it, without a colour tag before it: the label is white by its style
     // and reads no tags, so that a name cannot colour itself or the row.
     m_NickNameLabel->SetText(player.UserNickName);
-    m_ShipLevelLabel->SetText(Constant::COLOR_GOLD + fmt::format("Lv. {}", player.ShipLevel.Get()));
+    m_ShipLevelLabel->SetText(Constant::COLOR_GOLD + fmt::format("Lv. {}", player.ShipLevel()));
     ShowReward();
     m_FixTimeLabel->SetText(Constant::COLOR_BLACK + kRepairPlaceholder);
-    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex)));
-    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex));
+    m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(ValueText(player.CharacterIndex())));
+    m_ShipSprite->SetSpriteIfKnown(Images::GetMainUIShipImageName(player.ShipIndex()));
     m_FlagSprite->SetSpriteIfKnown(Images::GetFlagSpriteName(player.Country));
 }
 
 void PlayerRow::ShowAvailability() {
     const UserInfoData& player = ShownPlayer();
-    const bool underRepair = player.RepairSecond > 0;
-    if (underRepair) m_FixTimeLabel->SetText(TextManager::GetHM(player.RepairSecond));
+    const bool underRepair = player.RepairSecond() > 0;
+    if (underRepair) m_FixTimeLabel->SetText(TextManager::GetHM(player.RepairSecond()));
     ShowRepair(underRepair);
     ShowFriendMark();
 }
@@ -57,7 +57,7 @@ void PlayerRow::ShowRepair(bool underRepair) {
 }
 
 bool PlayerRow::IsFriendOrAsked() const {
-    return IsAwaitingAnswer() || PVPDataManager::Instance()->IsInFriendList(ShownPlayer().UserIndex);
+    return IsAwaitingAnswer() || PVPDataManager::Instance()->IsInFriendList(ShownPlayer().UserIndex());
 }
 
 void PlayerRow::ShowFriendMark() {
@@ -90,9 +90,9 @@ void PlayerRow::OnClickRemoveFriendButton() {
 // The success alert waits for the server's answer, and a refused request shows its failure instead: an alert at the
 // press would tell of a friend added or removed when nothing has changed.
 Listener<int> PlayerRow::AwaitAnswer(int successAlert) {
-    m_AskedAbout = ShownPlayer().UserIndex;
+    m_AskedAbout = ShownPlayer().UserIndex();
     return {*this, [this, successAlert, player = ShownPlayer()](int code) {
-                if (m_AskedAbout == player.UserIndex.Get()) m_AskedAbout.reset();
+                if (m_AskedAbout == player.UserIndex()) m_AskedAbout.reset();
                 ShowFriendMark();
                 GameUIManager& lobby = *GameUIManager::Instance();
                 if (code != Constant::NETWORK_RESULTCODE_OK) return lobby.AlertOnFailure(code);
@@ -107,7 +107,7 @@ void PVPUI_UserInfoObject::Init(const UserInfoData& _userinfodata) {
 }
 
 void PVPUI_UserInfoObject::ShowReward() {
-    m_RewardLabel->SetText(ValueText(m_UserInfoData.RewardAmount));
+    m_RewardLabel->SetText(ValueText(m_UserInfoData.RewardAmount()));
 }
 
 void PVPUI_UserInfoObject::ShowButtons(bool fight, bool addFriend, bool removeFriend) {
@@ -120,11 +120,11 @@ void PVPUI_UserInfoObject::ShowButtons(bool fight, bool addFriend, bool removeFr
 void PVPUI_History_UserInfoObject::Init(const UserHistoryData& battle) {
     m_UserInfoData = battle;
     ShowPlayer();
-    m_ResultLabel->SetText(Text(battle.Win ? kTextWon : kTextLost));
-    m_ResultSprite->SetSprite(battle.Win ? "button_jade" : "button_danger");
+    m_ResultLabel->SetText(Text(battle.Win() ? kTextWon : kTextLost));
+    m_ResultSprite->SetSprite(battle.Win() ? "button_jade" : "button_danger");
     m_RevengeSprite->SetSprite("pvp_list_pvp_button");
     ShowAvailability();
-    m_FightTime->SetText(kFightTimeColour + TimeAgoText(battle.PastSecond));
+    m_FightTime->SetText(kFightTimeColour + TimeAgoText(battle.PastSecond()));
 }
 
 std::string TimeAgoText(int seconds) {

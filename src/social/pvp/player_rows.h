@@ -44,7 +44,7 @@ protected:
     void ShowRepair(bool underRepair);
 
 private:
-    bool IsAwaitingAnswer() const { return m_AskedAbout == ShownPlayer().UserIndex.Get(); }
+    bool IsAwaitingAnswer() const { return m_AskedAbout == ShownPlayer().UserIndex(); }
     bool IsFriendOrAsked() const;
     void ShowFriendMark();
     /// Notes that a request about this row's player is out, and gives the listener for its answer.

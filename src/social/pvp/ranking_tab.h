@@ -48,8 +48,8 @@ public:
 
 private:
     void Fill(Row& row, const UserPVPRankInfoData& place, int index) override {
-        row.InitUI(index == 0, place.Rank, place.UserNickName, place.CharacterIndex, place.ShipIndex, place.ShipLevel,
-                   place.WinCount, place.LoseCount, place.Country);
+        row.InitUI(index == 0, place.Rank(), place.UserNickName, place.CharacterIndex(), place.ShipIndex(),
+                   place.ShipLevel(), place.WinCount(), place.LoseCount(), place.Country);
     }
     void UpdateSpinner() override;
 };
@@ -111,7 +111,6 @@ public:
     void OnClickWorldRankButton();
     void OnClickFriendRankButton();
     void OnClickRewardButton();
-    void OnClickRewardCloseButton();
 
     void OnCreate() override;
 

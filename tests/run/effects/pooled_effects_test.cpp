@@ -94,6 +94,27 @@ TEST_F(PooledEffectsTest, GatheringGoesOnInItsColourAndFollowsUntilItIsHandedBac
     EXPECT_FALSE(gather.ThisPoolObject()->IsSpawned());
 }
 
+// Handing back is the pool's business: an effect that no pool holds is not stopped by it.
+TEST_F(PooledEffectsTest, AnEffectOutsideAPoolGoesOnWhenHandedBack) {
+    auto& gather =
+        Instantiate<SubmarineStartBoosterReadyEffectObject>([](Node& root) -> SubmarineStartBoosterReadyEffectObject& {
+            auto& effect = root.Add<SubmarineStartBoosterReadyEffectObject>();
+            effect._cellGameObject = [](Node& cell) -> SubmarineEtcEffectGatherCellSpriteObject& {
+                cell.Add<Sprite>(Atlases::World(), "particle_dot").SetSize(Vec2(0.1f));
+                auto& gathering = cell.Add<SubmarineEtcEffectGatherCellSpriteObject>();
+                gathering._moveMinSpeed = gathering._moveMaxSpeed = 4;
+                return gathering;
+            };
+            return effect;
+        });
+    gather.ResetEffectObject(kZero);
+    gather.StartAction();
+    gather.DestroySpriteObject(0);
+    RunSeconds(1);
+    EXPECT_TRUE(gather.IsActiveSpriteObject());
+    EXPECT_THAT(ShownChildren(gather.GetNode()), testing::SizeIs(1));
+}
+
 TEST_F(PooledEffectsTest, TheMeteorWarningBlinksTenTimesAtTheEdgeAndLetsGoOfWhatItRides) {
     auto& warning = *PoolManager::Spawn<MeteorWaningObject>(kMeteorWarning);
     warning.ResetSpriteObject({9, 0.5f, 3});
@@ -246,6 +267,15 @@ TEST_F(EffectsTest, SmokeDriftsAtTheRunsSpeedUpToItsLimit) {
         ASSERT_FALSE(particles.Particles().empty());
         EXPECT_EQ(particles.Particles().front().velocity, Vec2(drift, 0.5f));
     }
+    // The steering is known by its name.
+    smoke.StopRoutines("ChangeEffectSpeed");
+    smoke.ChangeEffectPerSpeed(0.2f);
+    RunFrames(2);
+    EXPECT_NE(particles.Particles().front().velocity, Vec2(-0.2f, 0.5f));
+    // A held system stays held.
+    particles.Pause();
+    smoke.EffectPlay();
+    EXPECT_TRUE(particles.IsPaused());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(FightTest, ASaveOutOfSequenceGivesTheGoldBackAndEndsTheGame) {
 
 TEST_F(FightTest, EachFleetStandsInItsFormationAtItsOwnSpread) {
     UserInfoData opponent = Stranger(1);
-    opponent.TacticIndex = 4;
+    opponent.TacticIndex(4);
     opponent.SetSubShipIndexList({0, 7, 0, 3});
     Store().SetSelectPVPUserInfo(opponent);
     Player().SubShipEquipAvailableSlotCount = 4;

@@ -44,7 +44,7 @@ TEST_F(FriendsTest, AtMostThreeOpponentsAreShownAndTheFirstKeepsItsLastOne) {
 
 TEST_F(FriendsTest, AFleetUnderRepairCannotBeFoughtUnlessItIsRecommended) {
     UserInfoData damaged = Stranger(1);
-    damaged.RepairSecond = 5400;
+    damaged.RepairSecond(5400);
     Store().m_PVPRecommendInfoList = Store().m_FriendInfoList = {damaged};
     Play("tap Bar/Opponents\nawait Opponent1/Fight 0.1\ntap ShowFriends\nexpect 01:30");
     EXPECT_FALSE(Driver::IsShown("Row1/Fight"));
@@ -175,7 +175,9 @@ TEST_F(FriendsTest, AnotherPlayersTextsAndNumbersCanDoNoHarm) {
     UserInfoData odd = Stranger(1);
     odd.UserNickName = "[ff0000]A&enterB";
     odd.Country = "../../secret";
-    odd.CharacterIndex = odd.ShipIndex = odd.TacticIndex = 99;
+    odd.CharacterIndex(99);
+    odd.ShipIndex(99);
+    odd.TacticIndex(99);
     odd.SetSubShipIndexList({99, -1, 1, 1, 1, 1});
     Store().m_PVPRecommendInfoList = {odd};
     m_Network.Sign("AddFriends", "{}");

@@ -21,7 +21,7 @@ protected:
 
     static UserInfoData Stranger(int index) {
         UserInfoData player;
-        player.UserIndex = 1000 + index;
+        player.UserIndex(1000 + index);
         player.UserNickName = fmt::format("Stranger{:03}", index);
         return player;
     }
