@@ -71,6 +71,16 @@ TEST_F(WeaponsTest, StartingToFireAgainDoesNotDoubleTheRate) {
     EXPECT_THAT(Taken("SubweaponBulletObject"), SizeIs(1 + 3));
 }
 
+TEST_F(WeaponsTest, TheFiringRoutineGoesByItsName) {
+    Submarine& submarine = AddSubmarine();
+    submarine.BulletSpeed(0);
+    submarine.SetSubmarineStatePlay();
+    RunFrames();
+    submarine.StopRoutines(Submarine::kFireBulletRoutine);
+    RunSeconds(0.5f);
+    EXPECT_THAT(Taken(kBullet), SizeIs(1));
+}
+
 TEST_F(WeaponsTest, ASpentBulletHurtsWhatItStillTouchesButLeavesOnce) {
     const EnemyObject& first = AddEnemy({0, 0});
     Shoot(kBullet, {0, 0}, 0);
@@ -122,6 +132,18 @@ TEST_F(WeaponsTest, AMissileChoosesItsTarget) {
     last->SetActive(false);
     RunSteps();
     EXPECT_EQ(missile.Angle(), 0);
+}
+
+TEST_F(WeaponsTest, AMissileTakesATargetOnlyFromItsSensorsTwoKindsOfSighting) {
+    using Sighting = SubmarineBulletObject_Missile::Sighting;
+    auto& missile = static_cast<SubmarineBulletObject_Missile&>(Shoot(kMissile, {0, 0}, 0));
+    const Node& beyondReach = AddToucher(RunTag::kEnemy, {0, 1.5f, 0});
+    missile.ApplyTarget(*beyondReach.Get<Collider>(), static_cast<Sighting>(2));
+    RunSteps(3);
+    EXPECT_EQ(missile.GetNode().Angle(), 0);
+    missile.ApplyTarget(*beyondReach.Get<Collider>(), Sighting::Lasts);
+    RunSteps(3);
+    EXPECT_GT(missile.GetNode().Angle(), 0);
 }
 
 TEST_F(WeaponsTest, AMissileRightOnItsTargetKeepsItsHeading) {

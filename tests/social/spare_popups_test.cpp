@@ -208,5 +208,30 @@ TEST_F(SparePopupsTest, TheTextScrollerStopsAtBothEnds) {
     EXPECT_FALSE(last.IsActiveSelf());
 }
 
+TEST_F(SparePopupsTest, TheTextScrollerFollowsOnlyAHeldPointer) {
+    auto& scroller = Popups().AddChild("Scroller").Add<AgreementScrollUp>();
+    auto& block = scroller.GetNode().AddChild("Block").Add<AgreementScrollItem>();
+    block.m_Label = &block.GetNode().Add<Label>(TextStyle{}, "One\nTwo");
+    scroller.m_ObjectList.push_back(&block);
+    const auto pointer = [&](InputEvent::Type type, Vec2 point) {
+        Input::Post({.type = type, .point = point});
+        m_Driver->Wait(0.1f);
+    };
+    const Vec2 start = kScreenSize / 2.0f;
+
+    pointer(InputEvent::Type::PointerDown, start);
+    scroller.OnPressField();
+    pointer(InputEvent::Type::PointerMove, start + Vec2(0, 40));
+    const float dragged = block.Y();
+    EXPECT_GT(dragged, 0);
+
+    // The release falls while the scroller is hidden.
+    scroller.GetNode().SetActive(false);
+    pointer(InputEvent::Type::PointerUp, start + Vec2(0, 40));
+    scroller.GetNode().SetActive(true);
+    pointer(InputEvent::Type::PointerMove, start + Vec2(0, 120));
+    EXPECT_EQ(block.Y(), dragged);
+}
+
 }  // namespace
 }  // namespace corvallen

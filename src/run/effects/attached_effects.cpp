@@ -13,6 +13,7 @@ constexpr const char* kSingleShield = "Fximg_shield1";
 constexpr const char* kDoubleShield = "Fximg_shield2";
 constexpr float kFastestSmoke = 1.5f;
 constexpr float kSmokeRise = 0.5f;
+constexpr const char* kSmokeSteering = "ChangeEffectSpeed";
 
 }  // namespace
 
@@ -85,17 +86,31 @@ void SubmarineParticleEffectObject::EffectPause() {
     if (Particles().IsPlaying() && !Particles().IsPaused()) Particles().Pause();
 }
 
+void SubMarineDeadSmokeEffectObject::OnCreate() {
+    _thisGameObject = _thisTransform = &GetNode();
+    _particleSystem = GetNode().Get<ParticleSystem>();
+}
+
+void SubMarineDeadSmokeEffectObject::InitializeEffectObject(Vec3 createPosition) {
+    InitializeEffectObject();
+    SetPosition(createPosition);
+}
+
+void SubMarineDeadSmokeEffectObject::StartEffectObject() {
+    SetActive(true);
+    EffectPlay();
+}
+
 void SubMarineDeadSmokeEffectObject::EffectPlay() {
-    if (!HasParticles() || Particles().IsPlaying()) return;
-    Particles().Play();
-    StopAllRoutines();
-    StartRoutine(ChangeEffectSpeed());
+    if (!_particleSystem || _particleSystem->IsPlaying() || _particleSystem->IsPaused()) return;
+    _particleSystem->Play();
+    StartRoutine(ChangeEffectSpeed(), kSmokeSteering);
 }
 
 void SubMarineDeadSmokeEffectObject::EffectStop() {
-    if (!HasParticles() || !Particles().IsPlaying()) return;
-    StopAllRoutines();
-    Particles().Stop();
+    if (!_particleSystem || !_particleSystem->IsPlaying()) return;
+    StopRoutines(kSmokeSteering);
+    _particleSystem->Stop();
 }
 
 void SubMarineDeadSmokeEffectObject::ChangeEffectPerSpeed(float gameSpeed) {
@@ -103,7 +118,7 @@ void SubMarineDeadSmokeEffectObject::ChangeEffectPerSpeed(float gameSpeed) {
 }
 
 Routine SubMarineDeadSmokeEffectObject::ChangeEffectSpeed() {
-    ParticleSystem& smoke = Particles();
+    ParticleSystem& smoke = *_particleSystem;
     while (smoke.IsPlaying()) {
         // Particles are flat here: the unit a second toward the viewer that every one of them takes alike would
         // change neither their place on screen nor their order, so only x and y are steered.

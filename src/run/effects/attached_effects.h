@@ -80,11 +80,10 @@ public:
 
     void OnCreate() override;
 
-protected:
+private:
     ParticleSystem& Particles() const { return *_particleSystem; }
     bool HasParticles() const { return _particleSystem != nullptr; }
 
-private:
     /// The particle system on its node, taken when it is created.
     ParticleSystem* _particleSystem = nullptr;
 };
@@ -94,18 +93,31 @@ public:
     void ChangeStateSubmarineDeadBubEffect(bool deadMode) { deadMode ? StartEffectObject() : StopEffectObject(); }
 };
 
-/// Smoke that rises and drifts left at the run's speed, whatever velocity its particle system gives it.
-class SubMarineDeadSmokeEffectObject : public SubmarineParticleEffectObject {
+/// Smoke that rises and drifts left at the run's speed, whatever velocity its particle system gives it. It is not one
+/// of the switched effects above: it has no pause, and a stop ends the emission but leaves it shown.
+class SubMarineDeadSmokeEffectObject : public Component {
 public:
-    /// Only a stopped system starts, with its steering; these two work whether it is shown or not.
-    void EffectPlay() override;
+    Node* ThisGameObject() const { return _thisGameObject; }
+    Node* ThisTransform() const { return _thisTransform; }
+
+    void OnCreate() override;
+    virtual void InitializeEffectObject() { SetActive(false); }
+    virtual void InitializeEffectObject(Vec3 createPosition);
+    virtual void StartEffectObject();
+    /// Only a stopped system starts, with its steering; a paused one stays held. These two work whether it is shown
+    /// or not.
+    void EffectPlay();
     /// Ends the emission and the steering; the node stays shown.
-    void EffectStop() override;
+    void EffectStop();
     void ChangeEffectPerSpeed(float gameSpeed);
 
 private:
     Routine ChangeEffectSpeed();
 
+    Node* _thisGameObject = nullptr;
+    Node* _thisTransform = nullptr;
+    /// The particle system on its node, taken when it is created.
+    ParticleSystem* _particleSystem = nullptr;
     float _currentGameSpeed = 0;
 };
 

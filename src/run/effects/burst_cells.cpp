@@ -29,7 +29,7 @@ constexpr CellMotion Splash(float fullScale) {
 
 }  // namespace
 
-FlashCell::FlashCell(float lift) : EffectCell({.lift = lift, .clip = Clip::Hide}) {}
+FlashCell::FlashCell(float lift) : EffectCell({.lift = lift, .clip = Clip::Hide, .stateless = true}) {}
 
 EffectCell::Shades FlashCell::Tints() const {
     return For(_cellColorType, {kKeep, kYellows, kBlues});
@@ -87,7 +87,7 @@ SubmarineEtcEffectGatherBaseSpriteObject::SubmarineEtcEffectGatherBaseSpriteObje
 SubmarineEtcEffectGatherCellSpriteObject::SubmarineEtcEffectGatherCellSpriteObject()
     : GatherCell({.scatters = true, .travel = Travel::Inward, .scaling = Scaling{1, 0}, .end = End::Arrived}) {}
 
-float SubmarineEtcEffectGatherCellSpriteObject::DrawSpeed() const {
+std::optional<float> SubmarineEtcEffectGatherCellSpriteObject::DrawSpeed() const {
     return Random::Range(_moveMinSpeed, _moveMaxSpeed);
 }
 

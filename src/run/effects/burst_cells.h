@@ -176,7 +176,7 @@ public:
     void ResetSubmarineEtcEffectGatherCellSpriteObject(Vec3 point) { ResetCellSpriteObject(point); }
 
 private:
-    float DrawSpeed() const override;
+    std::optional<float> DrawSpeed() const override;
 };
 
 }  // namespace corvallen

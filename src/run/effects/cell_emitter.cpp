@@ -3,8 +3,8 @@
 namespace corvallen {
 
 void CellEmitter::MakeCells() {
-    // The submarine sets its trails up again at each new start after a game over: cloning again each time would add
-    // a set of cells to the trail for every run.
+    // A set-up is meant to come once. A driver that sets the submarine up again for each new run would otherwise add
+    // a set of cells to every trail each time, so that it grew denser and heavier from run to run.
     if (!_cellGameObjectList.empty()) return;
     _cellGameObjectList = CloneCells(_cellGameObject, _cellObjectCreateNumber, GetNode());
 }

@@ -23,7 +23,8 @@ inline constexpr Color kOrange[] = {Color::Hex(0xff7026)};
 inline constexpr Color kPaleYellow[] = {Color::Hex(0xfffa91)};
 inline constexpr Color kSteel[] = {Color::Hex(0xa1bdc6)};
 inline constexpr Color kSmoke[] = {Color::Hex(0x787878)};
-inline constexpr Color kSoot[] = {Color::Hex(0x797979)};
+/// Dark grey draws a shade like the others, and all three are the same.
+inline constexpr Color kSoot[] = {Color::Hex(0x797979), Color::Hex(0x797979), Color::Hex(0x797979)};
 
 /// The entry for a colour type, from a list in the order of its enum.
 template <class ColorType>

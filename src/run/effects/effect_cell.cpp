@@ -46,7 +46,7 @@ void EffectCell::ResetCellSpriteObject(Vec3 createPosition) {
     const Shades shades = Tints();
     if (shades.size() == 1) _thisSprite->SetColor(shades.front());
     if (shades.size() > 1) _thisSprite->SetColor(shades[Random::Range(0, static_cast<int>(shades.size()))]);
-    StartState(CellState::Idle);
+    if (!m_Motion.stateless) StartState(CellState::Idle);
 }
 
 // Or the next launch would take up a clip that was cut off in its middle.
@@ -68,7 +68,7 @@ void EffectCell::EnterState(CellState state) {
     if (state == CellState::Gone) SetActive(false);
     if (state != CellState::Move) return;
     if (m_Motion.clip != CellMotion::Clip::None) PlayOwnClip();
-    m_Speed = DrawSpeed();
+    m_DrawnSpeed = DrawSpeed();
     m_Start = Position();
     m_Target = DrawTarget();
     m_Progress = 0;
@@ -77,7 +77,7 @@ void EffectCell::EnterState(CellState state) {
 
 void EffectCell::UpdateState(CellState state) {
     if (state != CellState::Move || m_IsDone) return;
-    m_Progress += Time::Delta() * m_Speed;
+    m_Progress += Time::Delta() * m_DrawnSpeed.value_or(_moveSpeed);
     if (Spins()) GetNode().SetLocalAngle(GetNode().LocalAngle() + SpinDegrees() * Time::Scale());
     if (m_Motion.scaling) _thisSprite->SetScale(Vec2(MotionScale()));
     if (m_Motion.travel != CellMotion::Travel::None) SetPosition(TravelPosition());

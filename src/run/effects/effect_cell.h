@@ -39,6 +39,8 @@ struct CellMotion {
     /// Degrees a frame, not a second.
     float spin = 0;
     End end = End::Never;
+    /// It has no states and no routines: a reset only places, shows and tints it.
+    bool stateless = false;
 };
 
 enum class CellState { Idle, Move, Gone };
@@ -87,7 +89,8 @@ protected:
     virtual bool Spins() const { return true; }
     /// Degrees a frame, before the time scale.
     virtual float SpinDegrees() const { return m_Motion.spin; }
-    virtual float DrawSpeed() const { return _moveSpeed; }
+    /// A speed drawn once as it starts to move; without one it goes at `_moveSpeed`, read at every step.
+    virtual std::optional<float> DrawSpeed() const { return std::nullopt; }
     void PlayOwnClip();
 
 private:
@@ -112,7 +115,7 @@ private:
     float randomPositionY = 0;
     Vec3 m_Start{0};
     Vec3 m_Target{0};
-    float m_Speed = 0;
+    std::optional<float> m_DrawnSpeed;
     float m_Progress = 0;
     bool m_IsDone = false;
 };

@@ -32,7 +32,8 @@ void SubweaponObject::OnCreate() {
 
 void SubweaponObject::Initialize() {
     if (_subweaponGradeEffect) _subweaponGradeEffect->InitializeEffectObject();
-    // The state routine that runs is replaced without its exit, which would have stopped the firing.
+    // The state routine that runs is replaced without its exit, which would have stopped the firing: a second show
+    // would otherwise leave the old firing beside the new one, at twice the rate.
     StopRoutines(kFireBullet);
     StartState(CharacterState::Idle);
 }

@@ -9,8 +9,10 @@
 #include "foundation/images/image_resource_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
+#include "social/pvp/pvp_ui.h"
 
 namespace corvallen {
 namespace {
@@ -89,9 +91,7 @@ void PVPUI_RankingDisplay::UpdateSpinner() {
 
 void PVPUI_Rank_RewardDisplayer::OnClickCloseButton() {
     PlayButtonFX();
-    for (Node* above = GetNode().Parent(); above; above = above->Parent()) {
-        if (auto* tab = above->Get<PVPUI_Ranking>()) return tab->ShowRankUI();
-    }
+    GameUIManager::Instance()->m_PVPUI->m_PVPRankingUI->ShowRankUI();
 }
 
 void PVPUI_Rank_RewardDisplayer::InitUI() {
@@ -115,14 +115,16 @@ void PVPUI_Ranking::ShowRanking(bool world) {
         if (world) return Managers::DataStream()->PVP_Request_WorldRank();
         Managers::DataStream()->PVP_Request_FriendRank();
     };
-    // The answer shows its ranking only while that one is chosen: the slot may still hold this listener after the
-    // player has gone back to the other ranking, which must not give way to this one beneath the other's header.
+    // An answer reaches the listener of its own request, also after the player has gone over to the other ranking. It
+    // shows its ranking only while that one is chosen, so that one ranking's rows never stand beneath the other's
+    // header.
     const auto onLoaded = [this, world] {
         if (m_ShowsWorld == world) m_RankDisplayer->InitRankList(Ranking(world));
     };
     LazyList& ranking = world ? m_WorldRank : m_FriendRank;
-    ranking.Fetch(request, {*this, onLoaded});
-    (world ? m_WorldRankInitFlag : m_FriendRankInitFlag) = true;
+    bool& requested = world ? m_WorldRankInitFlag : m_FriendRankInitFlag;
+    if (!requested) ranking.Fetch(request, {*this, onLoaded});
+    requested = true;
     m_RankDisplayer->m_Request = &ranking;
     m_RankDisplayer->InitRankList(Ranking(world));
 }
@@ -151,11 +153,6 @@ void PVPUI_Ranking::OnClickFriendRankButton() {
 void PVPUI_Ranking::OnClickRewardButton() {
     PlayButtonFX();
     ShowRewardUI();
-}
-
-void PVPUI_Ranking::OnClickRewardCloseButton() {
-    PlayButtonFX();
-    ShowRankUI();
 }
 
 }  // namespace corvallen

@@ -111,7 +111,6 @@ public:
     void OnClickWorldRankButton();
     void OnClickFriendRankButton();
     void OnClickRewardButton();
-    void OnClickRewardCloseButton();
 
     void OnCreate() override;
 

@@ -8,7 +8,9 @@
 namespace corvallen {
 namespace {
 
-constexpr float kScrollPerScreen = 0.75f;
+/// A drag across the whole screen moves the blocks by this many `m_ObjectHeight`s.
+constexpr float kDragFactor = 0.25f;
+constexpr float kDragGain = 3;
 
 }  // namespace
 
@@ -36,10 +38,12 @@ void AgreementScrollUp::OnPressField() {
     m_PrevInput = Input::PointerPosition();
 }
 
+// A drag ends once the pointer is no longer held, not only in the frame of its release: a scroller hidden during that
+// frame would miss it and, shown again, move its text after a pointer that nobody presses.
 void AgreementScrollUp::UpdateInput() {
     m_Pressed = m_Pressed && Input::PointerHeld();
     if (!m_Pressed) return;
-    ScrollPosition((Input::PointerPosition().y - m_PrevInput.y) / kScreenSize.y * kScrollPerScreen);
+    ScrollPosition((Input::PointerPosition().y - m_PrevInput.y) / kScreenSize.y * kDragFactor * kDragGain);
     m_PrevInput = Input::PointerPosition();
 }
 

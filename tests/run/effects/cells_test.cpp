@@ -89,6 +89,8 @@ TEST_F(CellsTest, AColourTypeDrawsFromItsShadesOrKeepsTheColour) {
     } cases[] = {
         {Build<BulletEffectExplosionCellSpriteObject>, {0xffffff}},
         {Build<BulletEffectExplosionBaseSpriteObject>, {0x123456}},
+        {Build<EnemyEffectExplosionSplashSpriteObject>, {0x123456}},
+        {Build<EnemyEffectExplosionCellSpriteObject, 3>, {0x797979}},
         {Build<BulletEffectExplosionCellSpriteObject, 3>, {0x2fffae, 0x00ebb6, 0x13b5b1}},
         {Build<BulletEffectExplosionSplashSpriteObject, 3>, {0xff7026}},
         {Build<SubweaponEffectExplosionCellSpriteObject, 2>, {0x123456}},
@@ -105,6 +107,27 @@ TEST_F(CellsTest, AColourTypeDrawsFromItsShadesOrKeepsTheColour) {
         }
         EXPECT_EQ(seen, test.shades);
     }
+}
+
+TEST_F(CellsTest, DarkGreyDrawsAShadeLikeTheOtherColourTypes) {
+    // So the flight that is drawn after the tint does not depend on the colour type.
+    const auto flight = [&](const Template<EffectCell>& build) {
+        Restart();
+        EffectCell& cell = Clone(build);
+        cell._maxGapMovePostion = Vec2(1);
+        Launch(cell);
+        RunFrames(15);
+        return cell.Position();
+    };
+    EXPECT_EQ(flight(Build<EnemyEffectExplosionCellSpriteObject, 3>),
+              flight(Build<EnemyEffectExplosionCellSpriteObject, 1>));
+}
+
+TEST_F(CellsTest, ACellGoesAtTheSpeedThatItHasAtEachStep) {
+    EffectCell& cell = Launch(Clone(Build<SubmarinePowerShotEffectCellSpriteObject>));
+    RunFrames(3);
+    cell._moveSpeed = 0;
+    EXPECT_EQ(FramesUntilHidden(cell.GetNode()), -1);
 }
 
 TEST_F(CellsTest, AWakeBubbleStopsItsClipWhereItArrives) {

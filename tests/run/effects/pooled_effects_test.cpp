@@ -267,6 +267,15 @@ TEST_F(EffectsTest, SmokeDriftsAtTheRunsSpeedUpToItsLimit) {
         ASSERT_FALSE(particles.Particles().empty());
         EXPECT_EQ(particles.Particles().front().velocity, Vec2(drift, 0.5f));
     }
+    // The steering is known by its name.
+    smoke.StopRoutines("ChangeEffectSpeed");
+    smoke.ChangeEffectPerSpeed(0.2f);
+    RunFrames(2);
+    EXPECT_NE(particles.Particles().front().velocity, Vec2(-0.2f, 0.5f));
+    // A held system stays held.
+    particles.Pause();
+    smoke.EffectPlay();
+    EXPECT_TRUE(particles.IsPaused());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
+#include "foundation/text/text_manager.h"
 #include "online/ranking/world_rank_manager.h"
 #include "social/pvp/history_tab.h"
 #include "social/pvp/pvp_screen_test.h"
@@ -58,7 +59,7 @@ TEST_F(StandingsTest, ThePlayerFliesTheSameFlagInBothRankings) {
 
 TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
     m_Network.Sign("RankListAll", R"({
-        "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234},
+        "MyRank": {"rank": 1000, "win_count": 0, "loss_count": 1234, "armed_data": {"ShipIndex": 1, "ShipLevel": 4}},
         "TopRank": [{"rank": 3}, {"rank": 999}, {"rank": 0}],
         "RewardNotice": [{"win_count": 10, "color_code": "ff0000", "image_index": 2, "reward_string": "A parrot"}]})");
     const std::string row = "RankingTab/Places/List/Row";
@@ -69,6 +70,8 @@ TEST_F(StandingsTest, RankRowsShowMedalsNumbersAndRecords) {
     EXPECT_EQ(SpriteAt(row + "1"), "pvp_rank_myranking_list_bg");
     EXPECT_EQ(SpriteAt(row + "2"), "pvp_list_bg");
     EXPECT_EQ(TextAt(row + "1/Record"), "0W1,234L");
+    EXPECT_EQ(Part(row + "1/Ship/Label").Get<Label>()->Text(), "[f8c751]" + Text(3010) + " LV. 4");
+    EXPECT_EQ(Part(row + "2/Ship/Label").Get<Label>()->Text(), "[f8c751] LV. 0") << "a ship this game does not know";
     EXPECT_EQ(SpriteAt(row + "2/Medal"), "pvp_rank_medal_3");
     EXPECT_FALSE(Driver::IsShown(row + "2/Rank"));
     for (const auto& [number, text] : {std::pair{"1", "999+"}, {"3", "999"}, {"4", "0"}}) {
