@@ -68,7 +68,7 @@ TEST_F(Steering, WithAButtonForEachOarOnlyThatOarIsRowed) {
 
     const float right = Flagship().RowGaugeRight;
     oars.OnTapRight();
-    EXPECT_FLOAT_EQ(Flagship().RowGaugeRight, right + Balance().GamePlayTapAmount);
+    EXPECT_FLOAT_EQ(Flagship().RowGaugeRight, right + Balance().GamePlayTapAmount());
 }
 
 TEST_F(Steering, ThePadAppearsUnderTheFingerAndItsKnobStaysWithinReach) {

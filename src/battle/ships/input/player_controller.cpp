@@ -22,11 +22,11 @@ constexpr float kTurnRight = -1;
 constexpr float kStraight = 0;
 
 float PressAmount() {
-    return Managers::GameBalanceData()->GamePlayRowPressAmount;
+    return Managers::GameBalanceData()->GamePlayRowPressAmount();
 }
 
 float TapAmount() {
-    return Managers::GameBalanceData()->GamePlayTapAmount;
+    return Managers::GameBalanceData()->GamePlayTapAmount();
 }
 
 }  // namespace
