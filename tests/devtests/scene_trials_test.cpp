@@ -165,6 +165,21 @@ TEST_F(TrialsTest, TheParticleDeathEndsWhenItGoesBack) {
     EXPECT_FALSE(death.IsActiveSelf() || death.Get<ParticleSystem>()->IsPlaying());
 }
 
+// Without a pool to hide it, the effect itself must stop its particles when its time is up.
+TEST_F(TrialsTest, TheParticleDeathStopsItsParticlesWhenItsTimeIsUp) {
+    Node& node = SceneRoot().AddChild("Unpooled");
+    const ParticleStyle style{.sprites = {"particle_dot"}, .burst = 3, .loop = true};
+    auto& death = node.Add<EnemyDeadEffectObjectTest>();
+    death.m_Particle = &node.Add<ParticleSystem>(Atlases::World(), style);
+    RunFrames(1);
+    death.ResetEffectObject({0, 0, 0});
+    death.StartAction();
+    RunSeconds(0.6f);
+    // The living particles finish their second of life; a looping system that was never stopped would go on.
+    RunSeconds(1.1f);
+    EXPECT_FALSE(death.m_Particle->IsPlaying());
+}
+
 TEST_F(TrialsTest, TheReplacerSwapsInAHeldBundleAndLogsAnAbsentOne) {
     QVNFileObjectHolder::Instance()->AddAssetBundle("held", *ReadFile(InstallDir() / "content/atlases/world.atlas"));
     for (const std::string name : {"held", "absent"}) {
