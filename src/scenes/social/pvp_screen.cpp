@@ -145,9 +145,9 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
     kit::MenuButton(search, "Find", {144, 0}, "icon_search", kit::kNoText, 46).OnClick(panel, &Friends::OnSearchFriend);
     // The cancel button's handler only sounds; on this screen the button also empties the search field.
     TextInput& input = *panel.m_SearchFriendInput;
-    panel.m_CancelButton = &kit::Hide(kit::PictureButton(search, "Cancel", {194, 0}, "button_close")
-                                          .OnClick(panel, &Friends::OnClickCancleFriendSearch)
-                                          .OnClick(input, [&input] { input.SetValue(""); }));
+    kit::PictureButton(search, "Cancel", {194, 0}, "button_close")
+        .OnClick(panel, &Friends::OnClickCancleFriendSearch)
+        .OnClick(input, [&input] { input.SetValue(""); });
 
     panel.m_Displayer = &BuildList<PVPUI_FriendDisplayer>(panel, kListBelowStrip, kListSize, BuildFriendRow);
     AddEmptyNote(*panel.m_Displayer, "icon_friends", kTextNoFriends);

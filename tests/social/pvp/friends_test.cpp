@@ -77,6 +77,8 @@ TEST_F(FriendsTest, AFriendIsAnnouncedOnlyOnceTheServerHasAgreed) {
 TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
     Store().m_FriendInfoList = {Stranger(1)};
     Play("tap ShowFriends");
+    // The tab does not hide the cancel button outside a search: it belongs to the search field.
+    EXPECT_TRUE(Driver::IsShown("Search/Cancel"));
 
     Search("가");
     Dismiss(VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
