@@ -248,7 +248,7 @@ TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {
 using SpareAlertTest = EngineTest;
 
 TEST_F(SpareAlertTest, TheFeverAlertLeavesItsRiderForThePool) {
-    PoolManager::CreatePrefabPool(
+    PoolManager::instance()->CreatePrefabPool(
         [](Node& root) {
             root.SetName("Fever");
             root.Add<FeverTimeAlertObject>();
