@@ -65,8 +65,8 @@ void GameManager::SyncUserData() {
         HaveCharacterDoubleCoin = CharacterNum == 5;
     }
     if (const GameBalanceDataManager* balance = Managers::GameBalanceData()) {
-        ReturnToBattleMaxTime = balance->GamePlayReturnToBattleMaxTime.Get();
-        FeverModeMaxGauge = balance->FeverModeMaxGauge.Get();
+        ReturnToBattleMaxTime = balance->GamePlayReturnToBattleMaxTime();
+        FeverModeMaxGauge = balance->FeverModeMaxGauge();
         CopyRunValues(*balance);
     }
     BossLevel = 1;
@@ -74,7 +74,7 @@ void GameManager::SyncUserData() {
 }
 
 void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
-#define CORVALLEN_RUN_VALUE(type, name) name = balance.name.Get();
+#define CORVALLEN_RUN_VALUE(type, name) name = balance.name();
 #include "battle/run_mode_values.inc"
 #undef CORVALLEN_RUN_VALUE
     const float hitDamage =
@@ -83,7 +83,8 @@ void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
     EnergyDecreaseByHit = hitDamage;
 }
 
-/// An item stays equipped after its last one has gone, and only the way through the item shop buys more.
+/// An item stays equipped after its last one has gone, and only the way through the item shop buys more: a duel,
+/// which starts without it, would otherwise give the boost of an item that the player no longer has.
 bool GameManager::TakeStartItem(int item) {
     const UserDataManager& player = *Managers::UserData();
     if (!player.GetGameItemEquip(item) || player.GetGameItemCount(item) <= 0) return false;
@@ -121,7 +122,7 @@ void GameManager::SpawnEscorts() {
     // The equip positions in ascending order, the filled ones only: a balance document may allow as many positions
     // as an int holds, and visiting each of them would stall the start of the battle.
     for (const int index :
-         player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount)) {
+         player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount())) {
         const UserSubShipData escort = player.GetUserSubShipData(index);
         // An escort saved on another version of the game that this one does not know stays in port.
         if (m_Fleets->KnowsSubShip(index, escort.Level)) m_Fleets->SpawnSubShip(escort);
@@ -145,24 +146,24 @@ void GameManager::EquipFlagship() {
     m_SingijeonEffect->Init(kSingijeonDamage * m_Player->m_ShipStatInfo.BulletDamage);
     if (const UserDataManager* player = Managers::UserData())
         CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
-    HaveInvincible = CharacterNum == kInvincibleCharacter;
+    if (CharacterNum == kInvincibleCharacter) HaveInvincible = true;
 
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (CharacterNum == kGunnerCharacter) {
-        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
-        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio()));
+        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio()));
     }
     if (HaveHealthUpItem) {
-        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
+        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio()));
         m_Player->m_CurHealth = m_Player->MaxHealth();
     }
-    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
+    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio()));
 }
 
 /// The decoration set must be shown by now: its islands are what the way finder plans round.
 void GameManager::FinishSetUp() {
-    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance);
+    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance());
     _guiManager->InitItemButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
     GamePathManager2::Instance()->Init();
 }

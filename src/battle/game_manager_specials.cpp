@@ -99,7 +99,7 @@ void GameManager::ActivateFever() {
 void GameManager::ActivateCharacterInvincibleBuff() {
     if (_gameState != GameState::GamePlayMode || !HaveInvincible) return;
     HaveInvincible = false;
-    const GameShipBuffPtr buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration);
+    const GameShipBuffPtr buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration());
     m_Player->AddBuff(buff);
     RefreshItemButtons();
     StartRoutine(IEInvincibleEffect(buff));
@@ -109,6 +109,7 @@ void GameManager::ActivateCharacterInvincibleBuff() {
 Routine GameManager::IEInvincibleEffect(GameShipBuffPtr buff) {
     GamePlayFXManager& effects = *GamePlayFXManager::Instance();
     GamePlayParticleFX* aura = effects.GetParticleFX(GamePlayParticleFX_Type::INVINCIBLE_FX, m_Player->Position());
+    // An effects service without that particle has none to give: the cover still holds, only unseen.
     if (!aura) co_return;
     aura->SetActive(true);
     aura->StartAnimation();

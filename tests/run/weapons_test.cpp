@@ -1,4 +1,5 @@
 #include "battle/effects/qx_camera_shake.h"
+#include "battle/game_manager.h"
 #include "engine/anim/sprite_animator.h"
 #include "run/run_rig.h"
 
@@ -9,6 +10,13 @@ using namespace testing;
 
 constexpr const char* kBullet = "SubmarineBulletObject";
 constexpr const char* kMissile = "SubmarineBulletObject_Missile";
+
+/// A battle controller that only carries the camera shake.
+struct ShakeOnlyBattle : GameManager {
+    void OnCreate() override {}
+    void OnFirstFrame() override {}
+    void OnFrame() override {}
+};
 
 class WeaponsTest : public RunRig {
 protected:
@@ -239,7 +247,6 @@ TEST_F(WeaponsTest, TheBeamStopsAtItsHitObjectUntilThatIsHidden) {
 
 TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     Submarine& submarine = AddSubmarine();
-    Spawn<QXCameraShake>();
     auto& volley = Instantiate<SubmarineSpecialAttackMissileObject>(rig::BuildMissileVolley);
     volley.Reset(submarine, 30);
     Node& upper = AddEnemy({0.5f, 0.4f}).GetNode();
@@ -250,7 +257,6 @@ TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     RunSeconds(1.25f);
     EXPECT_FALSE(upper.IsActiveSelf());
     EXPECT_TRUE(lower.IsActiveSelf());
-    EXPECT_THAT(*Camera::Main(), Not(IsAt(0, 0)));
 
     volley.PlaySpecialAttack(0);
     EXPECT_EQ(volley.GetDamage(upper), 30);
@@ -262,6 +268,21 @@ TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     EXPECT_TRUE(submarine.isInvincible());
     RunSeconds(0.2f);
     EXPECT_FALSE(volley.IsPlaying() || submarine.isInvincible());
+}
+
+TEST_F(WeaponsTest, ABurstShakesTheCameraThroughTheBattleController) {
+    for (const bool controller : {true, false}) {
+        Reset();
+        QXCameraShake& shake = Spawn<QXCameraShake>();
+        if (controller) Spawn<ShakeOnlyBattle>()._cameraShakeScript = &shake;
+        auto& volley = Instantiate<SubmarineSpecialAttackMissileObject>(rig::BuildMissileVolley);
+        volley.Reset(AddSubmarine(), 30);
+        RunFrames(2);
+        const Vec3 before = Camera::Main()->Position();
+        volley.PlaySpecialAttack(0);
+        RunSeconds(1.25f);
+        EXPECT_EQ(Camera::Main()->Position() != before, controller) << controller;
+    }
 }
 
 TEST_F(WeaponsTest, WeaponSupportSweepsToShortOfTheEdgeWithOrWithoutBombs) {
