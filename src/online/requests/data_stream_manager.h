@@ -79,8 +79,10 @@ public:
     /// its own: in one slot shared by all, a later save would take the answer of an earlier one, whose caller would
     /// then wait for ever behind its busy indicator.
     ///
+    /// `documentBuilt`, when given, runs once the document is built and before the answer's listener is set.
+    ///
     ///     Managers::DataStream()->Save({*this, &Shop::OnSaved});
-    void Save(Listener<int> done, bool attendanceComplete = false);
+    void Save(Listener<int> done, bool attendanceComplete = false, const std::function<void()>& documentBuilt = {});
     /// The same, for a caller that does not wait.
     void SaveQuietly() { Save({}); }
 
