@@ -193,7 +193,6 @@ private:
     void ShowHealthWarnings(bool low);
     void SaveThenShow(std::function<void()> showResult);
     /// Without an indicator the screen stays as it is until the lobby loads.
-    void SaveThenLeave(IndicatorPopupView* indicator);
     bool BeginLeaving(bool showIndicator);
     void OnLeavingAnswered(int resultCode);
 };
