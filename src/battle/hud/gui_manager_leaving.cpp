@@ -26,6 +26,10 @@ void EndExperienceMode() {
     Prefs::SetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT, Constant::INT_False);
 }
 
+void OfferInterstitial() {
+    VX730AdmobManager::Instance()->ShowInterstitial();
+}
+
 void EnterLobby() {
     VX730KLogManager::Instance()->SendToServer();
     Scenes::Load(Constant::SCENE_Ranking);
@@ -52,15 +56,17 @@ void GUIManager::SaveThenShow(std::function<void()> showResult) {
 }
 
 void GUIManager::OnClickResultOkButton() {
-    if (BeginLeaving(false)) SaveThenLeave(nullptr);
+    if (!BeginLeaving(false)) return;
+    OfferInterstitial();
+    SaveWhileWaiting(*this, {.alerts = _uiRootAlertView, .saved = EnterLobby});
 }
 
 void GUIManager::OnClickGoHomeButton() {
-    if (BeginLeaving(true)) SaveThenLeave(_indicatorPopupView);
-}
-
-void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
-    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby});
+    if (!BeginLeaving(true)) return;
+    SaveWhileWaiting(*this, {.indicator = _indicatorPopupView,
+                             .alerts = _uiRootAlertView,
+                             .saved = EnterLobby,
+                             .documentBuilt = OfferInterstitial});
 }
 
 void GUIManager::OnClickGoShopButton() {
@@ -69,6 +75,7 @@ void GUIManager::OnClickGoShopButton() {
     // The sequence goes up as for a save; the player's own data then come back in place of the trial set.
     UserDataManager& player = *Managers::UserData();
     player.UpdateSequence = player.NextUpdateSequence();
+    OfferInterstitial();
 
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, [this](int resultCode) {
@@ -82,7 +89,7 @@ void GUIManager::OnClickGoShopButton() {
 void GUIManager::OnClickResultGoShopButton() {
     PlayButtonFX();
     if (!Managers::DataStream()) return;
-    VX730AdmobManager::Instance()->ShowInterstitial();
+    OfferInterstitial();
     if (!Managers::UserData()) return;
     EndExperienceMode();
     EnterLobby();
@@ -93,9 +100,7 @@ void GUIManager::OnClickResultGoShopButton() {
 bool GUIManager::BeginLeaving(bool showIndicator) {
     PlayButtonFX();
     if (showIndicator) _indicatorPopupView->LoadIndicatorPopupView();
-    if (!Managers::DataStream() || !Managers::UserData()) return false;
-    VX730AdmobManager::Instance()->ShowInterstitial();
-    return true;
+    return Managers::DataStream() && Managers::UserData();
 }
 
 void GUIManager::OnLeavingAnswered(int resultCode) {
