@@ -191,8 +191,9 @@ private:
     void DisplayWaveCounter();
     void ShowHealthWarnings(bool low);
     void SaveThenShow(std::function<void()> showResult);
-    /// Without an indicator the screen stays as it is until the lobby loads.
     bool BeginLeaving(bool showIndicator);
+    /// Behind the busy indicator; `answered` runs once the answer has been handled.
+    void SaveThenLeave(const std::function<void()>& answered);
     void OnLeavingAnswered(int resultCode);
 };
 
