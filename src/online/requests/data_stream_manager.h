@@ -247,8 +247,11 @@ private:
     Routine OpenInTurn(RoutineHandle previous, Request request, Slot<int>& report);
     /// Has the server put back what a failed open may have taken. `outcome` must outlive the routine.
     Routine UndoFailedOpen(Answer& outcome);
-    /// Without a reader the answer needs no data.
+    static Request PVPRequest(std::string_view mode, std::string body);
+    /// Without a reader the answer needs no data; with one, the data must be an object.
     Routine SendPVP(std::string_view mode, std::string body, PVPReader read = {});
+    /// Hands the answer's data on unread, as long as there is some.
+    Routine SendPVPPopup(std::string_view mode);
     void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft, Resend resend);
     Routine SendReceipt(std::string body, Purchase purchase);
     std::string HeadText();
