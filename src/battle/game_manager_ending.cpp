@@ -30,7 +30,7 @@ constexpr float kScorePerHealth = 10;
 /// Nothing without the balance data.
 int ContinuePrice() {
     const GameBalanceDataManager* balance = Managers::GameBalanceData();
-    return balance ? balance->CrystalExpendForContinue.Get() : 0;
+    return balance ? balance->CrystalExpendForContinue() : 0;
 }
 
 /// A fresh record of escort 0 for an empty slot, as a lookup would give; looking it up would put it into the save.
@@ -177,7 +177,7 @@ void GameManager::PayStageRewards() {
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     const StageData stage = balance.GetStageData(GameStage);
     const int goldPerKill =
-        Truncate(balance.GamePlayKillGainCoinAmount) * (CharacterNum == kDoubleGoldCharacter ? 2 : 1);
+        Truncate(balance.GamePlayKillGainCoinAmount()) * (CharacterNum == kDoubleGoldCharacter ? 2 : 1);
     const int gold =
         (GameClearFlag ? stage.WinCoinGetAmount : stage.LoseCoinGetAmount) + CoinItemGet + EnemyKillCount * goldPerKill;
     Managers::UserData()->SetGainGold(gold);

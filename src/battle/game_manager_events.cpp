@@ -95,7 +95,8 @@ void GameManager::CalculateGetFeverGauge(float gainFeverGauge) {
 
 void GameManager::CheckPlayerBound(float timer) {
     ReturnToBattleWarningAnimation& warning = *m_ReturnToBattleWarningAnimation;
-    if (PlaneDistance(kZero, m_Player->Position()) <= Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance) {
+    if (PlaneDistance(kZero, m_Player->Position()) <=
+        Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance()) {
         ReturnToBattleTimer = ReturnToBattleMaxTime.Get();
         warning.StopAnimation();
         return;

@@ -57,9 +57,9 @@ Routine GameManager::PVP_INIT() {
     MatchFleets();
     EquipFlagship();
     m_BackgroundManager->SetRandomBackgroundObject();
-    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance);
+    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance());
     _guiManager->InitItemButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
-    PVPRemainTimer = Managers::GameBalanceData()->PVPPlayTime;
+    PVPRemainTimer = Managers::GameBalanceData()->PVPPlayTime();
     _guiManager->UpdatePVPUI(m_Fleets->m_OppPlayerShip->IsAlive() ? 1 : 0, 1, Truncate(PVPRemainTimer));
     GamePathManager2::Instance()->Init();
 
@@ -93,8 +93,8 @@ void GameManager::MatchFleets() {
 
     // The player's flagship, the player's escorts, then the opponent's in the same order. Both flagships share one
     // buff and all escorts another: a lasting buff never runs down, so one object serves every ship it is listed in.
-    const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio);
-    const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio);
+    const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio());
+    const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio());
     for (const Fleet& fleet : {own, rival}) {
         fleet.flagship.AddBuff(flagshipHealth);
         fleet.flagship.Revive();
@@ -104,8 +104,8 @@ void GameManager::MatchFleets() {
         }
     }
     const GameShipBuffPtr rivalAttack =
-        LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio);
-    const GameShipBuffPtr rivalHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio);
+        LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio());
+    const GameShipBuffPtr rivalHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio());
     rival.ForEach([&](auto& ship) {
         ship.AddBuff(rivalAttack);
         ship.AddBuff(rivalHealth);

@@ -65,8 +65,8 @@ void GameManager::SyncUserData() {
         HaveCharacterDoubleCoin = CharacterNum == 5;
     }
     if (const GameBalanceDataManager* balance = Managers::GameBalanceData()) {
-        ReturnToBattleMaxTime = balance->GamePlayReturnToBattleMaxTime.Get();
-        FeverModeMaxGauge = balance->FeverModeMaxGauge.Get();
+        ReturnToBattleMaxTime = balance->GamePlayReturnToBattleMaxTime();
+        FeverModeMaxGauge = balance->FeverModeMaxGauge();
         CopyRunValues(*balance);
     }
     BossLevel = 1;
@@ -74,7 +74,7 @@ void GameManager::SyncUserData() {
 }
 
 void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
-#define CORVALLEN_RUN_VALUE(type, name) name = balance.name.Get();
+#define CORVALLEN_RUN_VALUE(type, name) name = balance.name();
 #include "battle/run_mode_values.inc"
 #undef CORVALLEN_RUN_VALUE
     const float hitDamage =
@@ -121,7 +121,7 @@ void GameManager::SpawnEscorts() {
     // The equip positions in ascending order, the filled ones only: a balance document may allow as many positions
     // as an int holds, and visiting each of them would stall the start of the battle.
     for (const int index :
-         player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount)) {
+         player.GetEquipedSubShipIndexes(Managers::GameBalanceData()->SubShipEquipAvailableMaxCount())) {
         const UserSubShipData escort = player.GetUserSubShipData(index);
         // An escort saved on another version of the game that this one does not know stays in port.
         if (m_Fleets->KnowsSubShip(index, escort.Level)) m_Fleets->SpawnSubShip(escort);
@@ -150,19 +150,19 @@ void GameManager::EquipFlagship() {
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (CharacterNum == kGunnerCharacter) {
-        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio));
-        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio));
+        m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.GamePlayCharacter2DamageIncreaseRatio()));
+        m_Player->AddBuff(StartBuff(ATTACK_SPEED_BUFF, balance.GamePlayCharacter2AttackSpeedIncreaseRatio()));
     }
     if (HaveHealthUpItem) {
-        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio));
+        m_Player->AddBuff(StartBuff(HEALTH_INCREASE, balance.HealthItemIncreaseRatio()));
         m_Player->m_CurHealth = m_Player->MaxHealth();
     }
-    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio));
+    if (HavePowerUpItem) m_Player->AddBuff(StartBuff(ATTACK_DAMAGE_BUFF, balance.AttackItemDamageIncreaseRatio()));
 }
 
 /// The decoration set must be shown by now: its islands are what the way finder plans round.
 void GameManager::FinishSetUp() {
-    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance);
+    m_BackgroundManager->InitLineObstacle(Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance());
     _guiManager->InitItemButton(HaveShoutItem, HaveSingijeon, HaveInvincible);
     GamePathManager2::Instance()->Init();
 }

@@ -99,7 +99,7 @@ void GameManager::ActivateFever() {
 void GameManager::ActivateCharacterInvincibleBuff() {
     if (_gameState != GameState::GamePlayMode || !HaveInvincible) return;
     HaveInvincible = false;
-    const GameShipBuffPtr buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration);
+    const GameShipBuffPtr buff = Invincibility(Managers::GameBalanceData()->GamePlayCharacter3Duration());
     m_Player->AddBuff(buff);
     RefreshItemButtons();
     StartRoutine(IEInvincibleEffect(buff));

@@ -19,23 +19,57 @@
 
 namespace corvallen {
 
-/// The scalar tuning values that the server sets; balance_settings.inc lists them.
-struct BalanceSettings {
-    /// The only setting held plain.
-    int _versionInfo = 0;
-    int VersionInfo() const { return _versionInfo; }
-    void VersionInfo(int version) { _versionInfo = version; }
-#define CORVALLEN_SETTING(type, name, fallback) Scrambled<type> name{fallback};
+/// The scalar tuning values that the server sets; balance_settings.inc lists them. Each is a property over a private
+/// field that holds it scrambled and reads its default until set, except the version, whose field is a `Version`: the
+/// store holds it plain, a document scrambled. Every read deciphers again.
+template <class Version>
+class BalanceSettingsOf {
+public:
+#define CORVALLEN_SETTING(type, name, field, fallback) \
+    type name() const {                                \
+        return field;                                  \
+    }                                                  \
+    void name(type value) {                            \
+        field = value;                                 \
+    }
+#define CORVALLEN_PLAIN_SETTING CORVALLEN_SETTING
 #include "data/balance_settings.inc"
+#undef CORVALLEN_PLAIN_SETTING
 #undef CORVALLEN_SETTING
 
+    /// Every setting under its name, in this order, as its field; for the document's mapping.
     void Members(auto& visit) {
-        visit("VersionInfo", _versionInfo);
-#define CORVALLEN_SETTING(type, name, fallback) visit(#name, name);
+#define CORVALLEN_SETTING(type, name, field, fallback) visit(#name, field);
+#define CORVALLEN_PLAIN_SETTING CORVALLEN_SETTING
 #include "data/balance_settings.inc"
+#undef CORVALLEN_PLAIN_SETTING
 #undef CORVALLEN_SETTING
     }
+
+private:
+#define CORVALLEN_SETTING(type, name, field, fallback) Scrambled<type> field{fallback};
+#define CORVALLEN_PLAIN_SETTING(type, name, field, fallback) Version field{fallback};
+#include "data/balance_settings.inc"
+#undef CORVALLEN_PLAIN_SETTING
+#undef CORVALLEN_SETTING
 };
+
+/// The store's settings.
+using BalanceSettings = BalanceSettingsOf<int>;
+/// A document's settings.
+using BalanceDocumentSettings = BalanceSettingsOf<Scrambled<int>>;
+
+/// Sets each setting of `to` from the getter of `from` to its setter, so that the value is restored and scrambled
+/// again, except those that `skip` names.
+template <class From, class To>
+void CopySettings(const From& from, To& to, auto skip) {
+#define CORVALLEN_SETTING(type, name, field, fallback) \
+    if (!skip(#name)) to.name(from.name());
+#define CORVALLEN_PLAIN_SETTING CORVALLEN_SETTING
+#include "data/balance_settings.inc"
+#undef CORVALLEN_PLAIN_SETTING
+#undef CORVALLEN_SETTING
+}
 
 /// The tables that the balance store takes over from a document. Rows keep the document's order, which is the order
 /// on screen and decides between rows with the same key.
@@ -225,7 +259,7 @@ inline constexpr std::string_view kDocumentSettingOrder[] = {
 };
 
 /// The balance document that the server sends at login: one flat JSON object with every setting and table.
-struct GameBalanceDataStruct : BalanceSettings, BalanceTables, MissionTables, UninstalledTables {
+struct GameBalanceDataStruct : BalanceDocumentSettings, BalanceTables, MissionTables, UninstalledTables {
     /// Nothing if the text is not an object or any value has the wrong kind. Use these two rather than ReadRecord and
     /// WriteRecord, which would compile the mapping of every record again in the caller's file.
     static std::optional<GameBalanceDataStruct> FromJson(std::string_view text);
@@ -282,10 +316,10 @@ struct GameBalanceDataStruct : BalanceSettings, BalanceTables, MissionTables, Un
 
 private:
     void VisitSettings(auto& visit) {
-        using Setting = std::variant<int*, Scrambled<int>*, Scrambled<float>*>;
+        using Setting = std::variant<Scrambled<int>*, Scrambled<float>*>;
         std::vector<std::pair<std::string_view, Setting>> settings;
         const auto collect = [&settings](std::string_view name, auto& member) { settings.emplace_back(name, &member); };
-        BalanceSettings::Members(collect);
+        BalanceDocumentSettings::Members(collect);
         for (const std::string_view name : kDocumentSettingOrder) {
             const auto found = std::ranges::find(settings, name, &std::pair<std::string_view, Setting>::first);
             std::visit([&](auto* member) { visit(name, *member); }, found->second);

@@ -42,6 +42,10 @@ void RemoveFirstEqual(std::vector<LuckyPresent>& presents, const LuckyPresent& p
     if (found != presents.end()) presents.erase(found);
 }
 
+bool IsLuckyDrawSetting(std::string_view name) {
+    return name == "KakaoInviteMessageID" || name == "LuckyGachaPerCoupon" || name == "LuckyGachaCouponMax";
+}
+
 }  // namespace
 
 void GameBalanceDataManager::OnCreate() {
@@ -56,29 +60,25 @@ void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct docu
     // The lucky draw's lists and its three settings arrive only after the texts have gone to the text table.
     std::vector<LuckyPresent> presents = std::move(document._luckyPresentList);
     std::vector<LuckyPresentGradeProbability> grades = std::move(document._luckyPresentGradeProbabilityList);
-    const BalanceSettings arriving = document;
-    document.KakaoInviteMessageID = KakaoInviteMessageID;
-    document.LuckyGachaPerCoupon = LuckyGachaPerCoupon;
-    document.LuckyGachaCouponMax = LuckyGachaCouponMax;
-
     static_cast<BalanceTables&>(*this) = static_cast<BalanceTables&&>(document);
-    static_cast<BalanceSettings&>(*this) = document;
+    CopySettings(document, *this, IsLuckyDrawSetting);
     if (TextManager* texts = TextManager::Instance()) texts->SetTextList(m_StringTextList);
-    KakaoInviteMessageID = arriving.KakaoInviteMessageID;
-    LuckyGachaPerCoupon = arriving.LuckyGachaPerCoupon;
-    LuckyGachaCouponMax = arriving.LuckyGachaCouponMax;
+    KakaoInviteMessageID(document.KakaoInviteMessageID());
+    LuckyGachaPerCoupon(document.LuckyGachaPerCoupon());
+    LuckyGachaCouponMax(document.LuckyGachaCouponMax());
     _luckyPresentList = std::move(presents);
     _luckyPresentGradeProbabilityList = std::move(grades);
 }
 
 GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
-    const BalanceSettings& settings = *this;
     const BalanceTables& tables = *this;
     const MissionTables& missions = *Managers::GameMissionData();
     UninstalledTables prices;
     prices._gameSubweaponSlotBalance = _gameSubweaponSlotBalance;
     prices._gameSubweaponPurchaseBalance = _gameSubweaponPurchaseBalance;
-    return {settings, tables, missions, prices};
+    GameBalanceDataStruct document{{}, tables, missions, prices};
+    CopySettings(*this, document, [](std::string_view) { return false; });
+    return document;
 }
 
 void GameBalanceDataManager::MakeGameBalanceData() {

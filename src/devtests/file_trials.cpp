@@ -41,10 +41,10 @@ std::string AsAscii(const Units& units) {
 
 }  // namespace
 
-// The index, the saved text and its reload name their files in full: an empty path names the device folder itself,
-// so nothing could be written there or read back, and every save would report its failure.
+// The index, the saved text and its reload all take the empty path, which names the device folder itself: the sample
+// shows how the loader reports a file it cannot write or read.
 void QVNFileSample::OnFirstFrame() {
-    Loader::Instance()->Init("filemanager.fid", "filemanager", ".fid");
+    Loader::Instance()->Init("", "filemanager", ".fid");
     BuildGui();
 }
 
@@ -71,12 +71,12 @@ void QVNFileSample::ChangeVersion(int step) {
 }
 
 void QVNFileSample::SaveText() {
-    const int result = Loader::Instance()->SaveToLocal(Version, textfile + textfileextension, textfile, texttosave);
+    const int result = Loader::Instance()->SaveToLocal(Version, "", textfile, texttosave);
     Report(fmt::format("Save result: {}", result));
 }
 
 void QVNFileSample::LoadText() {
-    Loader::Instance()->LoadFromLocal(textfile + textfileextension, textfile, {*this, &QVNFileSample::OnTextLoad});
+    Loader::Instance()->LoadFromLocal("", textfile, {*this, &QVNFileSample::OnTextLoad});
 }
 
 void QVNFileSample::LoadBundle() {

@@ -95,4 +95,9 @@ void EnemyDeadEffectObjectTest::StartAction() {
     OneShotEffect::StartAction();
 }
 
+void EnemyDeadEffectObjectTest::TimeUp() {
+    m_Particle->Stop();
+    OneShotEffect::TimeUp();
+}
+
 }  // namespace corvallen

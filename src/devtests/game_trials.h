@@ -97,13 +97,17 @@ private:
     float displaytimer = 0;
 };
 
-/// An enemy's death made of particles instead of cells. They end when it goes back to the pool.
+/// An enemy's death made of particles instead of cells. When its time is up the particles stop and it goes back to
+/// the pool.
 class EnemyDeadEffectObjectTest : public OneShotEffect {
 public:
     ParticleSystem* m_Particle = nullptr;
 
     void ResetEffectObject(Vec3 createPosition) override;
     void StartAction() override;
+
+protected:
+    void TimeUp() override;
 };
 
 }  // namespace corvallen

@@ -41,7 +41,7 @@ std::string SubweaponPurchasePopupPopupMessageLabelString(std::string_view langu
 
 std::string AlertTorpedoRechargeInfoMessageString(std::string_view languageCode) {
     constexpr BuiltInText kNotice{alertTorpedoRechargeInfoMessage_en, alertTorpedoRechargeInfoMessage_ko};
-    const int interval = Managers::GameBalanceData()->NextRechargeTorpedoBaseTime;
+    const int interval = Managers::GameBalanceData()->NextRechargeTorpedoBaseTime();
     const int minutes = interval / 60;
     const int seconds = interval % 60;
     return kNotice(languageCode,

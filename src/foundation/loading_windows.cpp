@@ -69,11 +69,14 @@ Key KeyWords(std::string_view key) {
 
 }  // namespace
 
-void ConvertUIntToString(std::uint32_t Input, char* bytes) {
+std::array<char, kWordBytes> ConvertUIntToString(std::uint32_t Input) {
+    std::array<char, kWordBytes> bytes;
     for (std::size_t i = 0; i < kWordBytes; ++i) bytes[i] = static_cast<char>(Input >> (8 * i));
+    return bytes;
 }
 
-std::uint32_t ConvertStringToUInt(const char* Input) {
+std::uint32_t ConvertStringToUInt(std::string_view Input) {
+    if (Input.size() < kWordBytes) throw std::invalid_argument("a word needs four characters");
     const auto byte = [Input](int i) { return std::uint32_t{static_cast<std::uint8_t>(Input[i])}; };
     return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
@@ -100,8 +103,8 @@ std::string_view NextE(std::string_view data, std::string_view key, std::span<ch
         Encipher(first, second, k);
         for (std::size_t lane = 0; lane < std::min(kLanes, blocks - start); ++lane) {
             char* block = &buffer[(start + lane) * kBlockBytes];
-            ConvertUIntToString(first[lane], block);
-            ConvertUIntToString(second[lane], block + kWordBytes);
+            std::ranges::copy(ConvertUIntToString(first[lane]), block);
+            std::ranges::copy(ConvertUIntToString(second[lane]), block + kWordBytes);
         }
     }
     return {buffer.data(), blocks * kBlockBytes};
@@ -114,7 +117,7 @@ std::string_view NextD(std::string_view data, std::string_view key, std::span<ch
     if (buffer.size() < 2 * blocks) throw std::invalid_argument("no room for the restored text");
 
     const auto word = [data](std::size_t i) {
-        return i * kWordBytes < data.size() ? ConvertStringToUInt(&data[i * kWordBytes]) : 0;
+        return i * kWordBytes < data.size() ? ConvertStringToUInt(data.substr(i * kWordBytes)) : 0;
     };
     for (std::size_t start = 0; start < blocks; start += kLanes) {
         const std::size_t i = 2 * start;

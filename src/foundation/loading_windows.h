@@ -33,9 +33,9 @@ std::string_view NextD(std::string_view data, std::string_view key, std::span<ch
 /// XTEA with 32 cycles, in place.
 void code(Block& v, const Key& k);
 void decode(Block& v, const Key& k);
-/// The four bytes of a word, lowest first, written to `bytes`.
-void ConvertUIntToString(std::uint32_t Input, char* bytes);
-/// The word of the first four bytes, lowest first.
-std::uint32_t ConvertStringToUInt(const char* Input);
+/// The four characters of a word, lowest byte first.
+std::array<char, 4> ConvertUIntToString(std::uint32_t Input);
+/// The word of the first four characters of a text, lowest byte first.
+std::uint32_t ConvertStringToUInt(std::string_view Input);
 
 }  // namespace corvallen::LoadingWindows

@@ -27,16 +27,40 @@ std::string_view Print(T value, std::span<char> buffer) {
     }
 }
 
+[[noreturn]] void Damaged() {
+    throw std::runtime_error("a scrambled value was damaged, or written under another key");
+}
+
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+constexpr char kGroupSeparator = ',';
+// Room for any float the setter writes, with its group separators.
+constexpr std::size_t kLongestFloatText = 32;
+
+/// A float may come with white space around it, a plus sign and group separators, as a number typed by hand would.
+float ParseFloat(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == text.npos) Damaged();
+    text = text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    std::array<char, kLongestFloatText> digits;
+    if (text.size() > digits.size()) Damaged();
+    const auto end = std::ranges::remove_copy(text, digits.begin(), kGroupSeparator);
+    float value{};
+    if (std::from_chars(digits.data(), end.out, value).ptr != end.out) Damaged();
+    return value;
+}
+
 template <class T>
 T Parse(std::string_view text) {
     if constexpr (std::is_same_v<T, bool>) {
+        if (text != "True" && text != "False") Damaged();
         return text == "True";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ParseFloat(text);
     } else {
         T value{};
         const char* const end = text.data() + text.size();
-        if (std::from_chars(text.data(), end, value).ptr != end) {
-            throw std::runtime_error("a scrambled value was damaged, or written under another key");
-        }
+        if (std::from_chars(text.data(), end, value).ptr != end) Damaged();
         return value;
     }
 }

@@ -238,17 +238,17 @@ void GameUIManager::OpenStoreFromTopBar(int tab) {
 
 void GameUIManager::Event_Purchase_SubShipSlot2() {
     if (Managers::UserData() && Managers::GameBalanceData())
-        PurchaseSlot(2, Managers::GameBalanceData()->SubShipUnlockCost2);
+        PurchaseSlot(2, Managers::GameBalanceData()->SubShipUnlockCost2());
 }
 
 void GameUIManager::Event_Purchase_SubShipSlot3() {
     if (Managers::UserData() && Managers::GameBalanceData())
-        PurchaseSlot(3, Managers::GameBalanceData()->SubShipUnlockCost3);
+        PurchaseSlot(3, Managers::GameBalanceData()->SubShipUnlockCost3());
 }
 
 void GameUIManager::Event_Purchase_SubShipSlot4() {
     if (Managers::UserData() && Managers::GameBalanceData())
-        PurchaseSlot(4, Managers::GameBalanceData()->SubShipUnlockCost4);
+        PurchaseSlot(4, Managers::GameBalanceData()->SubShipUnlockCost4());
 }
 
 void GameUIManager::PurchaseSlot(int slot, int price) {
@@ -259,8 +259,8 @@ void GameUIManager::PurchaseSlot(int slot, int price) {
 void GameUIManager::Event_Recharge_Heart() {
     if (!Managers::UserData() || !Managers::GameBalanceData()) return;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
-    PurchaseForCrystals(balance.TorpedoRechargeCost,
-                        [&] { Managers::UserData()->TorpedoCount = balance.TorpedoMaxValue; });
+    PurchaseForCrystals(balance.TorpedoRechargeCost(),
+                        [&] { Managers::UserData()->TorpedoCount = balance.TorpedoMaxValue(); });
     UpdateTorpedoUI();
 }
 

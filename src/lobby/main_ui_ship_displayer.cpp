@@ -57,7 +57,7 @@ void MainUIShipDisplayer::UpdateUI() {
     m_DisplayTacticIndex = character.SelectedTactic;
     const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
 
-    const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount, std::ssize(m_SubShipUIDisplayObject));
+    const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount(), std::ssize(m_SubShipUIDisplayObject));
     for (int slot = 1; slot <= slots; ++slot) {
         const bool locked = slot > player.SubShipEquipAvailableSlotCount;
         const int escort = locked ? 0 : player.GetEquipedSubShipIndex(slot);

@@ -34,7 +34,7 @@ Routine PopUpManager::LoadGameTorpedoInfo() {
         if (Managers::UserData()) {
             const int count = Managers::Torpedo()->GetTorpedoCount();
             _displayTorpedoLabel->SetText("X " + GroupedOrZero(count));
-            if (count < Managers::GameBalanceData()->TorpedoMaxValue) {
+            if (count < Managers::GameBalanceData()->TorpedoMaxValue()) {
                 if (std::exchange(isMax, false)) {
                     _displayTorpedoTimeLabel->SetActive(true);
                     _displayTorpedoMaxSprite->SetActive(false);

@@ -59,7 +59,7 @@ TEST_F(BattleFlow, ThePilotWinsStageOneAndTheServerHasTheRewards) {
     Play("await Result");
 
     const UserDataStruct saved = Saved();
-    const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount);
+    const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount());
     EXPECT_GE(Battle().EnemyKillCount, Stage().TotalTarget);
     EXPECT_EQ(saved.GameCoin, gold + Balance().GetStageData(1).WinCoinGetAmount + killGold + Battle().CoinItemGet);
     EXPECT_EQ(saved.GameJewel, crystals + Battle().GoldItemGet);
@@ -87,7 +87,7 @@ TEST_F(BattleFlow, AnIdleShipLosesAHardStageThroughTheOfferAndTheEndMessage) {
     Play("await Result");
 
     const UserDataStruct saved = Saved();
-    const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount);
+    const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount());
     EXPECT_EQ(saved.GameCoin, gold + Balance().GetStageData(50).LoseCoinGetAmount + killGold + Battle().CoinItemGet);
     EXPECT_EQ(saved.GameJewel, crystals + Battle().GoldItemGet);
     EXPECT_EQ(saved.GameClearCount, 1);
@@ -126,7 +126,7 @@ TEST_F(BattleFlow, ABoughtContinueRevivesTheFleetOnce) {
     Play("await Continue\n tap Accept");
 
     EXPECT_EQ(Battle().GetGameState(), GamePlayMode);
-    EXPECT_EQ(Player().GameJewel(), crystals - Balance().CrystalExpendForContinue);
+    EXPECT_EQ(Player().GameJewel(), crystals - Balance().CrystalExpendForContinue());
     EXPECT_EQ(Flagship().m_CurHealth, Flagship().MaxHealth());
     EXPECT_TRUE(escort.IsAlive() && escort.IsActiveSelf());
 
@@ -139,10 +139,10 @@ TEST_F(BattleFlow, AContinueThatCannotBePaidForAtTheAnswerIsDeclined) {
     AwaitPlay();
     Sink();
     Play("await Continue");
-    Player().SetGameJewel(Balance().CrystalExpendForContinue - 1);
+    Player().SetGameJewel(Balance().CrystalExpendForContinue() - 1);
     Play("tap Accept");
 
-    EXPECT_EQ(Player().GameJewel(), Balance().CrystalExpendForContinue - 1);
+    EXPECT_EQ(Player().GameJewel(), Balance().CrystalExpendForContinue() - 1);
     AwaitState(GameOver, 3);
 }
 
@@ -161,7 +161,7 @@ TEST_F(BattleFlow, TheReviveItemTakesThePlaceOfTheOffer) {
 }
 
 TEST_F(BattleFlow, NoContinueIsOfferedToAPlayerWhoCannotPay) {
-    Player().SetGameJewel(Balance().CrystalExpendForContinue - 1);
+    Player().SetGameJewel(Balance().CrystalExpendForContinue() - 1);
     EnterStage(2);
     AwaitPlay();
     Sink();
@@ -190,7 +190,7 @@ TEST_F(BattleFlow, TheMerchantDoublesOnlyTheKillGoldAndALesserScoreKeepsTheBest)
     SinkTheEnemy();
     Play("await Result");
 
-    const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount);
+    const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount());
     EXPECT_EQ(Player().GameCoin(),
               gold + Balance().GetStageData(2).WinCoinGetAmount + Battle().CoinItemGet + 2 * killGold);
     EXPECT_EQ(Player().GetUserStageData(2).MaxScore, kBest);

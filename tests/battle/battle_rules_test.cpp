@@ -76,11 +76,11 @@ TEST_F(BattleRules, StartItemsAndTheGunnerStrengthenTheFlagshipButNotItemsOutOfS
     Equip(VX730_ITEM_POWERUP);
     Equip(VX730_ITEM_HEALTHUP);
     SetFleet({.character = 2});
-    const float gunner = Balance().GamePlayCharacter2DamageIncreaseRatio;
+    const float gunner = Balance().GamePlayCharacter2DamageIncreaseRatio();
 
     EnterStage(2);
-    EXPECT_FLOAT_EQ(Flagship().m_CurHealth, plain.Health * Balance().HealthItemIncreaseRatio);
-    EXPECT_FLOAT_EQ(Flagship().AttackDamage(), plain.BulletDamage * gunner * Balance().AttackItemDamageIncreaseRatio);
+    EXPECT_FLOAT_EQ(Flagship().m_CurHealth, plain.Health * Balance().HealthItemIncreaseRatio());
+    EXPECT_FLOAT_EQ(Flagship().AttackDamage(), plain.BulletDamage * gunner * Balance().AttackItemDamageIncreaseRatio());
     EXPECT_GT(Flagship().AttackGaugeSpeed(), plain.AttackGaugeSpeed);
 
     ASSERT_TRUE(Player().GetGameItemEquip(VX730_ITEM_POWERUP));
@@ -95,7 +95,7 @@ TEST_F(BattleRules, AsManySlotsAsAnIntHoldsStillSailJustTheEquippedEscorts) {
     GameCharacterInfoBalance captain = Balance().GetGameCharacterInfoBalance(4);
     captain.AvailableTacticSlot = kEndless;
     Balance().SetGameCharacterInfoBalance(captain);
-    Balance().SubShipEquipAvailableMaxCount = kEndless;
+    Balance().SubShipEquipAvailableMaxCount(kEndless);
     EnterCalmSea();
     EXPECT_EQ(Fleets().m_SubShipList.size(), 2u);
 }
@@ -132,7 +132,7 @@ TEST_F(BattleRules, EachPickUpHasItsEffect) {
 }
 
 TEST_F(BattleRules, KillsFillTheFeverGaugeExceptWhileTheWhirlpoolsTurn) {
-    Balance().FeverModeMaxGauge = 2;
+    Balance().FeverModeMaxGauge(2);
     EnterCalmSea();
     SinkEnemies(1);
     Battle().ActivateFever();
@@ -162,9 +162,9 @@ TEST_F(BattleRules, AnEnemyThatLeavesUnsunkCountsForNothing) {
 }
 
 TEST_F(BattleRules, AFlagshipThatStaysOutsideTheArenaSinks) {
-    Balance().GamePlayReturnToBattleMaxTime = 2;
+    Balance().GamePlayReturnToBattleMaxTime(2);
     EnterCalmSea();
-    const auto outside = Vec3(0, Balance().GamePlayReturnToBattleMaxDistance + 5, 0);
+    const auto outside = Vec3(0, Balance().GamePlayReturnToBattleMaxDistance() + 5, 0);
     const ReturnToBattleWarningAnimation& warning = *Battle().m_ReturnToBattleWarningAnimation;
 
     Flagship().SetPosition(outside);
@@ -185,20 +185,20 @@ TEST_F(BattleRules, AFlagshipThatStaysOutsideTheArenaSinks) {
 // away from home in the first place and across the way in others.
 TEST_F(BattleRules, ThePilotSailsBackTheWayTheWarningPointsBeforeTheCountEnds) {
     EnterCalmSea();
-    const float arena = Balance().GamePlayReturnToBattleMaxDistance;
+    const float arena = Balance().GamePlayReturnToBattleMaxDistance();
     constexpr float kFarOut = 18;
     for (const float bearing : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
         m_Driver->Place({0, -3});
         m_Driver->Place(Vec2(Rotated(kUp, -bearing) * (arena + kFarOut)));
         ASSERT_TRUE(Battle().m_ReturnToBattleWarningAnimation->IsPlaying());
-        m_Driver->Pilot(Balance().GamePlayReturnToBattleMaxTime - 0.5f);
+        m_Driver->Pilot(Balance().GamePlayReturnToBattleMaxTime() - 0.5f);
         EXPECT_TRUE(Flagship().IsAlive()) << bearing;
         EXPECT_LT(PlaneDistance(Flagship().Position(), kZero), arena) << bearing;
     }
 }
 
 TEST_F(BattleRules, SinkingsWhirlpoolsTheBoundAndTheBannersAreHeard) {
-    Balance().FeverModeMaxGauge = 1;
+    Balance().FeverModeMaxGauge(1);
     EnterCalmSea();
     SendEnemy({4, 0, 0}, 1).DoDamage(1);
     m_Driver->Wait(0.1f);
@@ -209,7 +209,7 @@ TEST_F(BattleRules, SinkingsWhirlpoolsTheBoundAndTheBannersAreHeard) {
     EXPECT_EQ(Heard(FX_SOUND::FX_Use_Item_EMP), 2) << "one for each whirlpool";
 
     // The gong goes on while the flagship is outside, also through a pause, and ends as it comes back.
-    Flagship().SetPosition(Vec3(0, Balance().GamePlayReturnToBattleMaxDistance + 5, 0));
+    Flagship().SetPosition(Vec3(0, Balance().GamePlayReturnToBattleMaxDistance() + 5, 0));
     m_Driver->Wait(3);
     EXPECT_EQ(Heard(FX_SOUND::FX_Return_Warning), 1);
     Play("tap Hud/Pause");
@@ -255,7 +255,7 @@ TEST_F(BattleRules, TheShoutAndTheVolleyWorkOnceEachAndNeverTogether) {
 }
 
 TEST_F(BattleRules, TheMonkIsInvincibleOnceABattle) {
-    Balance().GamePlayCharacter3Duration = 2;
+    Balance().GamePlayCharacter3Duration(2);
     SetFleet({.character = 3});
     EnterCalmSea();
     Play("tap Specials/Invincible\n wait 1.8");

@@ -53,7 +53,7 @@ TEST_F(PvpBattle, TheOpponentHuntsDownAnIdleShip) {
     AwaitState(PVP_DEAD, 90);
     m_Driver->Release();
     EXPECT_FALSE(Flagship().IsAlive());
-    EXPECT_LT(PlaneDistance(Flagship().Position(), kZero), Balance().GamePlayReturnToBattleMaxDistance);
+    EXPECT_LT(PlaneDistance(Flagship().Position(), kZero), Balance().GamePlayReturnToBattleMaxDistance());
 
     Play("await PvpResult");
     EXPECT_EQ(SavedGold(), gold);
@@ -61,7 +61,7 @@ TEST_F(PvpBattle, TheOpponentHuntsDownAnIdleShip) {
 }
 
 TEST_F(PvpBattle, AnOpponentBehindTheReefFindsItsWayBack) {
-    const float arena = Balance().GamePlayReturnToBattleMaxDistance;
+    const float arena = Balance().GamePlayReturnToBattleMaxDistance();
     for (const float x : {-3.0f, -1.5f, 0.0f, 0.7f, 3.0f}) {
         SCOPED_TRACE(x);
         EnterPvp(Rival({}));
@@ -72,7 +72,7 @@ TEST_F(PvpBattle, AnOpponentBehindTheReefFindsItsWayBack) {
 }
 
 TEST_F(PvpBattle, TimeRunningOutLosesAndBothFlagshipsSinkingWins) {
-    Balance().PVPPlayTime = 1;
+    Balance().PVPPlayTime(1);
     EnterPvp(Rival({}));
     AwaitState(PVP_DEAD, 4.5f);
     EXPECT_TRUE(Flagship().IsAlive());
@@ -97,7 +97,7 @@ TEST_F(PvpBattle, TheItemButtonsComeOnButTheSpecialsDoNotAct) {
 }
 
 TEST_F(PvpBattle, BothFleetsAreToughenedAndOnlyKnownEscortsSail) {
-    Balance().PVPPlayOppHealthIncreaseRatio = 2;
+    Balance().PVPPlayOppHealthIncreaseRatio(2);
     UserInfoData rival = Rival({.character = 77});
     rival.SetSubShipIndexList({99, 2, 1, 3});
     rival.SetSubShipLevelList({1, 1, 500});
@@ -105,14 +105,14 @@ TEST_F(PvpBattle, BothFleetsAreToughenedAndOnlyKnownEscortsSail) {
     AwaitPlay();
 
     const ShipStatInfo plain = Balance().GetShipStatInfo(1, 1);
-    EXPECT_FLOAT_EQ(Flagship().m_CurHealth, plain.Health * Balance().PVPHealthIncreaseRatio);
+    EXPECT_FLOAT_EQ(Flagship().m_CurHealth, plain.Health * Balance().PVPHealthIncreaseRatio());
     EXPECT_FLOAT_EQ(Opponent().m_CurHealth, 2 * Flagship().m_CurHealth);
-    EXPECT_FLOAT_EQ(Opponent().AttackDamage(), plain.BulletDamage * Balance().PVPPlayAttackIncreaseRatio);
+    EXPECT_FLOAT_EQ(Opponent().AttackDamage(), plain.BulletDamage * Balance().PVPPlayAttackIncreaseRatio());
 
     ASSERT_EQ(Fleets().m_OppSubShipList.size(), 1u);
     const PlayerSubShip& escort = *Fleets().m_OppSubShipList.front();
     EXPECT_EQ(escort.m_EquipIndex, 2);
-    EXPECT_FLOAT_EQ(escort.m_CurHealth, 2 * escort.m_StatInfo.Health * Balance().PVPSubshipHealthIncreaseRatio);
+    EXPECT_FLOAT_EQ(escort.m_CurHealth, 2 * escort.m_StatInfo.Health * Balance().PVPSubshipHealthIncreaseRatio());
     EXPECT_EQ(Flagship().m_TargetList.size(), 2u);
 }
 

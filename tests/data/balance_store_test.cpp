@@ -72,7 +72,7 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
     Install(R"({"PVPPlayCost": 0, "TorpedoMaxValue": 5, "VersionInfo": 12, "_stageDataList": [{"Index": 1}],
         "_missionInfoDataGrade1List": [{"IndexNumber": 701}], "_bossEnemyBalance": {"BossEnemyHeadInitHealth": 9},
         "_gameSubweaponSlotBalance": {"SlotValue": 7}})");
-    EXPECT_EQ(m_Store->PVPPlayCost, 0);
+    EXPECT_EQ(m_Store->PVPPlayCost(), 0);
     EXPECT_EQ(m_Store->VersionInfo(), 12);
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 9);
     EXPECT_EQ(WriteRecord(m_Store->_gameSubweaponSlotBalance),
@@ -82,9 +82,9 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
         << "the reverse document carries the store's own rows";
 
     Install("{}");
-    EXPECT_EQ(m_Store->PVPPlayCost, 300);
-    EXPECT_EQ(m_Store->PVPPlayTime, 300);
-    EXPECT_EQ(m_Store->TorpedoMaxValue, 0);
+    EXPECT_EQ(m_Store->PVPPlayCost(), 300);
+    EXPECT_EQ(m_Store->PVPPlayTime(), 300);
+    EXPECT_EQ(m_Store->TorpedoMaxValue(), 0);
     EXPECT_EQ(m_Store->GetStageData(1).Index, 0);
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 0);
     EXPECT_EQ(m_Missions->GetMissionInfoData(701, 1).IndexNumber, 0);
@@ -296,7 +296,7 @@ TEST_F(BalanceStore, BuiltInTextsChooseTheirLanguageAndFillInValues) {
               "[ffffff]Subweapon Purchase [ffc800]12,000Gold [ffffff]Is Ok?");
     EXPECT_EQ(SubweaponPurchasePopupPopupMessageLabelString("En", 3, 1), "");
     for (const auto& [seconds, interval] : {std::pair{300, "5분"}, {305, "5분05초"}}) {
-        m_Store->NextRechargeTorpedoBaseTime = seconds;
+        m_Store->NextRechargeTorpedoBaseTime(seconds);
         EXPECT_EQ(AlertTorpedoRechargeInfoMessageString("En"), fmt::format("Recharge Torpedo {}Minute", interval));
     }
 }

@@ -155,7 +155,7 @@ TEST_F(TrialsTest, TheParticleDeathEndsWhenItGoesBack) {
         const ParticleStyle style{.sprites = {"particle_dot"}, .burst = 3, .loop = true};
         root.Add<EnemyDeadEffectObjectTest>().m_Particle = &root.Add<ParticleSystem>(Atlases::World(), style);
     };
-    PoolManager::CreatePrefabPool(build, 1);
+    PoolManager::instance()->CreatePrefabPool(build, 1);
     const Node& death = *SceneRoot().Find("Death");
     ShowOneShot("Death", {1, 2, 3});
     RunSeconds(0.4f);
@@ -163,6 +163,21 @@ TEST_F(TrialsTest, TheParticleDeathEndsWhenItGoesBack) {
     EXPECT_TRUE(death.Get<ParticleSystem>()->IsPlaying());
     RunSeconds(0.2f);
     EXPECT_FALSE(death.IsActiveSelf() || death.Get<ParticleSystem>()->IsPlaying());
+}
+
+// Without a pool to hide it, the effect itself must stop its particles when its time is up.
+TEST_F(TrialsTest, TheParticleDeathStopsItsParticlesWhenItsTimeIsUp) {
+    Node& node = SceneRoot().AddChild("Unpooled");
+    const ParticleStyle style{.sprites = {"particle_dot"}, .burst = 3, .loop = true};
+    auto& death = node.Add<EnemyDeadEffectObjectTest>();
+    death.m_Particle = &node.Add<ParticleSystem>(Atlases::World(), style);
+    RunFrames(1);
+    death.ResetEffectObject({0, 0, 0});
+    death.StartAction();
+    RunSeconds(0.6f);
+    // The living particles finish their second of life; a looping system that was never stopped would go on.
+    RunSeconds(1.1f);
+    EXPECT_FALSE(death.m_Particle->IsPlaying());
 }
 
 TEST_F(TrialsTest, TheReplacerSwapsInAHeldBundleAndLogsAnAbsentOne) {

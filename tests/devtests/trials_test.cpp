@@ -69,7 +69,8 @@ TEST_F(TrialsTest, EachLogsItsFinding) {
     EXPECT_EQ(jsontest::Parse(), 3);
 }
 
-TEST_F(TrialsTest, TheFileSampleReadsBackWhatWasTypedAndSurvivesABadBundle) {
+// The sample names no file, so its save and its reload both fail, and say so.
+TEST_F(TrialsTest, TheFileSampleReportsItsFailuresAndSurvivesABadBundle) {
     Spawn<QVNFileSaveLoader>();
     auto& sample = Spawn<QVNFileSample>();
     RunFrames(2);
@@ -77,9 +78,11 @@ TEST_F(TrialsTest, TheFileSampleReadsBackWhatWasTypedAndSurvivesABadBundle) {
     Write("!");
     Tap(sample, "increase version");
     Tap(sample, "Save Text");
+    EXPECT_THAT(m_Log, Contains(fmt::format("Save result: {}", QVNFileSaveLoader::SAVE_FAIL_EXCEPTION)));
+    EXPECT_EQ(QVNFileSaveLoader::Instance()->GetFileInfo("textfile2").FileVersion, 0);
     Press(Key::L);
-    EXPECT_THAT(m_Log, Contains(HasSubstr("WWW LOADED TEXT: hello!")));
-    EXPECT_EQ(QVNFileSaveLoader::Instance()->GetFileInfo("textfile2").FileVersion, 3);
+    EXPECT_THAT(m_Log, Contains(fmt::format("WWW Loading state: {}", QVNFileSaveLoader::LOAD_STATE_LOADFAILED_NOFILE)));
+    EXPECT_EQ(QVNFileSaveLoader::Instance()->FileInfoDataPath, "");
     Tap(sample, "Load Any");
     EXPECT_EQ(m_Log.back(), "no collection in the bundle: MONSTER_BIGSLIME");
 }

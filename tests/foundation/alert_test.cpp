@@ -83,8 +83,8 @@ TEST_F(AlertTest, APurchaseIsConfirmedInSilenceWithOneButton) {
 }
 
 TEST_F(AlertTest, DecliningARefillTellsTheWait) {
-    Managers::GameBalanceData()->TorpedoRechargeCost = 25;
-    Managers::GameBalanceData()->NextRechargeTorpedoBaseTime = 599;
+    Managers::GameBalanceData()->TorpedoRechargeCost(25);
+    Managers::GameBalanceData()->NextRechargeTorpedoBaseTime(599);
     m_Alert->LoadUIRootAlertView(VX730_POPUP_RECHARGE_HEART);
     Play("expect 25 crystals\ntap AlertBox/Frame/Cancel\nexpect every 9 min\ntap AlertBox/Frame/Ok");
     EXPECT_THAT(m_Answers, ElementsAre(VX730_POPUP_RECHARGE_HEART_NOTICE));

@@ -115,15 +115,27 @@ TEST_F(StartupTest, AConfigurationWithoutTheLanguageDoesNotBlockLaterStarts) {
     EXPECT_EQ(Downloads().size(), 2u);
 }
 
-TEST_F(StartupTest, ADownloadThatCannotBeSavedHasFailed) {
-    // The old file stays readable, so only the save's result can tell.
+TEST_F(StartupTest, ADownloadThatCannotBeSavedLeavesTheOlderCopyInPlace) {
     Downloads();
     const auto texts = ConfigFile::Parse(*ReadFile(QVNFileSaveLoader::GetAppPath() / "config.vx730"))
                            ->FilesFor("ANDROID", "ENG")
                            ->front()
                            .LocalFileLocaltion;
-    fs::create_directories(QVNFileSaveLoader::GetLocalPath() / (texts + ".part") / "obstacle");
+    const auto blockSave = [](const std::string& path) {
+        const fs::path partial = QVNFileSaveLoader::GetLocalPath() / (path + ".part");
+        fs::create_directories(partial / "obstacle");
+        return partial;
+    };
+    const fs::path blocked = blockSave(texts);
     ServeNewer([](auto& files) { ++files[0].Version; });
+    EXPECT_THAT(Downloads(), ElementsAre("texts_ENG.csv")) << "the older copy is loaded";
+    fs::remove_all(blocked);
+    EXPECT_THAT(Downloads(), ElementsAre("texts_ENG.csv")) << "and fetched again at the next start";
+
+    // Without an older copy the file is missing, and the device is named as the cause.
+    ASSERT_TRUE(fs::remove(QVNFileSaveLoader::GetLocalPath() / "config.vx730"));
+    blockSave("moved/texts.csv");
+    ServeNewer([](auto& files) { files[0].LocalFileLocaltion = "moved/texts.csv"; });
     Launch();
     Play("await NetworkError\nexpect THE DOWNLOADED DATA CANNOT BE SAVED ON THIS DEVICE");
 }

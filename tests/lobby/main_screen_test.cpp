@@ -57,7 +57,7 @@ TEST_F(MainScreenTest, TheTopBarGroupsAmountsAndCountsDownBelowFiveTorpedoes) {
     EXPECT_EQ(Lobby()._displayGameJewelLabel->PlainText(), "0");
 
     const Label& timer = *Lobby().m_TorpedoDisplayer->m_TimerLabel;
-    Balance().TorpedoMaxValue = 9;
+    Balance().TorpedoMaxValue(9);
     const struct {
         int count, seconds;
         const char* shown;
@@ -85,7 +85,7 @@ TEST_F(MainScreenTest, TheStandAloneTopBarShowsRealBalancesAndTheBalancesCap) {
     SetTorpedoes(5, 90);
     bar.InitializeGameTorpedoInfo();
     EXPECT_TRUE(bar._displayTorpedoMaxSprite->IsActiveSelf());
-    Balance().TorpedoMaxValue = 6;
+    Balance().TorpedoMaxValue(6);
     Play("wait 1.1");
     EXPECT_FALSE(bar._displayTorpedoMaxSprite->IsActiveSelf());
     EXPECT_TRUE(Driver::Shows("X 5") && Driver::Shows("1:2"));
@@ -101,12 +101,12 @@ TEST_F(MainScreenTest, TorpedoesAreRefilledOnlyWhenNoneIsLeft) {
     Accept();
     EXPECT_EQ(Alert(), VX730_POPUP_PURCHASE_OK);
     Play("settle\nexpect X5\nsaved TorpedoCount 5");
-    EXPECT_EQ(m_Driver->SavedDocument()["GameJewel"].AsInt(), 30 - Balance().TorpedoRechargeCost);
+    EXPECT_EQ(m_Driver->SavedDocument()["GameJewel"].AsInt(), 30 - Balance().TorpedoRechargeCost());
 }
 
 // The save after a purchase is sent and forgotten: a failed one undoes nothing, and the next save carries the slot.
 TEST_F(MainScreenTest, ASlotCostsCrystalsAndStandsThoughItsSaveFails) {
-    const int price = Balance().SubShipUnlockCost2;
+    const int price = Balance().SubShipUnlockCost2();
     Player().SetGameJewel(price - 1);
     Play("tap Fleet/Slot2");
     Accept();

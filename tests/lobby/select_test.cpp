@@ -416,7 +416,7 @@ TEST_F(SelectTest, AnEscortsListRowEquipsBeyondTheCaptainsSlots) {
     row.m_SelectedButton = &kit::Group(root, "Selected");
     row.Init(*MainScreen().m_SubShipSelectUI);
 
-    Player().SubShipEquipAvailableSlotCount = Balance().SubShipEquipAvailableMaxCount;
+    Player().SubShipEquipAvailableSlotCount = Balance().SubShipEquipAvailableMaxCount();
     for (int escort = 1; escort <= 2; ++escort) {
         OwnEscort(escort);
         row.UpdateUI(escort);

@@ -508,7 +508,7 @@ TEST_F(GiftTest, UndoingAnOpenNeverBringsBackAGiftThatWasGranted) {
 }
 
 TEST_F(RequestTest, TheDevelopersUploadsComeBackAtTheNextLogin) {
-    Managers::GameBalanceData()->ShowAdmobAmount = 77;
+    Managers::GameBalanceData()->ShowAdmobAmount(77);
     EXPECT_EQ(
         CodeOf(Stream().Event_Delegate_DataStreamManager_MakeBalanceData, [] { Stream().testcodeinitbalancedata(); }),
         1);
@@ -516,7 +516,7 @@ TEST_F(RequestTest, TheDevelopersUploadsComeBackAtTheNextLogin) {
               1);
     const std::string uploaded = Managers::GameBalanceData()->GetGameBalanceDataStruct().ToJson();
     LogIn();
-    EXPECT_EQ(Managers::GameBalanceData()->ShowAdmobAmount, 77);
+    EXPECT_EQ(Managers::GameBalanceData()->ShowAdmobAmount(), 77);
     EXPECT_TRUE(Managers::GameBalanceData()->GetGameBalanceDataStruct().ToJson() == uploaded);
     EXPECT_EQ(User().GameCoin(), 1'000'000);
 }

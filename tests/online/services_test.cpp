@@ -96,8 +96,8 @@ TEST_F(BridgeTest, TheBalanceSaysHowOftenAnAdShows) {
         int on, every, shownOfSix;
     };
     for (const Case& c : {Case{1, 3, 2}, {1, -1, 6}, {1, 0, 0}, {0, -1, 0}}) {
-        Managers::GameBalanceData()->ShowAdmob = c.on;
-        Managers::GameBalanceData()->ShowAdmobAmount = c.every;
+        Managers::GameBalanceData()->ShowAdmob(c.on);
+        Managers::GameBalanceData()->ShowAdmobAmount(c.every);
         m_Platform->Ads.Shown = 0;
         for (int battle = 0; battle < 6; ++battle) {
             VX730AdmobManager::Instance()->ShowInterstitial();

@@ -9,7 +9,7 @@ namespace {
 class TorpedoTest : public OnlineTest {
 protected:
     TorpedoTest() {
-        Managers::GameBalanceData()->NextRechargeTorpedoBaseTime = 600;
+        Managers::GameBalanceData()->NextRechargeTorpedoBaseTime(600);
         Torpedo().StartCheckTorpedo();
     }
 

@@ -264,6 +264,33 @@ TEST_F(PatternsTest, ADropItemGoesBackOnceWhateverEndsIt) {
     }
 }
 
+TEST_F(PatternsTest, ADropItemOnItsWayOutGoesTheNextFrameWhateverItIsToldMeanwhile) {
+    using Action = void (DropItemObject::*)();
+    const struct {
+        const char* what;
+        Action first, second;
+        bool bursts;
+    } cases[] = {
+        {"picked up twice", &DropItemObject::DropItemCrashAction, &DropItemObject::DropItemCrashAction, true},
+        {"picked up, then removed", &DropItemObject::DropItemCrashAction, &DropItemObject::DropItemDeadAction, true},
+        {"removed, then picked up", &DropItemObject::DropItemDeadAction, &DropItemObject::DropItemCrashAction, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        DropItemObject& item = *DropItem(DropItemType::Energy, {0, 0});
+        item.SpriteObjectStateDelegate.Set([this](QXPoolSpriteObject&, int code) { m_Codes.push_back(code); });
+        RunFrames();
+        (item.*c.first)();
+        RunFrames();
+        (item.*c.second)();
+        RunFrames();
+        EXPECT_THAT(m_Codes, ElementsAre(0));
+        EXPECT_THAT(Taken("DropItem"), IsEmpty());
+        EXPECT_THAT(Taken(EffectName::kGetItem), SizeIs(c.bursts ? 1 : 0));
+    }
+}
+
 TEST_F(PatternsTest, TheDistanceIsReportedAsItGrowsAndHoldsInAPause) {
     auto& distance = Spawn<QXDistanceManager>();
     distance.speedWeight = 2;

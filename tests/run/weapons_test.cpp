@@ -1,4 +1,5 @@
 #include "battle/effects/qx_camera_shake.h"
+#include "battle/game_manager.h"
 #include "engine/anim/sprite_animator.h"
 #include "run/run_rig.h"
 
@@ -9,6 +10,13 @@ using namespace testing;
 
 constexpr const char* kBullet = "SubmarineBulletObject";
 constexpr const char* kMissile = "SubmarineBulletObject_Missile";
+
+/// A battle controller that only carries the camera shake.
+struct ShakeOnlyBattle : GameManager {
+    void OnCreate() override {}
+    void OnFirstFrame() override {}
+    void OnFrame() override {}
+};
 
 class WeaponsTest : public RunRig {
 protected:
@@ -63,6 +71,16 @@ TEST_F(WeaponsTest, StartingToFireAgainDoesNotDoubleTheRate) {
     EXPECT_THAT(Taken("SubweaponBulletObject"), SizeIs(1 + 3));
 }
 
+TEST_F(WeaponsTest, TheFiringRoutineGoesByItsName) {
+    Submarine& submarine = AddSubmarine();
+    submarine.BulletSpeed(0);
+    submarine.SetSubmarineStatePlay();
+    RunFrames();
+    submarine.StopRoutines(Submarine::kFireBulletRoutine);
+    RunSeconds(0.5f);
+    EXPECT_THAT(Taken(kBullet), SizeIs(1));
+}
+
 TEST_F(WeaponsTest, ASpentBulletHurtsWhatItStillTouchesButLeavesOnce) {
     const EnemyObject& first = AddEnemy({0, 0});
     Shoot(kBullet, {0, 0}, 0);
@@ -114,6 +132,18 @@ TEST_F(WeaponsTest, AMissileChoosesItsTarget) {
     last->SetActive(false);
     RunSteps();
     EXPECT_EQ(missile.Angle(), 0);
+}
+
+TEST_F(WeaponsTest, AMissileTakesATargetOnlyFromItsSensorsTwoKindsOfSighting) {
+    using Sighting = SubmarineBulletObject_Missile::Sighting;
+    auto& missile = static_cast<SubmarineBulletObject_Missile&>(Shoot(kMissile, {0, 0}, 0));
+    const Node& beyondReach = AddToucher(RunTag::kEnemy, {0, 1.5f, 0});
+    missile.ApplyTarget(*beyondReach.Get<Collider>(), static_cast<Sighting>(2));
+    RunSteps(3);
+    EXPECT_EQ(missile.GetNode().Angle(), 0);
+    missile.ApplyTarget(*beyondReach.Get<Collider>(), Sighting::Lasts);
+    RunSteps(3);
+    EXPECT_GT(missile.GetNode().Angle(), 0);
 }
 
 TEST_F(WeaponsTest, AMissileRightOnItsTargetKeepsItsHeading) {
@@ -217,7 +247,6 @@ TEST_F(WeaponsTest, TheBeamStopsAtItsHitObjectUntilThatIsHidden) {
 
 TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     Submarine& submarine = AddSubmarine();
-    Spawn<QXCameraShake>();
     auto& volley = Instantiate<SubmarineSpecialAttackMissileObject>(rig::BuildMissileVolley);
     volley.Reset(submarine, 30);
     Node& upper = AddEnemy({0.5f, 0.4f}).GetNode();
@@ -228,7 +257,6 @@ TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     RunSeconds(1.25f);
     EXPECT_FALSE(upper.IsActiveSelf());
     EXPECT_TRUE(lower.IsActiveSelf());
-    EXPECT_THAT(*Camera::Main(), Not(IsAt(0, 0)));
 
     volley.PlaySpecialAttack(0);
     EXPECT_EQ(volley.GetDamage(upper), 30);
@@ -240,6 +268,21 @@ TEST_F(WeaponsTest, MissilesLandInTurnAndARestartEndsTheOldExplosions) {
     EXPECT_TRUE(submarine.isInvincible());
     RunSeconds(0.2f);
     EXPECT_FALSE(volley.IsPlaying() || submarine.isInvincible());
+}
+
+TEST_F(WeaponsTest, ABurstShakesTheCameraThroughTheBattleController) {
+    for (const bool controller : {true, false}) {
+        Reset();
+        QXCameraShake& shake = Spawn<QXCameraShake>();
+        if (controller) Spawn<ShakeOnlyBattle>()._cameraShakeScript = &shake;
+        auto& volley = Instantiate<SubmarineSpecialAttackMissileObject>(rig::BuildMissileVolley);
+        volley.Reset(AddSubmarine(), 30);
+        RunFrames(2);
+        const Vec3 before = Camera::Main()->Position();
+        volley.PlaySpecialAttack(0);
+        RunSeconds(1.25f);
+        EXPECT_EQ(Camera::Main()->Position() != before, controller) << controller;
+    }
 }
 
 TEST_F(WeaponsTest, WeaponSupportSweepsToShortOfTheEdgeWithOrWithoutBombs) {

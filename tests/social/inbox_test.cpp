@@ -62,7 +62,7 @@ TEST_F(InboxTest, AGiftThatGrantsNothingLeavesItsRowAndIsAnnouncedAllTheSame) {
 }
 
 TEST_F(InboxTest, GiftsWithoutTorpedoesKeepTheTorpedoesHeldAboveTheCap) {
-    const int aboveCap = Managers::GameBalanceData()->TorpedoMaxValue + 3;
+    const int aboveCap = Managers::GameBalanceData()->TorpedoMaxValue() + 3;
     Player().TorpedoCount = aboveCap;
     Open({{VX730_ITEM_HEART, 0}, {VX730_ITEM_COIN, 10}});
     Play("tap Message1/Receive\nawait Received 1\nkey back");

@@ -23,6 +23,14 @@ TEST_F(SettingsTest, SoundComesBackAfterALobbyThatBeganInSilence) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST_F(SettingsTest, TheSoundChoiceOutlivesTheNextLogin) {
+    for (const bool on : {false, true}) {
+        Play("tap Menu/Settings\ntap Settings/Frame/Sound\ntap Settings/Frame/Ok\nsettle");
+        Restart();
+        EXPECT_EQ(Player().SoundFlag(), on);
+    }
+}
+
 TEST_F(SettingsTest, TheInquiryMailEscapesTheNicknameAndTheLoginIsNotShown) {
     Player().UserNickName = "a &mark+가";
     Play("tap Menu/Settings\ntap Settings/Frame/Inquiry\ngone Settings/Frame/Reset 0");

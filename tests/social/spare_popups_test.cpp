@@ -32,7 +32,7 @@ protected:
     /// Seven coupons at three a draw, which can only give the first of the presents: 111 gold.
     LuckyPresentPopupView& OpenLuckyDraw(int presents) {
         Player().LuckyCoupon = 7;
-        Balance().LuckyGachaPerCoupon = 3;
+        Balance().LuckyGachaPerCoupon(3);
         Balance()._luckyPresentGradeProbabilityList.resize(1);
         Balance()._luckyPresentGradeProbabilityList[0].Grade = 1;
         Balance()._luckyPresentList.resize(presents);
@@ -69,7 +69,7 @@ TEST_F(SparePopupsTest, ALuckyDrawPaysThePickedChestOnceAndShowsTheOthers) {
 
     Play("tap Explanation/Draw\ngone Chest2/Reward 0\ntap Chest1\ntap Chests/Ok\ntap Explanation/Draw\ngone Chests 0");
     EXPECT_EQ(Player().GameCoin(), 1222);
-    Balance().LuckyGachaPerCoupon = 0;
+    Balance().LuckyGachaPerCoupon(0);
     Play("tap Explanation/Draw\ngone Chests 0");
 }
 

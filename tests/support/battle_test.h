@@ -69,7 +69,7 @@ protected:
         Player().SetUserShipData(ship);
         Player().SetSelectedUserShipData(ship);
 
-        Player().SubShipEquipAvailableSlotCount = Balance().SubShipEquipAvailableMaxCount;
+        Player().SubShipEquipAvailableSlotCount = Balance().SubShipEquipAvailableMaxCount();
         for (UserSubShipData& escort : Player().m_UserSubShipDataList) escort.IsSelect = 0;
         for (int slot = 1; const int index : fleet.escorts) {
             UserSubShipData escort = NewSubShip(index, true);

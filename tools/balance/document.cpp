@@ -11,9 +11,10 @@ using content::BuildError;
 
 // Whether each setting is a whole number.
 const std::map<std::string, bool> kSettings{
-    {"VersionInfo", true},
-#define CORVALLEN_SETTING(type, name, fallback) {#name, std::is_integral_v<type>},
+#define CORVALLEN_SETTING(type, name, field, fallback) {#name, std::is_integral_v<type>},
+#define CORVALLEN_PLAIN_SETTING CORVALLEN_SETTING
 #include "data/balance_settings.inc"
+#undef CORVALLEN_PLAIN_SETTING
 #undef CORVALLEN_SETTING
 };
 

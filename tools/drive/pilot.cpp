@@ -73,7 +73,9 @@ private:
     Vec3 Towards(Vec3 place) const { return Flat(place - Ship().Position()); }
     float DistanceTo(Vec3 place) const { return glm::length(Towards(place)); }
     float TurnTo(Vec3 place) const { return SignedPlaneAngle(Heading(), Towards(place)); }
-    static float SafeRadius() { return Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance - kBoundMargin; }
+    static float SafeRadius() {
+        return Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance() - kBoundMargin;
+    }
 
     void Sweep() {
         m_Rocks.clear();

@@ -31,7 +31,7 @@ void Continue_PopupView::OnCreate() {
 void Continue_PopupView::Init_Continue_PopupView() {
     const GameBalanceDataManager* balance = Managers::GameBalanceData();
     const UserDataManager* player = Managers::UserData();
-    _crystalExpend->SetText(GroupedOrZero(balance ? balance->CrystalExpendForContinue.Get() : 0));
+    _crystalExpend->SetText(GroupedOrZero(balance ? balance->CrystalExpendForContinue() : 0));
     _crystalHave->SetText(GroupedOrZero(player ? player->GetGameJewel() : 0));
 }
 

@@ -21,23 +21,57 @@ class GameStageEnemyObject : public Reusable {
 public:
     static constexpr int kItemShipType = 101;
 
+    // The virtual operations, in the order of the enemy's table; `OnDefendLine` and `UpdateGauges` are the kinds'
+    // hooks beside them.
+
     virtual void Init(PlayerShip& playership, const StageEnemyData& enemydata, bool marked);
     /// The list is shared, not copied, and must last as long as the enemy is processed.
-    void SetSubShipList(const std::vector<PlayerSubShip*>& shiplist) { m_PlayerSubShipList = &shiplist; }
+    virtual void SetSubShipList(const std::vector<PlayerSubShip*>& shiplist) { m_PlayerSubShipList = &shiplist; }
     /// One play step.
-    void Process(float dt);
+    virtual void Process(float dt);
 
-    void AddHitForce(Vec3 hitpos, Vec3 force);
+protected:
+    virtual void ProcessAI(float dt);
+    virtual void ProcessMovement(float dt);
+    /// Only while its health is above 0.
+    virtual void ProcessAttack(float /*dt*/) {}
+
+public:
+    virtual void AddHitForce(Vec3 hitpos, Vec3 force);
     /// Pushes it out of an obstacle that stands there.
-    void AddCrashForce(Vec3 opponentpos);
+    virtual void AddCrashForce(Vec3 opponentpos);
+
+protected:
+    virtual void OnEnemyCrashEnter(GameStageEnemyObject& opp);
+    virtual void OnEnemyCrashStay(GameStageEnemyObject& opp);
+    virtual void OnPlayerCrashEnter(PlayerShip& ship);
+    virtual void OnPlayerSubShipCrashEnter(PlayerSubShip& ship);
+
+public:
     /// One step inside a whirlpool.
-    void OnSwirlStay(Vec3 swirlposition);
-    void DoDamage(float value);
-    /// Nothing once its health has run out.
-    void Heal(float heal);
-    void DefendLinePass();
+    virtual void OnSwirlStay(Vec3 swirlposition);
+    void OnContactEnter(Collider& other) override;
+    void OnContactStay(Collider& other) override;
+    virtual void DoDamage(float value);
+
+protected:
+    virtual void ProcessDamageFXDisplay(float dt);
+
+public:
+    virtual void DefendLinePass();
+
+protected:
+    /// Raises the event and hides the object.
+    virtual void Dead();
+    /// Starts to sink, also when it is sinking already: the first sinking to end deactivates the ship, which ends any
+    /// other, so it dies once.
+    virtual void PlayDeadAnimation();
+
+public:
     /// Raises the event; a kind with guns fires them.
     virtual void Shoot() { ShootEvent(*this); }
+    /// Nothing once its health has run out.
+    virtual void Heal(float heal);
 
     bool IsItemShip() const { return m_Type == kItemShipType; }
     bool IsSinking() const { return m_Sinking; }
@@ -80,9 +114,6 @@ public:
     /// Seconds between two damage numbers.
     float m_DamageFontFXMaxTime = 0.4f;
 
-    void OnContactEnter(Collider& other) override;
-    void OnContactStay(Collider& other) override;
-
 protected:
     /// What a step needs of the record, deciphered once.
     struct Stats {
@@ -100,22 +131,10 @@ protected:
         float push = 0;
     };
 
-    /// Only while its health is above 0.
-    virtual void ProcessAttack(float /*dt*/) {}
-    virtual void OnEnemyCrashEnter(GameStageEnemyObject& opp);
-    virtual void OnPlayerCrashEnter(PlayerShip& ship);
-    virtual void OnPlayerSubShipCrashEnter(PlayerSubShip& ship);
     /// What the kind does at the defend line once the event is raised.
     virtual void OnDefendLine() { PlayDeadAnimation(); }
     /// The health bar hides once the health has run out; a ship that sinks at the defend line keeps it.
     virtual void UpdateGauges();
-    /// Raises the event and hides the object.
-    virtual void Dead();
-
-    void OnEnemyCrashStay(GameStageEnemyObject& opp);
-    /// Starts to sink, also when it is sinking already: the first sinking to end deactivates the ship, which ends any
-    /// other, so it dies once.
-    void PlayDeadAnimation();
     static void ShowSmoke(Vec3 at);
     std::span<PlayerSubShip* const> Escorts() const;
 
@@ -123,9 +142,6 @@ protected:
     PlayerShip* m_PlayerShip = nullptr;
 
 private:
-    void ProcessAI(float dt);
-    void ProcessMovement(float dt);
-    void ProcessDamageFXDisplay(float dt);
     Routine DeadAnimation();
 
     const std::vector<PlayerSubShip*>* m_PlayerSubShipList = nullptr;

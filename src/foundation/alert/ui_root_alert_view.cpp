@@ -37,15 +37,15 @@ struct Alert {
     int (*number)(const Balance&) = nullptr;
 };
 
-template <auto kSetting>
+template <int (BalanceSettings::*kSetting)() const>
 int Setting(const Balance& balance) {
-    return balance.*kSetting;
+    return (balance.*kSetting)();
 }
 
 /// The torpedo manager's recharge wait, in whole minutes; without the manager, the setting that it reads.
 int RechargeMinutes(const Balance& balance) {
     const TorpedoManager* torpedoes = Managers::Torpedo();
-    return (torpedoes ? torpedoes->GetRegenInterval() : balance.NextRechargeTorpedoBaseTime) / 60;
+    return (torpedoes ? torpedoes->GetRegenInterval() : balance.NextRechargeTorpedoBaseTime()) / 60;
 }
 
 constexpr Alert kAlerts[] = {

@@ -42,10 +42,10 @@ std::optional<ConfigFile> LoadedConfigFile(int state, const LoadRequest& request
 
 }  // namespace
 
-auto QVNFileManager::WhenEnded(void (QVNFileManager::*handler)(int, const LoadRequest&)) {
-    return Loader::LoadDelegate(*this, [this, handler](const std::string&, int state, const LoadRequest& request) {
+auto QVNFileManager::WhenEnded(void (QVNFileManager::*handler)(const std::string&, int, const LoadRequest&)) {
+    return Loader::LoadDelegate(*this, [this, handler](const std::string& name, int state, const LoadRequest& request) {
         if (state == Loader::LOAD_STATE_LOADING) return m_LoadingUI->SetDownLoadPercent(request.progress);
-        (this->*handler)(state, request);
+        (this->*handler)(name, state, request);
     });
 }
 
@@ -57,7 +57,8 @@ void QVNFileManager::OnCreate() {
 // The language and the server
 
 void QVNFileManager::ShowLanguageSelectUI() {
-    SetLanguage(Device::Info().language == "ko" ? LANGUAGE_KOR : LANGUAGE_ENG);
+    if (Device::Info().language == "ko") return OnClickKoreanButton();
+    OnClickEnglishButton();
 }
 
 void QVNFileManager::SetLanguage(std::string_view language) {
@@ -88,7 +89,8 @@ Routine QVNFileManager::IEIPGet() {
     if (m_IPGetter->NetworkState() == IPGetter::NETWORK_STATE_ERROR) {
         ShowNetworkErrorUI();
     } else {
-        InitConfigFile(Constant::ServerAddress(kContentPath));
+        m_ServerURL = Constant::ServerAddress(kContentPath);
+        InitConfigFile(m_ServerURL);
     }
 }
 
@@ -102,7 +104,7 @@ void QVNFileManager::InitConfigFile(std::string serverUrl) {
     ShowPhase(TEXT_CONFIG, 1, kConfigCopies);
 }
 
-void QVNFileManager::ConfigFileAppDataDelegate(int state, const LoadRequest& request) {
+void QVNFileManager::ConfigFileAppDataDelegate(const std::string&, int state, const LoadRequest& request) {
     if (const auto packaged = LoadedConfigFile(state, request)) m_LatestConfigFile = m_NewConfigFile = *packaged;
     // Without a device copy the server's is asked for inside this call, so "2/3" then stands while it loads.
     Loader::Instance()->LoadFromLocal(ConfigData_Local, ConfigData_Name,
@@ -110,7 +112,7 @@ void QVNFileManager::ConfigFileAppDataDelegate(int state, const LoadRequest& req
     m_LoadingUI->SetTotalCountLabel(2, kConfigCopies);
 }
 
-void QVNFileManager::ConfigFileLocalDelegate(int state, const LoadRequest& request) {
+void QVNFileManager::ConfigFileLocalDelegate(const std::string&, int state, const LoadRequest& request) {
     if (state == Loader::LOAD_STATE_LOADFAILED) return Fail(request.url, request.error);
     if (auto stored = LoadedConfigFile(state, request)) CompareConfigFile(std::move(*stored));
     Loader::Instance()->LoadFromURL(fmt::format("{}{}{}.vx730", m_ServerURL, ConfigData_URL, m_Version),
@@ -118,7 +120,7 @@ void QVNFileManager::ConfigFileLocalDelegate(int state, const LoadRequest& reque
     m_LoadingUI->SetTotalCountLabel(3, kConfigCopies);
 }
 
-void QVNFileManager::ConfigFileURLDelegate(int state, const LoadRequest& request) {
+void QVNFileManager::ConfigFileURLDelegate(const std::string&, int state, const LoadRequest& request) {
     auto served = LoadedConfigFile(state, request);
     if (!served) return Fail("CONFIG FROM URL", request.error.empty() ? "malformed or unsafe" : request.error);
     // Once kept, a useless one would outrank the good one that the server goes back to, and block every later start.
@@ -164,14 +166,15 @@ void QVNFileManager::StartDownLoadAsset() {
                                     WhenEnded(&QVNFileManager::DownLoadAssetDelegate));
 }
 
-void QVNFileManager::DownLoadAssetDelegate(int state, const LoadRequest& request) {
+void QVNFileManager::DownLoadAssetDelegate(const std::string&, int state, const LoadRequest& request) {
     if (state != Loader::LOAD_STATE_LOADED) return Fail(request.url, request.error);
     const FileDataStruct& file = DownLoadFiles.front();
     if (!file.HasDigestOf(request.body)) return Fail(request.url, "its bytes are not the ones that its name promises");
+    // A file that cannot be saved still leaves the queue: its older copy is loaded in its place, and the next start
+    // fetches it again.
     const int saved = Loader::Instance()->SaveToLocal(file.Version, file.LocalFileLocaltion, file.AssetName,
                                                       std::as_bytes(std::span(request.body)));
-    // Going on would load the old copy, or none, as if the new one were in place.
-    if (saved != Loader::SAVE_SUCCESS) return ShowErrorUI(TEXT_SAVING_ERROR);
+    if (saved != Loader::SAVE_SUCCESS) m_UnsavedFiles.insert(file.AssetName);
     DownLoadFiles.pop_front();
     StartDownLoadAsset();
 }
@@ -185,9 +188,9 @@ void QVNFileManager::StartLoadAsset() {
                                       WhenEnded(&QVNFileManager::LoadAssetDelegate));
 }
 
-void QVNFileManager::LoadAssetDelegate(int state, const LoadRequest& request) {
-    if (state != Loader::LOAD_STATE_LOADED) return Fail(request.url, request.error);
+void QVNFileManager::LoadAssetDelegate(const std::string&, int state, const LoadRequest& request) {
     const FileDataStruct& file = LoadFiles.front();
+    if (state != Loader::LOAD_STATE_LOADED) return FailToLoad(file, request);
     QVNFileObjectHolder& holder = *QVNFileObjectHolder::Instance();
     if (file.AssetType == ASSET_TYPE_CSV) holder.AddTextAsset(file.AssetName, request.body);
     if (file.AssetType == ASSET_TYPE_ASSETBUNDLE) holder.AddAssetBundle(file.AssetName, request.body);
@@ -235,6 +238,12 @@ void QVNFileManager::ShowErrorUI(std::string_view text) {
 void QVNFileManager::Fail(std::string_view what, std::string_view why) {
     Log::Warning("ERROR LOADING {}: {}", what, why);
     ShowNetworkErrorUI();
+}
+
+void QVNFileManager::FailToLoad(const FileDataStruct& file, const LoadRequest& request) {
+    if (!m_UnsavedFiles.contains(file.AssetName)) return Fail(request.url, request.error);
+    Log::Warning("ERROR LOADING {}: its download could not be saved", request.url);
+    ShowErrorUI(TEXT_SAVING_ERROR);
 }
 
 }  // namespace corvallen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ struct LoadRequest;
 
 /// Runs the start-up download: chooses the content language, finds the server, takes the newest of the three
 /// configurations, fetches what the device lacks or holds damaged, hands every file to the holder and goes on to the
-/// intro. Any failure ends the flow with the network-error text, or with the device's when a download cannot be saved.
+/// intro. Any failure ends the flow with the network-error text, or with the device's when a file is missing because
+/// its download could not be saved.
 /// It outlives its scene, for `m_SelectedLanguage`.
 class QVNFileManager : public Component, public SceneSingleton<QVNFileManager> {
 public:
@@ -76,12 +78,14 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override { ShowLanguageSelectUI(); }
+    /// Whichever controller goes, the next `Instance` looks again.
+    void OnDestroy() override { ClearInstance(); }
 
 protected:
     virtual void InitConfigFile(std::string serverUrl);
-    virtual void ConfigFileAppDataDelegate(int state, const LoadRequest& request);
-    virtual void ConfigFileLocalDelegate(int state, const LoadRequest& request);
-    virtual void ConfigFileURLDelegate(int state, const LoadRequest& request);
+    virtual void ConfigFileAppDataDelegate(const std::string& name, int state, const LoadRequest& request);
+    virtual void ConfigFileLocalDelegate(const std::string& name, int state, const LoadRequest& request);
+    virtual void ConfigFileURLDelegate(const std::string& name, int state, const LoadRequest& request);
 
 private:
     void CheckIPGetter();
@@ -91,12 +95,12 @@ private:
 
     void LoadAssetsFromConfigFile();
     void StartDownLoadAsset();
-    void DownLoadAssetDelegate(int state, const LoadRequest& request);
+    void DownLoadAssetDelegate(const std::string& name, int state, const LoadRequest& request);
     void StartLoadAsset();
-    void LoadAssetDelegate(int state, const LoadRequest& request);
+    void LoadAssetDelegate(const std::string& name, int state, const LoadRequest& request);
 
     /// A listener for the loader that shows the progress, and hands the load's end to one of the methods above.
-    auto WhenEnded(void (QVNFileManager::*handler)(int, const LoadRequest&));
+    auto WhenEnded(void (QVNFileManager::*handler)(const std::string&, int, const LoadRequest&));
     void ShowPhase(std::string_view description, int done, int total);
     void ShowIPGetterUI();
     void ShowLoadingUI();
@@ -104,6 +108,8 @@ private:
     /// The error label in the place of the loading screen: the network's text, or the device's when it cannot save.
     void ShowErrorUI(std::string_view text);
     void Fail(std::string_view what, std::string_view why);
+    /// A file that then cannot be loaded was lost to the device, not to the network.
+    void FailToLoad(const FileDataStruct& file, const LoadRequest& request);
 
     std::string m_ServerURL;
     /// The newest configuration, and the one before it, whose files the device should hold already.
@@ -113,6 +119,8 @@ private:
     std::deque<FileDataStruct> LoadFiles;
     int TotalDownLoadCount = 0;
     int TotalLoadCount = 0;
+    /// The files whose download could not be saved in this run.
+    std::set<std::string> m_UnsavedFiles;
     /// The display turns to its loading panel at the first showing only.
     bool calledfirst = true;
 };

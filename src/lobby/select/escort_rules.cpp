@@ -52,7 +52,7 @@ bool UpgradeEscort(int escort) {
 
 void EquipEscort(int escort, int usableSlots) {
     UserDataManager& player = *Managers::UserData();
-    for (int slot = 1; slot <= Managers::GameBalanceData()->SubShipEquipAvailableMaxCount; ++slot) {
+    for (int slot = 1; slot <= Managers::GameBalanceData()->SubShipEquipAvailableMaxCount(); ++slot) {
         if (slot > usableSlots) return ShowLobbyAlert(Constant::m_VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_EQUIP_CHARACTER);
         if (slot > player.SubShipEquipAvailableSlotCount) return OfferNextSubShipSlot();
         if (player.GetEquipedSubShipIndex(slot) != 0) continue;

@@ -129,7 +129,7 @@ int SubShipGachaButton::GetGachaShipIndex(int draw) {
 
 void SubShipGachaButton::RunGacha(int draw) {
     const int escort = GetGachaShipIndex(draw);
-    if (escort == 0) return ShowLobbyAlert(Constant::VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_GACHA);
+    if (escort == 0) return ShowLobbyAlert(Constant::m_VX730_POPUP_MESSAGE_SUBSHIP_UNABLETO_GACHA);
     if (!Managers::UserData() || !Managers::GameBalanceData()) return;
 
     const SubShipGachaData row = Managers::GameBalanceData()->GetSubShipGachaData(draw);

@@ -7,6 +7,7 @@
 namespace corvallen {
 
 PaymentBuyInfoBalance StoreRow(StoreShelf shelf, int rowIndex) {
+    if (!Managers::GameBalanceData()) return {};
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
     if (shelf == StoreShelf::Gold) return balance.GetPaymentGoldBuyInfoBalance(rowIndex);
     if (shelf == StoreShelf::Jewel) return balance.GetPaymentJewelBuyInfoBalance(rowIndex);

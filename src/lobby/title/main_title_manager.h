@@ -24,6 +24,9 @@ class UpdateInfoPopupView;
 /// at last lets a touch lead to the lobby. A failed request shows an alert and stops the chain for good.
 class MainTitleManager : public Component, public SceneSingleton<MainTitleManager> {
 public:
+    /// What the cross-promotion request tells of the device; the request manager sends it as it is.
+    using PostData_PushInfo = corvallen::PostData_PushInfo;
+
     /// The update notice's and the picture popup's panels; their views are looked up on them when the title starts.
     Node* m_UpdateInfoPanel = nullptr;
     Node* m_EventPopupPanel = nullptr;

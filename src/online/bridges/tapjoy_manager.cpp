@@ -99,13 +99,13 @@ void TapjoyManager::SetPushCohort(bool pushOn) {
 }
 
 void FirebaseMessageManager::OnFirstFrame() {
-    GetNode().KeepAcrossScenes();
     PushMessaging& push = PlatformServices::Current().Push;
     push.ListenForToken({*this, [](const std::string& token) { Placements().DeviceToken = token; }});
     push.MessageReceived.Add(*this, [](const PushMessage& message) {
         Log::Debug("Received a new message from: {}", message.from);
         Placements().ReceiveRemoteNotification(message.data);
     });
+    GetNode().KeepAcrossScenes();
 }
 
 }  // namespace corvallen

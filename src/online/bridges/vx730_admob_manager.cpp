@@ -24,9 +24,9 @@ void VX730AdmobManager::ShowInterstitial() {
     if (!interstitialAd || !interstitialAd->IsLoaded()) return RequestInterstitialAd();
 
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
-    if (balance.ShowAdmob != 1) return;
+    if (balance.ShowAdmob() != 1) return;
     ++ShowInertialCalled;
-    const int every = balance.ShowAdmobAmount;
+    const int every = balance.ShowAdmobAmount();
     if (every == kEveryTime || (every != kNever && ShowInertialCalled % every == 0)) interstitialAd->Show();
 }
 

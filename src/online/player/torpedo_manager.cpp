@@ -9,7 +9,7 @@ namespace corvallen {
 namespace {
 
 int Cap() {
-    return Managers::GameBalanceData()->TorpedoMaxValue;
+    return Managers::GameBalanceData()->TorpedoMaxValue();
 }
 
 int Now() {
@@ -27,7 +27,7 @@ int TorpedoManager::GetTorpedoCount() const {
 }
 
 int TorpedoManager::GetRegenInterval() const {
-    return Managers::GameBalanceData()->NextRechargeTorpedoBaseTime;
+    return Managers::GameBalanceData()->NextRechargeTorpedoBaseTime();
 }
 
 void TorpedoManager::StartCheckTorpedo() {

@@ -36,7 +36,7 @@ Routine OneShotEffect::CheckDestory() {
         elapsed += Time::Delta();
     } while (!IsOver(elapsed));
     co_await NextFrame{};
-    DestroySpriteObject(kReturnToPool);
+    TimeUp();
 }
 
 void OneShotEffect::DestroySpriteObject(int destroyType) {

@@ -33,6 +33,8 @@ protected:
     /// As `ResetEffectObject`, with no cell lifted.
     void ResetLevel(Vec3 createPosition) { Place(createPosition, false); }
     virtual bool IsOver(float elapsed) const { return elapsed >= _destroyTime; }
+    /// The frame after `IsOver`: hands the effect back.
+    virtual void TimeUp() { DestroySpriteObject(kReturnToPool); }
 
 private:
     struct Part {

@@ -44,6 +44,8 @@ public:
     void DestroySpriteObject(int destroyType) override;
 
     void OnCreate() override;
+    /// Handed back during its warning, it takes the warning along, which would otherwise blink for a meteor that
+    /// never comes and stay out of its pool for good.
     void OnHide() override { m_Flight.EndWarning(); }
     void OnContactEnter(Collider& other) override;
 

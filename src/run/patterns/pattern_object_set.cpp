@@ -27,6 +27,7 @@ void PatternObjectSet::SetPatternObjectList() {
     _patternObjectList.clear();
     _patternObjectListOriginalPosition.clear();
     Gather(GetNode());
+    _patternObjectListOriginalPosition.reserve(_patternObjectList.size());
 }
 
 void PatternObjectSet::Gather(const Node& node) {

@@ -40,13 +40,17 @@ public:
     void PatternSetMoveSpeed(float speed) { _patternSetMoveSpeed = speed; }
     const std::vector<PatternObject*>& PatternObjects() const { return _patternObjectList; }
 
+    /// Passes on the codes from 100 to 200, and drops the others.
+    virtual void PatternObjectDelegate(PatternObject& patternObject, int state);
     /// Gathers the shown objects below the node and listens to them.
-    void SetPatternObjectList();
-    /// Measures the box, and places the set at its start.
-    void SetPatternSetSize();
-    void ReadyPatternSetPosition();
+    virtual void SetPatternObjectList();
+    /// Keeps the objects' authored places, once.
+    virtual void InitSetPatternObjectListPosition();
     /// Spreads the objects out from their authored places, more at a higher speed, and goes back to the start.
-    void SetRelocationPatternObjects(float gameSpeed);
+    virtual void SetRelocationPatternObjects(float gameSpeed);
+    /// Measures the box, and places the set at its start.
+    virtual void SetPatternSetSize();
+    virtual void ReadyPatternSetPosition();
 
     /// Arms the four position events again.
     virtual void ResetPatternObjects();
@@ -57,20 +61,20 @@ public:
     }
 
     /// A set that is told to move takes its first step at once.
-    void MovePatternSet(bool isMove, PatternMove moveState);
-    void DestroyPatternObjects(int destroyType);
+    virtual void MovePatternSet(bool isMove, PatternMove moveState);
+    /// Leftward, while the set moves.
+    virtual void TranslatePatternSet(float moveSpeed);
+    /// Raises each position event whose line the box has crossed, once a use.
+    virtual void CheckPatternSetState();
+    virtual void DestroyPatternObjects(int destroyType);
 
     void OnCreate() override;
     void OnFrame() override;
 
 private:
-    void InitSetPatternObjectListPosition();
     void Gather(const Node& node);
     Rect ObjectBounds() const;
     void TellObjects(void (PatternObject::*operation)());
-    void PatternObjectDelegate(PatternObject& patternObject, int state);
-    void TranslatePatternSet(float moveSpeed);
-    void CheckPatternSetState();
 
     Vec2 _screenCenterPosition{0};
     Vec2 _screenSize{0};

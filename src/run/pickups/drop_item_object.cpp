@@ -60,16 +60,24 @@ void DropItemObject::EnterState(DropItemState state) {
     }
 }
 
+bool DropItemObject::IsLeaving(DropItemState state) {
+    return state == DropItemState::Clash || state == DropItemState::Dead;
+}
+
+// A leaving item goes a frame after it was told to, whatever it is told in that frame: picked up again, it would
+// otherwise stay in Clash, and told to go without the effect, it would first run Dead.
 void DropItemObject::UpdateState(DropItemState state) {
-    // Told a second time, on its way out: written back, the state would match the running routine, which would then
-    // never hand over.
-    if (state == DropItemState::Clash || state == DropItemState::Dead) return SetState(DropItemState::Gone);
+    if (IsLeaving(state)) return StartState(DropItemState::Gone);
     if (!_isMove) return;
     if (state == DropItemState::Move) {
         Move();
         if (HasLeftPlayArea()) SetState(DropItemState::Gone);
     }
     if (state == DropItemState::Magnet && m_Pull.Step(GetNode())) SetState(DropItemState::Gone);
+}
+
+void DropItemObject::ExitState(DropItemState state) {
+    if (IsLeaving(state)) StartState(DropItemState::Gone);
 }
 
 void DropItemObject::BeginMove() {

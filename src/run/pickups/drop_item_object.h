@@ -65,6 +65,8 @@ protected:
 private:
     void EnterState(DropItemState state) override;
     void UpdateState(DropItemState state) override;
+    void ExitState(DropItemState state) override;
+    static bool IsLeaving(DropItemState state);
     bool IsInert() const override { return _dropItemType == DropItemType::DropItem_None; }
     bool HasLeftPlayArea() const;
 

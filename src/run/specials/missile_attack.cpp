@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/effects/qx_camera_shake.h"
+#include "battle/game_manager.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/contacts/collider.h"
 #include "foundation/audio/audio_manager.h"
@@ -53,7 +54,10 @@ void SpecialAttackMissile::Explode() {
         m_ExplosionAnimation->Restart();
     }
     m_Collider->SetEnabled(true);
-    if (auto* shake = QXCameraShake::Instance()) shake->DoCameraShake(kShakeIntensity, kShakeDecay);
+    // The shake is the battle controller's. A run without one plays on unshaken rather than stop at the missing
+    // controller halfway through a burst.
+    if (GameManager* battle = GameManager::Instance(); battle && battle->_cameraShakeScript)
+        battle->_cameraShakeScript->DoCameraShake(kShakeIntensity, kShakeDecay);
     if (!m_ExplosionAnimation) ExplosionAnimationEvent();
 }
 

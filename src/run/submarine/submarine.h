@@ -287,9 +287,11 @@ public:
 
     // Firing: submarine_firing.cpp
 
+    /// The firing routine's name, by which it is started and stopped.
+    static constexpr std::string_view kFireBulletRoutine = "FireBullet";
     /// Outside `Play` this only shows the muzzle flash.
     void StartFireBullet();
-    void StopFireBullet() { m_Firing.Stop(); }
+    void StopFireBullet() { StopRoutines(kFireBulletRoutine); }
 
     // Steering, contacts and health: submarine_control.cpp
 
@@ -382,7 +384,6 @@ private:
     Handle<PetObject> _Pet2;
     Handle<SubmarineStartBoosterReadyEffectObject> m_Charging;
     std::string _bulletSpriteName;
-    RoutineHandle m_Firing;
 
     // Steering.
     bool _isMove = false;

@@ -18,7 +18,7 @@ void Submarine::StartFireBullet() {
     // One firing routine at most: the laser's end restarts it, and a second one beside `Play`'s own would double the
     // rate of fire.
     StopFireBullet();
-    m_Firing = StartRoutine(FireBullet());
+    StartRoutine(FireBullet(), std::string(kFireBulletRoutine));
 }
 
 Routine Submarine::FireBullet() {

@@ -104,6 +104,7 @@ void SubmarineBulletObject_Missile::DestroySpriteObject(int destroyType) {
 
 void SubmarineBulletObject_Missile::ApplyTarget(const Collider& enemy, Sighting sighting) {
     if (!enemy.IsEnabled() || enemy.Tag() != RunTag::kEnemy) return;
+    if (sighting != Sighting::Begins && sighting != Sighting::Lasts) return;
     if (!m_TargetTransform || (sighting == Sighting::Begins && PrefersToTarget(enemy.Position()))) {
         m_TargetTransform = enemy.GetNode();
     }

@@ -80,7 +80,8 @@ public:
     enum class Sighting { Begins = 0, Lasts = 1 };
 
     void FireBulletAction(Vec3 createPosition) override;
-    /// An enemy that comes into reach replaces a target that is farther away, or that the missile has passed.
+    /// An enemy that comes into reach replaces a target that is farther away, or that the missile has passed. Any
+    /// other kind of sighting is ignored.
     void ApplyTarget(const Collider& enemy, Sighting sighting);
     void DestroySpriteObject(int destroyType) override;
 

@@ -26,13 +26,14 @@ void SubweaponObject::OnCreate() {
     if (_subweaponGradeEffectObject && _subweaponGradeEffectObject->Get<SubweaponEffectObject>()) {
         _subweaponGradeEffect = _subweaponGradeEffectObject->Get<SubweaponEffectObject>();
     }
-    PoolManager::CreatePrefabPool(_subweaponBulletObject, kBulletsAhead);
-    PoolManager::CreatePrefabPool(_subweaponBulletEffectObject, kHitEffectsAhead);
+    PoolManager::instance()->CreatePrefabPool(_subweaponBulletObject, kBulletsAhead);
+    PoolManager::instance()->CreatePrefabPool(_subweaponBulletEffectObject, kHitEffectsAhead);
 }
 
 void SubweaponObject::Initialize() {
     if (_subweaponGradeEffect) _subweaponGradeEffect->InitializeEffectObject();
-    // The state routine that runs is replaced without its exit, which would have stopped the firing.
+    // The state routine that runs is replaced without its exit, which would have stopped the firing: a second show
+    // would otherwise leave the old firing beside the new one, at twice the rate.
     StopRoutines(kFireBullet);
     StartState(CharacterState::Idle);
 }

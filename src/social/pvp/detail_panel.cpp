@@ -68,7 +68,7 @@ void PVPUI_ShipDisplayer::UpdateUI() {
     const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
 
     // A balance that allows more escorts than the layout has slots shows the slots that there are.
-    const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount, m_SubShipUIDisplayObject.size());
+    const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount(), m_SubShipUIDisplayObject.size());
     for (int slot = 1; slot <= slots; ++slot) {
         SubShipDisplayUIObject& display = *m_SubShipUIDisplayObject[slot - 1];
         if (slot > player.SubShipEquipAvailableSlotCount) {
@@ -143,7 +143,7 @@ void PVPUI_DetailUI::InitUI() {
     m_PlayerUI->InitUI();
     m_OppUI->InitUI(opponent);
     m_RewardLabel->SetText(ValueText(opponent.RewardAmount()));
-    m_FightCostLabel->SetText(ValueText(Managers::GameBalanceData()->PVPPlayCost));
+    m_FightCostLabel->SetText(ValueText(Managers::GameBalanceData()->PVPPlayCost()));
 }
 
 void PVPUI_DetailUI::OnClickFightButton() {
@@ -152,7 +152,7 @@ void PVPUI_DetailUI::OnClickFightButton() {
     UserDataManager& player = *Managers::UserData();
     GameUIManager& lobby = *GameUIManager::Instance();
     player.SelectedGameType = VX730_GAMEMODE_PVP;
-    if (!player.SetSpendGold(Managers::GameBalanceData()->PVPPlayCost)) {
+    if (!player.SetSpendGold(Managers::GameBalanceData()->PVPPlayCost())) {
         return lobby.LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
     }
     SaveWhileWaiting(*this,
@@ -164,7 +164,7 @@ void PVPUI_DetailUI::OnClickFightButton() {
                               VX730KLogManager::Instance()->SendToServer();
                               Scenes::Load(SCENE_GameMainLoadingScene);
                           },
-                      .failed = [] { Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost); },
+                      .failed = [] { Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost()); },
                       .alertFor = SequenceOrNetworkAlert});
 }
 

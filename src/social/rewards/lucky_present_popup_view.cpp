@@ -17,7 +17,7 @@ namespace {
 constexpr float kRevealAt = 0.8f;
 
 int DrawsAvailable() {
-    const int price = Managers::GameBalanceData()->LuckyGachaPerCoupon;
+    const int price = Managers::GameBalanceData()->LuckyGachaPerCoupon();
     return price == 0 ? 0 : Managers::UserData()->LuckyCoupon / price;
 }
 
@@ -104,7 +104,7 @@ void LuckyPresentPopupView::OnClickPresentItem(LuckyPresentItemObject& picked) {
 
     m_PickOneCaption->SetActive(false);
     UserDataManager& player = *Managers::UserData();
-    player.LuckyCoupon = player.LuckyCoupon - balance.LuckyGachaPerCoupon;
+    player.LuckyCoupon = player.LuckyCoupon - balance.LuckyGachaPerCoupon();
     player.GivePresent(drawn.front().ItemType, drawn.front().ItemAmount);
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_SaveUserData.Clear();

@@ -9,6 +9,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_colors.h"
+#include "foundation/download/qvn_file_manager.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "online/player/user_data_manager.h"
@@ -34,11 +35,18 @@ constexpr const char* kInactive = "False";
 /// The whole id is all that it takes to log in as the player, so a screenshot must not give it away.
 constexpr std::size_t kShownIdLength = 8;
 
-std::string InquiryLink(std::string_view nickname) {
-    const bool korean = Managers::IsKorean();
+/// The content language, as the download chose it.
+bool IsKoreanContent() {
+    const QVNFileManager* download = QVNFileManager::Instance();
+    if (download == nullptr) return Managers::IsKorean();
+    return download->m_SelectedLanguage == QVNFileManager::LANGUAGE_KOR;
+}
+
+std::string InquiryLink(const std::string& nickname) {
+    const bool korean = IsKoreanContent();
     const std::string_view subject = korean ? "겔무 문의" : "Corvallen QnA";
     const std::string_view form = korean ? "게임명: 겔무\n닉네임: &mark" : "App Name: Corvallen\nNickname: &mark";
-    const std::string body = TextManager::GetReplaceString(form, nickname) + "\n\n\n";
+    const std::string body = TextManager::GetReplaceString(form, std::vector{nickname}) + "\n\n\n";
     return "mailto:" + SupportAddress + QNA_Subject_STR + SettingPopupView::MyEscapeURL(subject) + QNA_Body_STR +
            SettingPopupView::MyEscapeURL(body);
 }
@@ -84,7 +92,8 @@ void SettingPopupView::OnClickSoundButton() {
     const bool on = !Managers::UserData()->SoundFlag();
     Managers::UserData()->SetSoundFlag(on);
     m_SoundOption->SetOption(on);
-    // The next login puts the saved flag over the device's.
+    // The next login puts the saved flag over the device's, so a choice that waited for the next save would be lost
+    // when the game ended before one.
     Managers::DataStream()->SaveQuietly();
     // Music that was started in silence is still running, at volume 0.
     StopBGM();

@@ -115,7 +115,7 @@ TEST_F(HudTest, PauseStopsTheBattleAndCoversTheButtons) {
 TEST_F(HudTest, ContinueOfferShowsPresentAmountsAndReportsTheChoice) {
     PlayStage();
     RecordCodes();
-    Balance().CrystalExpendForContinue = 1500;
+    Balance().CrystalExpendForContinue(1500);
     Player().SetGameJewel(2345);
     for (const char* answer : {"tap Accept", "tap Decline", "key back"}) {
         Hud().Load_Continue_PopupView();
@@ -175,7 +175,7 @@ TEST_F(HudTest, ReturnWarningCountsWholeSecondsAndStartsAfresh) {
 TEST_F(HudTest, ReturnWarningPointsFromTheFlagshipToTheMiddleOfTheArea) {
     PlayStage();
     const Node& arrow = SceneRoot().GetInChildren<HomePointer>()->m_Arrow->GetNode();
-    const float out = Balance().GamePlayReturnToBattleMaxDistance + 10;
+    const float out = Balance().GamePlayReturnToBattleMaxDistance() + 10;
     for (const auto& [place, angle] : {std::pair{Vec2{out, 0}, 180.0f},
                                        {Vec2{0, out}, -90.0f},
                                        {Vec2{-out, 0}, 0.0f},
@@ -248,7 +248,7 @@ TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {
 using SpareAlertTest = EngineTest;
 
 TEST_F(SpareAlertTest, TheFeverAlertLeavesItsRiderForThePool) {
-    PoolManager::CreatePrefabPool(
+    PoolManager::instance()->CreatePrefabPool(
         [](Node& root) {
             root.SetName("Fever");
             root.Add<FeverTimeAlertObject>();

@@ -15,8 +15,8 @@ constexpr int kBullet = Constant::VX730_GAMEPLAY_DAMAGE_TYPE_BULLET;
 constexpr int kCrash = Constant::VX730_GAMEPLAY_DAMAGE_TYPE_CRASH;
 
 TEST_F(Flagships, SpeedFollowsTheOars) {
-    Balance().GamePlayRowResist = 1.0f;
-    Balance().GamePlayRowSpeed = 0.5f;
+    Balance().GamePlayRowResist(1.0f);
+    Balance().GamePlayRowSpeed(0.5f);
     const struct {
         float left, right, share;
     } cases[] = {{0, 0, 0.1f}, {15, 15, 0.5f}, {60, 0, 1}, {60, 60, 1}, {70, 70, 1.25f}, {500, 500, 1.5f}};
@@ -31,7 +31,7 @@ TEST_F(Flagships, SpeedFollowsTheOars) {
 }
 
 TEST_F(Flagships, APressHoldsAnOarOnlyBelowTheLimit) {
-    Balance().GamePlayRowResist = 0.5f;
+    Balance().GamePlayRowResist(0.5f);
     for (const float atOrAbove : {60.0f, 80.0f}) {
         PlayerShip& ship = Launch();
         ship.RowGaugeLeft = 59;

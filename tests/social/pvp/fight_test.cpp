@@ -9,7 +9,7 @@ using namespace Constant;
 using FightTest = PvpScreenTest;
 
 TEST_F(FightTest, TheCostIsChargedOnceAndOnlyForABattleThatStarts) {
-    const int cost = Balance().PVPPlayCost;
+    const int cost = Balance().PVPPlayCost();
     Player().SetGameCoin(cost - 1);
     Play("tap Opponent1/Fight\ntap Detail/Fight");
     EXPECT_EQ(Alert(), VX730_POPUP_RECHARGE_COIN);

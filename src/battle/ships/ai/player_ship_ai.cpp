@@ -56,7 +56,7 @@ void PlayerShipAI::Process(float dt) {
 
 PlayerShipAIState PlayerShipAI::Decide() const {
     // The ship's depth counts in this distance, so it turns back a little before the arena's edge.
-    const float arena = Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance;
+    const float arena = Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance();
     if (glm::length(m_AIShip->Position()) > arena) return RETURNTOBATTLESTATE;
 
     const float own = m_AIShip->m_CurHealth;
@@ -233,12 +233,12 @@ bool PlayerShipAI::IsUnderFire() const {
 }
 
 void PlayerShipAI::Press() {
-    m_AIShip->RowBothOars(Managers::GameBalanceData()->GamePlayRowPressAmount, RowInput::Press);
+    m_AIShip->RowBothOars(Managers::GameBalanceData()->GamePlayRowPressAmount(), RowInput::Press);
 }
 
 // It taps with a whole second's worth of pressing, which is far more than a player's tap.
 void PlayerShipAI::Tap() {
-    m_AIShip->RowBothOars(Managers::GameBalanceData()->GamePlayRowPressAmount, RowInput::Tap);
+    m_AIShip->RowBothOars(Managers::GameBalanceData()->GamePlayRowPressAmount(), RowInput::Tap);
 }
 
 }  // namespace corvallen

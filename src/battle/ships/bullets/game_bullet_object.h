@@ -50,7 +50,7 @@ public:
                       float lifeTime);
     virtual void Process(float dt);
     /// Its life is over.
-    void OnBorderHit();
+    virtual void OnBorderHit();
     bool IsEnemySide() const { return m_Traits.enemySide; }
 
     void OnContactEnter(Collider& other) override;

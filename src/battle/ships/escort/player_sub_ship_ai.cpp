@@ -21,7 +21,7 @@ void PlayerSubShip::ProcessAI(float dt) {
 
 Vec3 PlayerSubShip::ChooseDirection() const {
     if (m_Kind.approach == EscortKind::Approach::Follow) return Follow();
-    const float arena = Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance;
+    const float arena = Managers::GameBalanceData()->GamePlayReturnToBattleMaxDistance();
     return PlaneDistance(Position(), kZero) > arena ? Normalized(Flat(-Position())) : Pursue();
 }
 

@@ -19,8 +19,8 @@ void PlayerShip::Init(const ShipStatInfo& stats, int teamIndex) {
     m_ShipStatInfo = stats;
     Launch(stats.Health, teamIndex);
     PlaceFollowPoints();
-    MaxRowSpeed = Managers::GameBalanceData()->GamePlayRowSpeed;
-    RowDecreaseFactor = Managers::GameBalanceData()->GamePlayRowResist;
+    MaxRowSpeed = Managers::GameBalanceData()->GamePlayRowSpeed();
+    RowDecreaseFactor = Managers::GameBalanceData()->GamePlayRowResist();
     SetMarker(false);
 }
 

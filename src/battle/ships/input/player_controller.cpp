@@ -22,11 +22,11 @@ constexpr float kTurnRight = -1;
 constexpr float kStraight = 0;
 
 float PressAmount() {
-    return Managers::GameBalanceData()->GamePlayRowPressAmount;
+    return Managers::GameBalanceData()->GamePlayRowPressAmount();
 }
 
 float TapAmount() {
-    return Managers::GameBalanceData()->GamePlayTapAmount;
+    return Managers::GameBalanceData()->GamePlayTapAmount();
 }
 
 }  // namespace
@@ -72,7 +72,9 @@ void PlayerController_Touch::OnFrame() {
 void PlayerController_Pad::OnPressMoveScreen() {
     m_Pressed = true;
     m_DragStartPosition = Input::PointerPosition();
-    m_PadPivot->SetPosition(Canvas::FromScreen(m_DragStartPosition));
+    // The UI is drawn without a camera of its own, so without one from the layout its world is the canvas.
+    m_PadPivot->SetPosition(m_UICamera ? m_UICamera->ScreenToWorld(m_DragStartPosition)
+                                       : Canvas::FromScreen(m_DragStartPosition));
 }
 
 void PlayerController_Pad::OnFrame() {
