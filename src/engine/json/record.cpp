@@ -55,6 +55,11 @@ bool Read(const Json& json, std::string& value) {
     return true;
 }
 
+bool Read(const Json& json, std::optional<std::string>& value) {
+    value.reset();
+    return json.IsNull() || Read(json, value.emplace());
+}
+
 void Write(std::string& out, int value) {
     out += std::to_string(value);
 }
@@ -80,6 +85,10 @@ void Write(std::string& out, bool value) {
 
 void Write(std::string& out, const std::string& value) {
     out += JsonQuote(value);
+}
+
+void Write(std::string& out, const std::optional<std::string>& value) {
+    out += value ? JsonQuote(*value) : "null";
 }
 
 }  // namespace corvallen::record

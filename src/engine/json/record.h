@@ -58,7 +58,8 @@ bool Read(const Json& json, std::int64_t& value);
 bool Read(const Json& json, float& value);
 bool Read(const Json& json, bool& value);
 bool Read(const Json& json, std::string& value);
-/// Absent for null.
+/// Absent for null. A text has an overload of its own, out of line, where g++ 12 sees no false use before setting.
+bool Read(const Json& json, std::optional<std::string>& value);
 template <class T>
 bool Read(const Json& json, std::optional<T>& value);
 template <class T>
@@ -112,6 +113,7 @@ void Write(std::string& out, std::int64_t value);
 void Write(std::string& out, float value);
 void Write(std::string& out, bool value);
 void Write(std::string& out, const std::string& value);
+void Write(std::string& out, const std::optional<std::string>& value);
 template <class T>
 void Write(std::string& out, const std::optional<T>& value);
 template <class T>
