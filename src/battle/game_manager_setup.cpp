@@ -83,7 +83,8 @@ void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
     EnergyDecreaseByHit = hitDamage;
 }
 
-/// An item stays equipped after its last one has gone, and only the way through the item shop buys more.
+/// An item stays equipped after its last one has gone, and only the way through the item shop buys more: a duel,
+/// which starts without it, would otherwise give the boost of an item that the player no longer has.
 bool GameManager::TakeStartItem(int item) {
     const UserDataManager& player = *Managers::UserData();
     if (!player.GetGameItemEquip(item) || player.GetGameItemCount(item) <= 0) return false;
@@ -145,7 +146,7 @@ void GameManager::EquipFlagship() {
     m_SingijeonEffect->Init(kSingijeonDamage * m_Player->m_ShipStatInfo.BulletDamage);
     if (const UserDataManager* player = Managers::UserData())
         CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
-    HaveInvincible = CharacterNum == kInvincibleCharacter;
+    if (CharacterNum == kInvincibleCharacter) HaveInvincible = true;
 
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();

@@ -6,7 +6,8 @@
 namespace corvallen {
 namespace {
 
-/// Solves |start + t * way - centre| = radius, and asks whether a solution lies between the ends.
+/// Solves |start + t * way - centre| = radius, and asks whether a solution lies between the ends. Unlike a slope
+/// y = m x + c, this also holds for a way that runs straight up or down, which is tested like any other.
 bool CrossesCircle(Vec2 start, Vec2 way, Vec2 centre, float radius) {
     const Vec2 offset = start - centre;
     const float lengthSquared = glm::dot(way, way);
@@ -45,6 +46,7 @@ bool GamePathManager2::CollideWithLine(Vec3 start, Vec3 target) const {
 
 Vec3 GamePathManager2::GetTargetPos(Vec3 start, Vec3 target) {
     const Vec3 straight{target.x, target.y, start.z};
+    // Before `Init` there is no graph to ask, and a blocked way would have nothing to follow: head straight on.
     if (!GraphManager || !CollideWithLine(start, target)) return straight;
 
     const auto& path = GraphManager->GetPath(NearestVisibleTurnPoint(start), NearestVisibleTurnPoint(target));

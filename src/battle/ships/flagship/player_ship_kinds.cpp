@@ -37,10 +37,10 @@ constexpr Battery TwinGuns(Side side, int firstMuzzle) {
 }
 
 // Each arrow takes a fifth of the damage, and a quarter of that.
-constexpr Shot kArrow{.bullet = PLAYER_ARROW, .damage = 1.0f / 5 * 0.25f, .push = 0};
+constexpr Shot kArrow{.bullet = PLAYER_ARROW, .damage = 0.25f, .push = 0, .damageDivisor = 5};
 constexpr Battery kArrows[] = {{Port, kArrowArc, 5, 4, kArrow}, {Starboard, kArrowArc, 1, 4, kArrow}};
 constexpr Battery kMine[] = {{Stern, kMineArc, 5, 1, {PLAYER_MINE}}};
-constexpr Battery kFire[] = {{Bow, kFireArc, 0, 1, {.bullet = PLAYER_FIRE, .damage = 0.125f, .push = 0.1f}}};
+constexpr Battery kFire[] = {{Bow, kFireArc, 0, 1, {.bullet = PLAYER_FIRE, .damage = 0.125f, .pushDivisor = 10}}};
 
 }  // namespace
 
