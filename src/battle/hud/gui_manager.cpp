@@ -148,7 +148,7 @@ void GUIManager::OnTutorialReported(GamePlaySceneTutorialView&, int state) {
 
 void GUIManager::EndEnterAni() {
     const std::string& language = Managers::UserData()->LanguageCode;
-    _endImageMessageBalloonLabel->SetText(Managers::GameBalanceData()->GetRandomGameEndMessage(language));
+    _endImageMessageBalloonLabel->SetText(Managers::GameBalanceData()->GetRandomGameEndMessage(language).value_or(""));
     _endMessageChild->SetActive(true);
     _endMessageChild->Play(kEndEnterClip);
 }
