@@ -35,8 +35,6 @@ void TutorialStepPage::SetSetTutorialChildView() {
     const int index = m_Repeats ? 0 : _tutorialIndexNumber++;
     if (index >= std::ssize(m_Steps)) return;
     if (index == 0) ShowWithClip(*_tutorialIntroducerCharacterSprite, kEnterClip);
-    // A step that still ran would share the balloon with the new one.
-    StopAllRoutines();
     StartRoutine(TutorialAction(index), fmt::format("TutorialAction{}", ActionNumber(index)));
 }
 
