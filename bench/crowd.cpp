@@ -44,7 +44,7 @@ Crowd::Crowd(int patches) : m_Patches(patches) {
     // A stage whose one wave never comes, and which has no other ships.
     StageData& stage = GameStageManager::Instance()->m_StageData = StageData();
     stage.WaveIndexList = {0};
-    stage.WaveRestTime = 1e9f;
+    stage.WaveRestTime(1e9f);
 
     const std::vector<int> keys = CampaignEnemies();
     for (int index = 0; index < patches * kEnemies; ++index) {

@@ -178,8 +178,8 @@ void GameManager::PayStageRewards() {
     const StageData stage = balance.GetStageData(GameStage);
     const int goldPerKill =
         Truncate(balance.GamePlayKillGainCoinAmount()) * (CharacterNum == kDoubleGoldCharacter ? 2 : 1);
-    const int gold =
-        (GameClearFlag ? stage.WinCoinGetAmount : stage.LoseCoinGetAmount) + CoinItemGet + EnemyKillCount * goldPerKill;
+    const int gold = (GameClearFlag ? stage.WinCoinGetAmount() : stage.LoseCoinGetAmount()) + CoinItemGet +
+                     EnemyKillCount * goldPerKill;
     Managers::UserData()->SetGainGold(gold);
     Managers::UserData()->SetGainJewel(GoldItemGet);
 

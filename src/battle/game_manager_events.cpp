@@ -24,7 +24,7 @@ constexpr Color kTreasureYellow{1, 0.92f, 0.016f};
 
 GameShipBuffPtr BuffOf(const StageItem& item, GameShipBuffType type) {
     const StageItemData& data = item.m_StageItemData;
-    return MakeBuff(type, GameShipBuffRemainType{data.DurationType.Get()}, data.Value1, data.Value2, data.Value3);
+    return MakeBuff(type, GameShipBuffRemainType{data.DurationType()}, data.Value1(), data.Value2(), data.Value3());
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void GameManager::PlayerStageItemGetEvent(PlayerShip& ship, StageItem& stageitem
     const Vec3 place = ship.Position();
     const auto sparkle = [&] { effects.StartParticleFX(GamePlayParticleFX_Type::HEAL_FX, place); };
     const auto collect = [&](Scrambled<int>& purse, GamePlayFXObject_Type icon) {
-        const int amount = Truncate(stageitem.m_StageItemData.Value1);
+        const int amount = Truncate(stageitem.m_StageItemData.Value1());
         // Only the player's own pick-ups pay out: the PVP opponent's flagship takes what its own supply escorts drop,
         // and that is not the player's gold.
         if (ship.TeamIndex == kTeamPlayer) purse += amount;
@@ -76,11 +76,11 @@ void GameManager::EnemyDeadEvent(GameStageEnemyObject& enemy) {
     if (!sunk) return;
 
     const StageEnemyData& record = enemy.m_StageEnemyData;
-    CalculateGetGameScore(record.Score);
-    GamePlayFXManager::Instance()->StartFontFX(kWhite, enemy.Position(), fmt::to_string(record.Score));
+    CalculateGetGameScore(record.Score());
+    GamePlayFXManager::Instance()->StartFontFX(kWhite, enemy.Position(), fmt::to_string(record.Score()));
     ++EnemyKillCount;
     if (!m_FeverEffect->m_IsPlaying && !m_FeverEffect2->m_IsPlaying) CalculateGetFeverGauge(1);
-    StageItemManager::Instance()->TrySpawnItem(m_Player->TeamIndex, record.ItemSpawnIndex, enemy.Position());
+    StageItemManager::Instance()->TrySpawnItem(m_Player->TeamIndex, record.ItemSpawnIndex(), enemy.Position());
 }
 
 void GameManager::CalculateGetGameScore(int gainScore) {

@@ -35,7 +35,7 @@ bool GameManager::CanEnter() const {
     const UserShipData own = Managers::UserData()->GetCurrentUserShipData();
     if (!m_Fleets->KnowsShip(own.IndexNumber, own.Level)) return false;
     if (Managers::UserData()->SelectedGameType != Constant::VX730_GAMEMODE_PVP)
-        return Managers::GameBalanceData()->GetStageData(GameStage).Index != 0;
+        return Managers::GameBalanceData()->GetStageData(GameStage).Index() != 0;
 
     const UserInfoData& opponent = PVPDataManager::Instance()->m_SelectedPVPUserInfo;
     return m_Fleets->KnowsShip(opponent.ShipIndex(), opponent.ShipLevel());
@@ -103,7 +103,7 @@ Routine GameManager::GameInitialize() {
     SubscribeToStage();
     SpawnEscorts();
     EquipFlagship();
-    m_BackgroundManager->SetBackgroundObject(_GameStageManager->m_StageData.BackgroundType);
+    m_BackgroundManager->SetBackgroundObject(_GameStageManager->m_StageData.BackgroundType());
     FinishSetUp();
 
     auto settle = Settle(GameState::GameReady);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -8,10 +9,10 @@
 
 namespace corvallen {
 
-/// The first row whose `key` member equals `value`, or null.
+/// The first row whose `key` member, or property, equals `value`, or null.
 template <class Rows, class Key>
 auto* RowWith(Rows& rows, Key key, int value) {
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.*key == value; });
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return std::invoke(key, row) == value; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -22,18 +23,37 @@ Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value) {
     return found ? *found : Row{};
 }
 
+/// The same for a key that the row holds as a property.
+template <class Row>
+Row FindRow(const std::vector<Row>& rows, int (Row::*key)() const, int value) {
+    const Row* found = RowWith(rows, key, value);
+    return found ? *found : Row{};
+}
+
 /// The same for a table with two keys.
 template <class Row, class Key>
 Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value, Key Row::*key2, int value2) {
-    const auto found =
-        std::ranges::find_if(rows, [&](const Row& row) { return row.*key == value && row.*key2 == value2; });
+    const auto found = std::ranges::find_if(
+        rows, [&](const Row& row) { return std::invoke(key, row) == value && std::invoke(key2, row) == value2; });
     return found == rows.end() ? Row{} : *found;
 }
 
 /// Replaces the first row that agrees with `row` in all `keys`, or appends it.
 template <class Row, class... Keys>
 void UpsertRow(std::vector<Row>& rows, const Row& row, Keys Row::*... keys) {
-    const auto found = std::ranges::find_if(rows, [&](const Row& old) { return ((old.*keys == row.*keys) && ...); });
+    const auto found = std::ranges::find_if(
+        rows, [&](const Row& old) { return ((std::invoke(keys, old) == std::invoke(keys, row)) && ...); });
+    if (found == rows.end()) {
+        rows.push_back(row);
+    } else {
+        *found = row;
+    }
+}
+
+/// The same for a key that the row holds as a property.
+template <class Row>
+void UpsertRow(std::vector<Row>& rows, const Row& row, int (Row::*key)() const) {
+    const auto found = std::ranges::find_if(rows, [&](const Row& old) { return (old.*key)() == (row.*key)(); });
     if (found == rows.end()) {
         rows.push_back(row);
     } else {

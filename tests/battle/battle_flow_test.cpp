@@ -61,7 +61,7 @@ TEST_F(BattleFlow, ThePilotWinsStageOneAndTheServerHasTheRewards) {
     const UserDataStruct saved = Saved();
     const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount());
     EXPECT_GE(Battle().EnemyKillCount, Stage().TotalTarget);
-    EXPECT_EQ(saved.GameCoin, gold + Balance().GetStageData(1).WinCoinGetAmount + killGold + Battle().CoinItemGet);
+    EXPECT_EQ(saved.GameCoin, gold + Balance().GetStageData(1).WinCoinGetAmount() + killGold + Battle().CoinItemGet);
     EXPECT_EQ(saved.GameJewel, crystals + Battle().GoldItemGet);
     EXPECT_EQ(saved.TorpedoCount, 3);
     EXPECT_EQ(saved.GamePlayCount, 1);
@@ -88,7 +88,7 @@ TEST_F(BattleFlow, AnIdleShipLosesAHardStageThroughTheOfferAndTheEndMessage) {
 
     const UserDataStruct saved = Saved();
     const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount());
-    EXPECT_EQ(saved.GameCoin, gold + Balance().GetStageData(50).LoseCoinGetAmount + killGold + Battle().CoinItemGet);
+    EXPECT_EQ(saved.GameCoin, gold + Balance().GetStageData(50).LoseCoinGetAmount() + killGold + Battle().CoinItemGet);
     EXPECT_EQ(saved.GameJewel, crystals + Battle().GoldItemGet);
     EXPECT_EQ(saved.GameClearCount, 1);
     EXPECT_FALSE(Player().GetUserStageData(50).IsClear);
@@ -192,7 +192,7 @@ TEST_F(BattleFlow, TheMerchantDoublesOnlyTheKillGoldAndALesserScoreKeepsTheBest)
 
     const int killGold = Battle().EnemyKillCount * Truncate(Balance().GamePlayKillGainCoinAmount());
     EXPECT_EQ(Player().GameCoin(),
-              gold + Balance().GetStageData(2).WinCoinGetAmount + Battle().CoinItemGet + 2 * killGold);
+              gold + Balance().GetStageData(2).WinCoinGetAmount() + Battle().CoinItemGet + 2 * killGold);
     EXPECT_EQ(Player().GetUserStageData(2).MaxScore, kBest);
 }
 

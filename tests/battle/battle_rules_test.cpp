@@ -20,10 +20,10 @@ class BattleRules : public BattleTest {
 protected:
     void EnterCalmSea() {
         StageData stage = Balance().GetStageData(2);
-        stage.WaveRestTime = 1000;
-        stage.SpawnShipMinNumb = 0;
-        stage.SpawnShipMaxNumb = 0;
-        stage.ItemShipSpawnRatio = 0;
+        stage.WaveRestTime(1000);
+        stage.SpawnShipMinNumb(0);
+        stage.SpawnShipMaxNumb(0);
+        stage.ItemShipSpawnRatio(0);
         Balance().SetStageData(stage);
         EnterStage(2);
         AwaitPlay();
@@ -32,9 +32,9 @@ protected:
     /// One that lies still, this far from the flagship.
     static GameStageEnemyObject& SendEnemy(Vec3 offset, int health = 1000) {
         StageEnemyData record;
-        record.EnemyType = ENEMY_NORMAL;
-        record.Health = health;
-        record.Score = 120;
+        record.EnemyType(ENEMY_NORMAL);
+        record.Health(health);
+        record.Score(120);
         GameStageEnemyObject& enemy = *Stage().SpawnEnemy(record, false);
         ++Stage().CurSpawnShipNumb;
         enemy.SetPosition(Flagship().Position() + offset);
@@ -48,11 +48,11 @@ protected:
 
     void PickUp(StageItemType type, float value1, float value2 = 0) {
         StageItemData data;
-        data.ImageIndex = 1;
-        data.EffectType = static_cast<int>(type);
-        data.DurationType = type == StageItemType::HEAL ? 0 : 1;
-        data.Value1 = value1;
-        data.Value2 = value2;
+        data.ImageIndex(1);
+        data.EffectType(static_cast<int>(type));
+        data.DurationType(type == StageItemType::HEAL ? 0 : 1);
+        data.Value1(value1);
+        data.Value2(value2);
         const StageItem* item = StageItemManager::Instance()->SpawnStageItem(kTeamPlayer, data, Flagship().Position());
         m_Driver->Wait(0.1f);
         EXPECT_FALSE(item->IsActiveSelf());

@@ -39,7 +39,7 @@ protected:
             std::ranges::copy(Balance().GetStageWaveData(wave).EnemyIndexList, std::back_inserter(enemies));
         }
         std::set<int> kinds;
-        for (const int enemy : enemies) kinds.insert(Balance().GetStageEnemyData(enemy).EnemyType);
+        for (const int enemy : enemies) kinds.insert(Balance().GetStageEnemyData(enemy).EnemyType());
         return kinds;
     }
 

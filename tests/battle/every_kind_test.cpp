@@ -81,23 +81,23 @@ protected:
     /// Makes the stage one wave of this battle's share of the enemy kinds, tough enough to get their shots in.
     static void SendKinds() {
         std::map<int, StageEnemyData> rows;
-        for (const StageEnemyData& row : Balance()._stageEnemyDataList) rows.emplace(row.EnemyType, row);
+        for (const StageEnemyData& row : Balance()._stageEnemyDataList) rows.emplace(row.EnemyType(), row);
 
         const float volley = Balance().GetShipStatInfo(GetParam(), kLevel).BulletDamage;
         StageWaveData wave;
-        wave.Index = 1'000'000;
+        wave.Index(1'000'000);
         for (const int kind : KindsOf(GetParam(), kEnemyKinds)) {
             const auto row = rows.find(kind);
             ASSERT_NE(row, rows.end()) << "the balance has no enemy of kind " << kind;
             StageEnemyData& record = row->second;
-            record.Health = Truncate(kVolleysToSink * volley);
+            record.Health(Truncate(kVolleysToSink * volley));
             Balance().SetStageEnemyData(record);
-            wave.EnemyIndexList.push_back(record.Index);
+            wave.EnemyIndexList.push_back(record.Index());
         }
         Balance().SetStageWaveData(wave);
 
         StageData stage = Balance().GetStageData(kStage);
-        stage.WaveIndexList = {wave.Index};
+        stage.WaveIndexList = {wave.Index()};
         Balance().SetStageData(stage);
     }
 };

@@ -128,9 +128,9 @@ TEST_F(PvpBattle, OnlyTheCoinsThatThePlayerPicksUpCount) {
     EnterPvp(Rival({}));
     AwaitPlay();
     StageItemData coin;
-    coin.ImageIndex = 1;
-    coin.EffectType = static_cast<int>(StageItemType::COIN);
-    coin.Value1 = 20.0f;
+    coin.ImageIndex(1);
+    coin.EffectType(static_cast<int>(StageItemType::COIN));
+    coin.Value1(20.0f);
     for (const PlayerShip* ship : {&Flagship(), &Opponent()}) {
         const StageItem* item = StageItemManager::Instance()->SpawnStageItem(ship->TeamIndex, coin, ship->Position());
         m_Driver->Wait(0.1f);

@@ -64,7 +64,7 @@ TEST_F(BalanceStore, TheBuiltDocumentSurvivesParseInstallAndRebuild) {
 TEST_F(BalanceStore, TheFirstFiveStagesPayForAnUpgradeAndADraw) {
     Install(Built("KR"));
     int gold = 0;
-    for (int stage = 1; stage <= 5; ++stage) gold += m_Store->GetStageData(stage).WinCoinGetAmount;
+    for (int stage = 1; stage <= 5; ++stage) gold += m_Store->GetStageData(stage).WinCoinGetAmount();
     EXPECT_GE(gold, m_Store->GetShipStatInfo(1, 2).Cost + m_Store->GetSubShipGachaData(1).CostValue);
 }
 
@@ -85,7 +85,7 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
     EXPECT_EQ(m_Store->PVPPlayCost(), 300);
     EXPECT_EQ(m_Store->PVPPlayTime(), 300);
     EXPECT_EQ(m_Store->TorpedoMaxValue(), 0);
-    EXPECT_EQ(m_Store->GetStageData(1).Index, 0);
+    EXPECT_EQ(m_Store->GetStageData(1).Index(), 0);
     EXPECT_EQ(m_Store->GetBossEnemyBalance().BossEnemyHeadInitHealth, 0);
     EXPECT_EQ(m_Missions->GetMissionInfoData(701, 1).IndexNumber, 0);
 }

@@ -67,7 +67,7 @@ TEST_F(FirstRunTourTest, TheStepsWriteTheirWordsAndDrawTheirOwnStageAndShout) {
     EXPECT_EQ(ItemStep().m_Explain3Label2->Text(), COLOR_WHITE + Text(213));
 
     const auto& map = *tour.m_SelectStageGameObject->Get<MainTutorial_StageSelect>();
-    EXPECT_EQ(map.m_StageSelectUIObject->Stage().Index, 1);
+    EXPECT_EQ(map.m_StageSelectUIObject->Stage().Index(), 1);
     EXPECT_TRUE(map.m_StageSelectUIObject->m_CurrentStageSprite->IsActiveSelf());
     EXPECT_TRUE(ItemStep().m_ShoutButton->m_ActiveSprite->IsActiveSelf()) << "drawn equipped by the tap";
 }

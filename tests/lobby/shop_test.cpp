@@ -58,7 +58,7 @@ TEST_F(StageMapTest, TheArrowKeysStopAtBothEndsAndRightWins) {
 TEST_F(StageMapTest, TheBalanceLocksAStageThatThePlayerHasOpened) {
     Player().SetUserStageDataClear(1);
     StageData stage = Balance().GetStageData(2);
-    stage.Locked = 1;
+    stage.Locked(1);
     Balance().SetStageData(stage);
 
     OpenMap();

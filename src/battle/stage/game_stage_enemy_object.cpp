@@ -25,16 +25,16 @@ float PositiveOrOne(float value) {
 void GameStageEnemyObject::Init(PlayerShip& playership, const StageEnemyData& enemydata, bool marked) {
     m_PlayerShip = &playership;
     m_StageEnemyData = enemydata;
-    m_Stats = {.health = PositiveOrOne(static_cast<float>(enemydata.Health.Get())),
-               .weight = PositiveOrOne(enemydata.Weight),
-               .moveSpeed = enemydata.MoveSpeed,
-               .moveForce = enemydata.MoveForce,
-               .rotationSpeed = enemydata.RotationSpeed,
-               .gaugeSpeed = enemydata.SpecialGaugeSpeed,
-               .gaugeMax = enemydata.SpecialGaugeMax,
-               .effect = enemydata.SpecialEffectValue,
-               .reach = enemydata.SpecialEffectValue2,
-               .push = enemydata.SpecialEffectValue3};
+    m_Stats = {.health = PositiveOrOne(static_cast<float>(enemydata.Health())),
+               .weight = PositiveOrOne(enemydata.Weight()),
+               .moveSpeed = enemydata.MoveSpeed(),
+               .moveForce = enemydata.MoveForce(),
+               .rotationSpeed = enemydata.RotationSpeed(),
+               .gaugeSpeed = enemydata.SpecialGaugeSpeed(),
+               .gaugeMax = enemydata.SpecialGaugeMax(),
+               .effect = enemydata.SpecialEffectValue(),
+               .reach = enemydata.SpecialEffectValue2(),
+               .push = enemydata.SpecialEffectValue3()};
     m_Marked = marked;
     m_Health = m_Stats.health;
     m_Sinking = false;
@@ -91,15 +91,15 @@ void GameStageEnemyObject::OnContactStay(Collider& other) {
 
 void GameStageEnemyObject::OnEnemyCrashEnter(GameStageEnemyObject& opp) {
     OnEnemyCrashStay(opp);
-    DoDamage(m_StageEnemyData.SelfCrashDamage);
+    DoDamage(m_StageEnemyData.SelfCrashDamage());
 }
 
 void GameStageEnemyObject::OnPlayerCrashEnter(PlayerShip& ship) {
-    ship.DoDamage(m_StageEnemyData.PlayerCrashDamage, Constant::VX730_GAMEPLAY_DAMAGE_TYPE_CRASH);
+    ship.DoDamage(m_StageEnemyData.PlayerCrashDamage(), Constant::VX730_GAMEPLAY_DAMAGE_TYPE_CRASH);
 }
 
 void GameStageEnemyObject::OnPlayerSubShipCrashEnter(PlayerSubShip& ship) {
-    ship.DoDamage(m_StageEnemyData.PlayerCrashDamage);
+    ship.DoDamage(m_StageEnemyData.PlayerCrashDamage());
 }
 
 void GameStageEnemyObject::DoDamage(float value) {

@@ -60,13 +60,13 @@ bool GameStageManager::StageIsDone() const {
 
 void GameStageManager::ProcessRandomShips(float dt) {
     const bool due =
-        CurSpawnShipNumb < m_StageData.SpawnShipMinNumb ||
-        (CurSpawnShipNumb < m_StageData.SpawnShipMaxNumb && Elapses(SpawnShipTimer, dt, m_StageData.SpawnTimer));
+        CurSpawnShipNumb < m_StageData.SpawnShipMinNumb() ||
+        (CurSpawnShipNumb < m_StageData.SpawnShipMaxNumb() && Elapses(SpawnShipTimer, dt, m_StageData.SpawnTimer()));
     if (due && SpawnByKey(GetRandomSpawnShipIndex(), false)) ++CurSpawnShipNumb;
 }
 
 void GameStageManager::ProcessWaves(float dt) {
-    if (CurStageRemainTarget != 0 || StageIsDone() || !Elapses(WaveTimer, dt, m_StageData.WaveRestTime)) return;
+    if (CurStageRemainTarget != 0 || StageIsDone() || !Elapses(WaveTimer, dt, m_StageData.WaveRestTime())) return;
     for (const int key : WaveKeys(m_StageData.WaveIndexList[CurStageNumb++])) {
         if (SpawnByKey(key, true)) ++CurStageRemainTarget;
     }
@@ -76,8 +76,8 @@ void GameStageManager::ProcessWaves(float dt) {
 void GameStageManager::ProcessItemShips(float dt) {
     if (!Elapses(ItemShipSpawnPeriodTimer, dt, kItemShipTryPeriod)) return;
     const std::vector<int>& keys = m_StageData.m_ItemShipIndexList;
-    if (keys.empty() || CurItemShipCount != 0 || ItemShipSpawnCount >= m_StageData.ItemShipMaxSpawnNumb) return;
-    if (Random::Range(0.0f, 100.0f) >= m_StageData.ItemShipSpawnRatio) return;
+    if (keys.empty() || CurItemShipCount != 0 || ItemShipSpawnCount >= m_StageData.ItemShipMaxSpawnNumb()) return;
+    if (Random::Range(0.0f, 100.0f) >= m_StageData.ItemShipSpawnRatio()) return;
 
     const std::vector<float>& weights = m_StageData.m_ItemShipRatioList;
     if (!SpawnByKey(PickShip(keys, weights, DrawWeight(weights)), false)) return;
@@ -98,7 +98,7 @@ int GameStageManager::GetRandomSpawnShipIndex() const {
 
 // A missing record has the kind code 0, which no template has.
 bool GameStageManager::CanSpawn(int index) const {
-    return m_EnemyObjectList.HasTemplate(GetStageEnemyData(index).EnemyType);
+    return m_EnemyObjectList.HasTemplate(GetStageEnemyData(index).EnemyType());
 }
 
 bool GameStageManager::SpawnByKey(int index, bool marked) {
@@ -109,7 +109,7 @@ bool GameStageManager::SpawnByKey(int index, bool marked) {
 }
 
 GameStageEnemyObject* GameStageManager::SpawnEnemy(const StageEnemyData& stageenemydata, bool marked) {
-    const int kind = stageenemydata.EnemyType;
+    const int kind = stageenemydata.EnemyType();
     if (!m_EnemyObjectList.HasTemplate(kind)) return nullptr;
     SpawnEnemyEvent(stageenemydata);
 

@@ -13,7 +13,7 @@ constexpr float kSlideSpeed = 5;
 void StageItem::Init(int teamindex, const StageItemData& itemdata) {
     TeamIndex = teamindex;
     m_StageItemData = itemdata;
-    m_StageItemType = static_cast<StageItemType>(itemdata.EffectType.Get());
+    m_StageItemType = static_cast<StageItemType>(itemdata.EffectType());
 }
 
 void StageItem::OnContactStay(Collider& other) {

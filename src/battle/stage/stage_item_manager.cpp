@@ -23,7 +23,7 @@ StageItem* StageItemManager::SpawnStageItem(int teamindex, const StageItemData& 
 }
 
 StageItem* StageItemManager::GetStageItem(int teamindex, const StageItemData& stageitemdata) {
-    const auto picture = static_cast<StageItemImageType>(stageitemdata.ImageIndex.Get());
+    const auto picture = static_cast<StageItemImageType>(stageitemdata.ImageIndex());
     StageItem* item = TakeOrClone(m_StageItemObjectList, m_StageItem_Unused, picture, GetNode());
     if (item) item->Init(teamindex, stageitemdata);
     return item;

@@ -19,13 +19,13 @@ using namespace Constant;
 constexpr int kTextStageName = 309;
 
 UserStageData ProgressOf(const StageData& stage) {
-    return Managers::UserData()->GetUserStageData(stage.Index);
+    return Managers::UserData()->GetUserStageData(stage.Index());
 }
 
 }  // namespace
 
 bool IsStagePlayable(const StageData& stage) {
-    return ProgressOf(stage).IsOpen && stage.Locked == 0;
+    return ProgressOf(stage).IsOpen && stage.Locked() == 0;
 }
 
 void StageButton::Keep(StageSelectUI& stageSelectUI, const StageData& stageData) {
@@ -45,13 +45,13 @@ void StageButton::OnClickStage() {
 
 void StageSelectUI_Object::InitUI(StageSelectUI& stageSelectUI, const StageData& stageData) {
     Keep(stageSelectUI, stageData);
-    m_StageNameLabel->SetText(Text(kTextStageName, Stage().Index));
+    m_StageNameLabel->SetText(Text(kTextStageName, Stage().Index()));
     UpdateUI();
 }
 
 void StageSelectUI_Object::UpdateUI() {
     const UserStageData progress = ProgressOf(Stage());
-    const bool locked = Stage().Locked == INT_True;
+    const bool locked = Stage().Locked() == INT_True;
     m_ClearSprite->SetActive(!locked && progress.IsClear);
     m_CurrentStageSprite->SetActive(!locked && !progress.IsClear && progress.IsOpen);
 }
@@ -59,7 +59,7 @@ void StageSelectUI_Object::UpdateUI() {
 void StageSelectUIObject::UpdateUI() {
     const bool playable = IsStagePlayable(Stage());
     const FixedText colour = playable ? COLOR_STAGESELECT_ACTIVE : COLOR_STAGESELECT_INACTIVE;
-    m_StageNameLabel->SetText(colour + Text(kTextStageName, Stage().Index));
+    m_StageNameLabel->SetText(colour + Text(kTextStageName, Stage().Index()));
     m_StageBackgroundSprite->SetSprite(playable ? "stageselect_stage_bar" : "stageselect_stage_bg_locked");
     m_LockedSprite->SetActive(!playable);
     m_ClearSprite->SetActive(ProgressOf(Stage()).IsClear);

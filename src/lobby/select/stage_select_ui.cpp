@@ -56,8 +56,8 @@ void StageSelectUI::FindStartPage() {
     int best = 0;
     int last = 0;
     for (const StageData& stage : Managers::GameBalanceData()->_stageDataList) {
-        if (IsStagePlayable(stage)) best = std::max(best, stage.Index.Get());
-        last = std::max(last, stage.Index.Get());
+        if (IsStagePlayable(stage)) best = std::max(best, stage.Index());
+        last = std::max(last, stage.Index());
     }
 
     const int lastPage = (last - 1) / m_StagePivotObjectCount;
@@ -107,7 +107,7 @@ StageSelectUI_Pivot& StageSelectUI::PageInSlot(int slot) const {
 void StageSelectUI::FillPages() {
     for (int slot = 0; slot < std::ssize(m_StageSelectUI_PivotList); ++slot) {
         const int firstStage = (m_CurPivotIndex + slot - 1) * m_StagePivotObjectCount + 1;
-        const bool exists = Managers::GameBalanceData()->GetStageData(firstStage).Index != 0;
+        const bool exists = Managers::GameBalanceData()->GetStageData(firstStage).Index() != 0;
         PageInSlot(slot).SetActive(exists);
         if (exists) PageInSlot(slot).Init(firstStage);
     }
@@ -127,13 +127,13 @@ void StageSelectUI::PlacePages() {
 void StageSelectUI::SelectStage(const StageData& chosen) {
     GameUIManager& lobby = *GameUIManager::Instance();
     UserDataManager& player = *Managers::UserData();
-    const StageData stage = Managers::GameBalanceData()->GetStageData(chosen.Index);
-    if (stage.Locked == INT_True) return lobby.LoadUIRootAlertView(m_VX730_POPUP_MESSAGE_STAGESELECT_LOCKED_STAGE);
-    if (!player.GetUserStageData(stage.Index).IsOpen) {
+    const StageData stage = Managers::GameBalanceData()->GetStageData(chosen.Index());
+    if (stage.Locked() == INT_True) return lobby.LoadUIRootAlertView(m_VX730_POPUP_MESSAGE_STAGESELECT_LOCKED_STAGE);
+    if (!player.GetUserStageData(stage.Index()).IsOpen) {
         return lobby.LoadUIRootAlertView(VX730_POPUP_MESSAGE_STAGE_LOCKED);
     }
 
-    player.SelectedStageIndex = stage.Index;
+    player.SelectedStageIndex = stage.Index();
     player.SelectedGameType = VX730_GAMEMODE_STAGE_NORMAL;
     lobby.SwitchToGameShopManager();
 }
@@ -146,7 +146,7 @@ void StageSelectUI::OnClickBackButton() {
 void StageSelectUI::SmartPositioner() {
     if (m_StageSelectUIObjectList.empty()) return;
     const StageSelectUIObject* best = std::ranges::max(m_StageSelectUIObjectList, {}, [](const StageButton* row) {
-        return IsStagePlayable(row->Stage()) ? row->Stage().Index.Get() : 0;
+        return IsStagePlayable(row->Stage()) ? row->Stage().Index() : 0;
     });
     m_ScrollView->MoveRelative(-best->GetNode().LocalPosition().y);
 }

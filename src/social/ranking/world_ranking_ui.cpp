@@ -39,7 +39,7 @@ void WorldRankUIObject::Init(const std::string& _username, int _rank, int _users
     // Another player's name is shown as typed, without a colour tag: brackets in it must not recolour the label.
     m_NameLabel->SetText(_username);
     m_ScoreLabel->SetText(COLOR_RANKING_INFOLABEL + GroupedOrZero(_userscore));
-    const int stage = Managers::GameBalanceData()->GetStageData(_stage).Index;
+    const int stage = Managers::GameBalanceData()->GetStageData(_stage).Index();
     m_StageNameLabel->SetText(COLOR_RANKING_INFOLABEL + Text(kTextStageName, stage));
     m_CharacterSprite->SetSpriteIfKnown(Images::GetWorldRankingCharacterImage(_characterindex));
     m_CharacterSprite->UseNaturalSize();

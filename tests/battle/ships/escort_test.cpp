@@ -150,9 +150,9 @@ TEST_F(Escorts, TheHealerHealsTheLivingOfItsOwnFleetInRange) {
 TEST_F(Escorts, ASupplyShipDropsForItsOwnFleetAtEveryThirdReload) {
     PlayerSubShip& barge = LaunchEscort(kTreasureBarge, Launch(1, {0, 5}, kTeamOpponent), {0, 0});
     StageItemSpawnData& drops = Balance().m_StageItemSpawnDataList.front();
-    drops.StageItemIndexList = {Balance().m_StageItemData.front().Index};
+    drops.StageItemIndexList = {Balance().m_StageItemData.front().Index()};
     drops.StageItemRatioList = {1};
-    barge.m_StatInfo.SpecialEffectValue4 = static_cast<float>(drops.Index);
+    barge.m_StatInfo.SpecialEffectValue4 = static_cast<float>(drops.Index());
     barge.m_StatInfo.MoveForce = 0.0f;
     for (int step = 0; step < 148; ++step) barge.Process(kStep);
     EXPECT_EQ(Scenes::Find<StageItem>(), nullptr);

@@ -65,7 +65,7 @@ protected:
     /// A skiff that does no harm.
     GameStageEnemyObject& LaunchEnemy(Vec2 place) {
         StageEnemyData data;
-        data.Health = static_cast<int>(kHealth);
+        data.Health(static_cast<int>(kHealth));
         GameStageEnemyObject& enemy =
             *TakeOrClone(m_EnemyTemplates, m_FreeEnemies, static_cast<int>(EnemyKind::Normal), SceneRoot());
         enemy.SetActive(true);

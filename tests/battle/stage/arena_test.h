@@ -93,16 +93,17 @@ protected:
     /// An enemy that neither moves nor turns. Its charge is full in its 3rd step.
     static StageEnemyData Record(EnemyKind kind) {
         StageEnemyData record;
-        record.Index = record.EnemyType = static_cast<int>(kind);
-        record.Health = 100;
-        record.Weight = 2;
-        record.SpecialGaugeSpeed = 1 / kStep;
-        record.SpecialGaugeMax = 2.3f;
-        record.SpecialEffectValue = 12;
-        record.SpecialEffectValue2 = 6;
-        record.SpecialEffectValue3 = 2;
-        record.PlayerCrashDamage = 7;
-        record.SelfCrashDamage = 3;
+        record.Index(static_cast<int>(kind));
+        record.EnemyType(static_cast<int>(kind));
+        record.Health(100);
+        record.Weight(2);
+        record.SpecialGaugeSpeed(1 / kStep);
+        record.SpecialGaugeMax(2.3f);
+        record.SpecialEffectValue(12);
+        record.SpecialEffectValue2(6);
+        record.SpecialEffectValue3(2);
+        record.PlayerCrashDamage(7);
+        record.SelfCrashDamage(3);
         return record;
     }
 

@@ -19,9 +19,9 @@ protected:
 
 TEST_F(Enemy, TurnsAndThrustsWithASoftSpeedLimit) {
     StageEnemyData record = Record(Normal);
-    record.MoveSpeed = 10;
-    record.MoveForce = 20;
-    record.RotationSpeed = 100;
+    record.MoveSpeed(10);
+    record.MoveForce(20);
+    record.RotationSpeed(100);
     auto& enemy = AddEnemy(record, {5, 0});
     enemy.m_RotationAngle = 179;
     enemy.m_MoveSpeed = {3, -10, 0};
@@ -63,8 +63,8 @@ TEST_F(Enemy, AHitPushesAndSpinsItByItsWeight) {
 
 TEST_F(Enemy, SinksOnceHoweverItIsHit) {
     StageEnemyData record = Record(Normal);
-    record.Health = 0;
-    record.Weight = 0;
+    record.Health(0);
+    record.Weight(0);
     auto& enemy = AddEnemy(record, {5, 5});
     int deaths = 0;
     m_Stage->EnemyDeadEvent.Add([&] { ++deaths; });

@@ -27,10 +27,10 @@ protected:
 
     void AddWave(std::vector<int> enemies) {
         StageWaveData wave;
-        wave.Index = static_cast<int>(m_Record.WaveIndexList.size()) + 1;
+        wave.Index(static_cast<int>(m_Record.WaveIndexList.size()) + 1);
         wave.EnemyIndexList = std::move(enemies);
         Balance().SetStageWaveData(wave);
-        m_Record.WaveIndexList.push_back(wave.Index);
+        m_Record.WaveIndexList.push_back(wave.Index());
     }
     const std::vector<GameStageEnemyObject*>& Afloat() const { return m_Stage->m_ActiveEnemyList; }
     void SinkAll() {
@@ -46,7 +46,7 @@ TEST_F(Stage, EachWaveComesAfterARestAndReusesTheSunkShips) {
     AddWave({kSkiff, kSkiff});
     AddWave({});
     AddWave({kSkiff});
-    m_Record.WaveRestTime = 0.99f;
+    m_Record.WaveRestTime(0.99f);
     m_Stage->InitStageData(m_Record);
     int deaths = 0;
     m_Stage->EnemyDeadEvent.Add([&] { ++deaths; });
@@ -74,9 +74,9 @@ TEST_F(Stage, EachWaveComesAfterARestAndReusesTheSunkShips) {
 TEST_F(Stage, RandomShipsFillUpToTheMinimumAtOnceAndToTheMaximumByTheTimer) {
     m_Record.SpawnShipIndexList = {kSkiff};
     m_Record.SpawnShipRatioList = {1};
-    m_Record.SpawnShipMinNumb = 3;
-    m_Record.SpawnShipMaxNumb = 5;
-    m_Record.SpawnTimer = 0.99f;
+    m_Record.SpawnShipMinNumb(3);
+    m_Record.SpawnShipMaxNumb(5);
+    m_Record.SpawnTimer(0.99f);
     m_Stage->InitStageData(m_Record);
     std::vector<std::size_t> counts;
     for (const int steps : {2, 1, 49, 1, 500}) {
@@ -92,8 +92,8 @@ TEST_F(Stage, RandomShipsFillUpToTheMinimumAtOnceAndToTheMaximumByTheTimer) {
 TEST_F(Stage, ItemShipsComeOneAtATimeUpToTheirLimit) {
     m_Record.m_ItemShipIndexList = {kCargo};
     m_Record.m_ItemShipRatioList = {1};
-    m_Record.ItemShipSpawnRatio = 100;
-    m_Record.ItemShipMaxSpawnNumb = 2;
+    m_Record.ItemShipSpawnRatio(100);
+    m_Record.ItemShipMaxSpawnNumb(2);
     m_Stage->InitStageData(m_Record);
     int cutIns = 0;
     m_Stage->ItemShipIncomingEvent.Add([&] { ++cutIns; });
@@ -112,8 +112,9 @@ TEST_F(Stage, UnknownEnemiesAndWavesAreLoggedOnceAndCountedNowhere) {
     AddWave({kNoRecord, kSkiff});
     m_Record.WaveIndexList.push_back(99);
     m_Record.SpawnShipIndexList = m_Record.m_ItemShipIndexList = {kNoRecord};
-    m_Record.SpawnShipMinNumb = m_Record.ItemShipMaxSpawnNumb = 1;
-    m_Record.ItemShipSpawnRatio = 100;
+    m_Record.SpawnShipMinNumb(1);
+    m_Record.ItemShipMaxSpawnNumb(1);
+    m_Record.ItemShipSpawnRatio(100);
     m_Stage->InitStageData(m_Record);
     Play(60);
     SinkAll();
@@ -191,12 +192,12 @@ protected:
     /// A drop table with this key that always draws the item of the same key.
     static void AddTable(int key, int image, StageItemType effect) {
         StageItemData item;
-        item.Index = key;
-        item.ImageIndex = image;
-        item.EffectType = static_cast<int>(effect);
+        item.Index(key);
+        item.ImageIndex(image);
+        item.EffectType(static_cast<int>(effect));
         Balance().SetStageItemData(item);
         StageItemSpawnData table;
-        table.Index = key;
+        table.Index(key);
         table.StageItemIndexList = {key};
         table.StageItemRatioList = {1};
         Balance().SetStageItemSpawnData(table);
