@@ -171,12 +171,7 @@ void GameManager::FinishSetUp() {
 void GameManager::PlayGoCutIn() {
     if (!Managers::UserData()) return;
     if (_gameState == GameState::GameReady) return _guiManager->PlayCutInFxAnimation_GO(CharacterNum);
-
-    // The opponent's record comes from another player's game, perhaps a newer one: a character that this one does not
-    // know has no picture, and the cut-in would come in empty, so the first character stands in.
-    const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex();
-    const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(character).IndexNumber != 0;
-    _guiManager->PlayCutInFxAnimation_PvpGo(known ? character : kFirstCharacter);
+    _guiManager->PlayCutInFxAnimation_PvpGo(PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex());
 }
 
 }  // namespace corvallen

@@ -79,8 +79,10 @@ public:
     /// its own: in one slot shared by all, a later save would take the answer of an earlier one, whose caller would
     /// then wait for ever behind its busy indicator.
     ///
+    /// `documentBuilt`, when given, runs once the document is built and before the answer's listener is set.
+    ///
     ///     Managers::DataStream()->Save({*this, &Shop::OnSaved});
-    void Save(Listener<int> done, bool attendanceComplete = false);
+    void Save(Listener<int> done, bool attendanceComplete = false, const std::function<void()>& documentBuilt = {});
     /// The same, for a caller that does not wait.
     void SaveQuietly() { Save({}); }
 
@@ -112,7 +114,10 @@ public:
     Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingGameResult =
         _delegate_DataStreamManager_SetWorldRankingGameResult;
     Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingData = _delegate_DataStreamManager_SetWorldRankingData;
-    Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;  // "0" or "1", code.
+    // The push setting's listeners take "0" or "1" and the code.
+    using Delegate_DataStreamManager_GetPushOnOff = Listener<Text, int>;
+    using Delegate_DataStreamManager_SetPushOnOff = Listener<Text, int>;
+    Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;
     Slot<Text, int> Event_Delegate_DataStreamManager_SetPushOnOff;
 
     /// Reports nothing when the service cannot be reached: the player just tries again.
@@ -130,6 +135,18 @@ public:
 
     // Inbox and clans
 
+    // The code-only listeners.
+    using Delegate_DataStreamManager_SendMessageInfo = Listener<int>;
+    using Delegate_DataStreamManager_OpenMessage = Listener<int>;
+    using Delegate_DataStreamManager_OpenAllMessage = Listener<int>;
+    using Delegate_DataStreamManager_SendGroupMessageInfo = Listener<int>;
+    using Delegate_DataStreamManager_SendGroupInviteInfo = Listener<int>;
+    // The listeners of a text (empty after a failure) and the code.
+    using Delegate_DataStreamManager_GetMessageList = Listener<Text, int>;
+    using Delegate_DataStreamManager_MessageBlockUserList = Listener<Text, int>;
+    using Delegate_DataStreamManager_GetGroupMessageStatus = Listener<Text, int>;
+    using Delegate_DataStreamManager_SaveUserScore = Listener<Text, int>;
+    using Delegate_DataStreamManager_ReadBattleData = Listener<Text, int>;
     Slot<Text, int> Event_Delegate_DataStreamManager_GetMessageList;  // A JSON array of messages, code.
     Slot<int> Event_Delegate_DataStreamManager_OpenMessage;
     Slot<int> Event_Delegate_DataStreamManager_OpenAllMessage;
@@ -245,8 +262,11 @@ private:
     Routine OpenInTurn(RoutineHandle previous, Request request, Slot<int>& report);
     /// Has the server put back what a failed open may have taken. `outcome` must outlive the routine.
     Routine UndoFailedOpen(Answer& outcome);
-    /// Without a reader the answer needs no data.
+    static Request PVPRequest(std::string_view mode, std::string body);
+    /// Without a reader the answer needs no data; with one, the data must be an object.
     Routine SendPVP(std::string_view mode, std::string body, PVPReader read = {});
+    /// Hands the answer's data on unread, as long as there is some.
+    Routine SendPVPPopup(std::string_view mode);
     void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft, Resend resend);
     Routine SendReceipt(std::string body, Purchase purchase);
     std::string HeadText();

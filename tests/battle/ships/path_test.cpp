@@ -6,7 +6,9 @@ namespace corvallen {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Pointee;
 using testing::SizeIs;
 
 class Waypoints : public EngineTest {
@@ -36,6 +38,10 @@ TEST_F(Waypoints, AWayIsBlockedWhenItCrossesAnEdge) {
         EXPECT_EQ(m_Paths.CollideWithLine({from, 7}, {to, 0}), blocked) << what;
         EXPECT_EQ(m_Paths.CollideWithLine({to, 7}, {from, 0}), blocked) << what;
     }
+    // Leaving the edge outward: the meeting point at the start lies toward the target only when the way heads to
+    // lower x and lower y.
+    EXPECT_TRUE(m_Paths.CollideWithLine({0, -2, 0}, {-2, -4, 0}));
+    EXPECT_FALSE(m_Paths.CollideWithLine({0, 2, 0}, {2, 4, 0}));
 }
 
 TEST_F(Waypoints, HeadsForTheFarthestVisiblePointOfTheShortestWay) {
@@ -76,6 +82,14 @@ TEST(ShortestPath, TakesTheCheapestWayOrNone) {
     EXPECT_THAT(graph.GetPath(4, 4), ElementsAre(4));
     EXPECT_THAT(graph.GetPath(0, 4), IsEmpty());
     EXPECT_THAT(graph.GetPath(9, 0), IsEmpty());
+
+    auto& vertices = graph.DijkstraGraph;
+    vertices.SetSourceVertexIndex(0);
+    ASSERT_TRUE(vertices.CalculateShortestPath());
+    EXPECT_THAT(vertices.RetrieveShortestPath(4),
+                ElementsAre(Pointee(Field(&Dijkstras_Algorithm::Vector2D::_vertexID, 4))))
+        << "a point that the source does not reach is the way alone";
+    EXPECT_THAT(vertices.RetrieveShortestPath(9), IsEmpty());
 }
 
 TEST(ShortestPath, AWayAskedForAgainIsTheCachedOne) {

@@ -88,9 +88,9 @@ std::vector<const Vector2D*> Graph::RetrieveShortestPath(int targetId) {
     // The last vertex with the id, where the source is the first one.
     const auto last = std::find_if(_listOfNodes.rbegin(), _listOfNodes.rend(),
                                    [&](const Vector2D& vertex) { return vertex._vertexID == targetId; });
-    const Vector2D* target = last == _listOfNodes.rend() ? nullptr : &*last;
-    if (!target || !target->_visited) return {};
-    std::vector<const Vector2D*> path{target};
+    if (last == _listOfNodes.rend()) return {};
+    // A target that the source does not reach has no arriving edge either: the way is that vertex alone.
+    std::vector<const Vector2D*> path{&*last};
     while (const Edge* edge = path.back()->_edgeWithLowestCost) path.push_back(edge->GetTheOtherVertex(*path.back()));
     std::ranges::reverse(path);
     return path;

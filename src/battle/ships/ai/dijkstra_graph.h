@@ -76,7 +76,8 @@ public:
 
     /// False without a source.
     bool CalculateShortestPath();
-    /// From the source to the target, after a calculation; empty when there is no way.
+    /// From the source to the target, after a calculation, by the arriving edges; the target alone when the source
+    /// does not reach it, and empty for an id that no vertex has.
     std::vector<const Vector2D*> RetrieveShortestPath(int targetId);
 
 private:

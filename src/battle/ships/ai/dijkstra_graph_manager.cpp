@@ -23,7 +23,8 @@ const std::vector<int>& DijkstraGraphManager::GetPath(int start, int end) {
     if (const auto* cached = FindCached(start, end)) return cached->PathIndexes;
     FindPath(start, end);
     if (const auto* cached = FindCached(start, end)) return cached->PathIndexes;
-    // No way from start to end: the empty way found is not kept, so that asking every step does not fill the cache.
+    // No way from start to end (what was found is the end alone, or nothing): it is not kept, so that asking every
+    // step does not fill the cache.
     PathList.pop_back();
     static const std::vector<int> kNoWay;
     return kNoWay;

@@ -37,8 +37,8 @@ void ShipAnimation::PlayIdleAnimation() {
 // The sinking starts afresh at every call. The enemies' own "unless it is playing" that follows it can never start
 // anything, so it is not repeated here.
 void ShipAnimation::PlayDeadAnimation() {
-    ShowAfloat(false);
     m_ShipAnimation->Restart(kDeadClip);
+    ShowAfloat(false);
 }
 
 void ShipAnimation::ShowWaves(bool left, bool right) {
