@@ -30,6 +30,10 @@ void OfferInterstitial() {
     VX730AdmobManager::Instance()->ShowInterstitial();
 }
 
+void ClearSaveListener() {
+    Managers::DataStream()->Event_Delegate_DataStreamManager_SaveUserData.Clear();
+}
+
 void EnterLobby() {
     VX730KLogManager::Instance()->SendToServer();
     Scenes::Load(Constant::SCENE_Ranking);
@@ -51,6 +55,7 @@ void GUIManager::SaveThenShow(std::function<void()> showResult) {
     const auto answered = [this, showResult = std::move(showResult)] {
         _indicatorPopupView->RemoveIndicatorPopupView();
         showResult();
+        ClearSaveListener();
     };
     SaveWhileWaiting(*this, {.saved = answered, .failed = answered});
 }
@@ -62,16 +67,24 @@ void GUIManager::OnClickResultOkButton() {
 }
 
 void GUIManager::OnClickGoHomeButton() {
-    if (!BeginLeaving(true)) return;
+    if (BeginLeaving(true)) SaveThenLeave({});
+}
+
+void GUIManager::SaveThenLeave(const std::function<void()>& answered) {
     SaveWhileWaiting(*this, {.indicator = _indicatorPopupView,
                              .alerts = _uiRootAlertView,
-                             .saved = EnterLobby,
+                             .saved =
+                                 [answered] {
+                                     EnterLobby();
+                                     if (answered) answered();
+                                 },
+                             .failed = answered,
                              .documentBuilt = OfferInterstitial});
 }
 
 void GUIManager::OnClickGoShopButton() {
-    if (!IsExperienceMode()) return OnClickGoHomeButton();
     if (!BeginLeaving(true)) return;
+    if (!IsExperienceMode()) return SaveThenLeave(ClearSaveListener);
     // The sequence goes up as for a save; the player's own data then come back in place of the trial set.
     UserDataManager& player = *Managers::UserData();
     player.UpdateSequence = player.NextUpdateSequence();
@@ -79,6 +92,7 @@ void GUIManager::OnClickGoShopButton() {
 
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, [this](int resultCode) {
+        _indicatorPopupView->RemoveIndicatorPopupView();
         // Until the player's own data is back, another try must not save the trial set over it.
         if (resultCode == Constant::NETWORK_RESULTCODE_OK) EndExperienceMode();
         OnLeavingAnswered(resultCode);
@@ -104,7 +118,6 @@ bool GUIManager::BeginLeaving(bool showIndicator) {
 }
 
 void GUIManager::OnLeavingAnswered(int resultCode) {
-    _indicatorPopupView->RemoveIndicatorPopupView();
     if (resultCode == Constant::NETWORK_RESULTCODE_OK) return EnterLobby();
     _uiRootAlertView->LoadUIRootAlertView(AlertForResult(resultCode));
 }

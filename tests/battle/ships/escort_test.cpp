@@ -116,6 +116,18 @@ TEST_F(Escorts, SinkInASecondUnlessRevivedMeanwhile) {
     EXPECT_EQ(lost.m_CurHealth, 2 * kHealth);
 }
 
+TEST_F(Escorts, BeforeTheirLaunchTheMaximumIsOneAndTheLaunchCountsTheBuffsAlreadyGiven) {
+    PlayerShip& owner = Launch();
+    PlayerSubShip& escort = Instantiate(EscortTemplates().at(GamePlayerSubShipType{kScout}));
+    escort.AddBuff(MakeBuff(GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, 0, 2));
+    EXPECT_EQ(escort.MaxHealth(), 1);
+
+    SubShipStatInfo stats;
+    stats.Health = kHealth;
+    escort.Init(stats, 1, owner.TeamIndex, owner);
+    EXPECT_EQ(escort.m_CurHealth, 2 * kHealth);
+}
+
 TEST_F(Escorts, TheHealerHealsTheLivingOfItsOwnFleetInRange) {
     PlayerShip& owner = Launch(1, {0, 3});
     PlayerShip& rival = Launch(1, {0, -3}, kTeamOpponent);
