@@ -9,7 +9,6 @@ class Submarine;
 /// The numbers and flags of one battle: what the player brings into it, and what it yields.
 struct BattleValues {
     // The characters, by what they do in a battle.
-    static constexpr int kFirstCharacter = 1;
     static constexpr int kGunnerCharacter = 2;
     static constexpr int kInvincibleCharacter = 3;
     static constexpr int kDoubleGoldCharacter = 4;

@@ -42,7 +42,7 @@ void GameManager::OnCreate() {
     boosterBgSprite->SetActive(false);
     _objBoosterTime_Effect->SetActive(false);
     Time::SetScale(1);
-    PoolManager::InitPrefabPools();
+    PoolManager::instance()->InitPrefabPools();
     if (enterable) SyncUserData();
     GameStage = player.SelectedStageIndex;
     _guiManager = GetNode().Get<GUIManager>();

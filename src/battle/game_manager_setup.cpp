@@ -83,7 +83,8 @@ void GameManager::CopyRunValues(const GameBalanceDataManager& balance) {
     EnergyDecreaseByHit = hitDamage;
 }
 
-/// An item stays equipped after its last one has gone, and only the way through the item shop buys more.
+/// An item stays equipped after its last one has gone, and only the way through the item shop buys more: a duel,
+/// which starts without it, would otherwise give the boost of an item that the player no longer has.
 bool GameManager::TakeStartItem(int item) {
     const UserDataManager& player = *Managers::UserData();
     if (!player.GetGameItemEquip(item) || player.GetGameItemCount(item) <= 0) return false;
@@ -145,7 +146,7 @@ void GameManager::EquipFlagship() {
     m_SingijeonEffect->Init(kSingijeonDamage * m_Player->m_ShipStatInfo.BulletDamage);
     if (const UserDataManager* player = Managers::UserData())
         CharacterNum = player->GetCurrentGameCharacter().IndexNumber.Get();
-    HaveInvincible = CharacterNum == kInvincibleCharacter;
+    if (CharacterNum == kInvincibleCharacter) HaveInvincible = true;
 
     using enum GameShipBuffType;
     const GameBalanceDataManager& balance = *Managers::GameBalanceData();
@@ -170,12 +171,7 @@ void GameManager::FinishSetUp() {
 void GameManager::PlayGoCutIn() {
     if (!Managers::UserData()) return;
     if (_gameState == GameState::GameReady) return _guiManager->PlayCutInFxAnimation_GO(CharacterNum);
-
-    // The opponent's record comes from another player's game, perhaps a newer one: a character that this one does not
-    // know has no picture, and the cut-in would come in empty, so the first character stands in.
-    const int character = PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex();
-    const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(character).IndexNumber != 0;
-    _guiManager->PlayCutInFxAnimation_PvpGo(known ? character : kFirstCharacter);
+    _guiManager->PlayCutInFxAnimation_PvpGo(PVPDataManager::Instance()->m_SelectedPVPUserInfo.CharacterIndex());
 }
 
 }  // namespace corvallen

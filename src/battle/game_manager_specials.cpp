@@ -109,6 +109,7 @@ void GameManager::ActivateCharacterInvincibleBuff() {
 Routine GameManager::IEInvincibleEffect(GameShipBuffPtr buff) {
     GamePlayFXManager& effects = *GamePlayFXManager::Instance();
     GamePlayParticleFX* aura = effects.GetParticleFX(GamePlayParticleFX_Type::INVINCIBLE_FX, m_Player->Position());
+    // An effects service without that particle has none to give: the cover still holds, only unseen.
     if (!aura) co_return;
     aura->SetActive(true);
     aura->StartAnimation();

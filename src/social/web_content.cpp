@@ -24,7 +24,7 @@ Routine FetchPicture(std::string url, PictureView* target, IndicatorPopupView* s
 }
 
 void UsePixelSize(PictureView& view) {
-    if (view.m_Picture) view.m_Size = glm::min(view.m_Picture->Size(), kScreenSize);
+    if (view.m_Picture) view.m_Size = view.m_Picture->Size();
 }
 
 }  // namespace corvallen

@@ -16,7 +16,7 @@ void OpenWebLink(std::string_view url);
 /// Leaves the target blank when the address yields no picture. The spinner, if any, shows meanwhile. Both must outlive
 /// the routine.
 Routine FetchPicture(std::string url, PictureView* target, IndicatorPopupView* spinner = nullptr);
-/// Gives the view the size of its picture, but no more than the screen can show.
+/// Gives the view the size of its picture, one UI unit a pixel.
 void UsePixelSize(PictureView& view);
 
 }  // namespace corvallen

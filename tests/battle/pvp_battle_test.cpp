@@ -1,6 +1,8 @@
+#include "battle/hud/cut_ins.h"
 #include "battle/hud/gui_manager.h"
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/stage/stage_item_manager.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
@@ -94,6 +96,12 @@ TEST_F(PvpBattle, TheItemButtonsComeOnButTheSpecialsDoNotAct) {
     EXPECT_TRUE(Battle().HaveShoutItem);
     EXPECT_FALSE(Battle().IsPlayingSpecialAction());
     EXPECT_EQ(Player().GetGameItemCount(Constant::VX730_ITEM_SHOUT), 1);
+}
+
+TEST_F(PvpBattle, TheGoCutInShowsTheOpponentsCharacterEvenOneThisGameDoesNotKnow) {
+    EnterPvp(Rival({.character = 77}));
+    AwaitPlay();
+    EXPECT_EQ(Battle().GetGUIManager()->m_CutInFXAnimation_PVPGO->m_Sprite->SpriteName(), "cutin_go_77");
 }
 
 TEST_F(PvpBattle, BothFleetsAreToughenedAndOnlyKnownEscortsSail) {

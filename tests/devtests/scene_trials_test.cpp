@@ -155,7 +155,7 @@ TEST_F(TrialsTest, TheParticleDeathEndsWhenItGoesBack) {
         const ParticleStyle style{.sprites = {"particle_dot"}, .burst = 3, .loop = true};
         root.Add<EnemyDeadEffectObjectTest>().m_Particle = &root.Add<ParticleSystem>(Atlases::World(), style);
     };
-    PoolManager::CreatePrefabPool(build, 1);
+    PoolManager::instance()->CreatePrefabPool(build, 1);
     const Node& death = *SceneRoot().Find("Death");
     ShowOneShot("Death", {1, 2, 3});
     RunSeconds(0.4f);

@@ -207,6 +207,19 @@ TEST_F(SceneTest, AListenerMayReplaceItselfAndDiesWithItsOwner) {
     EXPECT_THAT(TakeTrace(), ElementsAre("x", "2", "second", "late"));
 }
 
+TEST_F(SceneTest, ASlotGivesUpOnlyTheListenerOfTheOwnerThatRemovesIt) {
+    Node& owner = SceneRoot().AddChild("Owner");
+    Node& other = SceneRoot().AddChild("Other");
+    Slot<int> slot;
+    slot.Set(owner, [&](int value) { m_Trace.push_back(std::to_string(value)); });
+    slot.Remove(other);
+    slot(1);
+    slot.Remove(owner);
+    slot(2);
+    EXPECT_FALSE(slot);
+    EXPECT_THAT(TakeTrace(), ElementsAre("1"));
+}
+
 TEST_F(SceneTest, ASignalDropsTheListenersOfOneOwnerFromTheNextCall) {
     Node& kept = SceneRoot().AddChild("Kept");
     Node& dropped = SceneRoot().AddChild("Dropped");

@@ -11,8 +11,8 @@ namespace corvallen {
 namespace {
 
 struct Fuse : Component {
-    void OnCreate() override { createdWhileShown = IsActiveInHierarchy(); }
-    bool createdWhileShown = false;
+    void OnCreate() override { created = true; }
+    bool created = false;
 };
 
 void BuildShell(Node& root) {
@@ -31,13 +31,15 @@ QXEffectObject& BuildPuff(Node& root) {
 
 using PoolTest = EngineTest;
 
-TEST_F(PoolTest, AClonesHooksRunBeforeItIsHiddenAndEachTakingRestoresItsParts) {
-    PoolManager::CreatePrefabPool(BuildShell, 1);
+TEST_F(PoolTest, AFreshCloneHidesItselfAndEachTakingRestoresItsParts) {
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 1);
     Node* shell = SceneRoot().Find("Shell");
     EXPECT_FALSE(shell->IsActiveSelf());
-    EXPECT_TRUE(shell->GetInChildren<Fuse>()->createdWhileShown);
+    EXPECT_FALSE(shell->Find("Fuse")->IsActiveSelf());
+    EXPECT_FALSE(shell->Find("Fuse")->Get<Fuse>()->created) << "a part is made at the first taking";
 
     ASSERT_EQ(PoolManager::Spawn("Shell"), shell);
+    EXPECT_TRUE(shell->Find("Fuse")->Get<Fuse>()->created);
     PoolManager::Despawn(*shell);
     EXPECT_FALSE(shell->Find("Fuse")->IsActiveSelf()) << "a return hides every part, not only the root";
 
@@ -52,7 +54,7 @@ TEST_F(PoolTest, AClonesHooksRunBeforeItIsHiddenAndEachTakingRestoresItsParts) {
 }
 
 TEST_F(PoolTest, ADynamicObjectKeepsItsPartsAndGainsNewOnesAcrossReturns) {
-    PoolManager::CreatePrefabPool(BuildShell, 1);
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 1);
     PoolObject& shell = *PoolManager::Spawn<PoolObject>("Shell");
     shell.IsDynamic = true;
     shell.GetNode().AddChild("Flag");
@@ -64,8 +66,8 @@ TEST_F(PoolTest, ADynamicObjectKeepsItsPartsAndGainsNewOnesAcrossReturns) {
 }
 
 TEST_F(PoolTest, ALimitHoldsAgainstASecondRegistrationAndASecondReturn) {
-    PoolManager::CreatePrefabPool(BuildShell, 0, true, 2);
-    PoolManager::CreatePrefabPool(BuildShell, 5);
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 0, true, 2);
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 5);
     Node* first = PoolManager::Spawn("Shell");
     EXPECT_TRUE(PoolManager::Spawn("Shell"));
     EXPECT_FALSE(PoolManager::Spawn("Shell"));
@@ -107,21 +109,21 @@ TEST_F(PoolTest, CullingTakesHalfTheSurplusAndThenRests) {
 
 TEST_F(PoolTest, PoolsEndWithTheirSceneOrOnRequest) {
     Restart({{"Next", [](Node&) {}}});
-    PoolManager::CreatePrefabPool(BuildShell, 1);
-    PoolManager::InitPrefabPools();
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 1);
+    PoolManager::instance()->InitPrefabPools();
     EXPECT_FALSE(PoolManager::Spawn("Shell"));
     const Node* forgotten = SceneRoot().Find("Shell");
     ASSERT_TRUE(forgotten);
     EXPECT_FALSE(forgotten->IsActiveSelf());
 
-    PoolManager::CreatePrefabPool(BuildShell, 1);
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 1);
     Scenes::Load("Next");
     RunFrames();
     EXPECT_FALSE(PoolManager::PoolExists("Shell"));
 }
 
 TEST_F(PoolTest, ASecondTimedReturnMovesTheDeadline) {
-    PoolManager::CreatePrefabPool(BuildShell, 1);
+    PoolManager::instance()->CreatePrefabPool(BuildShell, 1);
     PoolObject& shell = *PoolManager::Spawn<PoolObject>("Shell");
     EXPECT_EQ(shell.AgeAsScalar(), 1);
     shell.DespawnAfterSeconds(0.5f);

@@ -34,7 +34,9 @@ TEST_F(StageMapTest, OpensWithTheHighestPlayableStageWithinReach) {
         Play("tap Stage" + std::to_string(stage) + "\nawait ItemShop 0");
         EXPECT_EQ(Player().SelectedStageIndex, stage);
     }
-    for (const UserStageData& record : Player().m_UserStageDataList) EXPECT_NE(record.IndexNumber, 0);
+    // The last page goes on past the last stage with places of none, which are neither open nor cleared.
+    EXPECT_TRUE(Driver::IsShown("Stage61/Face/Number"));
+    EXPECT_FALSE(Driver::IsShown("Stage61/Face/Current") || Driver::IsShown("Stage61/Face/Cleared"));
 }
 
 TEST_F(StageMapTest, TheArrowKeysStopAtBothEndsAndRightWins) {

@@ -150,9 +150,11 @@ TEST_F(TitleTest, ANicknameIsCutToWholeCharactersAndAskedForUntilOneIsFree) {
 
     submit("Sent");
     Title().m_NicknameView->OnClickOk();
+    Title().m_NicknameView->OnClickOk();
     submit("TypedLater");
     Play("await EventPopup 1");
     EXPECT_EQ(Managers::UserData()->UserNickName, "Sent");
+    EXPECT_FALSE(Driver::IsShown("Start")) << "a double press runs the popups once";
 }
 
 TEST_F(TitleTest, PopupsComeOnceEachAndStayHiddenForTheDay) {

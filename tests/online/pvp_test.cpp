@@ -140,6 +140,14 @@ TEST_F(PVPTest, OddEntriesAreReadLenientlyAndABrokenAnswerLeavesTheListAlone) {
     EXPECT_EQ(opponent.RepairSecond(), 0);
     EXPECT_THAT(opponent.SubShipIndexList(), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(opponent.SubShipLevelList(), ElementsAre(9, 0, 0, 0));
+
+    // The lobby's popups take the data as it comes, as long as some comes.
+    const auto popup = [] { Stream().PVP_Request_Popup(); };
+    m_Network.Answer("", Envelope("[", ""));
+    EXPECT_EQ(Ask(popup), 1);
+    EXPECT_EQ(m_Heard, "[");
+    m_Network.Answer("", Envelope("", ""));
+    EXPECT_EQ(Ask(popup), 143);
 }
 
 TEST_F(PVPTest, ARequestGetsThreeTriesASecondApartButNoneAfterASequenceError) {

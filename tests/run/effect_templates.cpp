@@ -189,7 +189,7 @@ void CreateEffectPools() {
             root.SetName(effect.first);
             effect.second(root);
         };
-        PoolManager::CreatePrefabPool(named, 1);
+        PoolManager::instance()->CreatePrefabPool(named, 1);
     }
 }
 

@@ -307,7 +307,7 @@ void CreateObjectPools() {
                               BuildEnemySet,
                               [](Node& root) { BuildMagnetCoin(root, CoinObjectType::Gold); },
                               [](Node& root) { BuildMagnetCoin(root, CoinObjectType::BigGold); }};
-    for (const Prefab& prefab : prefabs) PoolManager::CreatePrefabPool(prefab, 1);
+    for (const Prefab& prefab : prefabs) PoolManager::instance()->CreatePrefabPool(prefab, 1);
 }
 
 }  // namespace corvallen::rig

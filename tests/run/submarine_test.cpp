@@ -100,7 +100,7 @@ TEST_F(SubmarineTest, FeverTakesOverTheBoostersAndRemovingAllEffectsSparesTheShi
 }
 
 TEST_F(SubmarineTest, ItAndItsSubweaponPrepareThePoolsOfTheirBullets) {
-    PoolManager::InitPrefabPools();
+    PoolManager::instance()->InitPrefabPools();
     Instantiate<Node>([](Node& root) -> Node& {
         rig::BuildSubmarine(root)._submarineBulletObject = rig::BuildBullet;
         rig::BuildSubweapon(root.AddChild("Subweapon"))._subweaponBulletObject = rig::BuildSubweaponBullet;

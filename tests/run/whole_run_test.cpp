@@ -176,7 +176,7 @@ TEST_F(WholeRunTest, PlaysThroughAndLeavesEveryPooledObjectBack) {
 }
 
 TEST_F(WholeRunTest, PlaysThroughWithoutAnyPool) {
-    PoolManager::InitPrefabPools();
+    PoolManager::instance()->InitPrefabPools();
     m_ShotFolder = nullptr;
     PlayRun();
     EXPECT_THAT(m_Codes, ElementsAre(116, 121));

@@ -21,6 +21,7 @@
 #include "social/social_test.h"
 #include "social/title_popups/agreement_scroll.h"
 #include "social/title_popups/event_popup_view.h"
+#include "social/web_content.h"
 
 namespace corvallen {
 namespace {
@@ -167,6 +168,15 @@ TEST_F(SparePopupsTest, TheOldNoticeRemembersItsNumberOnlyWhenTicked) {
         EXPECT_EQ(Prefs::GetString("NoticeNubmer") == "12", tick);
     }
     EXPECT_THAT(m_Driver->OpenedUrls(), testing::ElementsAre("https://example.org/"));
+}
+
+TEST(WebContentTest, AFetchedPictureKeepsItsOwnSizeEvenBeyondTheScreen) {
+    PictureView view({10, 10});
+    UsePixelSize(view);
+    EXPECT_EQ(view.m_Size, Vec2(10, 10));
+    view.m_Picture = std::make_shared<Picture>([] { return std::string(); }, Vec2{600, 90}, std::vector<Rect>{});
+    UsePixelSize(view);
+    EXPECT_EQ(view.m_Size, Vec2(600, 90));
 }
 
 TEST_F(SparePopupsTest, FriendMessagesCanBeReceivedOnlyWhenThereAreAny) {

@@ -57,6 +57,8 @@ void BackgroundManager::SetBackgroundColor(Color color) {
 }
 
 void BackgroundManager::SetBackgroundObject(int type) {
+    // A stage record may name a kind that this scene has no set for; reaching past the list would end the battle's
+    // set-up half done, so the sea stays bare instead.
     if (type >= 0 && type < std::ssize(m_BackgroundObjectList)) m_BackgroundObjectList[type]->SetActive(true);
 }
 

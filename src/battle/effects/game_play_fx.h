@@ -136,6 +136,8 @@ private:
 class GamePlayFXObject final : public GamePlayRisingFX {
 public:
     GamePlayFXObject();
+    /// Nothing to prepare: the icon is the template's.
+    void Init() {}
     void Play(Vec3 startposition);
     void Done() override;
 

@@ -29,7 +29,7 @@ public:
     GamePlayParticleFX* GetParticleFX(GamePlayParticleFX_Type type, Vec3 worldpos);
     GamePlayFXObject* GetFX(GamePlayFXObject_Type type, Vec3 worldpos);
 
-    // A second return does nothing.
+    // A second return does nothing: listed twice, one object would later be handed to two callers at once.
     void ReturnExplosionFX(GamePlayExplosionFX& effect) { m_ExplosionFX_Unused.Return(effect); }
     void ReturnAttackFX(GamePlayAttackFX& effect) { m_AttackFX_Unused.Return(effect); }
     void ReturnParticleFX(GamePlayParticleFX& effect) { m_ParticleFX_Unused.Return(effect); }
@@ -38,12 +38,9 @@ public:
 
     /// A place is taken to the screen by the battle camera of a pair and back by its effects camera. The first pair
     /// places the blasts, attacks and particles, the second the gain icons; a pair of one camera places as it is.
+    /// The templates, and the free objects of each in the order they came back, stand between them.
     Camera* m_ExplosionGamePlayCamera = nullptr;
     Camera* m_ExplosionFXCamera = nullptr;
-    Camera* m_GamePlayCamera = nullptr;
-    Camera* m_FXCamera = nullptr;
-
-    // The templates, and the free objects of each in the order they came back.
     Template<GamePlayExplosionFX> m_ExplosionFXObject;
     FreeObjects<GamePlayExplosionFX> m_ExplosionFX_Unused;
     Template<GamePlayAttackFX> m_AttackFXObject;
@@ -52,6 +49,8 @@ public:
     FreeObjects<GamePlayParticleFX, GamePlayParticleFX_Type> m_ParticleFX_Unused;
     Template<GamePlayFontFX> m_FontFXObject;
     FreeObjects<GamePlayFontFX> m_FontFX_Unused;
+    Camera* m_GamePlayCamera = nullptr;
+    Camera* m_FXCamera = nullptr;
     PoolTemplates<GamePlayFXObject, GamePlayFXObject_Type> m_FXObjectList;
     FreeObjects<GamePlayFXObject, GamePlayFXObject_Type> m_FX_Unused;
 

@@ -3,12 +3,6 @@
 #include "engine/render/camera.h"
 
 namespace corvallen {
-namespace {
-
-// What rounding leaves of the intensity must not count as one more frame.
-constexpr float kSpent = 1e-6f;
-
-}  // namespace
 
 void QXCameraShake::DoCameraShake(float intensityValue, float decayValue) {
     originPosition = GetNode().LocalPosition();
@@ -22,7 +16,7 @@ void QXCameraShake::OnCreate() {
 }
 
 void QXCameraShake::OnFrame() {
-    if (!isShaking || shake_intensity <= kSpent || !m_CameraTransform) return;
+    if (!isShaking || shake_intensity <= 0 || !m_CameraTransform) return;
     m_CameraTransform->SetLocalPosition(originPosition + PointInUnitSphere() * shake_intensity);
     shake_intensity -= shake_decay;
 }

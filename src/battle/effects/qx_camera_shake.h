@@ -12,19 +12,19 @@ class QXCameraShake : public Component, public SceneSingleton<QXCameraShake> {
 public:
     void DoCameraShake(float intensityValue = 0.04f, float decayValue = 0.02f);
 
-    bool isShaking = true;
-
     void OnCreate() override;
     void OnFrame() override;
+
+    /// The main camera's node, taken when the shake is created.
+    Node* m_CameraTransform = nullptr;
+    bool isShaking = true;
+    Vec3 originPosition{0};
+    float shake_decay = 0.04f;
+    float shake_intensity = 0.02f;
 
 private:
     Vec3 PointInUnitSphere();
 
-    /// The main camera's node, taken when the shake is created.
-    Node* m_CameraTransform = nullptr;
-    Vec3 originPosition{0};
-    float shake_decay = 0.04f;
-    float shake_intensity = 0.02f;
     RandomStream m_Random{1};
 };
 

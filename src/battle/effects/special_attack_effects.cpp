@@ -29,6 +29,8 @@ void Reopen(Collider& area) {
     area.SetEnabled(true);
 }
 
+constexpr float kFeverDurationTime = 5;
+
 template <class T>
 void Collect(const Node& node, std::vector<T*>& found) {
     if (T* own = node.Get<T>()) found.push_back(own);
@@ -46,13 +48,12 @@ void ShoutEffect::Init(float pushforce) {
 void ShoutEffect::PlayEffect(Vec3 position) {
     SetActive(true);
     SetPosition({position.x, position.y, Constant::VX730_ObjectLayer_FX});
-    StopAllRoutines();
     StartRoutine(Shout());
 }
 
 Routine ShoutEffect::Shout() {
     GamePlayFXManager::Instance()->StartParticleFX(GamePlayParticleFX_Type::SHOUT_FX, Position());
-    Reopen(*m_Collider);
+    m_Collider->SetEnabled(true);
     m_Sprite->GetNode().SetLocalScale(0);
     for (float timer = 0; timer < kShoutSeconds;) {
         co_await NextFixedStep{};
@@ -126,10 +127,16 @@ void FeverEffect::Init(float durationtime) {
     m_FeverTime = 0;
 }
 
+void FeverEffect::OnCreate() {
+    Init(kFeverDurationTime);
+}
+
 void FeverEffect::PlayFever(Vec3 worldpos) {
     m_EnemyList.clear();
     SetPosition({worldpos.x, worldpos.y, Constant::VX730_ObjectLayer_BackgroundFX});
     m_IsPlaying = true;
+    // Only enabling the area would keep the contacts of a whirlpool started anew while it runs, and the enemies that
+    // never left it, no longer in the emptied list, would sit in it unswirled.
     Reopen(*m_Collider);
     m_FeverTime = 0;
     m_ParticleSystem->Play();

@@ -69,7 +69,7 @@ public:
     float m_FeverTime = 0;
     float FeverDurationTime = 5;
 
-    void OnCreate() override { Init(FeverDurationTime); }
+    void OnCreate() override;
     void OnContactEnter(Collider& other) override;
     void OnContactExit(Collider& other) override;
 

@@ -27,9 +27,9 @@ void ReturnToBattleWarningAnimation::StartAnimation() {
     m_CountingTween->Play();
 }
 
-// A ship that cannot be damaged outlives the countdown, which then stays at 0.
+// A ship that cannot be damaged outlives the countdown, which then goes on below 0.
 void ReturnToBattleWarningAnimation::UpdateTimer(float time) {
-    m_CountingLabel->SetText(std::to_string(std::max(Truncate(time), 0)));
+    m_CountingLabel->SetText(std::to_string(Truncate(time)));
 }
 
 void ReturnToBattleWarningAnimation::StopAnimation() {

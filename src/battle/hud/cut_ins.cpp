@@ -12,10 +12,14 @@ constexpr float kStep = Time::kFixedStep;
 
 }  // namespace
 
-void CutInFXAnimation::Play(std::string picture) {
+void CutInFXAnimation::Play(std::string picture, bool fromAnotherGame) {
     StopAllRoutines();
     ShowLayers(true);
-    m_Sprite->SetSprite(picture);
+    if (fromAnotherGame) {
+        m_Sprite->SetSpriteIfKnown(picture);
+    } else {
+        m_Sprite->SetSprite(picture);
+    }
     for (Sprite* layer : Layers()) layer->UseNaturalSize();
     m_IsPlaying = true;
     StartRoutine(Sequence());
@@ -52,8 +56,8 @@ void CutInFXAnimation::SetAlpha(float alpha) {
     for (Sprite* layer : Layers()) layer->SetAlpha(Clamp01(alpha));
 }
 
-void CutInFXAnimation_GO::PlayAnimation(int character) {
-    Play(ImageResourceManager::GetCutInFX_GOImageName(character));
+void CutInFXAnimation_GO::PlayAnimation(int character, bool fromAnotherGame) {
+    Play(ImageResourceManager::GetCutInFX_GOImageName(character), fromAnotherGame);
 }
 
 void CutInFXAnimation_Shout::PlayAnimation(int character) {

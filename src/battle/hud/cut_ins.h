@@ -23,7 +23,9 @@ public:
     void OnCreate() override { ShowLayers(false); }
 
 protected:
-    void Play(std::string picture);
+    /// A picture named after what another player's game sent may be one that this game does not have: it then shows
+    /// nothing, quietly.
+    void Play(std::string picture, bool fromAnotherGame = false);
 
 private:
     Routine Sequence();
@@ -36,7 +38,8 @@ private:
 
 class CutInFXAnimation_GO : public CutInFXAnimation {
 public:
-    void PlayAnimation(int character);
+    /// `fromAnotherGame` for the PVP opponent's character.
+    void PlayAnimation(int character, bool fromAnotherGame = false);
 };
 
 class CutInFXAnimation_Continue : public CutInFXAnimation_GO {};

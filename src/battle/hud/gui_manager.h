@@ -88,7 +88,8 @@ public:
     // Cut-ins and banners
 
     void PlayCutInFxAnimation_GO(int character) { m_CutInFXAnimation_GO->PlayAnimation(character); }
-    void PlayCutInFxAnimation_PvpGo(int character) { m_CutInFXAnimation_PVPGO->PlayAnimation(character); }
+    /// The opponent's character, as its record has it: one that this game does not know shows no picture.
+    void PlayCutInFxAnimation_PvpGo(int character) { m_CutInFXAnimation_PVPGO->PlayAnimation(character, true); }
     void PlayCutInFXAnimation_Continue(int character) { m_CutInFxAnimation_Continue->PlayAnimation(character); }
     void PlayCutInFxAnimation_Shout(int character) { m_CutInFxAnimation_Shout->PlayAnimation(character); }
     void PlayCutInFxAnimation_Singijeon(int character) { m_CutInFxAnimation_Singijeon->PlayAnimation(character); }
@@ -191,9 +192,9 @@ private:
     void DisplayWaveCounter();
     void ShowHealthWarnings(bool low);
     void SaveThenShow(std::function<void()> showResult);
-    /// Without an indicator the screen stays as it is until the lobby loads.
-    void SaveThenLeave(IndicatorPopupView* indicator);
     bool BeginLeaving(bool showIndicator);
+    /// Behind the busy indicator; `answered` runs once the answer has been handled.
+    void SaveThenLeave(const std::function<void()>& answered);
     void OnLeavingAnswered(int resultCode);
 };
 

@@ -26,6 +26,14 @@ void EndExperienceMode() {
     Prefs::SetInt(Constant::PREFKEY_ExperiencePopup_Mode_INT, Constant::INT_False);
 }
 
+void OfferInterstitial() {
+    VX730AdmobManager::Instance()->ShowInterstitial();
+}
+
+void ClearSaveListener() {
+    Managers::DataStream()->Event_Delegate_DataStreamManager_SaveUserData.Clear();
+}
+
 void EnterLobby() {
     VX730KLogManager::Instance()->SendToServer();
     Scenes::Load(Constant::SCENE_Ranking);
@@ -47,31 +55,44 @@ void GUIManager::SaveThenShow(std::function<void()> showResult) {
     const auto answered = [this, showResult = std::move(showResult)] {
         _indicatorPopupView->RemoveIndicatorPopupView();
         showResult();
+        ClearSaveListener();
     };
     SaveWhileWaiting(*this, {.saved = answered, .failed = answered});
 }
 
 void GUIManager::OnClickResultOkButton() {
-    if (BeginLeaving(false)) SaveThenLeave(nullptr);
+    if (!BeginLeaving(false)) return;
+    OfferInterstitial();
+    SaveWhileWaiting(*this, {.alerts = _uiRootAlertView, .saved = EnterLobby});
 }
 
 void GUIManager::OnClickGoHomeButton() {
-    if (BeginLeaving(true)) SaveThenLeave(_indicatorPopupView);
+    if (BeginLeaving(true)) SaveThenLeave({});
 }
 
-void GUIManager::SaveThenLeave(IndicatorPopupView* indicator) {
-    SaveWhileWaiting(*this, {.indicator = indicator, .alerts = _uiRootAlertView, .saved = EnterLobby});
+void GUIManager::SaveThenLeave(const std::function<void()>& answered) {
+    SaveWhileWaiting(*this, {.indicator = _indicatorPopupView,
+                             .alerts = _uiRootAlertView,
+                             .saved =
+                                 [answered] {
+                                     EnterLobby();
+                                     if (answered) answered();
+                                 },
+                             .failed = answered,
+                             .documentBuilt = OfferInterstitial});
 }
 
 void GUIManager::OnClickGoShopButton() {
-    if (!IsExperienceMode()) return OnClickGoHomeButton();
     if (!BeginLeaving(true)) return;
+    if (!IsExperienceMode()) return SaveThenLeave(ClearSaveListener);
     // The sequence goes up as for a save; the player's own data then come back in place of the trial set.
     UserDataManager& player = *Managers::UserData();
     player.UpdateSequence = player.NextUpdateSequence();
+    OfferInterstitial();
 
     DataStreamManager& stream = *Managers::DataStream();
     stream.Event_Delegate_DataStreamManager_ReadUserData.Set(*this, [this](int resultCode) {
+        _indicatorPopupView->RemoveIndicatorPopupView();
         // Until the player's own data is back, another try must not save the trial set over it.
         if (resultCode == Constant::NETWORK_RESULTCODE_OK) EndExperienceMode();
         OnLeavingAnswered(resultCode);
@@ -82,7 +103,7 @@ void GUIManager::OnClickGoShopButton() {
 void GUIManager::OnClickResultGoShopButton() {
     PlayButtonFX();
     if (!Managers::DataStream()) return;
-    VX730AdmobManager::Instance()->ShowInterstitial();
+    OfferInterstitial();
     if (!Managers::UserData()) return;
     EndExperienceMode();
     EnterLobby();
@@ -93,13 +114,10 @@ void GUIManager::OnClickResultGoShopButton() {
 bool GUIManager::BeginLeaving(bool showIndicator) {
     PlayButtonFX();
     if (showIndicator) _indicatorPopupView->LoadIndicatorPopupView();
-    if (!Managers::DataStream() || !Managers::UserData()) return false;
-    VX730AdmobManager::Instance()->ShowInterstitial();
-    return true;
+    return Managers::DataStream() && Managers::UserData();
 }
 
 void GUIManager::OnLeavingAnswered(int resultCode) {
-    _indicatorPopupView->RemoveIndicatorPopupView();
     if (resultCode == Constant::NETWORK_RESULTCODE_OK) return EnterLobby();
     _uiRootAlertView->LoadUIRootAlertView(AlertForResult(resultCode));
 }

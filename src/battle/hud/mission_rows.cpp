@@ -16,10 +16,10 @@
 namespace corvallen {
 namespace {
 
-// The reward labels have texts of their own: ids 171 and 172 already belong to the alert box's "purchase complete"
-// and torpedo-refill messages, and a reward row that read "Purchase complete." would name no reward at all.
-constexpr int kTextCrystalReward = 2110;
-constexpr int kTextGoldReward = 2111;
+// A crystal reward reads text 171 and a gold reward text 172, the ids that the alert box reads for its purchase and
+// torpedo-refill messages: the text table holds one set of words for both, and the row shows what it holds there.
+constexpr int kTextPurchased = 171;
+constexpr int kTextRefillTorpedoes = 172;
 
 constexpr int kGoldCompensation = 1;
 constexpr int kCrystalCompensation = 2;
@@ -96,7 +96,7 @@ void MissionGameUIListBoxObject::DisplayReward(int indexNumber, int grade) {
     m_MissionRewardImage->UseNaturalSize();
     m_MissionRewardImage->SetScale(Vec2(kRewardScale));
     const std::string amount = GroupedOrZero(mission.CompensationNumber);
-    m_MissionRewardLabel->SetText(Text(crystals ? kTextCrystalReward : kTextGoldReward, amount));
+    m_MissionRewardLabel->SetText(Text(crystals ? kTextPurchased : kTextRefillTorpedoes, amount));
 }
 
 void PauseGameUIListBoxObject::DisplayMissionListBox(int /*indexNumber*/, int missionType, int /*gradeInfo*/,

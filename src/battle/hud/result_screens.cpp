@@ -101,9 +101,14 @@ void PVPResultUI::OnCreate() {
 void PVPResultUI::InitUI(bool win, int reward, int winCount, int loseCount) {
     SetActive(true);
     const PvpLook& look = win ? kWon : kLost;
-    m_TitleBG->SetSprite(look.title);
-    m_TitleBG->UseNaturalSize();
+    const auto showTitle = [&] {
+        m_TitleBG->SetSprite(look.title);
+        m_TitleBG->UseNaturalSize();
+    };
+    // A win puts up its title before the background, a loss after it.
+    if (win) showTitle();
     m_BG->SetSprite(look.frame);
+    if (!win) showTitle();
     m_ResultLabel->SetText(look.resultColour + Text(look.resultText));
     m_RewardText->SetText(look.captionColour + Text(kTextPvpReward));
     m_RateText->SetText(look.captionColour + Text(kTextPvpRecord));

@@ -153,6 +153,7 @@ void GameStageManager::F_EnemyDeadEvent(GameStageEnemyObject& enemy) {
     }
     // One that came with a wave or as a random ship was never counted here.
     if (enemy.IsItemShip() && CurItemShipCount > 0) --CurItemShipCount;
+    enemy.SetActive(false);
     std::erase(m_ActiveEnemyList, &enemy);
     m_InActiveEnemyList.Return(enemy);
     EnemyDeadEvent(enemy);

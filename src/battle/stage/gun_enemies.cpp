@@ -28,7 +28,9 @@ void BroadsideEnemy::ProcessAttack(float dt) {
 
 void BroadsideEnemy::Shoot() {
     ShootEvent(*this);
-    if (FireBroadsides(MusketShot())) CurSpecialGauge = 0;
+    if (!FireBroadsides(MusketShot())) return;
+    CurSpecialGauge = 0;
+    StartRoutine(ShootArrowFXSound());
 }
 
 std::span<Node* const> BroadsideEnemy::Batteries() const {
@@ -42,14 +44,12 @@ ChargingEnemy::Shot BroadsideEnemy::MusketShot() const {
     return shot;
 }
 
-bool BroadsideEnemy::FireBroadsides(const Shot& shot) {
+bool BroadsideEnemy::FireBroadsides(const Shot& shot) const {
     const std::span<Node* const> guns = Batteries();
     const Vec3 left{-m_LookingDirection.y, m_LookingDirection.x, 0};
     const bool firedLeft = FireInArc(guns.first(guns.size() / 2), left, shot);
     const bool firedRight = FireInArc(guns.subspan(guns.size() / 2), -left, shot);
-    if (!firedLeft && !firedRight) return false;
-    StartRoutine(ShootArrowFXSound());
-    return true;
+    return firedLeft || firedRight;
 }
 
 bool BroadsideEnemy::FireInArc(std::span<Node* const> guns, Vec3 bearing, const Shot& shot) const {
@@ -96,7 +96,9 @@ void GameStageEnemyObject_GunShoot2::ShootSide() {
     Shot shot = MusketShot();
     shot.damage = shot.damage / SideAttackSpeedRatio * kShareOfBattery;
     shot.push *= kShareOfBattery;
-    if (FireBroadsides(shot)) SideAttackGauge = 0;
+    if (!FireBroadsides(shot)) return;
+    SideAttackGauge = 0;
+    StartRoutine(ShootArrowFXSound());
 }
 
 }  // namespace corvallen

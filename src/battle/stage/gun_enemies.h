@@ -19,12 +19,11 @@ protected:
 
     Shot MusketShot() const;
     /// False when neither battery has a target.
-    bool FireBroadsides(const Shot& shot);
+    bool FireBroadsides(const Shot& shot) const;
     /// Aims the guns at the first ship, the flagship before the escorts, in the arc round `bearing`; false for none.
     bool FireInArc(std::span<Node* const> guns, Vec3 bearing, const Shot& shot) const;
     void PlayGunSound() const;
-
-private:
+    /// The rattle of a volley.
     Routine ShootArrowFXSound();
 };
 

@@ -96,6 +96,10 @@ public:
         m_Listener = Listener<Args...>(std::forward<Parts>(parts)...);
     }
     void Clear() { m_Listener = {}; }
+    /// Empties the slot if its listener is that owner's; another's stays.
+    void Remove(const Watched& owner) {
+        if (m_Listener.BelongsTo(owner)) Clear();
+    }
     /// A copy of the present listener, for an answer that must reach it even if the slot changes meanwhile.
     Listener<Args...> Current() const { return m_Listener; }
 

@@ -35,6 +35,8 @@ struct Alert {
     Buttons buttons = Buttons::Ok;
     /// The number that the text names, if it names one.
     int (*number)(const Balance&) = nullptr;
+    /// Whether the text's marks take the caller's words, in order.
+    bool takesWords = false;
 };
 
 template <int (BalanceSettings::*kSetting)() const>
@@ -75,8 +77,8 @@ constexpr Alert kAlerts[] = {
     {VX730_POPUP_MESSAGE_SHIP8_LOCKED, 239},
     {VX730_POPUP_NICKNAME_INAPPROPRIATE_NAME, 199},
     {VX730_POPUP_NICKNAME_ALREADY_EXIST, 198},
-    {VX730_POPUP_PVP_FRIENDADD_SUCCESS, 274},
-    {VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS, 275},
+    {VX730_POPUP_PVP_FRIENDADD_SUCCESS, 274, Buttons::Ok, nullptr, true},
+    {VX730_POPUP_PVP_FRIENDREMOVE_SUCCESS, 275, Buttons::Ok, nullptr, true},
     {VX730_POPUP_PVP_FRIEND_SEARCH_NORESULT, 277},
     {VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR, 276},
 };
@@ -94,6 +96,13 @@ std::vector<std::string> Harmless(std::vector<std::string> words) {
     return words;
 }
 
+/// A plain message is shown as it stands, whatever words come with it.
+std::string MessageFor(const Alert& alert, int textId, const std::vector<std::string>& words) {
+    if (alert.number) return Text(textId, alert.number(*Managers::GameBalanceData()));
+    if (alert.takesWords) return Text(textId, Harmless(words));
+    return Text(textId);
+}
+
 }  // namespace
 
 void UIRootAlertView::LoadUIRootAlertView(int alertType, const std::vector<std::string>& words) {
@@ -109,8 +118,7 @@ void UIRootAlertView::SetUIRootAlertView(int alertType, const std::vector<std::s
     ArrangeButtons(alert->buttons == Buttons::OkAndCancel);
     if (!Managers::UserData()) return;
     const int textId = TextIdFor(*alert);
-    _uiRootAlertViewMessageLabel->SetText(alert->number ? Text(textId, alert->number(*Managers::GameBalanceData()))
-                                                        : Text(textId, Harmless(words)));
+    _uiRootAlertViewMessageLabel->SetText(MessageFor(*alert, textId, words));
 }
 
 void UIRootAlertView::LoadUIRootAlertView_Velquist(std::string_view message) {

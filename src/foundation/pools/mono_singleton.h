@@ -17,17 +17,20 @@ public:
     void OnCreate() override {
         if (m_Instance && m_Instance != this) return;
         m_Instance = static_cast<T*>(this);
+        m_HasRegistered = true;
         Init();
     }
+    void OnQuit() override { m_Instance = Handle<T>{}; }
 
 protected:
-    /// Null when none has been created or looked up in this scene.
-    static T* Registered() { return m_Instance; }
+    /// Whether this one registered itself when it was created, even if the quit has cleared the registration since.
+    bool HasRegistered() const { return m_HasRegistered; }
     /// Runs for the registered one only.
     virtual void Init() {}
 
 private:
     static inline Handle<T> m_Instance;
+    bool m_HasRegistered = false;
 };
 
 }  // namespace corvallen

@@ -4,21 +4,32 @@
 
 namespace corvallen {
 
+void PoolManager::CreatePrefabPool(Prefab prefab, int makeAllocCount) {
+    if (!prefab) return;
+    PrefabPool pool(std::move(prefab));
+    pool.PreAlloc = makeAllocCount;
+    Register(std::move(pool));
+}
+
 void PoolManager::CreatePrefabPool(Prefab prefab, int makeAllocCount, bool isLimit, int limitCount) {
     if (!prefab) return;
     PrefabPool pool(std::move(prefab));
     pool.PreAlloc = makeAllocCount;
     pool.HardLimit = isLimit;
     pool.Limit = limitCount;
+    Register(std::move(pool));
+}
+
+void PoolManager::Register(PrefabPool pool) {
     const std::string name = pool.PrefabName();
-    // Registered before it is filled, because a clone's create hook may ask for pools, its own included.
-    const auto [entry, isNew] = instance()->Pools.try_emplace(name, std::move(pool));
+    const auto [entry, isNew] = Pools.try_emplace(name, std::move(pool));
     if (isNew) entry->second.Prepare();
 }
 
-void PoolManager::InitPrefabPools() {
-    if (!Registered()) return;
-    Registered()->Pools.clear();
+// The clones end with the registry's scene. A pool that outlived them would count them as taken, and a capped one
+// would hand out nothing in the next scene.
+void PoolManager::OnDestroy() {
+    if (HasRegistered()) Pools.clear();
 }
 
 Node* PoolManager::Spawn(std::string_view name) {
@@ -36,10 +47,8 @@ void PoolManager::Despawn(Node& object) {
 }
 
 PrefabPool* PoolManager::Find(std::string_view name) {
-    if (!Registered()) return nullptr;
-    auto& pools = Registered()->Pools;
-    const auto entry = pools.find(name);
-    return entry != pools.end() ? &entry->second : nullptr;
+    const auto entry = Pools.find(name);
+    return entry != Pools.end() ? &entry->second : nullptr;
 }
 
 PrefabPool* PoolManager::Find(const Node& object) {

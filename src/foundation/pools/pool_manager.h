@@ -9,16 +9,18 @@
 
 namespace corvallen {
 
-/// The scene's object pools, by the name that each template gives its root. They end with the scene.
+/// The object pools, by the name that each template gives its root. They end with the scene of the registry.
 ///
-///     PoolManager::CreatePrefabPool(BuildSplash, 8);
+///     PoolManager::instance()->CreatePrefabPool(BuildSplash, 8);
 ///     if (auto* splash = PoolManager::Spawn<Splash>("Splash")) splash->ResetEffectObject(place);
 class PoolManager : public MonoSingleton<PoolManager> {
 public:
     /// Nothing for an empty template, or when its name has a pool.
-    static void CreatePrefabPool(Prefab prefab, int makeAllocCount, bool isLimit = false, int limitCount = 0);
+    void CreatePrefabPool(Prefab prefab, int makeAllocCount);
+    /// The same, at most `limitCount` objects out at once when `isLimit` is set.
+    void CreatePrefabPool(Prefab prefab, int makeAllocCount, bool isLimit, int limitCount);
     /// Forgets every pool. Their objects, free or taken, stay in the scene as they are and can no longer be returned.
-    static void InitPrefabPools();
+    void InitPrefabPools() { Pools.clear(); }
     /// Nothing: the pools are made by those who need them.
     void InitializePrefabPools() {}
 
@@ -37,13 +39,18 @@ public:
     /// Nothing for an object that is of no pool, or is back already.
     static void Despawn(Node& object);
 
+    void OnDestroy() override;
+
+protected:
+    void Init() override {}
+
 private:
     static PrefabPool* Find(std::string_view name);
     static PrefabPool* Find(const Node& object);
+    /// Registered before it is filled, because a clone's create hook may ask for pools, its own included.
+    void Register(PrefabPool pool);
 
-    // Kept by the scene's registry rather than for the whole run: the clones end with the scene, and a capped pool
-    // that outlived them would count them as taken and hand out nothing in the next one.
-    std::map<std::string, PrefabPool, std::less<>> Pools;
+    static inline std::map<std::string, PrefabPool, std::less<>> Pools;
 };
 
 }  // namespace corvallen

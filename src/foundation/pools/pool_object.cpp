@@ -5,12 +5,7 @@
 
 namespace corvallen {
 
-// One that no pool has made is free as well.
-void PoolObject::OnFirstFrame() {
-    if (GameObjectCache.empty() && !m_isSpawned) PutAway();
-}
-
-void PoolObject::PutAway() {
+void PoolObject::OnCreate() {
     RefreshCache();
     SetActive(false);
 }
@@ -31,26 +26,18 @@ void PoolObject::Collect(Node& node) {
     }
 }
 
-// When showing, the renderers and then the root come last, so that the show hooks find the whole object in place.
 void PoolObject::SetActive(bool active) {
-    if (!active) {
-        for (Node* node : GameObjectCache) {
-            if (node) node->SetActive(false);
-        }
+    for (Node* node : GameObjectCache) {
+        if (node) node->SetActive(active);
     }
     for (Drawable* drawable : RendererCache) {
         if (drawable) drawable->SetEnabled(active);
-    }
-    if (!active) return;
-    for (auto node = GameObjectCache.rbegin(); node != GameObjectCache.rend(); ++node) {
-        if (*node) (*node)->SetActive(true);
     }
 }
 
 void PoolObject::OnSpawn() {
     if (std::exchange(m_isSpawned, true)) return;
     m_timeLastSpawned = Time::Now();
-    if (GameObjectCache.empty()) RefreshCache();
     // The return hid every part, so a rebuild now would find the root alone and the parts would stay hidden for
     // good: the parts of the last use are shown first, and the rebuild then adds what has joined since.
     if (IsDynamic) {

@@ -10,7 +10,8 @@ namespace corvallen {
 class Drawable;
 
 /// Ties its node to a pool: hidden while it is free, shown while it is taken. Each taking shows again the parts that
-/// were shown when it was made, whatever the last use hid.
+/// were shown when it was made, whatever the last use hid. A fresh clone hides itself when it is created, so the
+/// create hooks of what comes after it run at its first taking.
 class PoolObject : public Component {
 public:
     std::string PrefabName;
@@ -35,14 +36,12 @@ public:
     // For the pool.
     void OnSpawn();
     void OnDespawn();
-    /// Notes the shown parts of a fresh clone and hides it. Not a create hook: hiding the clone while its create
-    /// hooks run would leave the rest of them unrun until its first taking.
-    void PutAway();
     void RefreshCache();
     /// Shows or hides every cached part and switches every cached renderer on or off.
     void SetActive(bool active);
 
-    void OnFirstFrame() override;
+    /// Notes the shown parts and hides them.
+    void OnCreate() override;
 
 private:
     void Collect(Node& node);

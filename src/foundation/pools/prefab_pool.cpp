@@ -18,7 +18,7 @@ std::string NameOf(const Prefab& prefab) {
 
 }  // namespace
 
-PrefabPool::PrefabPool(Prefab prefab) : m_Prefab(std::move(prefab)), m_PrefabName(NameOf(m_Prefab)) {}
+PrefabPool::PrefabPool(corvallen::Prefab prefab) : Prefab(std::move(prefab)), m_PrefabName(NameOf(Prefab)) {}
 
 void PrefabPool::Prepare() {
     Pool.reserve(static_cast<std::size_t>(std::max(PreAlloc, 0)));
@@ -28,16 +28,14 @@ void PrefabPool::Prepare() {
 void PrefabPool::Allocate(int count) {
     if (HardLimit) count = std::min(count, Limit - FreeCount());
     const Template<PoolObject> build = [this](Node& root) -> PoolObject& {
-        m_Prefab(root);
+        Prefab(root);
         auto* own = root.Get<PoolObject>();
         PoolObject& pooled = own ? *own : root.Add<PoolObject>();
         pooled.PrefabName = m_PrefabName;
         return pooled;
     };
     for (; count > 0; --count) {
-        PoolObject& clone = Instantiate(build);
-        clone.PutAway();
-        Pool.emplace_back(clone.GetNode());
+        Pool.emplace_back(Instantiate(build).GetNode());
     }
 }
 
@@ -45,6 +43,7 @@ Node* PrefabPool::Pop() {
     if (HardLimit && SpawnCount >= Limit) return nullptr;
     // A free object goes with the node that it was left under.
     while (!Pool.empty() && !Pool.back()) Pool.pop_back();
+    // At least one, or a take from an empty pool would allocate nothing and try again for ever.
     if (Pool.empty()) Allocate(std::max(AllocBlock, 1));
     Node* object = Pool.back();
     Pool.pop_back();

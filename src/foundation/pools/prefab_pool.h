@@ -16,7 +16,10 @@ using Prefab = std::function<void(Node& root)>;
 /// then hidden until it is taken.
 class PrefabPool {
 public:
-    explicit PrefabPool(Prefab prefab);
+    /// The template that is cloned. (The type is named in full: in here `Prefab` is this field.)
+    corvallen::Prefab Prefab;
+
+    explicit PrefabPool(corvallen::Prefab prefab);
 
     /// The `PrefabName` that the template sets, or else the name of its root.
     const std::string& PrefabName() const { return m_PrefabName; }
@@ -46,7 +49,6 @@ public:
 private:
     void DestroyTop();
 
-    Prefab m_Prefab;
     std::string m_PrefabName;
     std::vector<Handle<Node>> Pool;
     double TimeOfLastCull = std::numeric_limits<float>::lowest();

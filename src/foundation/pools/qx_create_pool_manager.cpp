@@ -11,7 +11,9 @@ enum class Growth { Free, Capped };
 
 void Prepare(const Prefab& prefab, int createNumber, Growth growth = Growth::Free) {
     if (!prefab || createNumber <= 0) return;
-    PoolManager::CreatePrefabPool(prefab, createNumber, growth == Growth::Capped, createNumber);
+    if (growth == Growth::Capped)
+        return PoolManager::instance()->CreatePrefabPool(prefab, createNumber, true, createNumber);
+    PoolManager::instance()->CreatePrefabPool(prefab, createNumber);
 }
 
 void Prepare(const std::vector<Prefab>& prefabs, int createNumber, Growth growth = Growth::Free) {
@@ -32,7 +34,7 @@ void QXCreatePoolManager::OnCreate() {
     Prepare(bossWarningSpriteObject, bossWarningSpriteObjectCreateNumber);
     const std::size_t numbered = std::min(bossEnemyBulletObjects.size(), bossEnemyBulletObjectsNumber.size());
     for (std::size_t i = 0; i < numbered; ++i) {
-        PoolManager::CreatePrefabPool(bossEnemyBulletObjects[i], bossEnemyBulletObjectsNumber[i]);
+        PoolManager::instance()->CreatePrefabPool(bossEnemyBulletObjects[i], bossEnemyBulletObjectsNumber[i]);
     }
     Prepare(bossEnemyMissileBulletObject, bossEnemyMissileBulletObjectCreateNumber);
     Prepare(bossEnemyMineBulletObject, bossEnemyMineBulletObjectCreateNumber);

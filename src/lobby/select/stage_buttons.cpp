@@ -65,23 +65,17 @@ void StageSelectUIObject::UpdateUI() {
     m_ClearSprite->SetActive(ProgressOf(Stage()).IsClear);
 }
 
+// A place past the last stage gets the record of none: it shows the number 0, and a tap on it the locked alert.
 void StageSelectUI_Pivot::Init(int startIndex) {
     int number = startIndex;
     for (StageSelectUI_Object* button : m_StageSelectUIObjectList) {
-        const StageData stage = Managers::GameBalanceData()->GetStageData(number);
-        button->GetNode().SetName("Stage" + std::to_string(number++));
-        // A place past the last stage would read the record of none: the number 0, and a locked alert when tapped,
-        // twenty of them on the last page of sixty stages; and drawing it would add a record of stage 0 to the
-        // player's data, which is saved. It is hidden instead.
-        button->SetActive(stage.Index != 0);
-        if (stage.Index != 0) button->InitUI(*m_StageSelectUI, stage);
+        button->GetNode().SetName("Stage" + std::to_string(number));
+        button->InitUI(*m_StageSelectUI, Managers::GameBalanceData()->GetStageData(number++));
     }
 }
 
 void StageSelectUI_Pivot::UpdateUI() {
-    for (StageSelectUI_Object* button : m_StageSelectUIObjectList) {
-        if (button->IsActiveSelf()) button->UpdateUI();
-    }
+    for (StageSelectUI_Object* button : m_StageSelectUIObjectList) button->UpdateUI();
 }
 
 }  // namespace corvallen

@@ -51,7 +51,7 @@ public:
     void UpdateUI() override;
 };
 
-/// One page of the map. Its buttons take the names of their stages ("Stage41"); those past the last stage are hidden.
+/// One page of the map. Its buttons take the names of their places ("Stage41"), also those past the last stage.
 class StageSelectUI_Pivot : public Component {
 public:
     StageSelectUI* m_StageSelectUI = nullptr;

@@ -58,9 +58,13 @@ void MainTitleNicknameView::OnSubmitNickName() {
     m_OKButton->SetActive(!m_NickName.empty());
 }
 
-// A press without a nickname sends nothing, and keeps none: one taken as typed would go out uncut at the next press.
+// A press without a nickname sends nothing: it only takes what the input holds. The button shows only once a
+// nickname has been submitted, and a submit cuts it again.
 void MainTitleNicknameView::OnClickOk() {
-    if (m_NickName.empty()) return;
+    if (m_NickName.empty()) {
+        m_NickName = m_UIInput->Value();
+        return;
+    }
     PlayButtonFX();
     DataStreamManager& stream = *Managers::DataStream();
     // The player can submit another nickname while the request is out: the one sent is the one kept.
@@ -70,7 +74,8 @@ void MainTitleNicknameView::OnClickOk() {
 }
 
 void MainTitleNicknameView::OnAnswer(const std::string& nickname, int code, int status) {
-    // A double press is answered twice.
+    // A double press is answered twice: a second success would run the popup chain again past the popup on screen,
+    // and a second answer of "taken" would alert after the name was accepted.
     if (code != NETWORK_RESULTCODE_OK || !IsActiveSelf()) return;
     if (status == kStatusFree) {
         Managers::UserData()->UserNickName = nickname;

@@ -50,6 +50,9 @@ void PopupQueue::Fill(const Json& list, std::string_view indexKey) {
     }
 }
 
+// Indexes are compared as numbers, not as the texts the server wrote: an entry written "07" is shown as 7, and as a
+// text it would never match its own shown or hidden 7, so it would come back at every close and the title would never
+// reach its touch screen.
 std::optional<int> PopupQueue::PickNext() {
     for (const PopUpListData& entry : m_Lists.entries) {
         if (entry.PopUpIndex.empty()) return std::nullopt;

@@ -30,6 +30,7 @@ void DataStreamManager::OnCreate() {
     // The first manager is the one; a second takes nothing on.
     CacheInstance(*this);
     if (Instance() != this) return;
+    GetNode().KeepAcrossScenes();
     refreshDeviceId = Device::UniqueId();
 }
 
@@ -123,6 +124,7 @@ void DataStreamManager::addMessageBuffer(std::string_view text) {
     if (Constant::PROJECTMODE_OutDebugMessage) msgBuffer.insert(0, Masked(text) + '\n');
 }
 
+// The device id is the player's login, so no debug line carries it in the clear.
 std::string DataStreamManager::Masked(std::string_view text) const {
     std::string masked(text);
     for (const std::string& id : {refreshDeviceId, msgHeader.Deviceid, Device::UniqueId()}) {

@@ -79,8 +79,10 @@ public:
     /// its own: in one slot shared by all, a later save would take the answer of an earlier one, whose caller would
     /// then wait for ever behind its busy indicator.
     ///
+    /// `documentBuilt`, when given, runs once the document is built and before the answer's listener is set.
+    ///
     ///     Managers::DataStream()->Save({*this, &Shop::OnSaved});
-    void Save(Listener<int> done, bool attendanceComplete = false);
+    void Save(Listener<int> done, bool attendanceComplete = false, const std::function<void()>& documentBuilt = {});
     /// The same, for a caller that does not wait: the save event is cleared, the sequence number raised and the
     /// player's data sent through `Network_SaveUserData_Input_1`, whose answer nobody hears.
     void SaveQuietly();
@@ -246,8 +248,11 @@ private:
     Routine OpenInTurn(RoutineHandle previous, Request request, Slot<int>& report);
     /// Has the server put back what a failed open may have taken. `outcome` must outlive the routine.
     Routine UndoFailedOpen(Answer& outcome);
-    /// Without a reader the answer needs no data.
+    static Request PVPRequest(std::string_view mode, std::string body);
+    /// Without a reader the answer needs no data; with one, the data must be an object.
     Routine SendPVP(std::string_view mode, std::string body, PVPReader read = {});
+    /// Hands the answer's data on unread, as long as there is some.
+    Routine SendPVPPopup(std::string_view mode);
     void TryPVP(std::function<void()> request, Listener<int, Text> done, int triesLeft, Resend resend);
     Routine SendReceipt(std::string body, Purchase purchase);
     std::string HeadText();

@@ -37,10 +37,6 @@ void TakeRanking(const Json& data, std::vector<UserPVPRankInfoData>& ranking) {
     Store().m_RewardList = ReadRows<PVPRewardData>(data["RewardNotice"]);
 }
 
-std::string PassDataOn(const Answer& answer, const Json&) {
-    return answer.data;
-}
-
 /// The friend tab shows a spinner while this runs. It stops after a failure as well: the request may never be answered,
 /// and the spinner would then turn for the rest of the visit.
 Routine AsLoadingFriends(Routine request) {
@@ -57,23 +53,35 @@ Routine AfterPause(std::function<void()> action) {
 
 }  // namespace
 
+Request DataStreamManager::PVPRequest(std::string_view mode, std::string body) {
+    return {.url = ServerAddress(URL_RELEASE_PvpInfo),
+            .mode = std::string(mode),
+            .body = std::move(body),
+            .extend = "",
+            .sequenced = true,
+            .answerTrace = AnswerTrace::FailuresOnly};
+}
+
 Routine DataStreamManager::SendPVP(std::string_view mode, std::string body, PVPReader read) {
     // The answer goes to the listener of its own request. With the one shared slot read at the answer, a friend
     // added from the lobby's last suggestion would be reported to the lobby as its opponents, and the friend
     // operation would never hear its own answer.
     const auto done = Event_Delegate_DataStreamManager_PVP.Current();
-    return Exchange({.url = ServerAddress(URL_RELEASE_PvpInfo),
-                     .mode = std::string(mode),
-                     .body = std::move(body),
-                     .extend = "",
-                     .sequenced = true,
-                     .answerTrace = AnswerTrace::FailuresOnly},
-                    [done, read](const Answer& answer) {
-                        if (!answer.Ok() || !read) return done(answer.code, "");
-                        const Json data = Json::ParseOrNull(answer.data);
-                        if (!data.IsObject()) return done(NETWORK_RESULTCODE_Error_Result_Extend, "");
-                        done(NETWORK_RESULTCODE_OK, read(answer, data));
-                    });
+    return Exchange(PVPRequest(mode, std::move(body)), [done, read](const Answer& answer) {
+        if (!answer.Ok() || !read) return done(answer.code, "");
+        const Json data = Json::ParseOrNull(answer.data);
+        if (!data.IsObject()) return done(NETWORK_RESULTCODE_Error_Result_Extend, "");
+        done(NETWORK_RESULTCODE_OK, read(answer, data));
+    });
+}
+
+Routine DataStreamManager::SendPVPPopup(std::string_view mode) {
+    const auto done = Event_Delegate_DataStreamManager_PVP.Current();
+    return Exchange(PVPRequest(mode, ""), [done](const Answer& answer) {
+        if (!answer.Ok()) return done(answer.code, "");
+        if (answer.data.empty()) return done(NETWORK_RESULTCODE_Error_Result_Extend, "");
+        done(NETWORK_RESULTCODE_OK, answer.data);  // The lobby reads it as it stands.
+    });
 }
 
 void DataStreamManager::RetryPVP(std::function<void()> request, Listener<int, Text> done, Resend resend) {
@@ -166,11 +174,11 @@ Routine DataStreamManager::IEPVP_Request_History(int mode, int maxStage) {
 }
 
 Routine DataStreamManager::IEPVP_Request_Popup() {
-    return SendPVP(NETWORK_SENDMODE_PVPPopup, "", PassDataOn);
+    return SendPVPPopup(NETWORK_SENDMODE_PVPPopup);
 }
 
 Routine DataStreamManager::IEPVP_Request_Friend_Add_Popup() {
-    return SendPVP(NETWORK_SENDMODE_PVPFriendAddPopup, "", PassDataOn);
+    return SendPVPPopup(NETWORK_SENDMODE_PVPFriendAddPopup);
 }
 
 }  // namespace corvallen

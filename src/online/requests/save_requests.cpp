@@ -16,10 +16,12 @@ std::string SaveExtension(const UserDataManager& user, bool attendance, bool cou
 
 }  // namespace
 
-void DataStreamManager::Save(Listener<int> done, bool attendanceComplete) {
+void DataStreamManager::Save(Listener<int> done, bool attendanceComplete, const std::function<void()>& documentBuilt) {
     UserDataManager& user = *Managers::UserData();
     user.UpdateSequence = user.NextUpdateSequence();
-    QueueSave(user.GetUserDataStruct(), attendanceComplete, false, {*this, [done](int code, Text) { done(code); }});
+    const UserDataStruct document = user.GetUserDataStruct();
+    if (documentBuilt) documentBuilt();
+    QueueSave(document, attendanceComplete, false, {*this, [done](int code, Text) { done(code); }});
 }
 
 void DataStreamManager::SaveQuietly() {

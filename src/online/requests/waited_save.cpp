@@ -23,7 +23,9 @@ void Block(const WaitedSave& save, bool blocked) {
 
 void SaveWhileWaiting(Component& owner, WaitedSave save) {
     Block(save, true);
-    Managers::DataStream()->Save({owner, [save = std::move(save)](int resultCode) {
+    std::function<void()> documentBuilt = save.documentBuilt;
+    Managers::DataStream()->Save({owner,
+                                  [save = std::move(save)](int resultCode) {
                                       Block(save, false);
                                       if (resultCode == Constant::NETWORK_RESULTCODE_OK) {
                                           if (save.saved) save.saved();
@@ -31,7 +33,8 @@ void SaveWhileWaiting(Component& owner, WaitedSave save) {
                                       }
                                       if (save.alerts) save.alerts->LoadUIRootAlertView(save.alertFor(resultCode));
                                       if (save.failed) save.failed();
-                                  }});
+                                  }},
+                                 false, documentBuilt);
 }
 
 }  // namespace corvallen

@@ -12,7 +12,8 @@ class Node;
 
 /// A save of the player's data that the player waits for, as to start or leave a battle: what blocks the screen shows
 /// until the answer comes. Then `saved` runs on success; on failure `alerts` shows the alert for the code, and then
-/// `failed` runs, to give back what the attempt took. Each part may be left out.
+/// `failed` runs, to give back what the attempt took. `documentBuilt` runs between building the document and sending
+/// it. Each part may be left out.
 ///
 ///     SaveWhileWaiting(*this, {.blocker = m_TouchBlocker, .alerts = lobby.m_UIRootAlertView,
 ///                              .saved = [] { Scenes::Load(SCENE_GameMainLoadingScene); }, .failed = refund});
@@ -22,6 +23,7 @@ struct WaitedSave {
     UIRootAlertView* alerts = nullptr;
     std::function<void()> saved;
     std::function<void()> failed;
+    std::function<void()> documentBuilt;
     int (*alertFor)(int resultCode) = AlertForResult;
 };
 

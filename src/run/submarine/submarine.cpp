@@ -34,8 +34,8 @@ void Submarine::OnCreate() {
     _submarineBody->OnTriggerEnterEx().Set(*this, &Submarine::OnTriggerEnterEx);
     _submarineBody->OnTriggerStayEx().Set(*this, &Submarine::OnTriggerStayEx);
     _submarineBody->InvincibilityActionDone().Set(*this, &Submarine::InvincibilityActionDone);
-    PoolManager::CreatePrefabPool(_submarineBulletObject, kBulletsAhead);
-    PoolManager::CreatePrefabPool(_bulletEffectObject, kHitEffectsAhead);
+    PoolManager::instance()->CreatePrefabPool(_submarineBulletObject, kBulletsAhead);
+    PoolManager::instance()->CreatePrefabPool(_bulletEffectObject, kHitEffectsAhead);
     GetItemPowerShot(false);
     HideFlash();
 }

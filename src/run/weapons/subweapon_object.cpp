@@ -26,8 +26,8 @@ void SubweaponObject::OnCreate() {
     if (_subweaponGradeEffectObject && _subweaponGradeEffectObject->Get<SubweaponEffectObject>()) {
         _subweaponGradeEffect = _subweaponGradeEffectObject->Get<SubweaponEffectObject>();
     }
-    PoolManager::CreatePrefabPool(_subweaponBulletObject, kBulletsAhead);
-    PoolManager::CreatePrefabPool(_subweaponBulletEffectObject, kHitEffectsAhead);
+    PoolManager::instance()->CreatePrefabPool(_subweaponBulletObject, kBulletsAhead);
+    PoolManager::instance()->CreatePrefabPool(_subweaponBulletEffectObject, kHitEffectsAhead);
 }
 
 void SubweaponObject::Initialize() {

@@ -19,9 +19,6 @@ constexpr int kTextPVPMode = 2257;
 constexpr int kTextSetSail = 241;
 constexpr int kTextPVPExplanation = 243;
 
-constexpr int kTextFreeGoldTitle = 244;
-constexpr int kTextFreeGoldOffer = 245;
-constexpr int kTextFreeGoldNote = 302;
 constexpr int kTextFirstOffers = 2258;
 constexpr int kTextSecondOffers = 2259;
 
@@ -100,12 +97,13 @@ View& BuildRivalPopup(Node& parent, std::string name, const RivalTexts& texts, s
 
 MainUI_FreeChargeNoticeWindow& BuildFreeGoldWindow(Node& parent) {
     using Window = MainUI_FreeChargeNoticeWindow;
-    const auto popup = kit::Popup(parent, "FreeGoldWindow", {424, 430}, {.titleId = kTextFreeGoldTitle});
+    const auto popup = kit::Popup(parent, "FreeGoldWindow", {424, 430});
     auto& view = kit::Hide(popup.root).Add<Window>();
+    view.m_TitleLabel = &popup.title;
     kit::Shine(popup, "Shine", {0, 118}, 130);
     kit::Picture(popup, "Gold", {0, 118}, "storeui_yopmoney_4");
-    kit::Caption(popup, "Offer", {0, 42}, kit::kOnPaper.Wrapped({360, 52}), kTextFreeGoldOffer);
-    kit::Caption(popup, "Note", {0, -12}, kit::kNote.Wrapped({360, 44}), kTextFreeGoldNote);
+    view.m_DescriptionLabel = &kit::Text(popup, "Offer", {0, 42}, kit::kOnPaper.Wrapped({360, 52}));
+    view.m_DescriptionLabel2 = &kit::Text(popup, "Note", {0, -12}, kit::kNote.Wrapped({360, 44}));
     kit::Button(popup, "Placement", {-88, -80}, kit::kBuy, kTextFirstOffers)
         .OnClick(view, &Window::OnClickTapjoyButton);
     kit::Button(popup, "Offerwall", {88, -80}, kit::kBuy, kTextSecondOffers)

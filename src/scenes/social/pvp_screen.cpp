@@ -143,11 +143,7 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
     panel.m_SearchFriendInput = &kit::InputField(search, "Input", {2, 0}, {228, 44});
     panel.m_SearchFriendInput->Submitted.Add(panel, &Friends::OnSearchFriend);
     kit::MenuButton(search, "Find", {144, 0}, "icon_search", kit::kNoText, 46).OnClick(panel, &Friends::OnSearchFriend);
-    // The cancel button's handler only sounds; on this screen the button also empties the search field.
-    TextInput& input = *panel.m_SearchFriendInput;
-    panel.m_CancelButton = &kit::Hide(kit::PictureButton(search, "Cancel", {194, 0}, "button_close")
-                                          .OnClick(panel, &Friends::OnClickCancleFriendSearch)
-                                          .OnClick(input, [&input] { input.SetValue(""); }));
+    kit::PictureButton(search, "Cancel", {194, 0}, "button_close").OnClick(panel, &Friends::OnClickCancleFriendSearch);
 
     panel.m_Displayer = &BuildList<PVPUI_FriendDisplayer>(panel, kListBelowStrip, kListSize, BuildFriendRow);
     AddEmptyNote(*panel.m_Displayer, "icon_friends", kTextNoFriends);

@@ -85,10 +85,6 @@ void PVPUI_FriendTapUI::UpdateUI() {
     InitFriendList();
 }
 
-void PVPUI_FriendTapUI::OnFrame() {
-    m_CancelButton->SetActive(m_SearchFriendMode);
-}
-
 void PVPUI_FriendTapUI::OnSearchFriend() {
     PlayButtonFX();
     const std::string wanted = m_SearchFriendInput->Value();

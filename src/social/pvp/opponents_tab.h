@@ -62,7 +62,6 @@ public:
     PVPUI_FriendDisplayer* m_Displayer = nullptr;
     TextInput* m_SearchFriendInput = nullptr;
     Label* m_SearchNickNameLabel = nullptr;
-    Node* m_CancelButton = nullptr;
     /// The search results, once they have been shown.
     const std::vector<UserInfoData>* m_FriendSearchInfoDataList = nullptr;
 
@@ -79,8 +78,6 @@ public:
     void OnClickCancleFriendSearch();
     /// True when the key has ended a search.
     bool OnEscapePress();
-
-    void OnFrame() override;
 
 private:
     void OnSearchAnswer(int code, const std::string& foundCount);

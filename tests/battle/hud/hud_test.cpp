@@ -158,7 +158,7 @@ TEST_F(HudTest, NewsNeverHoldsThePlay) {
 TEST_F(HudTest, ReturnWarningCountsWholeSecondsAndStartsAfresh) {
     EnterStage(kPlainStage);
     ReturnToBattleWarningAnimation& warning = *Battle().m_ReturnToBattleWarningAnimation;
-    for (const auto& [time, text] : {std::pair{2.7f, "2"}, {0.99f, "0"}, {-3.5f, "0"}}) {
+    for (const auto& [time, text] : {std::pair{2.7f, "2"}, {0.99f, "0"}, {-0.5f, "0"}, {-3.5f, "-3"}}) {
         warning.StartAnimation();
         warning.UpdateTimer(time);
         m_Driver->Wait(0.1f);
@@ -248,7 +248,7 @@ TEST_F(HudTest, ReadyAlertReportsItsEndAndHides) {
 using SpareAlertTest = EngineTest;
 
 TEST_F(SpareAlertTest, TheFeverAlertLeavesItsRiderForThePool) {
-    PoolManager::CreatePrefabPool(
+    PoolManager::instance()->CreatePrefabPool(
         [](Node& root) {
             root.SetName("Fever");
             root.Add<FeverTimeAlertObject>();

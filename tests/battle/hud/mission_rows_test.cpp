@@ -1,6 +1,7 @@
 #include "battle/hud/mission_rows.h"
 
 #include "data/game_mission_data_manager.h"
+#include "foundation/text/text_manager.h"
 #include "hud_fixture.h"
 #include "scenes/kit/kit.h"
 
@@ -58,9 +59,9 @@ TEST_F(HudTest, AMissionRowShowsItsRewardAndKeepsItForAnUnknownKind) {
     EnterStage(kPlainStage);
     auto& row = Instantiate<MissionGameUIListBoxObject>(BuildRow<MissionGameUIListBoxObject>);
     const Sprite& picture = *row.m_MissionRewardImage;
-    for (const auto& [kind, amount, sprite, shown] : {std::tuple{2, 1000, "pop_img_crystal1", "1,000"},
-                                                      {1, 2500, "pop_img_gold2", "2,500"},
-                                                      {3, 7, "pop_img_gold2", "2,500"}}) {
+    for (const auto& [kind, amount, sprite, shown] : {std::tuple{2, 1000, "pop_img_crystal1", Text(171, "1,000")},
+                                                      {1, 2500, "pop_img_gold2", Text(172, "2,500")},
+                                                      {3, 7, "pop_img_gold2", Text(172, "2,500")}}) {
         MissionInfoData mission;
         mission.IndexNumber = 900;
         mission.GradeInfo = 1;
@@ -72,7 +73,7 @@ TEST_F(HudTest, AMissionRowShowsItsRewardAndKeepsItForAnUnknownKind) {
         EXPECT_EQ(picture.SpriteName(), sprite);
         EXPECT_EQ(picture.Size(), picture.NaturalSize());
         EXPECT_EQ(picture.Scale(), Vec2(0.5f));
-        EXPECT_THAT(row.m_MissionRewardLabel->Text(), testing::HasSubstr(shown));
+        EXPECT_EQ(row.m_MissionRewardLabel->Text(), shown);
     }
 }
 

@@ -121,5 +121,30 @@ TEST_F(OpponentAI, SailsRoundAnIslandAndOpensFire) {
     EXPECT_GT(nearest, 2.8f);
 }
 
+TEST_F(OpponentAI, OneThatStrayedBehindAReefComesBackByTheWayRound) {
+    // A reef of the arena's ring, as the arena lays it, across the straight way back to the centre.
+    for (const float x : {-3.75f, -2.25f, -0.75f, 0.75f, 2.25f, 3.75f}) {
+        Node& rock = AddRock({x, 30});
+        rock.Get<CircleCollider>()->m_Radius = 0.8f;
+        m_Paths->SetObstacle(*rock.Get<CircleCollider>());
+    }
+    for (const Vec2 place : {Vec2(-6.5f, 32.5f), Vec2(0, 33.5f), Vec2(6.5f, 32.5f), Vec2(-6.5f, 27), Vec2(6.5f, 27)}) {
+        SceneRoot().AddChild("Turn", place).Add<GamePathNode>();
+    }
+    m_Paths->Init();
+    Face({1.1f, 33}, {0, 0});
+    ASSERT_EQ(m_AI->m_CurState, m_AI->ATTACKSTATE);
+
+    float nearest = 100;
+    for (int step = 0; step < 1500; ++step) {
+        RunSteps(1);
+        m_AI->Process(kStep);
+        m_Own->Process(kStep);
+        nearest = std::min(nearest, PlaneDistance(m_Own->Position(), kZero));
+    }
+    // Straight for the centre, it would lie against the rocks at about 31.7 for good.
+    EXPECT_LT(nearest, 20);
+}
+
 }  // namespace
 }  // namespace corvallen

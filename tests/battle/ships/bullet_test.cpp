@@ -1,3 +1,4 @@
+#include "battle/ships/bullets/game_bullet_kinds.h"
 #include "battle/ships/bullets/singijeon_bullet.h"
 #include "battle/ships/sea_test.h"
 #include "engine/render/sprite.h"
@@ -61,6 +62,23 @@ TEST_F(Bullet, PushesAlongItsFlightButAMineAwayFromItself) {
     RunSteps(1);
     EXPECT_THAT(rival.m_OuterForce, IsAt(0.0f, -kPush));
     EXPECT_LT(enemy.m_OuterForce.x, 0);
+}
+
+TEST_F(Bullet, AFlameBurnsWhatItListsUntilItGoesOut) {
+    GameStageEnemyObject& held = LaunchEnemy({20, 0});
+    GameStageEnemyObject& freed = LaunchEnemy({-20, 0});
+    auto& flame = static_cast<GameBulletObject_Player_Fire&>(Shoot(PLAYER_FIRE, kZero, kUp, kTeamPlayer, 3 * kStep));
+    flame.m_HitEnemyObject = {held, freed};
+    Bullets().Process(kStep);
+    flame.OnContactExit(*freed.GetNode().Get<Collider>());
+    Bullets().Process(kStep);
+    EXPECT_FLOAT_EQ(held.m_Health, kHealth - 2 * kDamage * kStep);
+    EXPECT_FLOAT_EQ(freed.m_Health, kHealth - kDamage * kStep);
+
+    // It goes out with its list emptied, and burns nothing in its last step.
+    while (!flame.IsFree()) Bullets().Process(kStep);
+    EXPECT_TRUE(flame.m_HitEnemyObject.empty());
+    EXPECT_FLOAT_EQ(held.m_Health, kHealth - 3 * kDamage * kStep);
 }
 
 TEST_F(Bullet, OneThatTouchesTwoShipsHitsOneAndComesBackOnce) {

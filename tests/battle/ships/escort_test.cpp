@@ -1,3 +1,4 @@
+#include "battle/ships/animation/ship_animation.h"
 #include "battle/ships/sea_test.h"
 #include "battle/stage/stage_item_manager.h"
 
@@ -33,6 +34,23 @@ TEST_F(Escorts, ChooseTheirCourse) {
         EXPECT_EQ(escort.m_HeadDirection, kDown) << c.what;
         escort.Process(kStep);
         EXPECT_THAT(Normalized(escort.m_HeadDirection), IsAt(c.course.x, c.course.y)) << c.what;
+    }
+}
+
+TEST_F(Escorts, TheIdleClipTurnsTheSpriteBackTowardUpright) {
+    const float step = 20 * kStep;
+    // Straight down turns clockwise however the angle is held.
+    const struct {
+        float angle, turn;
+    } cases[] = {{90, -step}, {-90, step}, {270, step}, {180, -step}, {-180, -step}, {0, 0}, {360, 0}};
+    PlayerShip& owner = Launch();
+    for (const auto& [angle, turn] : cases) {
+        PlayerSubShip& escort = LaunchEscort(kScout, owner, {0, 0});
+        escort.GetNode().SetAngle(angle);
+        const Node& sprite = escort.m_ShipAnimation->GetNode();
+        const Vec3 before = sprite.Up();
+        escort.m_ShipAnimation->PlayIdleAnimation();
+        EXPECT_NEAR(SignedPlaneAngle(before, sprite.Up()), turn, 1e-3f) << angle;
     }
 }
 
@@ -96,6 +114,18 @@ TEST_F(Escorts, SinkInASecondUnlessRevivedMeanwhile) {
     lost.Revive();
     EXPECT_TRUE(lost.IsActiveSelf());
     EXPECT_EQ(lost.m_CurHealth, 2 * kHealth);
+}
+
+TEST_F(Escorts, BeforeTheirLaunchTheMaximumIsOneAndTheLaunchCountsTheBuffsAlreadyGiven) {
+    PlayerShip& owner = Launch();
+    PlayerSubShip& escort = Instantiate(EscortTemplates().at(GamePlayerSubShipType{kScout}));
+    escort.AddBuff(MakeBuff(GameShipBuffType::HEALTH_INCREASE, GameShipBuffRemainType::INFINITE, 0, 2));
+    EXPECT_EQ(escort.MaxHealth(), 1);
+
+    SubShipStatInfo stats;
+    stats.Health = kHealth;
+    escort.Init(stats, 1, owner.TeamIndex, owner);
+    EXPECT_EQ(escort.m_CurHealth, 2 * kHealth);
 }
 
 TEST_F(Escorts, TheHealerHealsTheLivingOfItsOwnFleetInRange) {

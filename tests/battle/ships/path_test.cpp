@@ -6,7 +6,9 @@ namespace corvallen {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Pointee;
 using testing::SizeIs;
 
 class Waypoints : public EngineTest {
@@ -36,6 +38,10 @@ TEST_F(Waypoints, AWayIsBlockedWhenItCrossesAnEdge) {
         EXPECT_EQ(m_Paths.CollideWithLine({from, 7}, {to, 0}), blocked) << what;
         EXPECT_EQ(m_Paths.CollideWithLine({to, 7}, {from, 0}), blocked) << what;
     }
+    // Leaving the edge outward: the meeting point at the start lies toward the target only when the way heads to
+    // lower x and lower y.
+    EXPECT_TRUE(m_Paths.CollideWithLine({0, -2, 0}, {-2, -4, 0}));
+    EXPECT_FALSE(m_Paths.CollideWithLine({0, 2, 0}, {2, 4, 0}));
 }
 
 TEST_F(Waypoints, HeadsForTheFarthestVisiblePointOfTheShortestWay) {
@@ -76,6 +82,14 @@ TEST(ShortestPath, TakesTheCheapestWayOrNone) {
     EXPECT_THAT(graph.GetPath(4, 4), ElementsAre(4));
     EXPECT_THAT(graph.GetPath(0, 4), IsEmpty());
     EXPECT_THAT(graph.GetPath(9, 0), IsEmpty());
+
+    auto& vertices = graph.DijkstraGraph;
+    vertices.SetSourceVertexIndex(0);
+    ASSERT_TRUE(vertices.CalculateShortestPath());
+    EXPECT_THAT(vertices.RetrieveShortestPath(4),
+                ElementsAre(Pointee(Field(&Dijkstras_Algorithm::Vector2D::_vertexID, 4))))
+        << "a point that the source does not reach is the way alone";
+    EXPECT_THAT(vertices.RetrieveShortestPath(9), IsEmpty());
 }
 
 TEST(ShortestPath, AWayAskedForAgainIsTheCachedOne) {
@@ -91,12 +105,11 @@ TEST(ShortestPath, AWayAskedForAgainIsTheCachedOne) {
 }
 
 TEST(ShortestPath, TheWayLeadsToTheLastVertexWithTheTargetId) {
-    using namespace Dijkstras_Algorithm;
-    Graph graph;
-    graph.AddVertex(0);
-    graph.AddVertex(1);
-    graph.AddVertex(1);
-    graph.AddEdge(0, 1, 1);  // to the last vertex with id 1
+    DijkstraGraphManager manager;
+    Build(manager, 2, {});
+    manager.AddPoint(1);
+    manager.AddEdge(0, 1, 1);  // to the last vertex with id 1
+    auto& graph = manager.DijkstraGraph;
     graph.SetSourceVertexIndex(0);
     ASSERT_TRUE(graph.CalculateShortestPath());
     EXPECT_THAT(graph.RetrieveShortestPath(1), SizeIs(2));
@@ -117,11 +130,13 @@ TEST(ShortestPath, OfTwoEquallyCheapPointsTheOneThatWasCheapFirstIsSettledFirst)
 
 TEST(ShortestPath, AGraphTellsWhatItsSourceReaches) {
     using namespace Dijkstras_Algorithm;
-    Graph graph, other;
-    const Vector2D& source = graph.AddVertex(0);
-    const Vector2D& neighbour = graph.AddVertex(1);
-    graph.AddEdge(0, 1, 1);
-    graph.SetSourceVertex(other.AddVertex(0));
+    DijkstraGraphManager manager;
+    Graph& graph = manager.DijkstraGraph;
+    Graph other;
+    const Vector2D& source = graph.AddVertex({0});
+    const Vector2D& neighbour = graph.AddVertex({1});
+    manager.AddEdge(0, 1, 1);
+    graph.SetSourceVertex(other.AddVertex({0}));
     EXPECT_FALSE(graph.CalculateShortestPath());
 
     graph.SetSourceVertex(source);
@@ -129,18 +144,19 @@ TEST(ShortestPath, AGraphTellsWhatItsSourceReaches) {
     EXPECT_THAT(graph.GetAListOfVisitedNodes(), ElementsAre(&source, &neighbour));
     EXPECT_FALSE(graph.MoreVisitedNodes());
 
-    graph.AddVertex(2);
+    const Vector2D& twin = graph.AddVertex({1});
     EXPECT_THAT(graph.GetAListOfVisitedNodes(), IsEmpty()) << "a change to the graph voids the calculation";
+    graph.SetSourceVertex(twin);
+    EXPECT_EQ(graph.SourceVertex(), &twin) << "any vertex of the graph, even one whose id an earlier one has";
 }
 
 TEST(ShortestPath, AnEdgeToAnUnknownPointIsNumberedButNeverFollowed) {
-    using namespace Dijkstras_Algorithm;
-    Graph graph;
-    graph.AddVertex(0);
-    graph.AddVertex(1);
+    DijkstraGraphManager manager;
+    Build(manager, 2, {});
     const int before = Dijkstras_Algorithm::Edge::EdgeIDSequencer;
-    graph.AddEdge(0, 9, 1);
-    graph.AddEdge(0, 1, 2);
+    manager.AddEdge(0, 9, 1);
+    manager.AddEdge(0, 1, 2);
+    auto& graph = manager.DijkstraGraph;
     ASSERT_THAT(graph.GetEdges(), SizeIs(1));
     EXPECT_EQ(graph.GetEdges()[0]->_edgeID, before + 2);
     graph.SetSourceVertexIndex(0);

@@ -1,5 +1,6 @@
 #include "battle/ships/escort/player_sub_ship.h"
 #include "battle/ships/input/player_controller.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "support/battle_test.h"
 
@@ -96,6 +97,15 @@ TEST_F(Steering, ThePadAppearsUnderTheFingerAndItsKnobStaysWithinReach) {
     m_Driver->RunFrame();
     EXPECT_FALSE(pad.m_PadPivot->IsActiveSelf());
     EXPECT_EQ(Flagship().m_HeadDirection, kZero);
+
+    // A UI camera from the layout places the pivot at its own world point of the touch.
+    Node& uiCamera = SceneRoot().AddChild("UiCamera", Vec3(100, 0, 0));
+    uiCamera.SetActive(false);
+    pad.m_UICamera = &uiCamera.Add<Camera>(kScreenSize.y / 2);
+    point(start);
+    pad.OnPressMoveScreen();
+    EXPECT_NEAR(pad.m_PadPivot->Position().x, 110, 1e-3f);
+    EXPECT_NEAR(pad.m_PadPivot->Position().y, 20, 1e-3f);
 }
 
 }  // namespace

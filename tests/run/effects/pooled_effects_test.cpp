@@ -24,7 +24,8 @@ protected:
 
     template <class T>
     static T& SpawnOwn(void (*dress)(T&)) {
-        PoolManager::CreatePrefabPool([=](Node& root) { root.SetName(typeid(T).name()), dress(root.Add<T>()); }, 1);
+        PoolManager::instance()->CreatePrefabPool(
+            [=](Node& root) { root.SetName(typeid(T).name()), dress(root.Add<T>()); }, 1);
         return *PoolManager::Spawn<T>(typeid(T).name());
     }
 };

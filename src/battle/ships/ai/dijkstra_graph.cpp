@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -17,31 +18,22 @@ Vector2D* Edge::GetTheOtherVertex(const Vector2D& vertex) const {
 }
 
 std::string Edge::ToString() const {
+    // An edge from a vertex to itself has no second end: its id reads empty rather than failing.
     const auto id = [](const Vector2D* end) { return end ? std::to_string(end->_vertexID) : std::string(); };
     return fmt::format("Edge ID: {}; Connected to vertices {} and {} at a cost of {}", _edgeID, id(_pointA),
                        id(_pointB), _cost);
 }
 
-const Vector2D& Graph::AddVertex(int id) {
+const Vector2D& Graph::AddVertex(Vector2D vertex) {
+    const Vector2D& added = _listOfNodes.emplace_back(std::move(vertex));
     Reset();
-    return _listOfNodes.emplace_back(Vector2D{id});
+    return added;
 }
 
-// A vertex with the first id is end A, else one with the second is end B; the last match wins. An end that no vertex
-// has stays empty, and the edge is still added, though nothing follows it.
-void Graph::AddEdge(int idA, int idB, float cost) {
-    Vector2D* a = nullptr;
-    Vector2D* b = nullptr;
-    for (Vector2D& vertex : _listOfNodes) {
-        if (vertex._vertexID == idA) {
-            a = &vertex;
-        } else if (vertex._vertexID == idB) {
-            b = &vertex;
-        }
-    }
-    const Edge& edge = _listOfEdges.emplace_back(Edge{a, b, cost, ++Edge::EdgeIDSequencer});
-    if (a) a->_edges.push_back(&edge);
-    if (b) b->_edges.push_back(&edge);
+void Graph::AddEdge(const Edge& edge) {
+    const Edge& added = _listOfEdges.emplace_back(edge);
+    if (added._pointA) added._pointA->_edges.push_back(&added);
+    if (added._pointB) added._pointB->_edges.push_back(&added);
     Reset();
 }
 
@@ -79,7 +71,9 @@ void Graph::SetSourceVertexIndex(int id) {
 }
 
 void Graph::SetSourceVertex(const Vector2D& vertex) {
-    if (FindVertex(vertex._vertexID) == &vertex) SetSourceVertexIndex(vertex._vertexID);
+    for (Vector2D& member : _listOfNodes) {
+        if (&member == &vertex) _sourceNode = &member;
+    }
 }
 
 bool Graph::CalculateShortestPath() {
@@ -94,9 +88,9 @@ std::vector<const Vector2D*> Graph::RetrieveShortestPath(int targetId) {
     // The last vertex with the id, where the source is the first one.
     const auto last = std::find_if(_listOfNodes.rbegin(), _listOfNodes.rend(),
                                    [&](const Vector2D& vertex) { return vertex._vertexID == targetId; });
-    const Vector2D* target = last == _listOfNodes.rend() ? nullptr : &*last;
-    if (!target || !target->_visited) return {};
-    std::vector<const Vector2D*> path{target};
+    if (last == _listOfNodes.rend()) return {};
+    // A target that the source does not reach has no arriving edge either: the way is that vertex alone.
+    std::vector<const Vector2D*> path{&*last};
     while (const Edge* edge = path.back()->_edgeWithLowestCost) path.push_back(edge->GetTheOtherVertex(*path.back()));
     std::ranges::reverse(path);
     return path;

@@ -31,6 +31,10 @@ struct Edge {
     /// Numbers the edges of the whole run, from 1.
     static inline int EdgeIDSequencer = 0;
 
+    /// Takes the next number. An end may be null.
+    Edge(Vector2D* pointA, Vector2D* pointB, float cost)
+        : _pointA(pointA), _pointB(pointB), _cost(cost), _edgeID(++EdgeIDSequencer) {}
+
     Vector2D* _pointA;
     Vector2D* _pointB;
     float _cost;
@@ -48,10 +52,12 @@ public:
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
 
-    /// Adding a vertex or an edge voids the last calculation.
-    const Vector2D& AddVertex(int id);
-    /// For `idA` equal to `idB`, or an id that no vertex has, the edge lacks that end.
-    void AddEdge(int idA, int idB, float cost);
+    /// Appends the vertex, then voids the last calculation.
+    const Vector2D& AddVertex(Vector2D vertex);
+    /// Appends the edge, whose ends are vertices of this graph or null, then voids the last calculation.
+    void AddEdge(const Edge& edge);
+    /// The vertices in the order added; they stay where they are as others are added.
+    std::deque<Vector2D>& ListOfNodes() { return _listOfNodes; }
     /// The edges with both ends.
     std::vector<const Edge*> GetEdges() const;
     /// The vertex's edges that lead to vertices not visited yet.
@@ -70,7 +76,8 @@ public:
 
     /// False without a source.
     bool CalculateShortestPath();
-    /// From the source to the target, after a calculation; empty when there is no way.
+    /// From the source to the target, after a calculation, by the arriving edges; the target alone when the source
+    /// does not reach it, and empty for an id that no vertex has.
     std::vector<const Vector2D*> RetrieveShortestPath(int targetId);
 
 private:

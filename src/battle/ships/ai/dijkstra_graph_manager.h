@@ -17,8 +17,9 @@ struct DijkstraPathData {
 /// A graph that remembers every shortest path it was asked for. Finish the graph before the first question.
 class DijkstraGraphManager {
 public:
-    void AddPoint(int id) { DijkstraGraph.AddVertex(id); }
-    void AddEdge(int idA, int idB, float cost) { DijkstraGraph.AddEdge(idA, idB, cost); }
+    void AddPoint(int id) { DijkstraGraph.AddVertex({._vertexID = id, ._deadend = false}); }
+    /// For `idA` equal to `idB`, or an id that no vertex has, the edge lacks that end.
+    void AddEdge(int idA, int idB, float cost);
     /// The ids from start to end, the cached list itself; empty when there is no way.
     const std::vector<int>& GetPath(int start, int end);
     /// Computes the way from start to end and appends it to `PathList`.

@@ -6,7 +6,11 @@
 namespace corvallen {
 namespace {
 
-/// Solves |start + t * way - centre| = radius, and asks whether a solution lies between the ends.
+/// Solves |start + t * way - centre| = radius for the two points where the line meets the circle, and asks whether
+/// one of them lies on the way: toward the target, that is its x and its y offset from the start are each positive
+/// exactly when the target's are, and nearer than the target. A meeting point at the start itself therefore counts
+/// for a way toward lower x and lower or equal y. Unlike a slope y = m x + c, this also holds for a way that runs
+/// straight up or down, which is tested like any other.
 bool CrossesCircle(Vec2 start, Vec2 way, Vec2 centre, float radius) {
     const Vec2 offset = start - centre;
     const float lengthSquared = glm::dot(way, way);
@@ -15,7 +19,11 @@ bool CrossesCircle(Vec2 start, Vec2 way, Vec2 centre, float radius) {
     if (discriminant <= 0) return false;
 
     const float half = std::sqrt(discriminant);
-    const auto isOnTheWay = [&](float scaledT) { return scaledT > 0 && scaledT < lengthSquared; };
+    const auto isOnTheWay = [&](float scaledT) {
+        const Vec2 reach = way * (scaledT / lengthSquared);
+        const bool toward = (reach.x > 0) == (way.x > 0) && (reach.y > 0) == (way.y > 0);
+        return toward && glm::dot(reach, reach) < lengthSquared;
+    };
     return isOnTheWay(along - half) || isOnTheWay(along + half);
 }
 
@@ -45,6 +53,7 @@ bool GamePathManager2::CollideWithLine(Vec3 start, Vec3 target) const {
 
 Vec3 GamePathManager2::GetTargetPos(Vec3 start, Vec3 target) {
     const Vec3 straight{target.x, target.y, start.z};
+    // Before `Init` there is no graph to ask, and a blocked way would have nothing to follow: head straight on.
     if (!GraphManager || !CollideWithLine(start, target)) return straight;
 
     const auto& path = GraphManager->GetPath(NearestVisibleTurnPoint(start), NearestVisibleTurnPoint(target));

@@ -31,7 +31,11 @@ public:
     PlayerShipAIState AVOIDSTATE = PlayerShipAIState::AVOID_EASY;
     const PlayerShipAIState RETURNTOBATTLESTATE = PlayerShipAIState::RETURN_TO_BATTLE;
     PlayerShipAIState m_CurState = PlayerShipAIState::ATTACK_EASY;
-    /// Seconds between two decisions.
+    /// The player's flagship, and the one that this AI steers.
+    PlayerShip* m_PlayerShip = nullptr;
+    PlayerShip* m_AIShip = nullptr;
+    /// Seconds since the last decision, and between two decisions.
+    float m_StateCheckTimer = 0;
     float m_StateCheckTime = 1;
 
     virtual void Init(PlayerShip& aiShip, PlayerShip& playerShip);
@@ -78,10 +82,6 @@ private:
     bool IsUnderFire() const;
     void Press();
     void Tap();
-
-    PlayerShip* m_AIShip = nullptr;
-    PlayerShip* m_PlayerShip = nullptr;
-    float m_StateCheckTimer = 0;
 };
 
 /// The same AI under another name; nothing makes one.

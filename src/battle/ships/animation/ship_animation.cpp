@@ -11,6 +11,8 @@ namespace {
 
 /// Degrees a second.
 constexpr float kLevelRate = 20;
+constexpr float kFullTurn = 360;
+constexpr float kHalfTurn = 180;
 constexpr Vec3 kShadowOffset{0, -0.3f, 2};
 constexpr std::size_t kPortPosition = 0;
 constexpr std::size_t kStarboardPosition = 2;
@@ -35,8 +37,8 @@ void ShipAnimation::PlayIdleAnimation() {
 // The sinking starts afresh at every call. The enemies' own "unless it is playing" that follows it can never start
 // anything, so it is not repeated here.
 void ShipAnimation::PlayDeadAnimation() {
-    ShowAfloat(false);
     m_ShipAnimation->Restart(kDeadClip);
+    ShowAfloat(false);
 }
 
 void ShipAnimation::ShowWaves(bool left, bool right) {
@@ -50,9 +52,16 @@ void ShipAnimation::ShowAfloat(bool afloat) {
     if (m_Wreck) m_Wreck->SetActive(!afloat);
 }
 
+// The angle is read from 0 to 360, so a sprite that points straight down, at 180 or at -180 alike, turns clockwise.
 void ShipAnimation::Level() {
-    const float angle = std::remainder(GetNode().Angle(), 360.0f);
-    if (angle != 0) GetNode().SetAngle(angle - std::copysign(kLevelRate * Time::kFixedStep, angle));
+    float angle = std::fmod(GetNode().Angle(), kFullTurn);
+    if (angle < 0) angle += kFullTurn;
+    const float step = kLevelRate * Time::kFixedStep;
+    if (angle > kHalfTurn) {
+        GetNode().SetAngle(angle + step);
+    } else if (angle > 0) {
+        GetNode().SetAngle(angle - step);
+    }
 }
 
 ShipAnimation_PlayerShip_Index::ShipAnimation_PlayerShip_Index(int index)

@@ -1,6 +1,8 @@
 #include "battle/ships/bullets/game_bullet_kinds.h"
 
+#include "battle/layers.h"
 #include "battle/stage/game_stage_enemy_object.h"
+#include "engine/contacts/collider.h"
 #include "engine/render/sprite.h"
 #include "foundation/images/image_resource_manager.h"
 
@@ -54,6 +56,31 @@ void GameBulletObject_Player_Fire::Process(float dt) {
     m_AnimTimer += dt;
     m_BulletSprite->SetScale(Vec2(Lerp(kFireStartScale, 1.0f, m_AnimTimer)));
     m_BulletSprite->SetAlpha(1 - kFireFade * m_AnimTimer);
+    Burn(dt);
+}
+
+// A copy, since an enemy that sinks may take itself out of the play meanwhile.
+void GameBulletObject_Player_Fire::Burn(float dt) {
+    const std::vector<Handle<GameStageEnemyObject>> burning = m_HitEnemyObject;
+    for (GameStageEnemyObject* enemy : burning) {
+        if (enemy) enemy->DoDamage(m_Damage * dt);
+    }
+}
+
+void GameBulletObject_Player_Fire::OnBorderHit() {
+    m_HitEnemyObject.clear();
+    GameBulletObject::OnBorderHit();
+}
+
+void GameBulletObject_Player_Fire::HitObstacle() {
+    m_HitEnemyObject.clear();
+    Leave();
+}
+
+void GameBulletObject_Player_Fire::OnContactExit(Collider& other) {
+    if (other.Layer() != Layers::kEnemy) return;
+    const GameStageEnemyObject* enemy = other.Get<GameStageEnemyObject>();
+    std::erase_if(m_HitEnemyObject, [enemy](const Handle<GameStageEnemyObject>& listed) { return listed == enemy; });
 }
 
 void GameBulletObject_Player_Fire::Strike(GameStageEnemyObject& enemy) {

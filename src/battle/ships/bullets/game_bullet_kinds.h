@@ -50,16 +50,21 @@ public:
 
     void Init(Vec3 position, float damage, Vec3 velocity, float pushForce, float sizeRatio, int teamIndex,
               float lifeTime) override;
+    /// Flies, grows, and burns every enemy it lists by its damage a second.
     void Process(float dt) override;
+    void OnBorderHit() override;
+    /// An enemy that it no longer touches stops burning.
+    void OnContactExit(Collider& other) override;
 
-    /// Enemies that a burn would go on hurting. A flame leaves at its first enemy, so none is ever listed.
+    /// Enemies that burn while the flame lasts. A flame leaves at its first enemy, so none is listed yet.
     std::vector<Handle<GameStageEnemyObject>> m_HitEnemyObject;
     /// Seconds since it was fired: the flame grows to full size in the first and thins all the while.
     float m_AnimTimer = 0;
 
 private:
     void Strike(GameStageEnemyObject& enemy) override;
-    void HitObstacle() override { Leave(); }
+    void HitObstacle() override;
+    void Burn(float dt);
 };
 
 }  // namespace corvallen

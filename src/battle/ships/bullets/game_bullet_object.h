@@ -33,16 +33,15 @@ public:
     using BulletGoneDelegate = Listener<GameBulletObject&>;
 
     const GamePlayBulletType m_Type;
-    /// From the template.
-    Sprite* m_BulletSprite = nullptr;
-
     Vec3 m_MoveSpeed{0};
     float m_Damage = 0;
     float m_PushForce = 0;
-    /// The life time, and how much of it has passed.
+    /// From the template.
+    Sprite* m_BulletSprite = nullptr;
+    /// The life time; `processedtimer` is how much of it has passed.
     float m_RemainTimer = 0;
-    float processedtimer = 0;
     int TeamIndex = 0;
+    float processedtimer = 0;
 
     Signal<GameBulletObject&> BulletGoneEvent;
 
@@ -50,7 +49,7 @@ public:
                       float lifeTime);
     virtual void Process(float dt);
     /// Its life is over.
-    void OnBorderHit();
+    virtual void OnBorderHit();
     bool IsEnemySide() const { return m_Traits.enemySide; }
 
     void OnContactEnter(Collider& other) override;

@@ -17,8 +17,9 @@ using enum Side;
 constexpr float kBowArc = 10;
 constexpr float kBeamArc = 20;
 constexpr float kArrowArc = 32.5f;
-/// The share of its range within which the healer stays of its flagship.
-constexpr float kHealerLeash = 5.0f / 6;
+/// The healer stays within five sixths of its range of its flagship.
+constexpr float kLeashSixths = 5;
+constexpr float kSixths = 6;
 
 constexpr Shot kBall{.bullet = PLAYER_BULLET, .size = 0.5f};
 constexpr Battery kBowGun{Bow, kBowArc, 0, 1, kBall};
@@ -58,7 +59,7 @@ void PlayerSubShip_Type3::Init(const SubShipStatInfo& stats, int equipIndex, int
 Vec3 PlayerSubShip_Type3::ChooseDirection() const {
     const Vec3 toOwner = Flat(m_PlayerShip->Position() - Position());
     const Vec3 ownerHeading = m_PlayerShip->m_LookingVector;
-    return glm::length(toOwner) > Range() * kHealerLeash ? Normalized(toOwner - ownerHeading) : ownerHeading;
+    return glm::length(toOwner) > Range() * kLeashSixths / kSixths ? Normalized(toOwner - ownerHeading) : ownerHeading;
 }
 
 void PlayerSubShip_Type3::Shoot() {

@@ -64,8 +64,12 @@ public:
     /// After every `DoDamage`, with the damage as it was passed, also when the ship lost nothing.
     Signal<PlayerShip&, float> DamagedEvent;
 
-    // The virtual operations, in the order of the ship's table; `ProcessBuff`, `AddCrashForce` and `Heal` are
-    // `FleetShip`'s, shared with the escorts.
+    // The virtual operations. The ship's table orders them `Init`, `Process`, `AddBuff`, `ProcessBuff`,
+    // `ProcessAttack`, `ProcessMovement`, `ProcessRotation`, `ProcessRowGauge`, `AddHitForce`, `AddMoveForce`,
+    // `AddRowGauge(float)`, `SetRotationInput`, `AddRowGauge(bool, float, RowInput)`, `Shoot`, `DoDamage`,
+    // `PlayDeadAnimation`, the crash and drag handlers, `OnStageItemEnter`, the contact hooks, `AddCrashForce`, `Heal`,
+    // `Revive`, `IsInAttackAngle`, `GetDeadAngleDirectionList`, `GetAttackDirectionList`; `ProcessBuff`,
+    // `AddCrashForce` and `Heal` are `FleetShip`'s, shared with the escorts.
 
     /// Once, right after cloning. Either team sails in the local player's formation.
     virtual void Init(const ShipStatInfo& stats, int teamIndex);

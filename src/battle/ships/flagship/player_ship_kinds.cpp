@@ -16,9 +16,10 @@ constexpr float kSpreadArc = 40;
 constexpr float kArrowArc = 32.5f;
 constexpr float kMineArc = 30;
 constexpr float kFireArc = 30;
-/// The mine gauge must reach twice the main gauge's top, the fire gauge a thirtieth of it.
+/// The mine gauge must reach twice the main gauge's top, the fire gauge a thirtieth of it: divided, not multiplied by
+/// a rounded thirtieth, so that the step at which it fires is the one that passes that value.
 constexpr float kMineCharge = 2;
-constexpr float kFireCharge = 1.0f / 30;
+constexpr float kFireFraction = 30;
 /// The share of crash damage that Panokseon5 loses.
 constexpr float kCrashArmour = 0.7f;
 
@@ -36,10 +37,10 @@ constexpr Battery TwinGuns(Side side, int firstMuzzle) {
 }
 
 // Each arrow takes a fifth of the damage, and a quarter of that.
-constexpr Shot kArrow{.bullet = PLAYER_ARROW, .damage = 1.0f / 5 * 0.25f, .push = 0};
+constexpr Shot kArrow{.bullet = PLAYER_ARROW, .damage = 0.25f, .push = 0, .damageDivisor = 5};
 constexpr Battery kArrows[] = {{Port, kArrowArc, 5, 4, kArrow}, {Starboard, kArrowArc, 1, 4, kArrow}};
 constexpr Battery kMine[] = {{Stern, kMineArc, 5, 1, {PLAYER_MINE}}};
-constexpr Battery kFire[] = {{Bow, kFireArc, 0, 1, {.bullet = PLAYER_FIRE, .damage = 0.125f, .push = 0.1f}}};
+constexpr Battery kFire[] = {{Bow, kFireArc, 0, 1, {.bullet = PLAYER_FIRE, .damage = 0.125f, .pushDivisor = 10}}};
 
 }  // namespace
 
@@ -114,7 +115,7 @@ void PlayerShip_Turtle_Gold::ProcessAttack(float dt) {
     m_MineTimer += AttackGaugeSpeed() * dt;
     m_FireTimer += AttackGaugeSpeed() * dt;
     if (m_MineTimer > kMineCharge * AttackMaxGauge() && Fire(kMine, Power())) m_MineTimer = 0;
-    if (m_FireTimer > kFireCharge * AttackMaxGauge() && Fire(kFire, Power())) m_FireTimer = 0;
+    if (m_FireTimer > AttackMaxGauge() / kFireFraction && Fire(kFire, Power())) m_FireTimer = 0;
 }
 
 }  // namespace corvallen

@@ -25,13 +25,19 @@ struct Firepower {
     float range;
 };
 
-/// What leaves one muzzle. Damage and push are shares of the ship's firepower. Guns and fire go along the muzzle,
-/// arrows at the target, and mines lie where they are dropped.
+/// What leaves one muzzle. Damage and push are shares of the ship's firepower, divided first where a kind gives a
+/// divisor: a fifth is not a float, and the shot should carry the firepower's own fifth. Guns and fire go along the
+/// muzzle, arrows at the target, and mines lie where they are dropped.
 struct Shot {
     GamePlayBulletType bullet;
     float damage = 1;
     float push = 1;
     float size = 1;
+    float damageDivisor = 1;
+    float pushDivisor = 1;
+
+    float Damage(float firepower) const { return firepower / damageDivisor * damage; }
+    float Push(float firepower) const { return firepower / pushDivisor * push; }
 };
 
 /// Muzzles that fire together when a target is in range and within `halfAngle` degrees of their side.

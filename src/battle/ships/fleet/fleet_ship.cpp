@@ -24,6 +24,7 @@ void FleetShip::Launch(float health, int teamIndex) {
 }
 
 float FleetShip::MaxHealth() const {
+    if (m_MaxHealth.Held().empty()) return 1;
     return Buffed(m_MaxHealth, GameShipBuffType::HEALTH_INCREASE);
 }
 

@@ -50,6 +50,7 @@ public:
     float m_RotationAngle = 0;
 
     bool IsAlive() const { return m_CurHealth > 0; }
+    /// The stored maximum times every health buff; 1, without buffs, until the ship is launched.
     float MaxHealth() const;
     void SetMaxHealth(float health) { m_MaxHealth = health; }
     /// Only the living heal.
@@ -99,7 +100,8 @@ private:
     const Node* FirstTargetOf(const Battery& battery, float range) const;
     void FireBattery(const Battery& battery, Firepower power, const Node* target);
 
-    Scrambled<float> m_MaxHealth{1};
+    /// Empty until the ship is launched.
+    Scrambled<float> m_MaxHealth;
 };
 
 }  // namespace corvallen

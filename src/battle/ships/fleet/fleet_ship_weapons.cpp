@@ -105,9 +105,9 @@ void FleetShip::FireBattery(const Battery& battery, Firepower power, const Node*
         const bool flashes =
             battery.flashes == BeforeEachShot || (battery.flashes == FirstOnly && muzzle == muzzles.front());
         if (guns && flashes) Flash(muzzle->Position());
-        GameBulletManager::Instance()->ShootBullet(shot.bullet, power.damage * shot.damage, muzzle->Position(),
+        GameBulletManager::Instance()->ShootBullet(shot.bullet, shot.Damage(power.damage), muzzle->Position(),
                                                    Aim(shot.bullet, *muzzle, target) * power.range,
-                                                   power.push * shot.push, shot.size, TeamIndex, life);
+                                                   shot.Push(power.push), shot.size, TeamIndex, life);
     }
 }
 

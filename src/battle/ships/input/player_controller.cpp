@@ -72,7 +72,9 @@ void PlayerController_Touch::OnFrame() {
 void PlayerController_Pad::OnPressMoveScreen() {
     m_Pressed = true;
     m_DragStartPosition = Input::PointerPosition();
-    m_PadPivot->SetPosition(Canvas::FromScreen(m_DragStartPosition));
+    // The UI is drawn without a camera of its own, so without one from the layout its world is the canvas.
+    m_PadPivot->SetPosition(m_UICamera ? m_UICamera->ScreenToWorld(m_DragStartPosition)
+                                       : Canvas::FromScreen(m_DragStartPosition));
 }
 
 void PlayerController_Pad::OnFrame() {

@@ -17,7 +17,7 @@ public:
     /// Switches the escorts between the formation and hunting, and shows the banner; nothing when none is afloat.
     void OnClickTaticButton();
 
-    /// From the layout. The stick places its pivot on the UI canvas, which this camera draws.
+    /// From the layout, and may be missing. The stick places its pivot at this camera's world point of the touch.
     Camera* m_UICamera = nullptr;
     /// From the layout; nothing depends on it.
     PlayerControllerType m_ControllerType = PlayerControllerType::TOUCH;
