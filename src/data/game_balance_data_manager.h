@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,24 @@ class GameBalanceDataManager : public Component, public BalanceSettings, public 
 public:
     /// The document that fills this store.
     using GameBalanceDataStruct = ::corvallen::GameBalanceDataStruct;
+    /// The rows of the item and message tables, and of the submarine run's tables.
+    using GameItemBalance = ::corvallen::GameItemBalance;
+    using GameItemMessageData = ::corvallen::GameItemMessageData;
+    using AchievementInfoData = ::corvallen::AchievementInfoData;
+    using AchievementInfoMessageData = ::corvallen::AchievementInfoMessageData;
+    using GameEndMessageData = ::corvallen::GameEndMessageData;
+    using GameTipInfoMessageData = ::corvallen::GameTipInfoMessageData;
+    using SaleSubmarineInfo = ::corvallen::SaleSubmarineInfo;
+    using GameSubmarineInfoBalance = ::corvallen::GameSubmarineInfoBalance;
+    using GameSubmarineInfoMessageData = ::corvallen::GameSubmarineInfoMessageData;
+    using GameSubmarineBulletInfoBalance = ::corvallen::GameSubmarineBulletInfoBalance;
+    using GameSubmarineEnergyInfoBalance = ::corvallen::GameSubmarineEnergyInfoBalance;
+    using GamePetBalance = ::corvallen::GamePetBalance;
+    using GamePetDescription = ::corvallen::GamePetDescription;
+    using GameSubweaponBalance = ::corvallen::GameSubweaponBalance;
+    using GameSubweaponAttackBalance = ::corvallen::GameSubweaponAttackBalance;
+    using GameSubweaponSlotBalance = ::corvallen::GameSubweaponSlotBalance;
+    using GameSubweaponPurchaseBalance = ::corvallen::GameSubweaponPurchaseBalance;
 
     /// The submarine run's two prices. A document's own rows are not taken over, so these read their defaults.
     GameSubweaponSlotBalance _gameSubweaponSlotBalance;
@@ -77,12 +96,15 @@ public:
     // Battle items, achievements and messages.
     GameItemBalance GetGameItemBalance(int itemType) const;
     GameItemMessageData GetGameItemMessage(int itemType) const;
-    std::string GetGameItemName(int itemType, std::string_view languageCode) const;
-    std::string GetGameItemMessage(int itemType, std::string_view languageCode) const;
+    /// The texts of a row's language column as stored: absent where the row or the column is missing, and for a code
+    /// other than the six.
+    std::optional<std::string> GetGameItemName(int itemType, std::string_view languageCode) const;
+    std::optional<std::string> GetGameItemMessage(int itemType, std::string_view languageCode) const;
     AchievementInfoData GetAchievementInfoData(int index) const;
+    /// Empty, not absent, for anything but an achievement of the boss kind.
     std::string GetAchievementInfoMessage(int index) const;
-    std::string GetRandomGameEndMessage(std::string_view languageCode) const;
-    std::string GetRandomGameTipInfoMessage(std::string_view languageCode) const;
+    std::optional<std::string> GetRandomGameEndMessage(std::string_view languageCode) const;
+    std::optional<std::string> GetRandomGameTipInfoMessage(std::string_view languageCode) const;
     void SetGameItemBalance(const GameItemBalance& row);
     void SetGameItemMessageData(const GameItemMessageData& row);
     void SetGameEndMessageData(const GameEndMessageData& row);
@@ -109,8 +131,8 @@ public:
     // The submarine run.
     SaleSubmarineInfo GetSaleSubmarineInfoBalance(int indexNumber) const;
     GameSubmarineInfoBalance GetGameSubmarineInfoBalance(int indexNumber) const;
-    std::string GetGameSubmarineName(int indexNumber, std::string_view languageCode) const;
-    std::string GetGameSubmarineMessage(int indexNumber, std::string_view languageCode) const;
+    std::optional<std::string> GetGameSubmarineName(int indexNumber, std::string_view languageCode) const;
+    std::optional<std::string> GetGameSubmarineMessage(int indexNumber, std::string_view languageCode) const;
     GameSubmarineBulletInfoBalance GetGameSubmarineBulletInfoBalance(int submarine, int level) const;
     GameSubmarineEnergyInfoBalance GetGameSubmarineEnergyInfoBalance(int submarine, int level) const;
     MidBossEnemyBalance GetMidBossEnemyBalance(int indexNumber) const;
@@ -133,9 +155,19 @@ public:
     void SetGameCharacterMessageData(int indexNumber, const LocalizedText& name, const LocalizedText& message,
                                      const std::string& specialMessageKo);
     void SetGameItemBalance(int itemType, int valueType, int value, int previousValue, bool isDiscount);
-    void SetGameItemMessageData(int itemType, const LocalizedText& name, const LocalizedText& message);
-    void SetGameEndMessageData(int indexNumber, const LocalizedText& message);
-    void SetGameTipInfoMessageData(int indexNumber, const LocalizedText& message);
+    /// The texts: a name and a message for each language, En, Ko, Hant, Hans, Ja and Fr. An absent one stays absent.
+    void SetGameItemMessageData(int itemType, const RowText& gameItemNameEn, const RowText& gameItemMessageEn,
+                                const RowText& gameItemNameKo, const RowText& gameItemMessageKo,
+                                const RowText& gameItemNameHant, const RowText& gameItemMessageHant,
+                                const RowText& gameItemNameHans, const RowText& gameItemMessageHans,
+                                const RowText& gameItemNameJa, const RowText& gameItemMessageJa,
+                                const RowText& gameItemNameFr, const RowText& gameItemMessageFr);
+    void SetGameEndMessageData(int indexNumber, const RowText& gameEndMessageEn, const RowText& gameEndMessageKo,
+                               const RowText& gameEndMessageHant, const RowText& gameEndMessageHans,
+                               const RowText& gameEndMessageJa, const RowText& gameEndMessageFr);
+    void SetGameTipInfoMessageData(int indexNumber, const RowText& gameTipMessageEn, const RowText& gameTipMessageKo,
+                                   const RowText& gameTipMessageHant, const RowText& gameTipMessageHans,
+                                   const RowText& gameTipMessageJa, const RowText& gameTipMessageFr);
     void SetPaymentGoldBuyInfoBalance(int index, int priceType, float price, int productType, int product,
                                       int bonusPercent, int chocolateCount);
     void SetPaymentJewelBuyInfoBalance(int index, int priceType, float price, int productType, int product,
@@ -146,7 +178,13 @@ public:
                                          int bonusPercent, int chocolateCount);
     void SetGameSubmarineInfoBalance(int indexNumber, int grade, int valueType, int value, int previousValue,
                                      bool isDiscount, int requiredAchievement);
-    void SetGameSubmarineInfoMessageData(int indexNumber, const LocalizedText& name, const LocalizedText& message);
+    void SetGameSubmarineInfoMessageData(int indexNumber, const RowText& gameSubmarineNameEn,
+                                         const RowText& gameSubmarineMessageEn, const RowText& gameSubmarineNameko,
+                                         const RowText& gameSubmarineMessageKo, const RowText& gameSubmarineNameHant,
+                                         const RowText& gameSubmarineMessageHant, const RowText& gameSubmarineNameHans,
+                                         const RowText& gameSubmarineMessageHans, const RowText& gameSubmarineNameJa,
+                                         const RowText& gameSubmarineMessageJa, const RowText& gameSubmarineNameFr,
+                                         const RowText& gameSubmarineMessageFr);
     void SetGameSubmarineBulletInfoBalance(int submarine, int level, int valueType, int value, int previousValue,
                                            bool isDiscount, int bulletType, float delayTime, float damage, float speed,
                                            float slowEffect);

@@ -9,11 +9,11 @@
 namespace corvallen {
 namespace {
 
-// The amount labels have texts of their own: ids 96 and 97 are the escort list's "Deploy" and "Deployed" captions, and
-// a reward labelled with them would read as nonsense.
+// Crystals and gold have texts of their own: ids 96 and 97 are the escort list's "Deploy" and "Deployed" captions, and
+// a reward labelled with them would read as nonsense. Torpedoes keep 98, which nothing else uses.
 constexpr int kTextCrystals = 2636;
 constexpr int kTextGold = 2637;
-constexpr int kTextTorpedoes = 2638;
+constexpr int kTextTorpedoes = 98;
 
 constexpr int kPresentLuckyTicket = 4;
 constexpr int kPresentFirstBattleItem = 1000;
@@ -52,40 +52,43 @@ std::string GameBalanceDataManager::GetGameCharacterSpecialMessage(int indexNumb
     return LocalizedText{korean, korean, korean, korean, korean, korean}.In(languageCode);
 }
 
-std::string GameBalanceDataManager::GetGameItemName(int itemType, std::string_view languageCode) const {
-    return GetGameItemMessage(itemType).GameItemName.In(languageCode);
+std::optional<std::string> GameBalanceDataManager::GetGameItemName(int itemType, std::string_view languageCode) const {
+    return GetGameItemMessage(itemType).GameItemName.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetGameItemMessage(int itemType, std::string_view languageCode) const {
-    return GetGameItemMessage(itemType).GameItemMessage.In(languageCode);
+std::optional<std::string> GameBalanceDataManager::GetGameItemMessage(int itemType,
+                                                                      std::string_view languageCode) const {
+    return GetGameItemMessage(itemType).GameItemMessage.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetGameSubmarineName(int indexNumber, std::string_view languageCode) const {
+std::optional<std::string> GameBalanceDataManager::GetGameSubmarineName(int indexNumber,
+                                                                        std::string_view languageCode) const {
     const auto row =
         FindRow(_gameSubmarineInfoMessageDataList, &GameSubmarineInfoMessageData::IndexNumber, indexNumber);
-    return row.GameSubmarineName.In(languageCode);
+    return row.GameSubmarineName.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetGameSubmarineMessage(int indexNumber, std::string_view languageCode) const {
+std::optional<std::string> GameBalanceDataManager::GetGameSubmarineMessage(int indexNumber,
+                                                                           std::string_view languageCode) const {
     const auto row =
         FindRow(_gameSubmarineInfoMessageDataList, &GameSubmarineInfoMessageData::IndexNumber, indexNumber);
-    return row.GameSubmarineMessage.In(languageCode);
+    return row.GameSubmarineMessage.Column(languageCode);
 }
 
 std::string GameBalanceDataManager::GetAchievementInfoMessage(int index) const {
     const AchievementInfoData achievement = GetAchievementInfoData(index);
+    const AchievementInfoMessageData message = FindRow(
+        _achievementInfoMessageDataList, &AchievementInfoMessageData::MissionType, achievement.MissionType.Get());
     if (achievement.MissionType != kAchievementBossClear) return {};
-    const auto row =
-        FindRow(_achievementInfoMessageDataList, &AchievementInfoMessageData::MissionType, kAchievementBossClear);
-    return TextManager::GetReplaceString(row.Message, std::to_string(achievement.RequireNumber.Get()));
+    return TextManager::GetReplaceString(message.Message, std::to_string(achievement.RequireNumber.Get()));
 }
 
-std::string GameBalanceDataManager::GetRandomGameEndMessage(std::string_view languageCode) const {
-    return AnyNumbered(_gameEndMessageDataList).GameEndMessage.In(languageCode);
+std::optional<std::string> GameBalanceDataManager::GetRandomGameEndMessage(std::string_view languageCode) const {
+    return AnyNumbered(_gameEndMessageDataList).GameEndMessage.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetRandomGameTipInfoMessage(std::string_view languageCode) const {
-    return AnyNumbered(_gameTipInfoMessageDataList).GameTipMessage.In(languageCode);
+std::optional<std::string> GameBalanceDataManager::GetRandomGameTipInfoMessage(std::string_view languageCode) const {
+    return AnyNumbered(_gameTipInfoMessageDataList).GameTipMessage.Column(languageCode);
 }
 
 std::string GameBalanceDataManager::GetItemImageName(int itemType) {

@@ -27,16 +27,37 @@ void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int
     SetGameItemBalance(RowOf<GameItemBalance>(itemType, valueType, value, previousValue, isDiscount));
 }
 
-void GameBalanceDataManager::SetGameItemMessageData(int itemType, const LocalizedText& name,
-                                                    const LocalizedText& message) {
+void GameBalanceDataManager::SetGameItemMessageData(int itemType, const RowText& gameItemNameEn,
+                                                    const RowText& gameItemMessageEn, const RowText& gameItemNameKo,
+                                                    const RowText& gameItemMessageKo, const RowText& gameItemNameHant,
+                                                    const RowText& gameItemMessageHant, const RowText& gameItemNameHans,
+                                                    const RowText& gameItemMessageHans, const RowText& gameItemNameJa,
+                                                    const RowText& gameItemMessageJa, const RowText& gameItemNameFr,
+                                                    const RowText& gameItemMessageFr) {
+    const LocalizedText name{gameItemNameEn,   gameItemNameKo, gameItemNameHant,
+                             gameItemNameHans, gameItemNameJa, gameItemNameFr};
+    const LocalizedText message{gameItemMessageEn,   gameItemMessageKo, gameItemMessageHant,
+                                gameItemMessageHans, gameItemMessageJa, gameItemMessageFr};
     SetGameItemMessageData(RowOf<GameItemMessageData>(itemType, kNoText, kNoText, name, message));
 }
 
-void GameBalanceDataManager::SetGameEndMessageData(int indexNumber, const LocalizedText& message) {
+void GameBalanceDataManager::SetGameEndMessageData(int indexNumber, const RowText& gameEndMessageEn,
+                                                   const RowText& gameEndMessageKo, const RowText& gameEndMessageHant,
+                                                   const RowText& gameEndMessageHans, const RowText& gameEndMessageJa,
+                                                   const RowText& gameEndMessageFr) {
+    const LocalizedText message{gameEndMessageEn,   gameEndMessageKo, gameEndMessageHant,
+                                gameEndMessageHans, gameEndMessageJa, gameEndMessageFr};
     SetGameEndMessageData(RowOf<GameEndMessageData>(indexNumber, message));
 }
 
-void GameBalanceDataManager::SetGameTipInfoMessageData(int indexNumber, const LocalizedText& message) {
+void GameBalanceDataManager::SetGameTipInfoMessageData(int indexNumber, const RowText& gameTipMessageEn,
+                                                       const RowText& gameTipMessageKo,
+                                                       const RowText& gameTipMessageHant,
+                                                       const RowText& gameTipMessageHans,
+                                                       const RowText& gameTipMessageJa,
+                                                       const RowText& gameTipMessageFr) {
+    const LocalizedText message{gameTipMessageEn,   gameTipMessageKo, gameTipMessageHant,
+                                gameTipMessageHans, gameTipMessageJa, gameTipMessageFr};
     SetGameTipInfoMessageData(RowOf<GameTipInfoMessageData>(indexNumber, message));
 }
 
@@ -70,8 +91,16 @@ void GameBalanceDataManager::SetGameSubmarineInfoBalance(int indexNumber, int gr
                                                                 isDiscount, requiredAchievement));
 }
 
-void GameBalanceDataManager::SetGameSubmarineInfoMessageData(int indexNumber, const LocalizedText& name,
-                                                             const LocalizedText& message) {
+void GameBalanceDataManager::SetGameSubmarineInfoMessageData(
+    int indexNumber, const RowText& gameSubmarineNameEn, const RowText& gameSubmarineMessageEn,
+    const RowText& gameSubmarineNameko, const RowText& gameSubmarineMessageKo, const RowText& gameSubmarineNameHant,
+    const RowText& gameSubmarineMessageHant, const RowText& gameSubmarineNameHans,
+    const RowText& gameSubmarineMessageHans, const RowText& gameSubmarineNameJa, const RowText& gameSubmarineMessageJa,
+    const RowText& gameSubmarineNameFr, const RowText& gameSubmarineMessageFr) {
+    const LocalizedText name{gameSubmarineNameEn,   gameSubmarineNameko, gameSubmarineNameHant,
+                             gameSubmarineNameHans, gameSubmarineNameJa, gameSubmarineNameFr};
+    const LocalizedText message{gameSubmarineMessageEn,   gameSubmarineMessageKo, gameSubmarineMessageHant,
+                                gameSubmarineMessageHans, gameSubmarineMessageJa, gameSubmarineMessageFr};
     SetGameSubmarineInfoMessageData(RowOf<GameSubmarineInfoMessageData>(indexNumber, name, message));
 }
 

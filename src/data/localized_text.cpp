@@ -2,15 +2,14 @@
 
 namespace corvallen {
 
-std::string LocalizedText::In(std::string_view languageCode) const {
-    const std::optional<std::string>* column = nullptr;
-    if (languageCode == "En") column = &En;
-    if (languageCode == "Ko") column = &Ko;
-    if (languageCode == "Hant") column = &Hant;
-    if (languageCode == "Hans") column = &Hans;
-    if (languageCode == "Ja") column = &Ja;
-    if (languageCode == "Fr") column = &Fr;
-    return column ? column->value_or("") : "";
+RowText LocalizedText::Column(std::string_view languageCode) const {
+    if (languageCode == "En") return En;
+    if (languageCode == "Ko") return Ko;
+    if (languageCode == "Hant") return Hant;
+    if (languageCode == "Hans") return Hans;
+    if (languageCode == "Ja") return Ja;
+    if (languageCode == "Fr") return Fr;
+    return std::nullopt;
 }
 
 }  // namespace corvallen

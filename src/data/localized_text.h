@@ -6,13 +6,19 @@
 
 namespace corvallen {
 
+/// A text of a balance row, absent where the document leaves it out.
+using RowText = std::optional<std::string>;
+
 /// One text of a balance row in each of the six text languages. A column that the document left out is absent, and is
 /// written back as null.
 struct LocalizedText {
-    std::optional<std::string> En, Ko, Hant, Hans, Ja, Fr;
+    RowText En, Ko, Hant, Hans, Ja, Fr;
 
-    /// The column of that text-language code, compared exactly; empty when that column is absent or for any other code.
-    std::string In(std::string_view languageCode) const;
+    /// The column of that text-language code, compared exactly, as stored: absent where the document left it out, and
+    /// for any other code.
+    RowText Column(std::string_view languageCode) const;
+    /// The same, with the empty text for absent.
+    std::string In(std::string_view languageCode) const { return Column(languageCode).value_or(""); }
 };
 
 }  // namespace corvallen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,8 @@ struct GamePetBalance {
     Scrambled<float> BulletDamage;
     Scrambled<float> EffectDuration;
     Scrambled<float> ItemEffectDuration;
-    std::vector<int> ItemSpawnIndexList;
-    std::vector<int> ItemSpawnProbabilityList;
+    std::optional<std::vector<int>> ItemSpawnIndexList;  // Absent, not empty, when the document leaves it out.
+    std::optional<std::vector<int>> ItemSpawnProbabilityList;
 
     CORVALLEN_RECORD(IndexNumber, PetType, Level, BulletDelayTime, BulletDamage, EffectDuration, ItemEffectDuration,
                      ItemSpawnIndexList, ItemSpawnProbabilityList)

@@ -142,10 +142,19 @@ TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
     EXPECT_EQ(m_Store->GetGameCharacterMessage(3, "Fr"), "message");
     EXPECT_EQ(m_Store->GetGameCharacterSpecialMessage(3, "Ja"), "special");
 
-    m_Store->SetGameSubmarineInfoMessageData(2, {.En = "Orca"}, {.En = "Fast"});
+    m_Store->SetGameSubmarineInfoMessageData(2, "Orca", "Fast", "Beomgorae", std::nullopt, {}, {}, {}, {}, {}, {}, {},
+                                             {});
     EXPECT_THAT(WriteRecord(m_Store->_gameSubmarineInfoMessageDataList[0]),
                 testing::StartsWith(R"({"IndexNumber":2,"GameSubmarineNameEn":"Orca","GameSubmarineMessageEn":"Fast",)"
-                                    R"("GameSubmarineNameKo":null)"));
+                                    R"("GameSubmarineNameKo":"Beomgorae","GameSubmarineMessageKo":null)"));
+    EXPECT_EQ(m_Store->GetGameSubmarineName(2, "Ko"), "Beomgorae");
+    for (const char* absent : {"ko", "Ja"}) EXPECT_EQ(m_Store->GetGameSubmarineName(2, absent), std::nullopt) << absent;
+    EXPECT_EQ(m_Store->GetGameSubmarineMessage(2, "Ko"), std::nullopt);
+    EXPECT_EQ(m_Store->GetGameSubmarineMessage(3, "En"), std::nullopt);
+
+    m_Store->SetGameTipInfoMessageData(1, "Tip", {}, {}, {}, {}, "Astuce");
+    EXPECT_EQ(m_Store->GetRandomGameTipInfoMessage("Fr"), "Astuce");
+    EXPECT_EQ(m_Store->GetRandomGameTipInfoMessage("Ko"), std::nullopt);
 }
 
 TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
@@ -156,6 +165,12 @@ TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     EXPECT_EQ(m_Store->GetGameSubmarineEnergyInfoBalance(0, 1).CostValue, 4);
     EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot, 2);
     EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList, ElementsAre(1));
+
+    const auto document =
+        GameBalanceDataStruct::FromJson(R"({"_gamePetBalanceList": [{}, {"ItemSpawnIndexList": []}]})");
+    EXPECT_EQ(document->_gamePetBalanceList[0].ItemSpawnIndexList, std::nullopt);
+    EXPECT_THAT(document->_gamePetBalanceList[1].ItemSpawnIndexList, testing::Optional(testing::IsEmpty()));
+    EXPECT_THAT(WriteRecord(document->_gamePetBalanceList[0]), testing::HasSubstr(R"("ItemSpawnIndexList":null)"));
 }
 
 TEST_F(BalanceStore, AShipTextLeftOutStaysAbsentAndIsWrittenSo) {
@@ -179,7 +194,8 @@ TEST_F(BalanceStore, ALanguageColumnLeftOutStaysAbsentAndIsWrittenSo) {
                                                           {"_missionMessageDataList", "MissionNameKo"}};
     for (const auto& [list, column] : absent) EXPECT_TRUE(rebuilt[list].Items().at(0)[column].IsNull()) << column;
     EXPECT_EQ(rebuilt["_gameItemMessageDataList"].Items().at(0)["GameItemNameKo"].GetKind(), Json::Kind::Text);
-    EXPECT_EQ(m_Store->GetGameItemName(4000, "Ja"), "");
+    EXPECT_EQ(m_Store->GetGameItemName(4000, "Ja"), std::nullopt);
+    EXPECT_EQ(m_Store->GetGameItemName(4000, "Ko"), "");
 }
 
 TEST_F(BalanceStore, DerivesTextIdsAndClearsAllButTheSales) {
@@ -214,30 +230,37 @@ TEST_F(BalanceStore, TheFirstLuckyPresentFollowsTheWeightsAndNoneComesTwice) {
 }
 
 TEST_F(BalanceStore, MessagesArePickedByNumberAndExactLanguageCode) {
-    EXPECT_EQ(m_Store->GetRandomGameEndMessage("Ko"), "");
+    EXPECT_EQ(m_Store->GetRandomGameEndMessage("Ko"), std::nullopt);
     Install(
         R"({"_gameEndMessageDataList": [{"IndexNumber": 1, "GameEndMessageJa": "one"}, {"IndexNumber": 2, "GameEndMessageJa": "two"},
         {"IndexNumber": 4, "GameEndMessageJa": "four"}]})");
     std::set<std::string> seen;
     for (int draw = 0; draw < 100; ++draw) {
-        seen.insert(m_Store->GetRandomGameEndMessage("Ja"));
-        ASSERT_EQ(m_Store->GetRandomGameEndMessage("ja"), "");
+        seen.insert(m_Store->GetRandomGameEndMessage("Ja").value_or("absent"));
+        ASSERT_EQ(m_Store->GetRandomGameEndMessage("ja"), std::nullopt);
     }
-    EXPECT_THAT(seen, UnorderedElementsAre("one", "two", ""));
+    EXPECT_THAT(seen, UnorderedElementsAre("one", "two", "absent"));
 }
 
 TEST_F(BalanceStore, NamesRewardsAchievementsAndBullets) {
-    Spawn<TextManager>().SetTextWithCSV("2637,Gold");
+    Spawn<TextManager>().SetTextWithCSV("2637,Gold\n98,Torpedoes");
     Install(
         R"({"_achievementInfoDataList": [{"IndexNumber": 1, "MissionType": 1, "RequireNumber": 30}, {"IndexNumber": 2, "MissionType": 2}],
         "_achievementInfoMessageDataList": [{"MissionType": 1, "Message": "Beat &mark"}, {"MissionType": 2, "Message": "No"}]})");
     const std::pair<std::string, const char*> cases[] = {
-        {m_Store->GetAchievementInfoMessage(1), "Beat 30"},  {m_Store->GetAchievementInfoMessage(2), ""},
-        {m_Store->GetItemAmount(2, 1500), "Gold +1500"},     {m_Store->GetItemAmount(4, 1), ""},
-        {m_Store->GetItemImageName(1003), "shop_img_item3"}, {m_Store->GetItemImageName(2000), ""},
-        {m_Store->GetMainBulletName(2, 20), "Bullet_2_20"},  {m_Store->GetMainBulletName(2, 26), "Bullet_2_16"},
-        {m_Store->GetMainBulletName(3, 27), "Bullet_3_27"},  {m_Store->GetSubBulletName(4, 7), "Bullet_4_2"},
-        {m_Store->GetSubBulletName(4, 23), "Bullet_4_8"},    {m_Store->GetSubBulletName(4, 27), "Bullet_4_27"},
+        {m_Store->GetAchievementInfoMessage(1), "Beat 30"},
+        {m_Store->GetAchievementInfoMessage(2), ""},
+        {m_Store->GetItemAmount(2, 1500), "Gold +1500"},
+        {m_Store->GetItemAmount(4, 1), ""},
+        {m_Store->GetItemAmount(1, 5), "Torpedoes +5"},
+        {m_Store->GetItemImageName(1003), "shop_img_item3"},
+        {m_Store->GetItemImageName(2000), ""},
+        {m_Store->GetMainBulletName(2, 20), "Bullet_2_20"},
+        {m_Store->GetMainBulletName(2, 26), "Bullet_2_16"},
+        {m_Store->GetMainBulletName(3, 27), "Bullet_3_27"},
+        {m_Store->GetSubBulletName(4, 7), "Bullet_4_2"},
+        {m_Store->GetSubBulletName(4, 23), "Bullet_4_8"},
+        {m_Store->GetSubBulletName(4, 27), "Bullet_4_27"},
         {m_Store->GetSubBulletName(4, 31), "Bullet_0_1"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);

@@ -198,6 +198,11 @@ TEST_F(PVPTest, TheWorldRankingShowsTheUploadedTotalsAndReadsOnlyWholeNumbers) {
     ASSERT_GT(ranking.m_WorldRankingData.size(), 1u);
     EXPECT_EQ(ranking.m_WorldRankingData[0].UserScore, 12000);
     EXPECT_EQ(ranking.m_WorldRankingData[0].UserStage, 3);
+    const std::size_t rows = ranking.m_WorldRankingData.size();
+    m_Network.Break();
+    EXPECT_EQ(read(), 101);
+    EXPECT_THAT(ranking.m_WorldRankingData, SizeIs(rows)) << "a read that failed leaves the rows it found";
+    m_Network.Mend();
 
     m_Network.Answer("", R"({"my_rank":{"rank":"4","best_score":10,"stage":2.5}})");
     ASSERT_EQ(read(), 1);

@@ -187,6 +187,17 @@ TEST_F(RequestTest, AReadThatFailsInstallsNothing) {
     }
 }
 
+TEST_F(RequestTest, AMessageListCountsTheInboxBeforeItAsksForData) {
+    const auto list = [&](const std::string& data) {
+        m_Network.Answer("", Envelope(data, Extension(User().GetSyncServerTime())));
+        return CodeOf(Stream().Event_Delegate_DataStreamManager_GetMessageList, Stream().Network_GetMessageList());
+    };
+    EXPECT_EQ(list(""), 144);
+    EXPECT_EQ(User().InboxMessageCount, 2);
+    EXPECT_EQ(list("{}"), 1) << "the inbox reads what the list holds";
+    EXPECT_EQ(m_Heard, "{}");
+}
+
 TEST_F(RequestTest, ABannerRewardStaysInstalledWhateverItsExtensionSays) {
     const std::pair<std::string, int> cases[] = {
         {Extension(ServerNow() + 31), 131},

@@ -23,7 +23,7 @@
         ::corvallen::record::VisitAll(visit, #__VA_ARGS__, __VA_ARGS__); \
     }
 
-// The strict mapper. A member is an integer, byte, float, flag, text, optional text (null when absent), list, record,
+// The strict mapper. A member is an integer, byte, float, flag, text, optional value (null when absent), list, record,
 // or a wrapper of one of these. A key that names no member is skipped, an absent key leaves its member alone, and a
 // value of the wrong kind fails the whole read, even one that a later value of the same key would replace.
 namespace corvallen::record {
@@ -58,7 +58,10 @@ bool Read(const Json& json, std::int64_t& value);
 bool Read(const Json& json, float& value);
 bool Read(const Json& json, bool& value);
 bool Read(const Json& json, std::string& value);
+/// Absent for null. A text has an overload of its own, out of line, where g++ 12 sees no false use before setting.
 bool Read(const Json& json, std::optional<std::string>& value);
+template <class T>
+bool Read(const Json& json, std::optional<T>& value);
 template <class T>
 bool Read(const Json& json, std::vector<T>& list);
 template <Record T>
@@ -70,6 +73,12 @@ bool Read(const Json& json, T& wrapper) {
     if (!Read(json, value)) return false;
     wrapper = value;
     return true;
+}
+
+template <class T>
+bool Read(const Json& json, std::optional<T>& value) {
+    value.reset();
+    return json.IsNull() || Read(json, value.emplace());
 }
 
 template <class T>
@@ -106,6 +115,8 @@ void Write(std::string& out, bool value);
 void Write(std::string& out, const std::string& value);
 void Write(std::string& out, const std::optional<std::string>& value);
 template <class T>
+void Write(std::string& out, const std::optional<T>& value);
+template <class T>
 void Write(std::string& out, const std::vector<T>& list);
 template <Record T>
 void Write(std::string& out, const T& value);
@@ -113,6 +124,15 @@ void Write(std::string& out, const T& value);
 template <Wrapper T>
 void Write(std::string& out, const T& wrapper) {
     Write(out, wrapper.Get());
+}
+
+template <class T>
+void Write(std::string& out, const std::optional<T>& value) {
+    if (value) {
+        Write(out, *value);
+    } else {
+        out += "null";
+    }
 }
 
 template <class T>

@@ -87,7 +87,7 @@ void TutorialStepPage::ShowMessage(const TutorialStep& step) {
 
 void TutorialStepPage::EndStep(const TutorialStep& step, int endState) {
     if (step.endsWithTouchMark) {
-        if (_tutorialFocusSptire) {
+        if (step.focus) {
             StopClip(*_tutorialFocusSptire);
             _tutorialFocusSptire->SetAlpha(1);
         }

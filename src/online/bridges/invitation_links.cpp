@@ -19,7 +19,12 @@ SocialNetwork& Network() {
 
 VX730KakaoLink::VX730KakaoLink() : m_ImageUrl(PlatformServices::Current().Ids.invitationImageUrl) {
     Log::Debug("Success Init JavaClass");
-    if (!PlatformServices::Current().HasActivity) Log::Debug("#### pluginObj init fail ###");
+    if (!pluginObj()) Log::Debug("#### pluginObj init fail ###");
+}
+
+LinkPlugin* VX730KakaoLink::pluginObj() {
+    PlatformServices& platform = PlatformServices::Current();
+    return platform.HasActivity ? &platform.Link : nullptr;
 }
 
 VX730KakaoLink* VX730KakaoLink::g_Instance() {
@@ -32,9 +37,8 @@ bool VX730KakaoLink::InitLink(std::string imageurl, std::string text, std::strin
     m_LinkText = std::move(text);
     m_ButtonText = std::move(buttontext);
     // Without the app's activity the link cannot be sent: say so, or the player's tap would seem to do nothing.
-    PlatformServices& platform = PlatformServices::Current();
-    if (platform.HasActivity) {
-        platform.Link.Init();
+    if (LinkPlugin* plugin = pluginObj()) {
+        plugin->Init();
         return true;
     }
     Log::Debug("#### InitLink Call fail ###");
@@ -42,14 +46,14 @@ bool VX730KakaoLink::InitLink(std::string imageurl, std::string text, std::strin
 }
 
 void VX730KakaoLink::SendKakaoLinkMessage() const {
-    PlatformServices& platform = PlatformServices::Current();
-    if (!platform.HasActivity) return Log::Debug("#### SendKakaoMessage Call fail ###");
-    platform.Link.Send({.referrer = ReferrerManager::GetInstance()->m_strReferrer,
-                        .buttonText = m_ButtonText,
-                        .text = m_LinkText,
-                        .imageUrl = m_ImageUrl,
-                        .imageWidth = kLinkImageWidth,
-                        .imageHeight = kLinkImageHeight});
+    LinkPlugin* plugin = pluginObj();
+    if (!plugin) return Log::Debug("#### SendKakaoMessage Call fail ###");
+    plugin->Send({.referrer = ReferrerManager::GetInstance()->m_strReferrer,
+                  .buttonText = m_ButtonText,
+                  .text = m_LinkText,
+                  .imageUrl = m_ImageUrl,
+                  .imageWidth = kLinkImageWidth,
+                  .imageHeight = kLinkImageHeight});
 }
 
 void VX730KakaoLink::TestLog(const std::string& logMessage) {

@@ -7,6 +7,8 @@
 
 namespace corvallen {
 
+class LinkPlugin;
+
 /// Invites friends with a link through the messaging app.
 class VX730KakaoLink {
 public:
@@ -21,6 +23,9 @@ public:
                                        const std::string& /*linkBtnText*/) {}
 
     const std::string pluginClass = "com.quenlith.kakaolink.Main";
+    /// The app's activity, which carries the plug-in; none when the engine has none. Read at each call, since the
+    /// link outlives the engine that first made it.
+    static LinkPlugin* pluginObj();
 
 private:
     VX730KakaoLink();

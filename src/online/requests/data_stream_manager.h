@@ -115,7 +115,10 @@ public:
     Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingGameResult =
         _delegate_DataStreamManager_SetWorldRankingGameResult;
     Slot<int>& Event_Delegate_DataStreamManager_SetWorldRankingData = _delegate_DataStreamManager_SetWorldRankingData;
-    Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;  // "0" or "1", code.
+    // The push setting's listeners take "0" or "1" and the code.
+    using Delegate_DataStreamManager_GetPushOnOff = Listener<Text, int>;
+    using Delegate_DataStreamManager_SetPushOnOff = Listener<Text, int>;
+    Slot<Text, int> Event_Delegate_DataStreamManager_GetPushOnOff;
     Slot<Text, int> Event_Delegate_DataStreamManager_SetPushOnOff;
 
     /// Reports nothing when the service cannot be reached: the player just tries again.
@@ -133,6 +136,18 @@ public:
 
     // Inbox and clans
 
+    // The code-only listeners.
+    using Delegate_DataStreamManager_SendMessageInfo = Listener<int>;
+    using Delegate_DataStreamManager_OpenMessage = Listener<int>;
+    using Delegate_DataStreamManager_OpenAllMessage = Listener<int>;
+    using Delegate_DataStreamManager_SendGroupMessageInfo = Listener<int>;
+    using Delegate_DataStreamManager_SendGroupInviteInfo = Listener<int>;
+    // The listeners of a text (empty after a failure) and the code.
+    using Delegate_DataStreamManager_GetMessageList = Listener<Text, int>;
+    using Delegate_DataStreamManager_MessageBlockUserList = Listener<Text, int>;
+    using Delegate_DataStreamManager_GetGroupMessageStatus = Listener<Text, int>;
+    using Delegate_DataStreamManager_SaveUserScore = Listener<Text, int>;
+    using Delegate_DataStreamManager_ReadBattleData = Listener<Text, int>;
     Slot<Text, int> Event_Delegate_DataStreamManager_GetMessageList;  // A JSON array of messages, code.
     Slot<int> Event_Delegate_DataStreamManager_OpenMessage;
     Slot<int> Event_Delegate_DataStreamManager_OpenAllMessage;

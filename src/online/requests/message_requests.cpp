@@ -58,7 +58,7 @@ Routine DataStreamManager::Network_GetMessageList() {
         Answer answer = AcceptServerTime(received, {"MessageCount"});
         if (answer.Ok()) {
             Managers::UserData()->SetMessageCount(answer.extend);
-            if (!Json::ParseOrNull(answer.data).IsArray()) answer = {NETWORK_RESULTCODE_Error_Result_Data};
+            if (answer.data.empty()) answer = {NETWORK_RESULTCODE_Error_Result_Data};
         }
         Event_Delegate_DataStreamManager_GetMessageList(answer.data, answer.code);
     });

@@ -83,6 +83,7 @@ Routine DataStreamManager::Network_SetWorldRankingData(std::string body) {
                      .framing = Framing::Body,
                      .body = std::move(body)},
                     [this](const Answer& answer) {
+                        if (!answer.Ok()) return Event_Delegate_DataStreamManager_SetWorldRankingData(answer.code);
                         const bool read = WorldRankManager::Instance()->setWorldRankingData(answer.data);
                         Event_Delegate_DataStreamManager_SetWorldRankingData(read ? NETWORK_RESULTCODE_OK
                                                                                   : NETWORK_RESULTCODE_Error_Network);

@@ -190,6 +190,9 @@ TEST_F(WorldRankingTest, AnOpeningWhoseReadFailsKeepsThePageButPagesFromTheFirst
     TapNext();
     Settle();
     EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "49") << "the opening went back to the first page";
+    TapNext();
+    Settle();
+    EXPECT_EQ(ShownRows().at(0)->m_RankLabel->PlainText(), "99") << "the rows of the last good read are still there";
 }
 
 }  // namespace
