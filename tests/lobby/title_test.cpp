@@ -203,8 +203,16 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
     Title().m_BannerView->OnClickBannerViewControlButton();
     Play("settle");
     EXPECT_EQ(height(), 515);
+    const auto arrow = [] { return Title().m_BannerView->_bannerControlButtonArrow->LocalAngle(); };
+    EXPECT_EQ(arrow(), 0);
+    // A picture fetched again slides the banner open, but only the arrow's own press turns the arrow.
+    Title().m_BannerView->SetBannerView("", "", true, 2, "1");
+    Play("settle");
+    EXPECT_EQ(height(), 425);
+    EXPECT_EQ(arrow(), 0);
 
-    Play("tap Banner/Fold\nsettle");
+    Play("tap Banner/Fold\nsettle\ntap Banner/Fold\nsettle");
+    EXPECT_EQ(arrow(), 180);
     m_Network.Break("banner_touch.php");
     Play("tap Banner/Picture\nsettle\ngone Indicator 0\ngone UI/Message 0");
     EXPECT_THAT(m_Driver->OpenedUrls(), IsEmpty());

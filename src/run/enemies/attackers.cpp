@@ -17,8 +17,10 @@ Attacker AttackerOf(const Collider& other) {
     return Attacker::None;
 }
 
-float TakeShot(const Collider& other) {
-    if (auto* bullet = other.Get<RunBullet>()) return bullet->CrashActionAndReturnDamage();
+float TakeShot(const Collider& other, const EnemyObject* target) {
+    if (auto* bullet = other.Get<RunBullet>()) {
+        return target ? bullet->CrashActionAndReturnDamage(*target) : bullet->CrashActionAndReturnDamage();
+    }
     if (auto* blast = other.Get<BulletEffectObjectExplosionType>()) return blast->CrashActionAndReturnDamage();
     return 0;
 }

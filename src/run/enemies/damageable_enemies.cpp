@@ -38,7 +38,7 @@ void DamageableEnemy::OnAttacked(Attacker attacker, Collider& other) {
         case Attacker::Booster: return SetState(EnemyState::Dead);
         case Attacker::Submarine: return Damaged();
         case Attacker::Bullet:
-        case Attacker::Blast: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(TakeShot(other));
+        case Attacker::Blast: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(TakeShot(other, this));
         case Attacker::SpecialAttack: PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged); return TakeDamage(FullHealth());
         case Attacker::None: return;
     }

@@ -27,7 +27,7 @@ void ImperviousEnemy::OnAttacked(Attacker attacker, Collider& other) {
     if (attacker == Attacker::Booster || attacker == Attacker::SpecialAttack) return SetState(EnemyState::Dead);
     if (attacker != Attacker::Bullet && attacker != Attacker::Blast) return;
     PlayOnlyOneFX(FX_SOUND::FX_Enemy_Damaged);
-    TakeShot(other);
+    TakeShot(other, this);
 }
 
 void EnemyMineObject::UpdateState(EnemyState state) {

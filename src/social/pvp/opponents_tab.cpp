@@ -103,12 +103,13 @@ void PVPUI_FriendTapUI::OnSearchFriend() {
     const auto onAnswer = [this, number = ++m_SearchNumber](int code, const std::string& foundCount) {
         if (m_SearchFriendMode && number == m_SearchNumber) OnSearchAnswer(code, foundCount);
     };
-    Managers::DataStream()->RetryPVP(request, {*this, onAnswer});
+    Managers::DataStream()->RetryPVP(request, {*this, onAnswer}, DataStreamManager::Resend::AtOnce);
     m_SearchFriendMode = true;
 }
 
 void PVPUI_FriendTapUI::OnSearchAnswer(int code, const std::string& foundCount) {
-    // The tries are few, and the last failure is told (a failing server would otherwise be asked for ever). The list
+    // A failed search is sent again at once, but only a few times, and the last failure is told: a server that keeps
+    // failing would otherwise be asked for ever, and the player never learn why nothing comes. The list
     // stays as it was, and so does the mode only when it shows results: a refresh would otherwise show stale ones.
     if (code != Constant::NETWORK_RESULTCODE_OK) {
         m_SearchFriendMode = m_Displayer->ShowsSearchResults();

@@ -61,8 +61,6 @@ Routine BannerView::DownloadURLImage(std::string url) {
 }
 
 void BannerView::StartSlide(bool open) {
-    _isTouchControlButton = false;
-    _bannerControlButtonArrow->SetLocalAngle(open ? kArrowUp : kArrowDown);
     // A tap on the picture can come while the opening slide still runs: two slides at once would pull the banner both
     // ways each frame and settle it open under a closing slide, so the newer one takes over.
     m_Slide.Stop();
@@ -87,7 +85,14 @@ void BannerView::Settle(bool open) {
 void BannerView::OnClickBannerViewControlButton() {
     if (!_isTouchControlButton) return;
     PlayButtonFX();
-    StartSlide(!_isOpen);
+    _isTouchControlButton = false;
+    if (_isOpen) {
+        BannerViewCloseAni();
+        _bannerControlButtonArrow->SetLocalAngle(kArrowDown);
+        return;
+    }
+    BannerViewOpenAni();
+    _bannerControlButtonArrow->SetLocalAngle(kArrowUp);
 }
 
 void BannerView::OnClickBannerViewContentsButton() {
@@ -96,7 +101,9 @@ void BannerView::OnClickBannerViewContentsButton() {
         if (_imageBannerType == kTypeEventReward) ClaimReward();
         if (_imageBannerType == kTypeLink) OpenWebLink(_imageBannerLink);
     }
+    _isTouchControlButton = false;
     BannerViewCloseAni();
+    _bannerControlButtonArrow->SetLocalAngle(kArrowDown);
 }
 
 void BannerView::ClaimReward() {

@@ -86,9 +86,9 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
 
     Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nsettle\nawait Row1/AddFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Mizzen");
-    // The cancel button only sounds: the field and the results stay; the sub-tab's header leads back to the friends.
+    // The cancel button empties the field and leaves the results; the sub-tab's header leads back to the friends.
     Play("tap Search/Cancel\nsettle\nawait Row1/AddFriend 0");
-    EXPECT_EQ(Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->Value(), "mizz");
+    EXPECT_EQ(Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->Value(), "");
     Play("tap ShowFriends\nawait Row1/RemoveFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
 
@@ -103,7 +103,8 @@ TEST_F(FriendsTest, ARefreshWhileASearchIsOutShowsTheLastResults) {
     Store().m_FriendSearchInfoList = {Stranger(2)};
     m_Network.Break("SearchFriends");
     Play("tap ShowFriends");
-    Search("mizz");
+    Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->SetValue("mizz");
+    Play("tap Search/Find");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
     Screen().UpdateUI();
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger002");
@@ -113,19 +114,25 @@ TEST_F(FriendsTest, ARefreshWhileASearchIsOutShowsTheLastResults) {
 TEST_F(FriendsTest, AFailingSearchEndsAfterThreeTriesAndAnAbandonedOneShowsNothing) {
     m_Network.Break("SearchFriends");
     Play("tap ShowFriends");
-    Search("mizz");
-    // A try after a failure asks for what the input holds by then, however short.
-    Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->SetValue("k");
-    Play("wait 10");
+    TextInput& input = *Part("OpponentsTab/Friends/Search/Input").Get<TextInput>();
+    input.SetValue("mizz");
+    Play("tap Search/Find");
+    // The tries follow one another without a pause, each asking for what the input holds by then, however short.
+    input.SetValue("k");
+    Play("settle");
     const std::vector<HttpRequest> tries = m_Network.Sent("SearchFriends");
     ASSERT_EQ(tries.size(), 3u);
     EXPECT_THAT(FieldOf(tries[0], "body"), testing::HasSubstr("\"mizz\""));
     EXPECT_THAT(FieldOf(tries[2], "body"), testing::HasSubstr("\"k\""));
     Dismiss(VX730_POPUP_MESSAGE_NETWORK_NOT_GOOD);
 
-    Search("mizz");
+    // The player leaves the search before its answer comes.
     m_Network.Mend();
-    Play("tap ShowFriends\nwait 2");
+    m_Network.held = true;
+    input.SetValue("mizz");
+    Play("tap Search/Find\ntap ShowFriends");
+    m_Network.held = false;
+    Play("wait 2");
     ASSERT_EQ(Store().m_FriendSearchInfoList.size(), 1u);
     EXPECT_FALSE(Part(kRow).IsActiveSelf());
 }
