@@ -104,7 +104,9 @@ void MainUI::ChangePanel(int selected) {
 }
 
 bool MainUI::OnEscapePress() {
-    // The tutorial points at the panel that it has opened: the key must not close that beneath it.
+    // The tutorial points at the panel that it has opened, and some of its steps wait for a touch on that panel
+    // while it blocks everything else: closed beneath it by the key, the panel could not be opened again, and the
+    // tutorial would wait for ever.
     if (!IsActiveSelf() || GameUIManager::Instance()->m_MainTutorial->IsRunning()) return false;
     return m_AttendPopupView->OnEscapePress() || m_EventPopupView->OnEscapePress() ||
            m_AttackAlertPopup->OnEscapePress() || m_FriendAddPopup->OnEscapePress() ||
@@ -138,13 +140,18 @@ bool MainUI::OpenStoreOrTutorial() {
 }
 
 bool MainUI::CheckPopUpView_Attend() {
+    const std::string extension = Prefs::GetString(PREFKEY_ReadUserData_Extend);
+    if (Json::ParseOrNull(extension)["attend"]["set_index"].AsText().empty()) {
+        m_AttendPopupView->Hide_AttendPopupView();
+        return false;
+    }
     GameUIManager& lobby = *GameUIManager::Instance();
     m_AttendPopupView->Event_AttendPopupView_NetworkResult.Set(*this, [this, &lobby](int code) {
         lobby.AlertOnFailure(code);
         m_AttendPopupView->Event_AttendPopupView_NetworkResult.Clear();
     });
     m_AttendPopupView->Confirmed.Set(*this, &MainUI::OpenStoreOrTutorial);
-    return m_AttendPopupView->Show_AttendPopupView(Prefs::GetString(PREFKEY_ReadUserData_Extend));
+    return m_AttendPopupView->Show_AttendPopupView(extension);
 }
 
 void MainUI::CheckAttackHistoryPopup() {

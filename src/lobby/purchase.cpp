@@ -24,7 +24,10 @@ bool PayFor(Price price, const std::function<void()>& grant, const std::function
     }
     PlayFX(FX_SOUND::FX_Button_Purchase);
     grant();
-    if (Managers::DataStream()) Managers::DataStream()->SaveQuietly();
+    if (DataStreamManager* stream = Managers::DataStream()) {
+        stream->Event_Delegate_DataStreamManager_SaveUserData.Clear();
+        stream->SaveQuietly();
+    }
     if (afterSave) afterSave();
     GameUIManager::Instance()->LoadGameGoldAndGameJewelInfo();
     return true;

@@ -26,8 +26,8 @@ struct Price {
     int amount = 0;
 };
 
-/// Takes the price, runs `grant`, saves quietly, runs `afterSave` and refreshes the top bar. A player who is short is
-/// offered the store instead, and nothing changes. True when it was bought.
+/// Takes the price, runs `grant`, clears the save-answer listener and saves quietly, runs `afterSave` and refreshes the
+/// top bar. A player who is short is offered the store instead, and nothing changes. True when it was bought.
 bool PayFor(Price price, const std::function<void()>& grant, const std::function<void()>& afterSave = {});
 /// Says that the player is short of that currency; OK opens its tab of the store.
 void OfferStoreFor(int currency);

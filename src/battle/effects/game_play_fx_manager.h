@@ -8,11 +8,12 @@
 
 namespace corvallen {
 
-/// The battle's service for short effects. A caller of `Start...` may forget the object: it plays once and comes back
-/// by itself. A caller of `Get...` holds it and must hand it back. A type without a template shows nothing and gives
-/// null. A caller may scale what it gets: that lasts for this use only.
 class Camera;
 
+/// The battle's service for short effects. A caller of `Start...` may forget the object: it plays once and comes back
+/// by itself. A caller of `Get...` holds it and must hand it back. A type without a template shows nothing and gives
+/// null. A caller may scale what it gets: that lasts for this use only, since an object taken again at the size that
+/// an earlier caller gave it would show the next one's effect at the wrong size.
 class GamePlayFXManager : public Component, public SceneSingleton<GamePlayFXManager> {
 public:
     GamePlayExplosionFX* StartExplosionFX(GamePlayExplosionFX_Type type, Vec3 worldpos);

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kTextResume = 162;
 constexpr int kTextQuit = 163;
+constexpr float kButtonAnimSeconds = 2;
 
 }  // namespace
 
@@ -70,7 +71,9 @@ void GUIManager::InitUI(int gameMode) {
 }
 
 bool GUIManager::OnEscapePress() {
-    // The battle must not go on behind the busy indicator.
+    // The indicator shows only while a retreat's save is out. Resuming then would let the battle go on under it with
+    // the fleet beyond the player's reach, and a sinking meanwhile would send a second save of a result never played
+    // beside the first; so a retreat stays paused until its save has answered.
     if (_indicatorPopupView->IsActiveSelf()) return false;
 
     const GameState state = GameManager::Instance()->GetGameState();
@@ -157,6 +160,10 @@ void GUIManager::EndOutAni() {
 bool GUIManager::IsPlayingCutInAnimation() const {
     return m_CutInFXAnimation_GO->IsPlaying() || m_CutInFxAnimation_Continue->IsPlaying() ||
            m_CutInFxAnimation_Shout->IsPlaying() || m_CutInFxAnimation_Singijeon->IsPlaying();
+}
+
+Routine GUIManager::ButtonAnim() {
+    co_await Seconds{kButtonAnimSeconds};
 }
 
 void GUIManager::PlayWinAnimation() {

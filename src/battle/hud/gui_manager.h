@@ -64,10 +64,10 @@ public:
     void DisplayFeverGauge(float feverGauge, float maxFeverGauge);
     void DisplayGameScore(int gameScore);
     void UpdatePVPUI(int remainingOpponents, int totalOpponents, int remainingSeconds);
-    /// The buttons have no animation of their own to start.
-    void StartLaserButtonAnim() {}
-    void StartMissileButtonAnim() {}
-    void StartBrakeButtonAnim() {}
+    /// Each starts a wait of 2 s that shows nothing: the buttons have no animation of their own.
+    void StartLaserButtonAnim() { StartRoutine(ButtonAnim()); }
+    void StartMissileButtonAnim() { StartRoutine(ButtonAnim()); }
+    void StartBrakeButtonAnim() { StartRoutine(ButtonAnim()); }
 
     // Panels
 
@@ -135,6 +135,7 @@ public:
     bool m_boolPopupVelquist_Show = false;
     void PopupView_VelquistCoupon();
     WinLoseAnimation* m_WinLoseAnimation = nullptr;
+    Label* m_StageWaveLabel = nullptr;
 
     CutInFXAnimation_GO* m_CutInFXAnimation_GO = nullptr;
     CutInFXAnimation_GO* m_CutInFXAnimation_PVPGO = nullptr;
@@ -148,16 +149,16 @@ public:
 
     Node* m_StageModeUI = nullptr;
     Node* m_PVPModeUI = nullptr;
-    Label* m_StageWaveLabel = nullptr;
     Label* scoreLabel = nullptr;
-    Label* m_PVPRemainLabel = nullptr;
-    Label* m_RemainTimeLabel = nullptr;
     FeverGauge* m_FeverGauge = nullptr;
     std::vector<Tween*> m_HealthWarningTweens;
     Sprite* m_HealthGaugeBar = nullptr;
     /// Rides the end of the bar; its parent stands at the bar's left end.
     Node* m_HealthGaugeBar_Effect = nullptr;
     float m_HealthGaugeValue = 0;
+    Button* _pauseButton = nullptr;
+    Label* m_PauseContinueLabel = nullptr;
+    Label* m_PauseQuitLabel = nullptr;
     // The specials that are used once in a battle: each button with its icon.
     Button* m_SingijeonButton = nullptr;
     Sprite* m_SingijeonSprite = nullptr;
@@ -165,13 +166,12 @@ public:
     Sprite* m_ShoutSprite = nullptr;
     Button* m_InvincibleButton = nullptr;
     Sprite* m_InvincibleSprite = nullptr;
+    Label* m_PVPRemainLabel = nullptr;
+    Label* m_RemainTimeLabel = nullptr;
 
-    Button* _pauseButton = nullptr;
-    Node* _pauseGameUI = nullptr;
-    Label* m_PauseContinueLabel = nullptr;
-    Label* m_PauseQuitLabel = nullptr;
     ClipPlayer* _endMessageChild = nullptr;
     Label* _endImageMessageBalloonLabel = nullptr;
+    Node* _pauseGameUI = nullptr;
     /// A result panel of the scene that is hidden when the HUD is created and never shown.
     Node* _resultGameUI = nullptr;
     ResultUI* m_ResultUI = nullptr;
@@ -189,6 +189,7 @@ private:
     void OnAlertAnswered(UIRootAlertView& /*view*/, int /*state*/) {}
     void OnTutorialReported(GamePlaySceneTutorialView& view, int state);
     void OnKakaoResponse(int code);
+    Routine ButtonAnim();
     void DisplayWaveCounter();
     void ShowHealthWarnings(bool low);
     void SaveThenShow(std::function<void()> showResult);

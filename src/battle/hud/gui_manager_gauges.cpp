@@ -52,6 +52,8 @@ void GUIManager::SetItemUseButtonEnable(bool shout, bool singijeon, bool charact
 }
 
 void GUIManager::DisplayHealthGauge(float health, float maxHealth) {
+    // A ship without a maximum counts as empty: 0 / 0 would leave the eased value no number for the rest of the
+    // battle, and the bar broken with it.
     const float ratio = Ratio(health, maxHealth);
     m_HealthGaugeValue =
         Clamp01(m_HealthGaugeValue + (ratio - m_HealthGaugeValue) * kHealthEasingStep * kHealthEasingRate);

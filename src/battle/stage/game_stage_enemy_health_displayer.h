@@ -9,12 +9,13 @@ class Sprite;
 /// The small bar over a ship, for its health or a charge. It is hidden while it is empty.
 class GameStageEnemyHealthDisplayer : public Component {
 public:
-    /// A maximum of 0 or less shows an empty bar.
+    /// Clips the fill to the share of its width; past the maximum the whole fill shows.
     void UpdateHealth(float curhealth, float maxhealth);
     void Hide() { UpdateHealth(0, 0); }
 
     Sprite* m_BackSprite = nullptr;
     Sprite* m_FrontSprite = nullptr;
+    /// The fill, drawn as far as its clip rectangle reaches.
     Sprite* m_HealthSprite = nullptr;
 
     void OnFirstFrame() override;

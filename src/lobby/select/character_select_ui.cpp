@@ -51,7 +51,8 @@ std::string FormationNames(const GameCharacterInfoBalance& character) {
     return names;
 }
 
-/// A saved selection may name no captain at all; the ring then opens on the first.
+/// A saved selection may name no captain at all; the ring then opens on the first. Shown as it stands, a number that
+/// names none would be a card of no captain, and the arrows would count on from it past the ends of an int.
 int SelectedOrFirst() {
     const int selected = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
     const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(selected).IndexNumber != 0;

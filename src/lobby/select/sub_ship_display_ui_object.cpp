@@ -19,8 +19,10 @@ void SubShipDisplayUIObject::UpdateUI(bool locked, bool equipped, int shipIndex)
     m_LockedUISprite->SetActive(locked);
     m_NotEquipedUISprite->SetActive(!equipped);
     m_ShipSprite->SetActive(equipped);
+    if (!equipped) return;
     // The escort may be another player's, and so any number.
-    if (equipped) m_ShipSprite->SetSpriteIfKnown(ImageResourceManager::GetMainUISubShipImageName(shipIndex));
+    m_ShipSprite->SetSpriteIfKnown(ImageResourceManager::GetMainUISubShipImageName(shipIndex));
+    m_ShipSprite->UseNaturalSize();
 }
 
 void SubShipDisplayUIObject::OnClickShip() {

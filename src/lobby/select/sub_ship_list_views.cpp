@@ -38,6 +38,7 @@ void SubShipUIObject::UpdateUI(int index) {
     const bool equipped = Managers::UserData()->GetUserSubShipData(index).IsSelect != 0;
     m_NameLabel->SetText(COLOR_SUBSHIP_SHIPNAME + Text(info.ShipNameTextIndex));
     m_ShipSprite->SetSprite(ImageResourceManager::GetMainUISubShipImageName(index));
+    m_ShipSprite->UseNaturalSize();
     m_SelectButton->SetActive(!equipped);
     m_SelectedButton->SetActive(equipped);
 }

@@ -110,7 +110,8 @@ void MainTutorial_SubShip::OnFirstFrame() {
 }
 
 void MainTutorial_SubShip::OnFrame() {
-    // A new player owns only two escorts.
+    // A new player owns only two escorts, whose drag stops at the second: waiting for the third, the step would never
+    // move on, and the tour would hold the lobby for good.
     const float goal = std::min(kThirdCard, m_Scroller->LastPosition());
     if (IsOnPage(3) && m_Scroller->m_DestScrollPointer >= goal) ShowPage(4);
 }

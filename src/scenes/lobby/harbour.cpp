@@ -12,6 +12,8 @@ constexpr int kTextFormation = 227;
 constexpr int kEscortSlots = 4;
 /// The flagship is drawn at its picture's own size, 180 units across, and its node scales it to 108 here.
 constexpr float kFlagshipScale = 108.0f / 180;
+/// So is an escort, 90 units across, scaled to 78.
+constexpr float kEscortScale = 78.0f / 90;
 
 void BuildFleet(MainUIShipDisplayer& display) {
     Node& fleet = kit::Group(display, "Fleet");
@@ -86,7 +88,8 @@ SubShipDisplayUIObject& BuildEscortSlot(kit::Parent parent, std::string name) {
 
     slot.m_NotEquipedUISprite = &berth;
     slot.m_LockedUISprite = &kit::Picture(slot, "Lock", {0, -6}, "icon_lock", {28, 28}).GetNode();
-    slot.m_ShipSprite = &kit::Picture(slot, "Ship", {0, 0}, "", {78, 66});
+    slot.m_ShipSprite = &kit::Picture(slot, "Ship", {0, 0});
+    slot.m_ShipSprite->GetNode().SetLocalScale(kEscortScale);
     return slot;
 }
 

@@ -143,7 +143,12 @@ PVPUI_FriendTapUI& BuildFriends(kit::Parent tab) {
     panel.m_SearchFriendInput = &kit::InputField(search, "Input", {2, 0}, {228, 44});
     panel.m_SearchFriendInput->Submitted.Add(panel, &Friends::OnSearchFriend);
     kit::MenuButton(search, "Find", {144, 0}, "icon_search", kit::kNoText, 46).OnClick(panel, &Friends::OnSearchFriend);
-    kit::PictureButton(search, "Cancel", {194, 0}, "button_close").OnClick(panel, &Friends::OnClickCancleFriendSearch);
+    // The cancel button's handler only sounds and leaves the search as it is. The field is this screen's own, and its
+    // cancel button also empties it, so that the press does something the player can see.
+    TextInput& input = *panel.m_SearchFriendInput;
+    kit::PictureButton(search, "Cancel", {194, 0}, "button_close")
+        .OnClick(panel, &Friends::OnClickCancleFriendSearch)
+        .OnClick(input, [&input] { input.SetValue(""); });
 
     panel.m_Displayer = &BuildList<PVPUI_FriendDisplayer>(panel, kListBelowStrip, kListSize, BuildFriendRow);
     AddEmptyNote(*panel.m_Displayer, "icon_friends", kTextNoFriends);

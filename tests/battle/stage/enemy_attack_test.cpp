@@ -163,7 +163,7 @@ TEST_F(EnemyAttack, ASunkShipKeepsItsMarkAndItsChargeBarAsTheyWereAndOneAtTheLin
     Play();
     EXPECT_FALSE(shown(sunk.m_HealthDisplayer));
     ASSERT_TRUE(shown(sunk.m_SpecialGauge));
-    EXPECT_FLOAT_EQ(sunk.m_SpecialGauge->m_HealthSprite->FillAmount(), 2 / 2.3f);
+    EXPECT_FLOAT_EQ(sunk.m_SpecialGauge->m_HealthSprite->m_Clip.Size().x, 2 / 2.3f);
     EXPECT_TRUE(sunk.m_MarkerSprite->IsActiveSelf());
 
     auto& crossing = static_cast<ChargingEnemy&>(AddEnemy(Shoot, {-10, 10}));

@@ -175,12 +175,12 @@ TEST_F(Stage, MarkersPointAtTargetsAndItemShipsBeyondTheScreen) {
 
 TEST_F(Stage, AGaugeShowsItsShareAndHidesWhenEmpty) {
     GameStageEnemyHealthDisplayer& bar = *AddEnemy(EnemyKind::Normal, {5, 5}).m_HealthDisplayer;
-    bar.UpdateHealth(25, 100);
-    EXPECT_EQ(bar.m_HealthSprite->FillAmount(), 0.25f);
-    bar.UpdateHealth(150, 100);
-    EXPECT_EQ(bar.m_HealthSprite->FillAmount(), 1);
-    bar.UpdateHealth(25, 0);
-    EXPECT_EQ(bar.m_HealthSprite->FillAmount(), 0);
+    const Rect& clip = bar.m_HealthSprite->m_Clip;
+    for (const auto& [value, maximum, width] : {std::tuple{25.0f, 100.0f, 0.25f}, {150, 100, 1.5f}, {25, 0, 1}}) {
+        bar.UpdateHealth(value, maximum);
+        EXPECT_EQ(clip.min, Vec2(0)) << value << " of " << maximum;
+        EXPECT_EQ(clip.max, Vec2(width, 1)) << value << " of " << maximum;
+    }
     EXPECT_THAT(ShownBelow<Sprite>(bar), SizeIs(3));
     bar.UpdateHealth(0, 100);
     EXPECT_THAT(ShownBelow<Sprite>(bar), IsEmpty());

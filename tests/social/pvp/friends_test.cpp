@@ -86,9 +86,9 @@ TEST_F(FriendsTest, ASearchShowsItsResultsOrSaysWhyNot) {
 
     Play("tap Search/Input\nkey backspace\ntype mizz\nkey enter\nsettle\nawait Row1/AddFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Mizzen");
-    // The cancel button only sounds: the field and the results stay; the sub-tab's header leads back to the friends.
+    // The cancel button empties the field and leaves the results; the sub-tab's header leads back to the friends.
     Play("tap Search/Cancel\nsettle\nawait Row1/AddFriend 0");
-    EXPECT_EQ(Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->Value(), "mizz");
+    EXPECT_EQ(Part("OpponentsTab/Friends/Search/Input").Get<TextInput>()->Value(), "");
     Play("tap ShowFriends\nawait Row1/RemoveFriend 0.1");
     EXPECT_EQ(TextAt(kRow + "/Nickname"), "Stranger001");
 
