@@ -33,7 +33,7 @@ struct GameCharacterInfoMessageData {
     Scrambled<int> GameCharacterDescription2Index;  // The special ability.
     LocalizedText GameCharacterName;
     LocalizedText GameCharacterMessage;
-    std::string GameCharacterSpecialMessageKo;
+    RowText GameCharacterSpecialMessageKo;  // In Korean only.
 
     void Members(auto& visit) {
         visit("IndexNumber", IndexNumber);

@@ -15,11 +15,19 @@ void GameBalanceDataManager::SetGameCharacterInfoBalance(int indexNumber, int va
         RowOf<GameCharacterInfoBalance>(indexNumber, valueType, value, previousValue, isDiscount));
 }
 
-void GameBalanceDataManager::SetGameCharacterMessageData(int indexNumber, const LocalizedText& name,
-                                                         const LocalizedText& message,
-                                                         const std::string& specialMessageKo) {
+void GameBalanceDataManager::SetGameCharacterMessageData(
+    int indexNumber, const RowText& gameCharacterNameEn, const RowText& gameCharacterMessageEn,
+    const RowText& gameCharacterNameKo, const RowText& gameCharacterMessageKo, const RowText& gameCharacterNameHant,
+    const RowText& gameCharacterMessageHant, const RowText& gameCharacterNameHans,
+    const RowText& gameCharacterMessageHans, const RowText& gameCharacterNameJa, const RowText& gameCharacterMessageJa,
+    const RowText& gameCharacterNameFr, const RowText& gameCharacterMessageFr,
+    const RowText& GameCharacterSpecialMessageKo) {
+    const LocalizedText name{gameCharacterNameEn,   gameCharacterNameKo, gameCharacterNameHant,
+                             gameCharacterNameHans, gameCharacterNameJa, gameCharacterNameFr};
+    const LocalizedText message{gameCharacterMessageEn,   gameCharacterMessageKo, gameCharacterMessageHant,
+                                gameCharacterMessageHans, gameCharacterMessageJa, gameCharacterMessageFr};
     SetGameCharacterInfoMessageData(RowOf<GameCharacterInfoMessageData>(indexNumber, kNoText, kNoText, kNoText, kNoText,
-                                                                        name, message, specialMessageKo));
+                                                                        name, message, GameCharacterSpecialMessageKo));
 }
 
 void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int value, int previousValue,
