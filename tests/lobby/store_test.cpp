@@ -166,7 +166,7 @@ TEST_F(StoreTest, TheTabsAndARowThatAsksFirstAreSilentAndItsAnswerSounds) {
     EXPECT_TRUE(buttonSounds());
 }
 
-TEST_F(StoreTest, TheTabViewsOwnButtonsLeaveTheMarksButTheShortageQuestionMovesThem) {
+TEST_F(StoreTest, TheTabViewsOwnButtonsAndTheShortageQuestionLeaveTheMarks) {
     Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
     const auto marks = [] {
         return std::pair{Store().m_GoldPopUpViewButton->SpriteName(), Store().m_JewelPopUpViewButton->SpriteName()};
@@ -188,7 +188,8 @@ TEST_F(StoreTest, TheTabViewsOwnButtonsLeaveTheMarksButTheShortageQuestionMovesT
     Store()._paymentPopupAlertView->LoadPaymentPopupAlertView(VX730_POPUP_RECHARGE_JEWEL);
     Play("tap StoreAlert/Frame/Ok");
     EXPECT_TRUE(crystals.IsActiveSelf());
-    EXPECT_EQ(marks(), std::pair(goldMarked.second, goldMarked.first));
+    EXPECT_FALSE(gold.IsActiveSelf());
+    EXPECT_EQ(marks(), goldMarked);
 }
 
 TEST_F(StoreTest, OnlyTheCrystalTabDrawsItsButtonsAnewWhenShown) {

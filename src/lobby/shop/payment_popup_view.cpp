@@ -158,12 +158,9 @@ void PaymentPopupView::Alert(int alertType) {
     _paymentPopupAlertView->LoadPaymentPopupAlertView(alertType);
 }
 
-// The crystal-shortage question opens the crystal tab with its mark: left on the gold tab button, the mark would name
-// the tab that is not shown, which is the only tab change a player can see in this store without its own buttons.
+// The crystal-shortage question opens the crystal tab as a tab's own buttons do, leaving the tab buttons' marks.
 void PaymentPopupView::OnAlertOk(PaymentPopupAlertView&, int alertType) {
-    if (alertType != VX730_POPUP_RECHARGE_JEWEL) return;
-    ShowJewelTab();
-    MarkTabs(false);
+    if (alertType == VX730_POPUP_RECHARGE_JEWEL) ShowJewelTab();
 }
 
 void PaymentPopupView::OnGoldBuyPress(PaymentGoldBuyButton& button, int rowIndex) {

@@ -66,6 +66,7 @@ void PaymentManager::Debug_Log(std::string_view tag, const Values&... values) {
 
 void PaymentManager::OnCreate() {
     CacheInstance(*this);
+    Store().SimulatedDialogs = Billing::Dialogs::StandardUser;
     // The purchase package here is Google Play's.
     m_IsGooglePlayStoreSelected = Device::Info().platform == Platform::Android;
 }
@@ -90,6 +91,7 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
     m_StoreController = &controller;
     m_StoreExtensionProvider = &extensions;
     RestorePurchases();
+    const std::map<std::string, std::string> introductoryPrices = m_StoreExtensionProvider->IntroductoryPriceTexts();
     // Only subscriptions are described; every product here is a consumable.
     for (const FixedText productId : consumables) {
         if (!IsSubscription(productId)) continue;
@@ -99,7 +101,10 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
             Log::Debug("The receipt of {} does not describe a subscription.", productId);
             continue;
         }
-        dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
+        const auto price = introductoryPrices.find(std::string(productId));
+        dictSubscription.emplace(
+            productId, SubscriptionInfo{.productId = std::string(productId),
+                                        .introductoryPrice = price == introductoryPrices.end() ? "" : price->second});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
@@ -19,7 +20,6 @@
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
-#include "online/requests/waited_save.h"
 
 namespace corvallen {
 namespace {
@@ -150,22 +150,27 @@ void PVPUI_DetailUI::OnClickFightButton() {
     if (m_TouchBlocker->IsActiveSelf()) return;
     PlayButtonFX();
     UserDataManager& player = *Managers::UserData();
-    GameUIManager& lobby = *GameUIManager::Instance();
     player.SelectedGameType = VX730_GAMEMODE_PVP;
     if (!player.SetSpendGold(Managers::GameBalanceData()->PVPPlayCost())) {
-        return lobby.LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
+        return GameUIManager::Instance()->LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
     }
-    SaveWhileWaiting(*this,
-                     {.blocker = m_TouchBlocker,
-                      .alerts = lobby.m_UIRootAlertView,
-                      .saved =
-                          [] {
-                              VX730KLogManager::Instance()->SaveGamePVPStart();
-                              VX730KLogManager::Instance()->SendToServer();
-                              Scenes::Load(SCENE_GameMainLoadingScene);
-                          },
-                      .failed = [] { Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost()); },
-                      .alertFor = SequenceOrNetworkAlert});
+    m_TouchBlocker->SetActive(true);
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_SaveUserData.Set(*this, &PVPUI_DetailUI::OnSaveUserData);
+    player.UpdateSequence = player.NextUpdateSequence();
+    stream.Network_SaveUserData_Input_1(player.GetUserDataStruct());
+}
+
+void PVPUI_DetailUI::OnSaveUserData(int resultCode, const std::string& /*extension*/) {
+    m_TouchBlocker->SetActive(false);
+    if (resultCode == NETWORK_RESULTCODE_OK) {
+        VX730KLogManager::Instance()->SaveGamePVPStart();
+        VX730KLogManager::Instance()->SendToServer();
+        return Scenes::Load(SCENE_GameMainLoadingScene);
+    }
+    if (GameUIManager* lobby = GameUIManager::Instance())
+        lobby->LoadUIRootAlertView(SequenceOrNetworkAlert(resultCode));
+    Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost());
 }
 
 }  // namespace corvallen
