@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -9,10 +8,10 @@
 
 namespace corvallen {
 
-/// The first row whose `key` member, or property, equals `value`, or null.
+/// The first row whose `key` member equals `value`, or null.
 template <class Rows, class Key>
 auto* RowWith(Rows& rows, Key key, int value) {
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return std::invoke(key, row) == value; });
+    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.*key == value; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -23,26 +22,25 @@ Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value) {
     return found ? *found : Row{};
 }
 
-/// The same for a key that the row holds as a property.
+/// The same for a row whose key is a property: `key` reads it.
 template <class Row>
 Row FindRow(const std::vector<Row>& rows, int (Row::*key)() const, int value) {
-    const Row* found = RowWith(rows, key, value);
-    return found ? *found : Row{};
+    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return (row.*key)() == value; });
+    return found == rows.end() ? Row{} : *found;
 }
 
 /// The same for a table with two keys.
 template <class Row, class Key>
 Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value, Key Row::*key2, int value2) {
-    const auto found = std::ranges::find_if(
-        rows, [&](const Row& row) { return std::invoke(key, row) == value && std::invoke(key2, row) == value2; });
+    const auto found =
+        std::ranges::find_if(rows, [&](const Row& row) { return row.*key == value && row.*key2 == value2; });
     return found == rows.end() ? Row{} : *found;
 }
 
 /// Replaces the first row that agrees with `row` in all `keys`, or appends it.
 template <class Row, class... Keys>
 void UpsertRow(std::vector<Row>& rows, const Row& row, Keys Row::*... keys) {
-    const auto found = std::ranges::find_if(
-        rows, [&](const Row& old) { return ((std::invoke(keys, old) == std::invoke(keys, row)) && ...); });
+    const auto found = std::ranges::find_if(rows, [&](const Row& old) { return ((old.*keys == row.*keys) && ...); });
     if (found == rows.end()) {
         rows.push_back(row);
     } else {
@@ -50,7 +48,7 @@ void UpsertRow(std::vector<Row>& rows, const Row& row, Keys Row::*... keys) {
     }
 }
 
-/// The same for a key that the row holds as a property.
+/// The same for a row whose key is a property.
 template <class Row>
 void UpsertRow(std::vector<Row>& rows, const Row& row, int (Row::*key)() const) {
     const auto found = std::ranges::find_if(rows, [&](const Row& old) { return (old.*key)() == (row.*key)(); });
