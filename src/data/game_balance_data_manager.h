@@ -37,6 +37,19 @@ public:
     using GameSubweaponAttackBalance = ::corvallen::GameSubweaponAttackBalance;
     using GameSubweaponSlotBalance = ::corvallen::GameSubweaponSlotBalance;
     using GameSubweaponPurchaseBalance = ::corvallen::GameSubweaponPurchaseBalance;
+    /// The other rows held here: character sales, store shelves, lucky presents, and the run's enemies and stages.
+    using SaleCharacterInfo = ::corvallen::SaleCharacterInfo;
+    using PaymentBuyInfoBalance = ::corvallen::PaymentBuyInfoBalance;
+    using LuckyPresent = ::corvallen::LuckyPresent;
+    using LuckyPresentGradeProbability = ::corvallen::LuckyPresentGradeProbability;
+    using BossEnemyBalance = ::corvallen::BossEnemyBalance;
+    using MidBossEnemyBalance = ::corvallen::MidBossEnemyBalance;
+    using EnemyObjectBalance = ::corvallen::EnemyObjectBalance;
+    using GameStage = ::corvallen::GameStage;
+    using GameStageSections = ::corvallen::GameStageSections;
+    using EnemyPatternMap = ::corvallen::EnemyPatternMap;
+    using EnemySetGroup = ::corvallen::EnemySetGroup;
+    using EnemyGroup = ::corvallen::EnemyGroup;
 
     /// The submarine run's two prices. A document's own rows are not taken over, so these read their defaults.
     GameSubweaponSlotBalance _gameSubweaponSlotBalance;
@@ -84,10 +97,12 @@ public:
     GameCharacterInfoBalance GetGameCharacterInfoBalance(int indexNumber) const;
     GameCharacterInfoMessageData GetGameCharacterInfoMessage(int indexNumber) const;
     SaleCharacterInfo GetSaleCharacterInfoBalance(int indexNumber) const;
-    std::string GetGameCharacterName(int indexNumber, std::string_view languageCode) const;
-    std::string GetGameCharacterMessage(int indexNumber, std::string_view languageCode) const;
-    /// Korean for every known language code.
-    std::string GetGameCharacterSpecialMessage(int indexNumber, std::string_view languageCode) const;
+    /// A row's language column as stored: absent where the row or the column is missing, and for a code other than
+    /// the six.
+    RowText GetGameCharacterName(int indexNumber, std::string_view languageCode) const;
+    RowText GetGameCharacterMessage(int indexNumber, std::string_view languageCode) const;
+    /// Korean for every one of the six language codes.
+    RowText GetGameCharacterSpecialMessage(int indexNumber, std::string_view languageCode) const;
     const auto& GetGameCharacterInfoBalanceList() const { return _gameCharacterInfoBalanceList; }
     const auto& GetSaleCharacterInfoBalanceList() const { return _saleCharacterInfoList; }
     void SetGameCharacterInfoBalance(const GameCharacterInfoBalance& row);
@@ -152,8 +167,15 @@ public:
 
     // The same Sets from bare values, for code that writes a document. What they do not name keeps its default.
     void SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue, bool isDiscount);
-    void SetGameCharacterMessageData(int indexNumber, const LocalizedText& name, const LocalizedText& message,
-                                     const std::string& specialMessageKo);
+    /// The texts: a name and a message for each language, En, Ko, Hant, Hans, Ja and Fr, then the special message.
+    void SetGameCharacterMessageData(int indexNumber, const RowText& gameCharacterNameEn,
+                                     const RowText& gameCharacterMessageEn, const RowText& gameCharacterNameKo,
+                                     const RowText& gameCharacterMessageKo, const RowText& gameCharacterNameHant,
+                                     const RowText& gameCharacterMessageHant, const RowText& gameCharacterNameHans,
+                                     const RowText& gameCharacterMessageHans, const RowText& gameCharacterNameJa,
+                                     const RowText& gameCharacterMessageJa, const RowText& gameCharacterNameFr,
+                                     const RowText& gameCharacterMessageFr,
+                                     const RowText& GameCharacterSpecialMessageKo);
     void SetGameItemBalance(int itemType, int valueType, int value, int previousValue, bool isDiscount);
     /// The texts: a name and a message for each language, En, Ko, Hant, Hans, Ja and Fr. An absent one stays absent.
     void SetGameItemMessageData(int itemType, const RowText& gameItemNameEn, const RowText& gameItemMessageEn,

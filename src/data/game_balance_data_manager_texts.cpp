@@ -38,18 +38,17 @@ std::string BulletName(int submarine, int picture) {
 
 }  // namespace
 
-std::string GameBalanceDataManager::GetGameCharacterName(int indexNumber, std::string_view languageCode) const {
-    return GetGameCharacterInfoMessage(indexNumber).GameCharacterName.In(languageCode);
+RowText GameBalanceDataManager::GetGameCharacterName(int indexNumber, std::string_view languageCode) const {
+    return GetGameCharacterInfoMessage(indexNumber).GameCharacterName.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetGameCharacterMessage(int indexNumber, std::string_view languageCode) const {
-    return GetGameCharacterInfoMessage(indexNumber).GameCharacterMessage.In(languageCode);
+RowText GameBalanceDataManager::GetGameCharacterMessage(int indexNumber, std::string_view languageCode) const {
+    return GetGameCharacterInfoMessage(indexNumber).GameCharacterMessage.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetGameCharacterSpecialMessage(int indexNumber,
-                                                                   std::string_view languageCode) const {
-    const std::string korean = GetGameCharacterInfoMessage(indexNumber).GameCharacterSpecialMessageKo;
-    return LocalizedText{korean, korean, korean, korean, korean, korean}.In(languageCode);
+RowText GameBalanceDataManager::GetGameCharacterSpecialMessage(int indexNumber, std::string_view languageCode) const {
+    const RowText korean = GetGameCharacterInfoMessage(indexNumber).GameCharacterSpecialMessageKo;
+    return LocalizedText{korean, korean, korean, korean, korean, korean}.Column(languageCode);
 }
 
 std::optional<std::string> GameBalanceDataManager::GetGameItemName(int itemType, std::string_view languageCode) const {

@@ -11,15 +11,33 @@ constexpr int kNoText = 0;
 
 void GameBalanceDataManager::SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue,
                                                          bool isDiscount) {
-    SetGameCharacterInfoBalance(
-        RowOf<GameCharacterInfoBalance>(indexNumber, valueType, value, previousValue, isDiscount));
+    GameCharacterInfoBalance row;
+    row.IndexNumber(indexNumber);
+    row.ValueType(valueType);
+    row.CharacterValue(value);
+    row.CharacterPreviousValue(previousValue);
+    row.IsDiscount(isDiscount);
+    SetGameCharacterInfoBalance(row);
 }
 
-void GameBalanceDataManager::SetGameCharacterMessageData(int indexNumber, const LocalizedText& name,
-                                                         const LocalizedText& message,
-                                                         const std::string& specialMessageKo) {
-    SetGameCharacterInfoMessageData(RowOf<GameCharacterInfoMessageData>(indexNumber, kNoText, kNoText, kNoText, kNoText,
-                                                                        name, message, specialMessageKo));
+void GameBalanceDataManager::SetGameCharacterMessageData(
+    int indexNumber, const RowText& gameCharacterNameEn, const RowText& gameCharacterMessageEn,
+    const RowText& gameCharacterNameKo, const RowText& gameCharacterMessageKo, const RowText& gameCharacterNameHant,
+    const RowText& gameCharacterMessageHant, const RowText& gameCharacterNameHans,
+    const RowText& gameCharacterMessageHans, const RowText& gameCharacterNameJa, const RowText& gameCharacterMessageJa,
+    const RowText& gameCharacterNameFr, const RowText& gameCharacterMessageFr,
+    const RowText& GameCharacterSpecialMessageKo) {
+    const LocalizedText name{gameCharacterNameEn,   gameCharacterNameKo, gameCharacterNameHant,
+                             gameCharacterNameHans, gameCharacterNameJa, gameCharacterNameFr};
+    const LocalizedText message{gameCharacterMessageEn,   gameCharacterMessageKo, gameCharacterMessageHant,
+                                gameCharacterMessageHans, gameCharacterMessageJa, gameCharacterMessageFr};
+    // The four ids into the text table stay unset.
+    GameCharacterInfoMessageData row;
+    row.IndexNumber(indexNumber);
+    row.GameCharacterName = name;
+    row.GameCharacterMessage = message;
+    row.GameCharacterSpecialMessageKo = GameCharacterSpecialMessageKo;
+    SetGameCharacterInfoMessageData(row);
 }
 
 void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int value, int previousValue,

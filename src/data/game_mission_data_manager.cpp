@@ -57,13 +57,14 @@ MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo, 
     }
 }
 
-std::string GameMissionDataManager::GetMissionName(int indexNumber, std::string_view languageCode) const {
-    return FindRow(_missionMessageDataList, &MissionMessageData::IndexNumber, indexNumber).MissionName.In(languageCode);
+RowText GameMissionDataManager::GetMissionName(int indexNumber, std::string_view languageCode) const {
+    return FindRow(_missionMessageDataList, &MissionMessageData::IndexNumber, indexNumber)
+        .MissionName.Column(languageCode);
 }
 
-std::string GameMissionDataManager::GetMissionMessage(int indexNumber, std::string_view languageCode) const {
+RowText GameMissionDataManager::GetMissionMessage(int indexNumber, std::string_view languageCode) const {
     return FindRow(_missionMessageDataList, &MissionMessageData::IndexNumber, indexNumber)
-        .MissionMessage.In(languageCode);
+        .MissionMessage.Column(languageCode);
 }
 
 void GameMissionDataManager::SetMissionInfoData(const MissionInfoData& row) {
@@ -80,8 +81,17 @@ void GameMissionDataManager::SetMissionMessageData(const MissionMessageData& row
     UpsertRow(_missionMessageDataList, row, &MissionMessageData::IndexNumber);
 }
 
-void GameMissionDataManager::SetMissionMessageData(int indexNumber, const LocalizedText& name,
-                                                   const LocalizedText& message) {
+void GameMissionDataManager::SetMissionMessageData(int indexNumber, const RowText& missionNameEn,
+                                                   const RowText& missionMessageEn, const RowText& missionNameKo,
+                                                   const RowText& missionMessageKo, const RowText& missionNameHant,
+                                                   const RowText& missionMessageHant, const RowText& missionNameHans,
+                                                   const RowText& missionMessageHans, const RowText& missionNameJa,
+                                                   const RowText& missionMessageJa, const RowText& missionNameFr,
+                                                   const RowText& missionMessageFr) {
+    const LocalizedText name{missionNameEn,   missionNameKo, missionNameHant,
+                             missionNameHans, missionNameJa, missionNameFr};
+    const LocalizedText message{missionMessageEn,   missionMessageKo, missionMessageHant,
+                                missionMessageHans, missionMessageJa, missionMessageFr};
     SetMissionMessageData(RowOf<MissionMessageData>(indexNumber, name, message));
 }
 

@@ -84,7 +84,9 @@ void GameMissionDataManager::MakeGameMissionData() {
         const Wording& wording = *std::ranges::find(kWordings, mission.type, &Wording::type);
         LocalizedText name = Worded(wording.name, mission);
         if (std::ranges::count(kSpacedNames, mission.id) > 0) name.Hans = name.Hans.value_or("") + ' ';
-        SetMissionMessageData(mission.id, name, Worded(wording.message, mission));
+        const LocalizedText message = Worded(wording.message, mission);
+        SetMissionMessageData(mission.id, name.En, message.En, name.Ko, message.Ko, name.Hant, message.Hant, name.Hans,
+                              message.Hans, name.Ja, message.Ja, name.Fr, message.Fr);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ struct EnemyObjectBalance {
 /// A stage of the run, as a row of sections. No table holds this record or the four below yet.
 struct GameStage {
     Scrambled<int> GameStageIndex;
-    std::vector<int> Sections;
+    std::optional<std::vector<int>>
+        Sections;  // Absent, not empty, when the document leaves it out; so the lists below.
 
     CORVALLEN_RECORD(GameStageIndex, Sections)
 };
@@ -75,7 +77,7 @@ struct GameStageSections {
 /// A grid of enemy places, one byte value a cell.
 struct EnemyPatternMap {
     Scrambled<int> AppearanceFactor;
-    std::vector<std::uint8_t> Map;
+    std::optional<std::vector<std::uint8_t>> Map;
     Scrambled<int> EnemyPatternMapType;
     Scrambled<int> EnemyPatternMapIndex;
 
@@ -85,8 +87,8 @@ struct EnemyPatternMap {
 /// Enemy groups, and how many of each.
 struct EnemySetGroup {
     Scrambled<int> EnemySetGroupIndex;
-    std::vector<int> EnemyGroupIndexes;
-    std::vector<int> EnemyGroupNumbers;
+    std::optional<std::vector<int>> EnemyGroupIndexes;
+    std::optional<std::vector<int>> EnemyGroupNumbers;
 
     CORVALLEN_RECORD(EnemySetGroupIndex, EnemyGroupIndexes, EnemyGroupNumbers)
 };
@@ -94,7 +96,7 @@ struct EnemySetGroup {
 /// Enemies that appear together in the run.
 struct EnemyGroup {
     Scrambled<int> EnemyGroupIndex;
-    std::vector<int> EnemyIndexes;
+    std::optional<std::vector<int>> EnemyIndexes;
 
     CORVALLEN_RECORD(EnemyGroupIndex, EnemyIndexes)
 };

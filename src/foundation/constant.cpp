@@ -40,6 +40,7 @@ void Load(const Settings& settings, std::string_view server) {
     KAKAO_CLIENT_ID = settings.Text("kakao_client_id");
     KAKAO_CLIENT_SECRET = settings.Text("kakao_client_secret");
     DefaultDeviceId = settings.Text("default_device_id", "");
+    DefaultLoginId = settings.Text("default_login_id", DefaultDeviceId);
 
     VALTEST1 = settings.Flag("unlock_everything", false);
     CONNECTFROMUS = settings.Flag("connect_from_us", false);

@@ -59,8 +59,10 @@ inline PC_Platform CurrentPlatform = PC_Platform::GooglePlay;
 inline std::string DefalutAppName = "----------------";
 /// Mixed into the checksums of requests and answers; the server holds the same text.
 inline std::string CHECKSUM_Key;
-/// The login id that stands for "this device".
+/// The device id that the request manager starts with, until the platform gives one.
 inline std::string DefaultDeviceId;
+/// The login id that stands for "this device": the analytics then go by the device id. The same value as the one above.
+inline std::string DefaultLoginId;
 
 /// Where the inquiry mail goes.
 inline std::string SupportAddress;

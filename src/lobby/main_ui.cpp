@@ -190,8 +190,6 @@ void MainUI::OnClickGameReadyButton() {
 
 void MainUI::OnClickMailButton() {
     PlayButtonFX();
-    m_InboxPopupView->InboxPopupViewDelegate.Set(*GameUIManager::Instance(),
-                                                 &GameUIManager::LoadGameGoldAndGameJewelInfo);
     m_InboxPopupView->Removed.Set(*this, &MainUI::UpdateUI);
     m_InboxPopupView->LoadInboxPopupView();
     Managers::UserData()->InboxMessageCountNew = 0;

@@ -60,6 +60,13 @@ public:
     std::optional<std::vector<ProvenPurchase>> Validate(const std::string& receipt) const;
     /// An Apple store's restore of earlier transactions. This store keeps what is pending anyway, so it succeeds.
     void RestoreTransactions(const std::function<void(bool)>& done) const { done(true); }
+    /// An Apple store's introductory price texts by product. This store offers none.
+    std::map<std::string, std::string> IntroductoryPriceTexts() const { return {}; }
+
+    /// What a store that stands in for a real one shows the player while a purchase goes on. This one buys at once
+    /// whatever is asked, so none of them is ever shown.
+    enum class Dialogs { None, StandardUser };
+    Dialogs SimulatedDialogs = Dialogs::None;
 
     /// Whether the store could be reached.
     Slot<bool> Initialized;

@@ -137,10 +137,13 @@ TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
               R"({"IndexNumber":3,"ValueType":2,"CharacterValue":40,"CharacterPreviousValue":50,"IsDiscount":true,)"
               R"("AvailableTacticSlot":2,"AvailableTacticList":[1]})");
 
-    m_Store->SetGameCharacterMessageData(3, {.En = "name"}, {.Fr = "message"}, "special");
+    m_Store->SetGameCharacterMessageData(3, "name", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, "message", "special");
     EXPECT_EQ(m_Store->GetGameCharacterName(3, "En"), "name");
     EXPECT_EQ(m_Store->GetGameCharacterMessage(3, "Fr"), "message");
     EXPECT_EQ(m_Store->GetGameCharacterSpecialMessage(3, "Ja"), "special");
+    for (const char* absent : {"ko", "Ja"}) EXPECT_EQ(m_Store->GetGameCharacterName(3, absent), std::nullopt) << absent;
+    EXPECT_EQ(m_Store->GetGameCharacterSpecialMessage(3, "ko"), std::nullopt);
+    EXPECT_EQ(m_Store->GetGameCharacterSpecialMessage(4, "Ko"), std::nullopt);
 
     m_Store->SetGameSubmarineInfoMessageData(2, "Orca", "Fast", "Beomgorae", std::nullopt, {}, {}, {}, {}, {}, {}, {},
                                              {});
@@ -163,8 +166,8 @@ TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     EXPECT_TRUE(m_Store->GetSubShipGachaData(1).GradeList.empty());
     EXPECT_THAT(m_Store->GetSubShipGachaData(1).GradeRatioList, ElementsAre(0.0f));
     EXPECT_EQ(m_Store->GetGameSubmarineEnergyInfoBalance(0, 1).CostValue, 4);
-    EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot, 2);
-    EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList, ElementsAre(1));
+    EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot(), 2);
+    EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList(), ElementsAre(1));
 
     const auto document =
         GameBalanceDataStruct::FromJson(R"({"_gamePetBalanceList": [{}, {"ItemSpawnIndexList": []}]})");
@@ -277,6 +280,8 @@ TEST_F(BalanceStore, MissionsLiveInTheListOfTheirGrade) {
     EXPECT_EQ(m_Missions->GetMissionMessage(511, "Fr"), "511");
     EXPECT_EQ(m_Missions->GetMissionName(206, "Hans"), "206 ");
     EXPECT_EQ(m_Missions->GetMissionName(205, "Hans"), "205");
+    EXPECT_EQ(m_Missions->GetMissionName(101, "ko"), std::nullopt);
+    EXPECT_EQ(m_Missions->GetMissionMessage(100, "Ko"), std::nullopt);
 }
 
 TEST_F(BalanceStore, AMissionRedrawEndsEvenWhenEveryTypeIsExcluded) {

@@ -41,6 +41,15 @@ class Registry : public Component, public SceneSingleton<Registry> {
     void OnCreate() override { CacheInstance(*this); }
 };
 
+/// Notes which of its two methods was called, with what.
+class Tally : public Component {
+public:
+    void First(int value) { calls.push_back("first " + std::to_string(value)); }
+    void Second(int value) { calls.push_back("second " + std::to_string(value)); }
+
+    std::vector<std::string> calls;
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { m_Engine.reset(); }
@@ -223,6 +232,21 @@ TEST_F(SceneTest, ASignalDropsTheListenersOfOneOwnerFromTheNextCall) {
     signal();
     signal();
     EXPECT_THAT(TakeTrace(), ElementsAre("dropped", "kept", "kept"));
+}
+
+TEST_F(SceneTest, ACombinedSignalHoldsEachOwnersMethodOnce) {
+    Tally& tally = Spawn<Tally>();
+    Tally& other = Spawn<Tally>();
+    CombinedSignal<int> signal;
+    signal.Add(tally, &Tally::First);
+    signal.Add(tally, &Tally::First);
+    signal.Add(tally, &Tally::Second);
+    signal.Add(other, &Tally::First);
+    signal(1);
+    signal.Remove(tally, &Tally::First);
+    signal(2);
+    EXPECT_THAT(tally.calls, ElementsAre("first 1", "second 1", "second 2"));
+    EXPECT_THAT(other.calls, ElementsAre("first 1", "first 2"));
 }
 
 }  // namespace

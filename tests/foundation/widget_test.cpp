@@ -31,6 +31,11 @@ TEST_F(WidgetTest, AFadeStartsOneFrameInAndEndsAFrameAfterItsLastValue) {
 
     fader.StartRoutine(fader.FadeInFunction(0));
     EXPECT_EQ(sprite.Alpha(), 1);
+
+    const RoutineHandle backwards = fader.StartRoutine(fader.FadeOutFunction(-1));
+    EXPECT_EQ(sprite.Alpha(), 0);
+    m_Engine->RunFrame(kFrame);
+    EXPECT_FALSE(backwards.IsRunning()) << "a time below zero does not fade for ever";
 }
 
 TEST_F(WidgetTest, SpriteTweensGoOnFromThePresentValue) {

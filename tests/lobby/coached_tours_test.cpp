@@ -34,15 +34,15 @@ protected:
         return endState;
     }
 
-    /// The states that a page reports when it is loaded that often.
+    /// The states that a page reports when it is loaded that often, that many seconds apart.
     template <class Page>
-    std::vector<int> StatesOf(int loads) {
+    std::vector<int> StatesOf(int loads, float apart = kLongestStep) {
         Page& page = Build<Page>();
         std::vector<int> states;
         page.TutorialChildViewEvent.Set([&](int, int state) { states.push_back(state); });
         for (int load = 0; load < loads; ++load) {
             page.LoadTutorialChildView();
-            m_Driver->Wait(kLongestStep);
+            m_Driver->Wait(load + 1 < loads ? apart : kLongestStep);
         }
         page.GetNode().Destroy();
         return states;
@@ -53,6 +53,12 @@ TEST_F(CoachedToursTest, TheLobbyPagesPlayTheirStepsOnceAndTheGreetingAgain) {
     EXPECT_THAT(StatesOf<RankingSceneTutorial1>(2), ElementsAre(1, 3, 1, 3));
     EXPECT_THAT(StatesOf<RankingSceneTutorial2>(5), ElementsAre(1, 2, 1, 2, 1, 2, 1, 3, 1));
     EXPECT_THAT(StatesOf<RankingSceneTutorial3>(4), ElementsAre(1, 2, 1, 2, 1, 3, 1));
+}
+
+TEST_F(CoachedToursTest, ALoadDuringAStepTakesItsPlace) {
+    // Half-way through, so that the step that gave way would still report its end.
+    EXPECT_THAT(StatesOf<RankingSceneTutorial1>(2, 1), ElementsAre(1, 1, 3));
+    EXPECT_THAT(StatesOf<RankingSceneTutorial2>(2, 1), ElementsAre(1, 1, 2));
 }
 
 TEST_F(CoachedToursTest, TheSpareStepsPlayWhenAskedFor) {

@@ -131,7 +131,7 @@ TEST_F(SelectTest, NothingIsChargedTwiceAndPurchasesAreReported) {
         captains.OnClickCharacterBuyButton();
     }
     const int ship = Balance().GetShipStatInfo(2, 1).Cost;
-    EXPECT_EQ(Player().GameCoin(), kRich - ship - Balance().GetGameCharacterInfoBalance(2).CharacterValue);
+    EXPECT_EQ(Player().GameCoin(), kRich - ship - Balance().GetGameCharacterInfoBalance(2).CharacterValue());
     EXPECT_THAT(Player().PurchaseList, ElementsAre(2001, 1001));
 }
 

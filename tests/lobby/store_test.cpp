@@ -188,6 +188,7 @@ TEST_F(StoreTest, TheTabViewsOwnButtonsLeaveTheMarksButTheShortageQuestionMovesT
     Store()._paymentPopupAlertView->LoadPaymentPopupAlertView(VX730_POPUP_RECHARGE_JEWEL);
     Play("tap StoreAlert/Frame/Ok");
     EXPECT_TRUE(crystals.IsActiveSelf());
+    EXPECT_FALSE(gold.IsActiveSelf());
     EXPECT_EQ(marks(), std::pair(goldMarked.second, goldMarked.first));
 }
 

@@ -60,7 +60,7 @@ int OnlineTest::ReadUserData() {
 }
 
 Json OnlineTest::StoredDocument() const {
-    return Json::ParseOrNull(m_Server.StoredDocument(Stream().Header().Deviceid).value_or(""));
+    return Json::ParseOrNull(m_Server.StoredDocument(Stream().Header().Deviceid.value()).value_or(""));
 }
 
 }  // namespace corvallen

@@ -209,8 +209,8 @@ TEST_F(PurchaseTest, NoLogHoldsTheDeviceIdOrAReceipt) {
     log += Stream().MsgBuffer();
 
     EXPECT_THAT(log, HasSubstr("REQUEST MODE : SaveChargeData"));
-    for (const std::string& secret :
-         {Device::UniqueId(), Stream().Header().Deviceid, m_Platform->Store.PendingPurchases().at(0).transactionId}) {
+    for (const std::string& secret : {Device::UniqueId(), Stream().Header().Deviceid.value(),
+                                      m_Platform->Store.PendingPurchases().at(0).transactionId}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
 }

@@ -117,7 +117,7 @@ TEST_F(RequestTest, TheFullestSaveReachesTheServerWhole) {
     const HttpRequest save = m_Network.sent.back();
     std::printf("the fullest save: a document of %zu bytes in a form of %zu\n", FieldOf(save, "body").size(),
                 QueryString(save.form).size());
-    EXPECT_EQ(m_Server.StoredDocument(Stream().Header().Deviceid), FieldOf(save, "body"));
+    EXPECT_EQ(m_Server.StoredDocument(Stream().Header().Deviceid.value()), FieldOf(save, "body"));
 }
 
 TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
@@ -150,7 +150,7 @@ TEST_F(RequestTest, ASaveReportsEachWayInWhichItsAnswerCanFail) {
 
 TEST_F(RequestTest, ASequenceAtItsEndStaysThereAndIsRefused) {
     constexpr int kLast = std::numeric_limits<int>::max();
-    m_Server.StoreDocument(Stream().Header().Deviceid, JsonObjectText({{"UpdateSequence", kLast - 2}}));
+    m_Server.StoreDocument(Stream().Header().Deviceid.value(), JsonObjectText({{"UpdateSequence", kLast - 2}}));
     User().UpdateSequence = kLast - 1;
     ASSERT_EQ(Save(), 1);
     EXPECT_EQ(Save(), 145) << "no sequence lies above the last";
@@ -398,7 +398,8 @@ TEST_F(RequestTest, NoValueCanAddMembersOrParametersOfItsOwn) {
     Settle();
     ASSERT_THAT(m_Network.sent, SizeIs(4));
     const std::string query =
-        "token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" + Stream().Header().Deviceid + "&token=";
+        "token.php?mode=SaveToken&service=VX730&ostype=2&mtype=2&udid=" + Stream().Header().Deviceid.value() +
+        "&token=";
     EXPECT_THAT(m_Network.sent[0].url, EndsWith(query + "a%26mode%3DSetPushOnOff"));
     EXPECT_THAT(m_Network.sent[1].url, EndsWith(query + "fCm-1_x:APA91b")) << "an ordinary token goes as it is";
     EXPECT_EQ(FieldOf(m_Network.sent[2], "body"), R"({"ExperienceIndex":7})");

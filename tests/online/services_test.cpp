@@ -45,6 +45,20 @@ TEST_F(AnalyticsTest, RecordsOutliveAFailedUploadAndARestart) {
     EXPECT_EQ(Queue(), "[]");
 }
 
+TEST_F(AnalyticsTest, OnlyTheFixedLoginIdLetsTheRecordsGoByTheDeviceId) {
+    const std::string deviceId = Stream().Header().Deviceid.value();
+    const std::pair<std::string, std::string> cases[] = {{Constant::DefaultLoginId, deviceId},
+                                                         {"player-7", "player-7"}};
+    for (const auto& [loginId, recordedAs] : cases) {
+        Stream().SetInitDataStream(loginId, Constant::AppVersionInfo);
+        Analytics().SaveLogin();
+        Analytics().SendToServer();
+        Settle();
+        EXPECT_EQ(Json::ParseOrNull(FieldOf(m_Network.sent.back(), "head"))["Loginid"].AsText(), recordedAs) << loginId;
+        EXPECT_EQ(Stream().Header().Loginid, deviceId) << "the game server always hears the device";
+    }
+}
+
 TEST_F(AnalyticsTest, ARecordMadeDuringAnUploadWaitsForTheNext) {
     m_Network = {.held = true};
     Analytics().SaveLogin();

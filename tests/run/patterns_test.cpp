@@ -16,6 +16,22 @@ protected:
         manager.ChangeCurrentPatternObjectSetMoveSpeed(4);
         return manager;
     }
+
+    /// An energy drop, fresh and settled, whose state codes go to `m_Codes`.
+    DropItemObject& WatchedDropItem() {
+        Reset();
+        DropItemObject& item = *DropItem(DropItemType::Energy, {0, 0});
+        item.SpriteObjectStateDelegate.Set([this](QXPoolSpriteObject&, int code) { m_Codes.push_back(code); });
+        RunFrames();
+        return item;
+    }
+
+    /// The drop has gone back once, with the pick-up burst or without it.
+    void ExpectGoneOnce(bool bursts) {
+        EXPECT_THAT(m_Codes, ElementsAre(0));
+        EXPECT_THAT(Taken("DropItem"), IsEmpty());
+        EXPECT_THAT(Taken(EffectName::kGetItem), SizeIs(bursts ? 1 : 0));
+    }
 };
 
 TEST_F(PatternsTest, ASetReportsEachLineOnceAsItsBoxCrossesIt) {
@@ -252,15 +268,10 @@ TEST_F(PatternsTest, ADropItemGoesBackOnceWhateverEndsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Reset();
-        DropItemObject& item = *DropItem(DropItemType::Energy, {0, 0});
-        item.SpriteObjectStateDelegate.Set([this](QXPoolSpriteObject&, int code) { m_Codes.push_back(code); });
-        RunFrames();
+        DropItemObject& item = WatchedDropItem();
         c.end(item);
         RunFrames(4);
-        EXPECT_THAT(m_Codes, ElementsAre(0));
-        EXPECT_THAT(Taken("DropItem"), IsEmpty());
-        EXPECT_THAT(Taken(EffectName::kGetItem), SizeIs(c.bursts ? 1 : 0));
+        ExpectGoneOnce(c.bursts);
     }
 }
 
@@ -277,17 +288,12 @@ TEST_F(PatternsTest, ADropItemOnItsWayOutGoesTheNextFrameWhateverItIsToldMeanwhi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Reset();
-        DropItemObject& item = *DropItem(DropItemType::Energy, {0, 0});
-        item.SpriteObjectStateDelegate.Set([this](QXPoolSpriteObject&, int code) { m_Codes.push_back(code); });
-        RunFrames();
+        DropItemObject& item = WatchedDropItem();
         (item.*c.first)();
         RunFrames();
         (item.*c.second)();
         RunFrames();
-        EXPECT_THAT(m_Codes, ElementsAre(0));
-        EXPECT_THAT(Taken("DropItem"), IsEmpty());
-        EXPECT_THAT(Taken(EffectName::kGetItem), SizeIs(c.bursts ? 1 : 0));
+        ExpectGoneOnce(c.bursts);
     }
 }
 

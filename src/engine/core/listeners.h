@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,12 +19,11 @@ public:
 
     template <std::derived_from<Watched> Owner, class F>
     Listener(Owner& owner, F function) : m_Owner(&owner), m_Life(owner.Life()) {
-        if constexpr (!std::is_member_function_pointer_v<F>) {
-            m_Function = Adapt(std::move(function));
-        } else if constexpr (std::is_invocable_v<F, Owner&, Args...>) {
-            m_Function = [&owner, function](Args... args) { (owner.*function)(args...); };
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            m_Function = Method<Owner, F>{&owner, function};
+            m_IsSameMethod = &IsSameMethod<Owner, F>;
         } else {
-            m_Function = [&owner, function](Args...) { (owner.*function)(); };
+            m_Function = Adapt(std::move(function));
         }
     }
 
@@ -34,12 +34,40 @@ public:
 
     explicit operator bool() const { return m_Function && (!m_Owner || !m_Life.expired()); }
     bool BelongsTo(const Watched& owner) const { return m_Owner == &owner && *this; }
+    /// Made of the same owner's same method. A listener made of any other callable is the same as none.
+    bool IsSameAs(const Listener& other) const {
+        return m_IsSameMethod && m_IsSameMethod(m_Function, other.m_Function);
+    }
 
     void operator()(Args... args) const {
         if (*this) m_Function(args...);
     }
 
 private:
+    using Function = std::function<void(Args...)>;
+
+    /// An owner's method, kept whole so that two can be compared.
+    template <class Owner, class F>
+    struct Method {
+        Owner* owner;
+        F function;
+
+        void operator()(Args... args) const {
+            if constexpr (std::is_invocable_v<F, Owner&, Args...>) {
+                (owner->*function)(args...);
+            } else {
+                (owner->*function)();
+            }
+        }
+        bool operator==(const Method&) const = default;
+    };
+
+    template <class Owner, class F>
+    static bool IsSameMethod(const Function& mine, const Function& theirs) {
+        const auto* other = theirs.template target<Method<Owner, F>>();
+        return other && *mine.template target<Method<Owner, F>>() == *other;
+    }
+
     template <class F>
     static std::function<void(Args...)> Adapt(F function) {
         if constexpr (std::is_invocable_v<F, Args...>) {
@@ -51,7 +79,9 @@ private:
 
     const Watched* m_Owner = nullptr;
     std::weak_ptr<void> m_Life;
-    std::function<void(Args...)> m_Function;
+    Function m_Function;
+    /// Set when the function is an owner's method.
+    bool (*m_IsSameMethod)(const Function&, const Function&) = nullptr;
 };
 
 /// An event with one listener: setting another replaces it, also from inside its own call.
@@ -106,7 +136,7 @@ public:
         for (const Entry& listener : *listeners) listener(args...);
     }
 
-private:
+protected:
     using Entry = Listener<Args...>;
 
     std::shared_ptr<std::vector<Entry>> CopyOfLiving() const {
@@ -119,6 +149,33 @@ private:
     }
 
     std::shared_ptr<const std::vector<Entry>> m_Listeners;
+};
+
+/// A list of listeners that holds each one once: adding a listener equal to one that it holds (the same owner's same
+/// method) changes nothing, and removing one takes that one off.
+template <class... Args>
+class CombinedSignal : public Signal<Args...> {
+public:
+    template <class... Parts>
+    void Add(Parts&&... parts) {
+        auto listeners = this->CopyOfLiving();
+        Entry added(std::forward<Parts>(parts)...);
+        if (std::ranges::none_of(*listeners, [&](const Entry& held) { return held.IsSameAs(added); })) {
+            listeners->push_back(std::move(added));
+        }
+        this->m_Listeners = std::move(listeners);
+    }
+    using Signal<Args...>::Remove;
+    template <class... Parts>
+    void Remove(Parts&&... parts) requires(sizeof...(Parts) > 1) {
+        auto listeners = this->CopyOfLiving();
+        const Entry removed(std::forward<Parts>(parts)...);
+        std::erase_if(*listeners, [&](const Entry& held) { return held.IsSameAs(removed); });
+        this->m_Listeners = std::move(listeners);
+    }
+
+private:
+    using Entry = typename Signal<Args...>::Entry;
 };
 
 }  // namespace corvallen

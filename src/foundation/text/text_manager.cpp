@@ -52,7 +52,9 @@ std::string TextManager::GetReplaceString(std::string_view text, std::string_vie
     return GetEnterReplaced(ReplaceAll(text, kMark, value));
 }
 
-// One pass over the text, because a value, such as another player's nickname, may hold a mark itself.
+// One pass over the text, because a value, such as another player's nickname, may hold a mark itself: searched
+// again, that mark would take the next value and leave a place of the text with none. A place without a value
+// stays as it is rather than failing the screen that asked.
 std::string TextManager::GetReplaceString(std::string_view text, const std::vector<std::string>& values) {
     std::string filled;
     for (const std::string& value : values) {

@@ -35,7 +35,8 @@ void TutorialStepPage::SetSetTutorialChildView() {
     const int index = m_Repeats ? 0 : _tutorialIndexNumber++;
     if (index >= std::ssize(m_Steps)) return;
     if (index == 0) ShowWithClip(*_tutorialIntroducerCharacterSprite, kEnterClip);
-    // A step that still ran would share the balloon with the new one.
+    // A step that still ran would share the balloon with the new one and report its own end as well, telling the
+    // owner that a step is done while another still plays.
     StopAllRoutines();
     StartRoutine(TutorialAction(index), fmt::format("TutorialAction{}", ActionNumber(index)));
 }

@@ -77,6 +77,8 @@ class TutorialStepPage : public TutorialChildView {
 public:
     TutorialStepPage(int number, std::vector<TutorialStep> steps) : m_Steps(std::move(steps)), m_Number(number) {}
 
+    /// Whether the page's layout holds a focus frame. A page whose steps point at nothing says no.
+    static constexpr bool kHasFocusFrame = true;
     /// Null on a page whose steps have no focus.
     Sprite* _tutorialFocusSptire = nullptr;
     /// How many times the page has been loaded. Past its last step a load only reports the start.

@@ -12,6 +12,8 @@ void QXSpriteExtend::SetAlpha(float alpha) {
     (thisSprite ? thisSprite : GetNode().Get<Sprite>())->SetAlpha(alpha);
 }
 
+// A time of zero or less ends on the target at once. Divided by a negative time the fade would never get there, and
+// would write an alpha outside 0 to 1 on every frame for as long as the object lives.
 Routine QXSpriteExtend::Fade(float from, float to, float seconds) {
     for (float elapsed = 0, progress = 0; progress < 1;) {
         elapsed += Time::Delta();

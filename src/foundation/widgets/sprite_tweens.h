@@ -22,8 +22,8 @@ public:
     T value() const { return Value(); }
     void value(T newValue) { SetValue(newValue); }
 
-    void SetStartToCurrentValue() { from = Value(); }
-    void SetEndToCurrentValue() { to = Value(); }
+    virtual void SetStartToCurrentValue() { from = Value(); }
+    virtual void SetEndToCurrentValue() { to = Value(); }
     void SetCurrentValueToStart() { SetValue(from); }
     void SetCurrentValueToEnd() { SetValue(to); }
 

@@ -54,6 +54,7 @@ void PaymentBuyButton::SetPaymentBuyButton(int paymentBuyButtonIndexNumber) {
 
 void PaymentPackBadges::DrawBadges(const PaymentBuyInfoBalance& row, int paymentBuyButtonIndexNumber) const {
     m_EffectSprite->SetSprite(paymentBuyButtonIndexNumber >= kFirstLargePack ? "storeui_effect_2" : "storeui_effect_1");
+    m_EffectSprite->UseNaturalSize();
     const bool bonus = row.BonusPercent != 0;
     m_BonusLabel->SetText(std::to_string(row.BonusPercent) + "%");
     m_BonusLabel->GetNode().SetActive(bonus);
@@ -62,6 +63,7 @@ void PaymentPackBadges::DrawBadges(const PaymentBuyInfoBalance& row, int payment
 
 void PaymentGoldBuyButton::Draw(const PaymentBuyInfoBalance& row, int paymentBuyButtonIndexNumber) {
     m_ItemImage->SetSprite(ImageResourceManager::GetMainUIShopCoinImageName(paymentBuyButtonIndexNumber));
+    m_ItemImage->UseNaturalSize();
     _cashValueInfoLabel->SetText(COLOR_STORE_ITEMCOST + PriceText(row));
     _valueInfoLabel->SetText(COLOR_STORE_ITEMCOUNT + SplitGoodsText(row));
     DrawBadges(row, paymentBuyButtonIndexNumber);
@@ -69,6 +71,7 @@ void PaymentGoldBuyButton::Draw(const PaymentBuyInfoBalance& row, int paymentBuy
 
 void PaymentJewelBuyButton::Draw(const PaymentBuyInfoBalance& row, int paymentBuyButtonIndexNumber) {
     m_ItemImage->SetSprite(ImageResourceManager::GetMainUIShopGoldImageName(paymentBuyButtonIndexNumber));
+    m_ItemImage->UseNaturalSize();
     const std::string price = Managers::Payment()->GetProductCost(row.PaymentItemIndex, kPriceSign + PriceText(row));
     _cashValueInfoLabel->SetText(COLOR_STORE_ITEMCOST + price);
     _valueInfoLabel->SetText(COLOR_STORE_ITEMCOUNT + SplitGoodsText(row));
@@ -78,6 +81,7 @@ void PaymentJewelBuyButton::Draw(const PaymentBuyInfoBalance& row, int paymentBu
 
 void PaymentTorpedoBuyButton::Draw(const PaymentBuyInfoBalance& row, int paymentBuyButtonIndexNumber) {
     m_ItemImage->SetSprite("pop_img_missile" + std::to_string(paymentBuyButtonIndexNumber));
+    m_ItemImage->UseNaturalSize();
     _cashValueInfoLabel->SetText(PriceText(row));
     _valueInfoLabel->SetText(GroupedOrZero(row.ProductValue));
 }

@@ -29,9 +29,9 @@ public:
     static constexpr int kPurchaseTried = 100;
     static constexpr int kClosed = 500;
 
-    /// The one report that keeps every listener added.
-    Signal<PaymentPopupView&, int> _paymentPopupViewDelegate;
-    Signal<PaymentPopupView&, int>& PaymentPopupViewEvent = _paymentPopupViewDelegate;
+    /// The one report that keeps every distinct listener added.
+    CombinedSignal<PaymentPopupView&, int> _paymentPopupViewDelegate;
+    CombinedSignal<PaymentPopupView&, int>& PaymentPopupViewEvent = _paymentPopupViewDelegate;
 
     /// The tabs' objects; `InitLoadPaymentPopupView` takes their views from them.
     Node* _paymentPopupGoldInfoViewGameObject = nullptr;

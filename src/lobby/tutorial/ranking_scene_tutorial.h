@@ -10,6 +10,9 @@ class RankingSceneTutorial1 : public TutorialStepPage {
 public:
     RankingSceneTutorial1();
 
+    /// The greeting points at nothing, so the page has no focus frame.
+    static constexpr bool kHasFocusFrame = false;
+
     /// The page's one step.
     Routine TutorialAction1() { return TutorialAction(0); }
 };

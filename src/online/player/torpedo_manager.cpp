@@ -8,6 +8,8 @@
 namespace corvallen {
 namespace {
 
+constexpr const char* kCheckTorpedo = "CheckTorpedo";
+
 int Cap() {
     return Managers::GameBalanceData()->TorpedoMaxValue();
 }
@@ -32,10 +34,12 @@ int TorpedoManager::GetRegenInterval() const {
 
 void TorpedoManager::StartCheckTorpedo() {
     RechargeInitTorpedo();
-    m_Tick.Stop();
-    m_Tick = StartRoutine(CheckTorpedo());
+    StopRoutines(kCheckTorpedo);
+    m_Tick = StartRoutine(CheckTorpedo(), kCheckTorpedo);
 }
 
+// Nothing recharges before the player's data is in and the title has started the tick, so only a running tick makes a
+// return from the background catch up.
 void TorpedoManager::OnResume() {
     if (m_Tick.IsRunning()) RechargeInitTorpedo();
 }

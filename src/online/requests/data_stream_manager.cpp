@@ -47,6 +47,7 @@ void DataStreamManager::RefreshDeviceId() {
 
 void DataStreamManager::SetInitDataStream(std::string_view loginid, std::string_view ver) {
     msgBuffer.clear();
+    const bool thisDevice = loginid == Constant::DefaultLoginId;
     msgHeader = {.Deviceid = refreshDeviceId,
                  .Ostype = OsType(),
                  .Service = GameCode(),
@@ -60,8 +61,8 @@ void DataStreamManager::SetInitDataStream(std::string_view loginid, std::string_
                  .Country = Managers::CountryCode()};
     addMessageBuffer("DataStream Init. OK...");
 
-    const std::string logId = loginid == Constant::DefaultDeviceId ? refreshDeviceId : std::string(loginid);
-    VX730KLogManager::Instance()->Init(logId, msgHeader.AppVersion, OsType(), GameCode(), MType(), msgHeader.CodeName);
+    const std::string logId = thisDevice ? refreshDeviceId : std::string(loginid);
+    VX730KLogManager::Instance()->Init(logId, std::string(ver), OsType(), GameCode(), MType(), codeName);
 }
 
 std::string DataStreamManager::Md5Sum(std::string_view text) {
@@ -127,7 +128,7 @@ void DataStreamManager::addMessageBuffer(std::string_view text) {
 // The device id is the player's login, so no debug line carries it in the clear.
 std::string DataStreamManager::Masked(std::string_view text) const {
     std::string masked(text);
-    for (const std::string& id : {refreshDeviceId, msgHeader.Deviceid, Device::UniqueId()}) {
+    for (const std::string& id : {refreshDeviceId, msgHeader.Deviceid.value_or(""), Device::UniqueId()}) {
         if (!id.empty()) masked = ReplaceAll(masked, id, kMask);
     }
     return masked;

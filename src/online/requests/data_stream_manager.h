@@ -83,8 +83,9 @@ public:
     ///
     ///     Managers::DataStream()->Save({*this, &Shop::OnSaved});
     void Save(Listener<int> done, bool attendanceComplete = false, const std::function<void()>& documentBuilt = {});
-    /// The same, for a caller that does not wait.
-    void SaveQuietly() { Save({}); }
+    /// The same, for a caller that does not wait: the save event is cleared, the sequence number raised and the
+    /// player's data sent through `Network_SaveUserData_Input_1`, whose answer nobody hears.
+    void SaveQuietly();
 
     Slot<int, Text> Event_Delegate_DataStreamManager_SaveUserData;  // Code, extension.
 

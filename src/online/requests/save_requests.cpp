@@ -24,6 +24,13 @@ void DataStreamManager::Save(Listener<int> done, bool attendanceComplete, const 
     QueueSave(document, attendanceComplete, false, {*this, [done](int code, Text) { done(code); }});
 }
 
+void DataStreamManager::SaveQuietly() {
+    UserDataManager& user = *Managers::UserData();
+    Event_Delegate_DataStreamManager_SaveUserData.Clear();
+    user.UpdateSequence = user.NextUpdateSequence();
+    Network_SaveUserData_Input_1(user.GetUserDataStruct());
+}
+
 void DataStreamManager::Network_SaveUserData_Input_1(const UserDataStruct& document) {
     Network_SaveUserData_Input_4(document, 0, false, false);
 }

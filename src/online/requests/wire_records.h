@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/json/record.h"
@@ -7,19 +8,22 @@
 namespace corvallen {
 
 /// The header of every request to the game server. `Deviceid` is the player's only login: keep it out of logs.
+/// Every text is null until the request manager fills the header in.
 struct MsgHeader {
-    std::string Deviceid;
-    std::string Ostype;
-    std::string Service;
-    std::string Mtype;
-    std::string Loginid;
-    std::string Os;
-    std::string Language;
-    std::string Model;
-    std::string AppVersion;
-    std::string CodeName;
+    using Text = std::optional<std::string>;
+
+    Text Deviceid;
+    Text Ostype;
+    Text Service;
+    Text Mtype;
+    Text Loginid;
+    Text Os;
+    Text Language;
+    Text Model;
+    Text AppVersion;
+    Text CodeName;
     int Ct = 0;  // The server's time as the game knows it.
-    std::string Country;
+    Text Country;
 
     CORVALLEN_RECORD(Deviceid, Ostype, Service, Mtype, Loginid, Os, Language, Model, AppVersion, CodeName, Ct, Country)
 };

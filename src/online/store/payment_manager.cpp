@@ -66,6 +66,7 @@ void PaymentManager::Debug_Log(std::string_view tag, const Values&... values) {
 
 void PaymentManager::OnCreate() {
     CacheInstance(*this);
+    Store().SimulatedDialogs = Billing::Dialogs::StandardUser;
     // The purchase package here is Google Play's.
     m_IsGooglePlayStoreSelected = Device::Info().platform == Platform::Android;
 }
@@ -90,6 +91,7 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
     m_StoreController = &controller;
     m_StoreExtensionProvider = &extensions;
     RestorePurchases();
+    const std::map<std::string, std::string> introductoryPrices = m_StoreExtensionProvider->IntroductoryPriceTexts();
     // Only subscriptions are described; every product here is a consumable.
     for (const FixedText productId : consumables) {
         if (!IsSubscription(productId)) continue;
@@ -99,7 +101,10 @@ void PaymentManager::OnInitialized(Billing& controller, Billing& extensions) {
             Log::Debug("The receipt of {} does not describe a subscription.", productId);
             continue;
         }
-        dictSubscription.emplace(productId, SubscriptionInfo{std::string(productId)});
+        const auto price = introductoryPrices.find(std::string(productId));
+        dictSubscription.emplace(
+            productId, SubscriptionInfo{.productId = std::string(productId),
+                                        .introductoryPrice = price == introductoryPrices.end() ? "" : price->second});
     }
 }
 
@@ -179,11 +184,18 @@ void PaymentManager::ProcessPurchase(const Purchase& purchase) {
     stream.DataStreamIAPErrorManagerEvent.Set(*this, &PaymentManager::OnReceiptFailed);
 
     const bool checkedHere = m_IsGooglePlayStoreSelected || Device::Info().platform == Platform::IOS;
-    if (checkedHere && !validator->Validate(purchase.receipt)) {
-        Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
-        Store().ConfirmPendingPurchase(purchase.transactionId);
-        // Said all the same: the store screen waits behind its busy indicator for one of the two events.
-        return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::Store_SignatureInvalid);
+    if (checkedHere) {
+        const auto proven = validator->Validate(purchase.receipt);
+        if (!proven) {
+            Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
+            Store().ConfirmPendingPurchase(purchase.transactionId);
+            // Said all the same: the store screen waits behind its busy indicator for one of the two events.
+            return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::Store_SignatureInvalid);
+        }
+        // The order number stays out of the log, as the receipt itself does.
+        for (const ProvenPurchase& receipt : *proven) {
+            Log::Debug("The receipt proves {}, bought at {}.", receipt.productId, receipt.unixTime);
+        }
     }
     // The server accepts a receipt from its buyer any number of times, and each answer would credit it.
     if (!m_BeingChecked.insert(purchase.transactionId).second) return;

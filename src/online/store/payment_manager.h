@@ -15,6 +15,8 @@ namespace corvallen {
 /// What a store says of a subscription product.
 struct SubscriptionInfo {
     std::string productId;
+    /// Empty when the store names none.
+    std::string introductoryPrice;
 };
 
 /// Sells the real-money products. A purchase is finished with the store only after the game server has accepted its

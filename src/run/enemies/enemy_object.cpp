@@ -88,7 +88,8 @@ const char* EnemyObject::DeathEffect() const {
 
 int EnemyObject::KillCode() const {
     if (_enemyObjectType == EnemyObjectType::Enemy_Mine) return kMineKillCode;
-    return _enemyObjectType <= EnemyObjectType::Enemy6 ? kFirstKillCode - 1 + static_cast<int>(_enemyObjectType) : 0;
+    const bool numbered = _enemyObjectType >= EnemyObjectType::Enemy1 && _enemyObjectType <= EnemyObjectType::Enemy6;
+    return numbered ? kFirstKillCode - 1 + static_cast<int>(_enemyObjectType) : 0;
 }
 
 std::string EnemyObject::ClipName(std::string_view action) const {

@@ -14,7 +14,7 @@ NodeClip& AddClip(Sprite& part, std::string_view name) {
 
 }  // namespace
 
-void DressTutorialPage(TutorialStepPage& page) {
+void DressTutorialPage(TutorialStepPage& page, bool withFocusFrame) {
     constexpr Vec2 kGuideAt{-110, kit::kBottom + 160};
     Node& node = page.GetNode();
 
@@ -23,11 +23,13 @@ void DressTutorialPage(TutorialStepPage& page) {
         .Move(guide.GetNode(), {{0, kGuideAt - Vec2(260, 0)}, {0.4f, kGuideAt, Ease::Out}});
     page._tutorialIntroducerCharacterSprite = &guide;
 
-    Node& landscape = kit::Group(node, "Landscape");
-    landscape.SetLocalScale(kFocusScale);
-    Sprite& focus = kit::Picture(landscape, "Focus", {0, 0}, "focus_frame");
-    AddClip(focus, TutorialChildView::kFocusClip).Fade(focus.GetNode(), {{0, 1}, {0.3f, 0.3f}, {0.6f, 1}}).Loop();
-    page._tutorialFocusSptire = &focus;
+    if (withFocusFrame) {
+        Node& landscape = kit::Group(node, "Landscape");
+        landscape.SetLocalScale(kFocusScale);
+        Sprite& focus = kit::Picture(landscape, "Focus", {0, 0}, "focus_frame");
+        AddClip(focus, TutorialChildView::kFocusClip).Fade(focus.GetNode(), {{0, 1}, {0.3f, 0.3f}, {0.6f, 1}}).Loop();
+        page._tutorialFocusSptire = &focus;
+    }
 
     const auto balloon = kit::Balloon(node, "Balloon", {0, 10}, {440, 170}, -110);
     balloon.label.SetStyle(kit::kOnPaper.Sized(17).Coloured(kBlack).Wrapped({400, 104}));

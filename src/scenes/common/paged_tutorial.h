@@ -8,13 +8,13 @@ namespace corvallen {
 
 /// Gives a tour its veil and "Next", a button over the whole screen. Build the pages afterwards.
 void DressPagedTutorial(PagedTutorialView& view);
-/// Gives a page its guide, focus frame, balloon and touch mark.
-void DressTutorialPage(TutorialStepPage& page);
+/// Gives a page its guide, balloon and touch mark, and a focus frame unless the page has none.
+void DressTutorialPage(TutorialStepPage& page, bool withFocusFrame = true);
 
 template <std::derived_from<TutorialStepPage> Page>
 Page& BuildTutorialPage(kit::Parent view, std::string name) {
     auto& page = kit::Group(view, std::move(name)).Add<Page>();
-    DressTutorialPage(page);
+    DressTutorialPage(page, Page::kHasFocusFrame);
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/constant_network.h"
 #include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
+#include "lobby/game_ui_manager.h"
 #include "online/player/saturating.h"
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
@@ -102,7 +103,6 @@ void InboxPopupView::ShowPresentList() {
     Managers::UserData()->InboxMessageCountNew = 0;
 }
 
-// The idle report also draws the lobby's balances again, through the lobby's listener.
 void InboxPopupView::SetBusy(bool busy) {
     m_Cover->SetActive(busy);
     m_ReceiveAllButton->SetInteractable(HasGifts());
@@ -145,6 +145,7 @@ void InboxPopupView::OnReceiveAnswer(InboxListCell& cell, int code) {
         m_ReceivedNotice->LoadPresentReceivePopupView(PresentReceivePopupView::kOneGift);
     }
     SetBusy(false);
+    ShowBalances();
 }
 
 void InboxPopupView::RemoveMessage(const GetMessageListDataStruct& message) {
@@ -181,6 +182,11 @@ void InboxPopupView::OnReceiveAllAnswer(int code) {
         m_ReceivedNotice->LoadPresentReceivePopupView(PresentReceivePopupView::kAllGifts);
     }
     SetBusy(false);
+    ShowBalances();
+}
+
+void InboxPopupView::ShowBalances() {
+    if (GameUIManager* lobby = GameUIManager::Instance()) lobby->LoadGameGoldAndGameJewelInfo();
 }
 
 // Torpedoes are counted as the message gives them, received alone or all at once: counting one a message would

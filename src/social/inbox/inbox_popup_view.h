@@ -86,6 +86,8 @@ private:
     void Receive(InboxListCell& cell);
     void OnReceiveAnswer(InboxListCell& cell, int code);
     void OnReceiveAllAnswer(int code);
+    /// The lobby's gold and crystals, after each answer to a receive.
+    void ShowBalances();
     bool Grant(Gift gift, int& torpedoes);
     void RemoveMessage(const GetMessageListDataStruct& message);
 

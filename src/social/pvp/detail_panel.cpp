@@ -5,6 +5,7 @@
 #include "data/game_balance_data_manager.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
@@ -19,7 +20,6 @@
 #include "online/player/user_data_manager.h"
 #include "online/pvp/pvp_data_manager.h"
 #include "online/requests/data_stream_manager.h"
-#include "online/requests/waited_save.h"
 
 namespace corvallen {
 namespace {
@@ -65,7 +65,7 @@ void PVPUI_ShipDisplayer::UpdateUI() {
 
     const GameCharacter character = player.GetCurrentGameCharacter();
     m_DisplayTacticIndex = character.SelectedTactic;
-    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
+    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot();
 
     // A balance that allows more escorts than the layout has slots shows the slots that there are.
     const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount(), m_SubShipUIDisplayObject.size());
@@ -117,7 +117,7 @@ void PVPUI_Detail_Side::ShowCaptain(int character) {
     const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(character);
     m_CharacterSprite->SetSpriteIfKnown(Images::GetPVPCharacterImageName(character));
     m_CharacterSprite->UseNaturalSize();
-    m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index));
+    m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index()));
     m_CharacterSpecialSprite->SetSpriteIfKnown(Images::GetMainUICharacterAbilityImageName(character));
 }
 
@@ -150,22 +150,27 @@ void PVPUI_DetailUI::OnClickFightButton() {
     if (m_TouchBlocker->IsActiveSelf()) return;
     PlayButtonFX();
     UserDataManager& player = *Managers::UserData();
-    GameUIManager& lobby = *GameUIManager::Instance();
     player.SelectedGameType = VX730_GAMEMODE_PVP;
     if (!player.SetSpendGold(Managers::GameBalanceData()->PVPPlayCost())) {
-        return lobby.LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
+        return GameUIManager::Instance()->LoadUIRootAlertView(VX730_POPUP_RECHARGE_COIN);
     }
-    SaveWhileWaiting(*this,
-                     {.blocker = m_TouchBlocker,
-                      .alerts = lobby.m_UIRootAlertView,
-                      .saved =
-                          [] {
-                              VX730KLogManager::Instance()->SaveGamePVPStart();
-                              VX730KLogManager::Instance()->SendToServer();
-                              Scenes::Load(SCENE_GameMainLoadingScene);
-                          },
-                      .failed = [] { Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost()); },
-                      .alertFor = SequenceOrNetworkAlert});
+    m_TouchBlocker->SetActive(true);
+    DataStreamManager& stream = *Managers::DataStream();
+    stream.Event_Delegate_DataStreamManager_SaveUserData.Set(*this, &PVPUI_DetailUI::OnSaveUserData);
+    player.UpdateSequence = player.NextUpdateSequence();
+    stream.Network_SaveUserData_Input_1(player.GetUserDataStruct());
+}
+
+void PVPUI_DetailUI::OnSaveUserData(int resultCode, const std::string& /*extension*/) {
+    m_TouchBlocker->SetActive(false);
+    if (resultCode == NETWORK_RESULTCODE_OK) {
+        VX730KLogManager::Instance()->SaveGamePVPStart();
+        VX730KLogManager::Instance()->SendToServer();
+        return Scenes::Load(SCENE_GameMainLoadingScene);
+    }
+    if (GameUIManager* lobby = GameUIManager::Instance())
+        lobby->LoadUIRootAlertView(SequenceOrNetworkAlert(resultCode));
+    Managers::UserData()->SetGainGold(Managers::GameBalanceData()->PVPPlayCost());
 }
 
 }  // namespace corvallen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "social/pvp/pvp_panel.h"
@@ -88,6 +89,10 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    /// The answer to the save that the fight button sent.
+    void OnSaveUserData(int resultCode, const std::string& extension);
 };
 
 }  // namespace corvallen

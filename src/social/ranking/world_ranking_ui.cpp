@@ -76,6 +76,8 @@ void WorldRankingUI::InitWorldRankList() {
 
 void WorldRankingUI::CreateWorldRankUIObject() {
     WorldRankUIObject& row = Instantiate(m_WorldRankUIObject, m_Grid->GetNode());
+    row.GetNode().SetLocalScale(1.f);
+    row.GetNode().SetLocalPosition(Vec3(0));
     row.SetActive(false);
     m_WorldRankUIObjectList.push_back(&row);
 }

@@ -106,9 +106,7 @@ void LuckyPresentPopupView::OnClickPresentItem(LuckyPresentItemObject& picked) {
     UserDataManager& player = *Managers::UserData();
     player.LuckyCoupon = player.LuckyCoupon - balance.LuckyGachaPerCoupon();
     player.GivePresent(drawn.front().ItemType, drawn.front().ItemAmount);
-    DataStreamManager& stream = *Managers::DataStream();
-    stream.Event_Delegate_DataStreamManager_SaveUserData.Clear();
-    stream.SaveQuietly();
+    Managers::DataStream()->SaveQuietly();
 
     std::vector<LuckyPresentItemObject*> others(m_LuckyPresentItemObjectList.begin(),
                                                 m_LuckyPresentItemObjectList.end());

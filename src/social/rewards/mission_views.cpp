@@ -52,8 +52,8 @@ void MissionPopupViewListBoxObject::SetMissionPopupViewListBoxObject() {
     const UserDataManager& player = *Managers::UserData();
     const GameMissionDataManager& table = *Managers::GameMissionData();
     const GameMissionData mission = player.GetGameMissionData(_missionGradeType);
-    DisplayMissionListBox(mission, table.GetMissionName(mission.IndexNumber, player.LanguageCode),
-                          table.GetMissionMessage(mission.IndexNumber, player.LanguageCode),
+    DisplayMissionListBox(mission, table.GetMissionName(mission.IndexNumber, player.LanguageCode).value_or(""),
+                          table.GetMissionMessage(mission.IndexNumber, player.LanguageCode).value_or(""),
                           table.GetMissionInfoData(mission.IndexNumber, mission.GradeInfo));
 }
 
