@@ -173,11 +173,11 @@ TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
 TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     Install(
         R"({"m_SubShipGachaDataList": [{"Index": 1, "GradeList": []}], "_gameSubmarineEnergyInfoBalanceList": [{"CostValue": 4}]})");
-    EXPECT_TRUE(m_Store->GetSubShipGachaData(1).GradeList.empty());
-    EXPECT_THAT(m_Store->GetSubShipGachaData(1).GradeRatioList, ElementsAre(0.0f));
+    EXPECT_TRUE(m_Store->GetSubShipGachaData(1).GradeList().empty());
+    EXPECT_THAT(m_Store->GetSubShipGachaData(1).GradeRatioList(), ElementsAre(0.0f));
     EXPECT_EQ(m_Store->GetGameSubmarineEnergyInfoBalance(0, 1).CostValue, 4);
-    EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot, 2);
-    EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList, ElementsAre(1));
+    EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot(), 2);
+    EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList(), ElementsAre(1));
 
     const auto document =
         GameBalanceDataStruct::FromJson(R"({"_gamePetBalanceList": [{}, {"ItemSpawnIndexList": []}]})");
