@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/localized_text.h"
@@ -9,38 +10,68 @@
 
 namespace corvallen {
 
-/// A character's price and what it allows in battle. Characters are numbered from 1 without gaps.
-struct GameCharacterInfoBalance {
-    Scrambled<int> IndexNumber;
-    Scrambled<int> ValueType;  // 1 gold, 2 crystals.
-    Scrambled<int> CharacterValue;
-    Scrambled<int> CharacterPreviousValue;
-    Scrambled<bool> IsDiscount;
-    Scrambled<int> AvailableTacticSlot{2};    // How many escorts sail along.
-    std::vector<int> AvailableTacticList{1};  // The formations on offer.
+/// A number property over a scrambled field: `Name()` reads it, `Name(value)` writes it.
+#define CORVALLEN_SCRAMBLED_PROPERTY(Type, Name, field) \
+    Type Name() const {                                 \
+        return field;                                   \
+    }                                                   \
+    void Name(Type value) {                             \
+        field = value;                                  \
+    }
 
-    CORVALLEN_RECORD(IndexNumber, ValueType, CharacterValue, CharacterPreviousValue, IsDiscount, AvailableTacticSlot,
-                     AvailableTacticList)
+/// A character's price and what it allows in battle. Characters are numbered from 1 without gaps. The numbers are
+/// properties over scrambled fields; the document names them by the properties.
+class GameCharacterInfoBalance {
+public:
+    CORVALLEN_SCRAMBLED_PROPERTY(int, IndexNumber, _indexNumber)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ValueType, _valueType)  // 1 gold, 2 crystals.
+    CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterValue, _characterValue)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterPreviousValue, _characterPreviousValue)
+    CORVALLEN_SCRAMBLED_PROPERTY(bool, IsDiscount, _isDiscount)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, AvailableTacticSlot, m_AvailableTacticSlot)  // How many escorts sail along.
+    /// The formations on offer.
+    const std::vector<int>& AvailableTacticList() const { return m_AvailableTacticList; }
+    void AvailableTacticList(std::vector<int> value) { m_AvailableTacticList = std::move(value); }
+
+    void Members(auto& visit) {
+        visit("IndexNumber", _indexNumber);
+        visit("ValueType", _valueType);
+        visit("CharacterValue", _characterValue);
+        visit("CharacterPreviousValue", _characterPreviousValue);
+        visit("IsDiscount", _isDiscount);
+        visit("AvailableTacticSlot", m_AvailableTacticSlot);
+        visit("AvailableTacticList", m_AvailableTacticList);
+    }
+
+private:
+    Scrambled<int> _indexNumber;
+    Scrambled<int> _valueType;
+    Scrambled<int> _characterValue;
+    Scrambled<int> _characterPreviousValue;
+    Scrambled<bool> _isDiscount;
+    Scrambled<int> m_AvailableTacticSlot{2};
+    std::vector<int> m_AvailableTacticList{1};
 };
 
 /// A character's texts. Screens show the text table's entries, not the strings here. The document pairs each
 /// language's name with its message.
-struct GameCharacterInfoMessageData {
-    Scrambled<int> IndexNumber;
-    Scrambled<int> GameCharacterNameIndex;   // The second name line.
-    Scrambled<int> GameCharacterName2Index;  // The name.
-    Scrambled<int> GameCharacterDescription1Index;
-    Scrambled<int> GameCharacterDescription2Index;  // The special ability.
+class GameCharacterInfoMessageData {
+public:
+    CORVALLEN_SCRAMBLED_PROPERTY(int, IndexNumber, _indexNumber)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, GameCharacterNameIndex, m_GameCharacterNameIndex)    // The second name line.
+    CORVALLEN_SCRAMBLED_PROPERTY(int, GameCharacterName2Index, m_GameCharacterName2Index)  // The name.
+    CORVALLEN_SCRAMBLED_PROPERTY(int, GameCharacterDescription1Index, m_GameCharacterDescription1Index)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, GameCharacterDescription2Index, m_GameCharacterDescription2Index)  // The ability.
     LocalizedText GameCharacterName;
     LocalizedText GameCharacterMessage;
     RowText GameCharacterSpecialMessageKo;  // In Korean only.
 
     void Members(auto& visit) {
-        visit("IndexNumber", IndexNumber);
-        visit("GameCharacterNameIndex", GameCharacterNameIndex);
-        visit("GameCharacterName2Index", GameCharacterName2Index);
-        visit("GameCharacterDescription1Index", GameCharacterDescription1Index);
-        visit("GameCharacterDescription2Index", GameCharacterDescription2Index);
+        visit("IndexNumber", _indexNumber);
+        visit("GameCharacterNameIndex", m_GameCharacterNameIndex);
+        visit("GameCharacterName2Index", m_GameCharacterName2Index);
+        visit("GameCharacterDescription1Index", m_GameCharacterDescription1Index);
+        visit("GameCharacterDescription2Index", m_GameCharacterDescription2Index);
         visit("GameCharacterNameEn", GameCharacterName.En);
         visit("GameCharacterMessageEn", GameCharacterMessage.En);
         visit("GameCharacterNameKo", GameCharacterName.Ko);
@@ -55,18 +86,43 @@ struct GameCharacterInfoMessageData {
         visit("GameCharacterMessageFr", GameCharacterMessage.Fr);
         visit("GameCharacterSpecialMessageKo", GameCharacterSpecialMessageKo);
     }
+
+private:
+    Scrambled<int> _indexNumber;
+    Scrambled<int> m_GameCharacterNameIndex;
+    Scrambled<int> m_GameCharacterName2Index;
+    Scrambled<int> m_GameCharacterDescription1Index;
+    Scrambled<int> m_GameCharacterDescription2Index;
 };
 
 /// A character on sale until a due time.
-struct SaleCharacterInfo {
-    Scrambled<int> IndexNumber;
-    Scrambled<int> ValueType;
-    Scrambled<int> CharacterValue;
-    Scrambled<int> CharacterPreviousValue;
-    Scrambled<int> DueTime;
-    Scrambled<bool> IsActive;
+class SaleCharacterInfo {
+public:
+    CORVALLEN_SCRAMBLED_PROPERTY(int, IndexNumber, _indexNumber)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ValueType, _valueType)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterValue, _characterValue)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterPreviousValue, _characterPreviousValue)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, DueTime, _dueTime)
+    CORVALLEN_SCRAMBLED_PROPERTY(bool, IsActive, _isActive)
 
-    CORVALLEN_RECORD(IndexNumber, ValueType, CharacterValue, CharacterPreviousValue, DueTime, IsActive)
+    void Members(auto& visit) {
+        visit("IndexNumber", _indexNumber);
+        visit("ValueType", _valueType);
+        visit("CharacterValue", _characterValue);
+        visit("CharacterPreviousValue", _characterPreviousValue);
+        visit("DueTime", _dueTime);
+        visit("IsActive", _isActive);
+    }
+
+private:
+    Scrambled<int> _indexNumber;
+    Scrambled<int> _valueType;
+    Scrambled<int> _characterValue;
+    Scrambled<int> _characterPreviousValue;
+    Scrambled<int> _dueTime;
+    Scrambled<bool> _isActive;
 };
+
+#undef CORVALLEN_SCRAMBLED_PROPERTY
 
 }  // namespace corvallen

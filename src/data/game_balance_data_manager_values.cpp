@@ -11,8 +11,13 @@ constexpr int kNoText = 0;
 
 void GameBalanceDataManager::SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue,
                                                          bool isDiscount) {
-    SetGameCharacterInfoBalance(
-        RowOf<GameCharacterInfoBalance>(indexNumber, valueType, value, previousValue, isDiscount));
+    GameCharacterInfoBalance row;
+    row.IndexNumber(indexNumber);
+    row.ValueType(valueType);
+    row.CharacterValue(value);
+    row.CharacterPreviousValue(previousValue);
+    row.IsDiscount(isDiscount);
+    SetGameCharacterInfoBalance(row);
 }
 
 void GameBalanceDataManager::SetGameCharacterMessageData(
@@ -26,8 +31,13 @@ void GameBalanceDataManager::SetGameCharacterMessageData(
                              gameCharacterNameHans, gameCharacterNameJa, gameCharacterNameFr};
     const LocalizedText message{gameCharacterMessageEn,   gameCharacterMessageKo, gameCharacterMessageHant,
                                 gameCharacterMessageHans, gameCharacterMessageJa, gameCharacterMessageFr};
-    SetGameCharacterInfoMessageData(RowOf<GameCharacterInfoMessageData>(indexNumber, kNoText, kNoText, kNoText, kNoText,
-                                                                        name, message, GameCharacterSpecialMessageKo));
+    // The four ids into the text table stay unset.
+    GameCharacterInfoMessageData row;
+    row.IndexNumber(indexNumber);
+    row.GameCharacterName = name;
+    row.GameCharacterMessage = message;
+    row.GameCharacterSpecialMessageKo = GameCharacterSpecialMessageKo;
+    SetGameCharacterInfoMessageData(row);
 }
 
 void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int value, int previousValue,

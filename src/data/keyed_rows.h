@@ -22,6 +22,13 @@ Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value) {
     return found ? *found : Row{};
 }
 
+/// The same for a row whose key is a property: `key` reads it.
+template <class Row>
+Row FindRow(const std::vector<Row>& rows, int (Row::*key)() const, int value) {
+    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return (row.*key)() == value; });
+    return found == rows.end() ? Row{} : *found;
+}
+
 /// The same for a table with two keys.
 template <class Row, class Key>
 Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value, Key Row::*key2, int value2) {
@@ -34,6 +41,17 @@ Row FindRow(const std::vector<Row>& rows, Key Row::*key, int value, Key Row::*ke
 template <class Row, class... Keys>
 void UpsertRow(std::vector<Row>& rows, const Row& row, Keys Row::*... keys) {
     const auto found = std::ranges::find_if(rows, [&](const Row& old) { return ((old.*keys == row.*keys) && ...); });
+    if (found == rows.end()) {
+        rows.push_back(row);
+    } else {
+        *found = row;
+    }
+}
+
+/// The same for a row whose key is a property.
+template <class Row>
+void UpsertRow(std::vector<Row>& rows, const Row& row, int (Row::*key)() const) {
+    const auto found = std::ranges::find_if(rows, [&](const Row& old) { return (old.*key)() == (row.*key)(); });
     if (found == rows.end()) {
         rows.push_back(row);
     } else {

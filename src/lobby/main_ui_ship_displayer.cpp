@@ -55,7 +55,7 @@ void MainUIShipDisplayer::UpdateUI() {
 
     const GameCharacter character = player.GetCurrentGameCharacter();
     m_DisplayTacticIndex = character.SelectedTactic;
-    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
+    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot();
 
     const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount(), std::ssize(m_SubShipUIDisplayObject));
     for (int slot = 1; slot <= slots; ++slot) {
@@ -78,7 +78,7 @@ void MainUIShipDisplayer::UpdateUI() {
 void MainUIShipDisplayer::CycleTactic(int step) {
     GameCharacter character = Managers::UserData()->GetCurrentGameCharacter();
     const std::vector<int> choices =
-        Managers::GameBalanceData()->GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticList;
+        Managers::GameBalanceData()->GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticList();
     const int count = static_cast<int>(choices.size());
     if (count == 0) return;
 

@@ -93,7 +93,7 @@ TEST_F(BattleRules, AsManySlotsAsAnIntHoldsStillSailJustTheEquippedEscorts) {
     constexpr int kEndless = std::numeric_limits<int>::max();
     SetFleet({.escorts = {3, 1}, .character = 4});
     GameCharacterInfoBalance captain = Balance().GetGameCharacterInfoBalance(4);
-    captain.AvailableTacticSlot = kEndless;
+    captain.AvailableTacticSlot(kEndless);
     Balance().SetGameCharacterInfoBalance(captain);
     Balance().SubShipEquipAvailableMaxCount(kEndless);
     EnterCalmSea();

@@ -44,7 +44,7 @@ constexpr float kBehindX = 0.3f;
 
 std::string FormationNames(const GameCharacterInfoBalance& character) {
     std::string names;
-    for (const int formation : character.AvailableTacticList) {
+    for (const int formation : character.AvailableTacticList()) {
         if (!names.empty()) names += ", ";
         names += Text(Managers::GameBalanceData()->GetSubShipTactic(formation).TacticNameTextIndex);
     }
@@ -55,7 +55,7 @@ std::string FormationNames(const GameCharacterInfoBalance& character) {
 /// names none would be a card of no captain, and the arrows would count on from it past the ends of an int.
 int SelectedOrFirst() {
     const int selected = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
-    const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(selected).IndexNumber != 0;
+    const bool known = Managers::GameBalanceData()->GetGameCharacterInfoBalance(selected).IndexNumber() != 0;
     return known ? selected : 1;
 }
 
@@ -79,16 +79,16 @@ void CharacterSelectUI::UpdateUI() {
     const auto row = Managers::GameBalanceData()->GetGameCharacterInfoBalance(m_CurCharacterIndex);
     m_SelectedButton->SetActive(record.IsPurchase && record.IsSelect);
     m_SelectButton->SetActive(record.IsPurchase && !record.IsSelect);
-    BuyButtons().Show(!record.IsPurchase, {row.ValueType, row.CharacterValue});
+    BuyButtons().Show(!record.IsPurchase, {row.ValueType(), row.CharacterValue()});
 
     const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(m_CurCharacterIndex);
     m_PlayerAbilityImage->SetSprite(ImageResourceManager::GetMainUICharacterAbilityImageName(m_CurCharacterIndex));
-    m_PlayerNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterName2Index));
-    m_PlayerSubNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterNameIndex));
+    m_PlayerNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterName2Index()));
+    m_PlayerSubNameLabel->SetText(COLOR_MAIN_NAME + Text(texts.GameCharacterNameIndex()));
     m_PlayerSpecialDescriptionLabel->SetText(COLOR_MAIN_SHIP_SPECIAL_DESCRIPTION +
-                                             Text(texts.GameCharacterDescription2Index));
+                                             Text(texts.GameCharacterDescription2Index()));
     m_SubshipAvailableTitleLabel->SetText(COLOR_BLACK + Text(kTextSlotsTitle));
-    m_SubshipAvailableCountLabel->SetText(COLOR_BLUE + ValueText(row.AvailableTacticSlot) + Text(kTextSlotsUnit));
+    m_SubshipAvailableCountLabel->SetText(COLOR_BLUE + ValueText(row.AvailableTacticSlot()) + Text(kTextSlotsUnit));
     m_TacticTitleLabel->SetText(COLOR_BLACK + Text(kTextFormationsTitle));
     m_TacticNameLabel->SetText(COLOR_BLUE + FormationNames(row));
 }
@@ -104,7 +104,7 @@ void CharacterSelectUI::OnClickLeftButton() {
 void CharacterSelectUI::Step(int direction, int wrapTo) {
     PlayButtonFX();
     const int neighbour = m_CurCharacterIndex + direction;
-    const bool exists = Managers::GameBalanceData()->GetGameCharacterInfoBalance(neighbour).IndexNumber != 0;
+    const bool exists = Managers::GameBalanceData()->GetGameCharacterInfoBalance(neighbour).IndexNumber() != 0;
     m_CurCharacterIndex = exists ? neighbour : wrapTo;
     m_PlayerImageScrollIndex -= static_cast<float>(direction);
     UpdateUI();
@@ -126,9 +126,10 @@ void CharacterSelectUI::OnClickCharacterBuyButton() {
 
 void CharacterSelectUI::Buy() {
     const auto row = Managers::GameBalanceData()->GetGameCharacterInfoBalance(m_CurCharacterIndex);
-    const bool bought = PayFor({row.ValueType, row.CharacterValue}, [&] {
+    const bool bought = PayFor({row.ValueType(), row.CharacterValue()}, [&] {
         Managers::UserData()->AddPurchaseList(VX730_ITEM_CHARACTER_STARTCODE + m_CurCharacterIndex - 1);
-        VX730KLogManager::Instance()->SaveShopCharacterPurchase(m_CurCharacterIndex, row.ValueType, row.CharacterValue);
+        VX730KLogManager::Instance()->SaveShopCharacterPurchase(m_CurCharacterIndex, row.ValueType(),
+                                                                row.CharacterValue());
         Managers::UserData()->SetPurchaseGameCharacter(m_CurCharacterIndex);
         TakeCommand(m_CurCharacterIndex);
     });

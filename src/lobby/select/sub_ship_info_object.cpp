@@ -43,7 +43,7 @@ void SubShipInfoObject::ShowActions(bool equipped) {
 void SubShipInfoObject::OnClickSelect() {
     PlayButtonFX();
     const int captain = Managers::UserData()->GetCurrentGameCharacter().IndexNumber;
-    EquipEscort(m_ShipIndex, Managers::GameBalanceData()->GetGameCharacterInfoBalance(captain).AvailableTacticSlot);
+    EquipEscort(m_ShipIndex, Managers::GameBalanceData()->GetGameCharacterInfoBalance(captain).AvailableTacticSlot());
     MainLobby().UpdateUI();
 }
 

@@ -89,7 +89,7 @@ void UserDataManager::SetUserSubShipData(const UserSubShipData& subShip) {
 
 int UserDataManager::AvailableSlots() const {
     const int character = GetCurrentGameCharacter().IndexNumber;
-    return Managers::GameBalanceData()->GetGameCharacterInfoBalance(character).AvailableTacticSlot;
+    return Managers::GameBalanceData()->GetGameCharacterInfoBalance(character).AvailableTacticSlot();
 }
 
 int UserDataManager::GetEquipedSubShipIndex(int equippos) const {

@@ -65,7 +65,7 @@ void PVPUI_ShipDisplayer::UpdateUI() {
 
     const GameCharacter character = player.GetCurrentGameCharacter();
     m_DisplayTacticIndex = character.SelectedTactic;
-    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot;
+    const int usableSlots = balance.GetGameCharacterInfoBalance(character.IndexNumber).AvailableTacticSlot();
 
     // A balance that allows more escorts than the layout has slots shows the slots that there are.
     const int slots = std::min<int>(balance.SubShipEquipAvailableMaxCount(), m_SubShipUIDisplayObject.size());
@@ -117,7 +117,7 @@ void PVPUI_Detail_Side::ShowCaptain(int character) {
     const auto texts = Managers::GameBalanceData()->GetGameCharacterInfoMessage(character);
     m_CharacterSprite->SetSpriteIfKnown(Images::GetPVPCharacterImageName(character));
     m_CharacterSprite->UseNaturalSize();
-    m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index));
+    m_CharacterLabel->SetText(NameText(texts.GameCharacterName2Index()));
     m_CharacterSpecialSprite->SetSpriteIfKnown(Images::GetMainUICharacterAbilityImageName(character));
 }
 

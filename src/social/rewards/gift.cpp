@@ -12,7 +12,7 @@ namespace {
 using namespace Constant;
 
 bool GrantCharacter(int number) {
-    if (Managers::GameBalanceData()->GetGameCharacterInfoBalance(number).IndexNumber != number) return false;
+    if (Managers::GameBalanceData()->GetGameCharacterInfoBalance(number).IndexNumber() != number) return false;
     Managers::UserData()->SetPurchaseGameCharacter(number);
     return true;
 }
