@@ -166,7 +166,7 @@ TEST_F(StoreTest, TheTabsAndARowThatAsksFirstAreSilentAndItsAnswerSounds) {
     EXPECT_TRUE(buttonSounds());
 }
 
-TEST_F(StoreTest, TheTabViewsOwnButtonsAndTheShortageQuestionLeaveTheMarks) {
+TEST_F(StoreTest, TheTabViewsOwnButtonsLeaveTheMarksButTheShortageQuestionMovesThem) {
     Store().LoadPaymentPopupView(VX730_POPUP_RECHARGE_COIN);
     const auto marks = [] {
         return std::pair{Store().m_GoldPopUpViewButton->SpriteName(), Store().m_JewelPopUpViewButton->SpriteName()};
@@ -189,7 +189,7 @@ TEST_F(StoreTest, TheTabViewsOwnButtonsAndTheShortageQuestionLeaveTheMarks) {
     Play("tap StoreAlert/Frame/Ok");
     EXPECT_TRUE(crystals.IsActiveSelf());
     EXPECT_FALSE(gold.IsActiveSelf());
-    EXPECT_EQ(marks(), goldMarked);
+    EXPECT_EQ(marks(), std::pair(goldMarked.second, goldMarked.first));
 }
 
 TEST_F(StoreTest, OnlyTheCrystalTabDrawsItsButtonsAnewWhenShown) {

@@ -35,6 +35,8 @@ public:
 class GamePlaySceneTutorial3 : public TutorialStepPage {
 public:
     static constexpr std::string_view kFingerClip = "TutorialFingerAni";
+    /// The page points with its arrows and finger, so it has no focus frame.
+    static constexpr bool kHasFocusFrame = false;
 
     GamePlaySceneTutorial3();
 

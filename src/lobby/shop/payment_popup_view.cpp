@@ -158,9 +158,13 @@ void PaymentPopupView::Alert(int alertType) {
     _paymentPopupAlertView->LoadPaymentPopupAlertView(alertType);
 }
 
-// The crystal-shortage question opens the crystal tab as a tab's own buttons do, leaving the tab buttons' marks.
+// The crystal-shortage question opens the crystal tab with its mark. Left on the gold tab button, the mark would name
+// the tab that is not shown: this store shows the tab views without buttons of their own, so the marks are the only
+// word a player has of which tab is open.
 void PaymentPopupView::OnAlertOk(PaymentPopupAlertView&, int alertType) {
-    if (alertType == VX730_POPUP_RECHARGE_JEWEL) ShowJewelTab();
+    if (alertType != VX730_POPUP_RECHARGE_JEWEL) return;
+    ShowJewelTab();
+    MarkTabs(false);
 }
 
 void PaymentPopupView::OnGoldBuyPress(PaymentGoldBuyButton& button, int rowIndex) {

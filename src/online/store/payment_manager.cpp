@@ -184,11 +184,18 @@ void PaymentManager::ProcessPurchase(const Purchase& purchase) {
     stream.DataStreamIAPErrorManagerEvent.Set(*this, &PaymentManager::OnReceiptFailed);
 
     const bool checkedHere = m_IsGooglePlayStoreSelected || Device::Info().platform == Platform::IOS;
-    if (checkedHere && !validator->Validate(purchase.receipt)) {
-        Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
-        Store().ConfirmPendingPurchase(purchase.transactionId);
-        // Said all the same: the store screen waits behind its busy indicator for one of the two events.
-        return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::Store_SignatureInvalid);
+    if (checkedHere) {
+        const auto proven = validator->Validate(purchase.receipt);
+        if (!proven) {
+            Log::Warning("Invalid receipt, not unlocking content. {}", kUnsignedReceipt);
+            Store().ConfirmPendingPurchase(purchase.transactionId);
+            // Said all the same: the store screen waits behind its busy indicator for one of the two events.
+            return PaymentManagerPurchaseErrorEvent(purchase.productId, Error::Store_SignatureInvalid);
+        }
+        // The order number stays out of the log, as the receipt itself does.
+        for (const ProvenPurchase& receipt : *proven) {
+            Log::Debug("The receipt proves {}, bought at {}.", receipt.productId, receipt.unixTime);
+        }
     }
     // The server accepts a receipt from its buyer any number of times, and each answer would credit it.
     if (!m_BeingChecked.insert(purchase.transactionId).second) return;
