@@ -8,7 +8,7 @@
 namespace corvallen {
 namespace {
 
-constexpr int kLastStage = 60;
+constexpr int kLastStage = 80;
 constexpr int kSeeds = 10;
 
 class Campaign : public BattleTest {

@@ -34,12 +34,43 @@ TEST_F(StageMapTest, OpensWithTheHighestPlayableStageWithinReach) {
         Play("tap Stage" + std::to_string(stage) + "\nawait ItemShop 0");
         EXPECT_EQ(Player().SelectedStageIndex, stage);
     }
-    // The last page goes on past the last stage with places of none, which are neither open nor cleared.
-    EXPECT_TRUE(Driver::IsShown("Stage61/Face/Number"));
-    EXPECT_FALSE(Driver::IsShown("Stage61/Face/Current") || Driver::IsShown("Stage61/Face/Cleared"));
+    // A full last page scrolls on until its last stage is in full view.
+    Player().SetUserStageData(NewStage(80, true));
+    EnterLobby();
+    OpenMap();
+    EXPECT_GT(Scroll(), 1.4f);
+    Play("tap Stage80\nawait ItemShop 0");
+    EXPECT_EQ(Player().SelectedStageIndex, 80);
+}
+
+TEST_F(StageMapTest, ThePlacesPastTheLastStageHoldNoneAndAreLocked) {
+    // A campaign of 50 stages leaves the last ten places of the second page empty.
+    std::erase_if(Balance()._stageDataList, [](const StageData& stage) { return stage.Index > 50; });
+    Player().SetUserStageData(NewStage(41, true));
+    EnterLobby();
+    OpenMap();
+    Play("drag StageSelect/Map 0 -300\nsettle");
+    for (const char* place : {"Stage51", "Stage75"}) {
+        EXPECT_TRUE(Driver::IsShown(std::string(place) + "/Face/Number")) << place;
+        EXPECT_FALSE(Driver::IsShown(std::string(place) + "/Face/Current") ||
+                     Driver::IsShown(std::string(place) + "/Face/Cleared"))
+            << place;
+    }
+    const auto& pages = Lobby().m_StageSelectUI->m_StageSelectUI_PivotList;
+    const auto second = std::ranges::find_if(pages, [](const StageSelectUI_Pivot* page) {
+        return page->IsActiveSelf() && page->m_StageSelectUIObjectList.front()->GetNode().Name() == "Stage41";
+    });
+    ASSERT_NE(second, pages.end());
+    const StageSelectUI_Object& last = *(*second)->m_StageSelectUIObjectList.back();
+    EXPECT_EQ(last.GetNode().Name(), "Stage80");
+    EXPECT_EQ(last.Stage().Index, 0);
+    EXPECT_EQ(last.m_StageNameLabel->Text(), "0");
+    Play("tap Stage75\ngone ItemShop 0");
+    EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_STAGE_LOCKED);
 }
 
 TEST_F(StageMapTest, TheArrowKeysStopAtBothEndsAndRightWins) {
+    std::erase_if(Balance()._stageDataList, [](const StageData& stage) { return stage.Index > 60; });
     OpenMap();
     Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Left});
     Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Right});

@@ -56,14 +56,14 @@ TEST_F(ServicesTest, WorldRankingOrdersByBestScoreAndHidesUserIds) {
     Claim("ann", "Ann");
     Claim("bob", "Bob");
     EXPECT_EQ(Ranking("user-ann")["my_rank"], Json::object());
-    Upload("user-ann", "Ann", 90'000'000, 61);
+    Upload("user-ann", "Ann", 90'000'000, 81);
     Upload("user-ann", "Ann", 10, 1);
     Upload("user-bob", "Bob", 0, 1);
 
     Json ranking = Ranking("user-bob");
     Json first = ranking["top_rank"][0];
     first.erase("user_id");
-    EXPECT_EQ(first, Json::parse(R"({"rank": 1, "nickname": "Ann", "best_score": 90000000, "stage": 60,
+    EXPECT_EQ(first, Json::parse(R"({"rank": 1, "nickname": "Ann", "best_score": 90000000, "stage": 80,
                                      "public_data": "2", "profile_image_url": "us"})"));
     EXPECT_GT(ranking["top_rank"].size(), 50u) << "the rivals fill it";
     EXPECT_EQ(ranking["my_rank"]["rank"], ranking["top_rank"].size());

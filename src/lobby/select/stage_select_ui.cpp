@@ -61,10 +61,12 @@ void StageSelectUI::FindStartPage() {
     }
 
     const int lastPage = (last - 1) / m_StagePivotObjectCount;
+    const int lastPlace = std::max(last - 1, 0) % m_StagePivotObjectCount;
+    const float toShowLast = lastPlace < std::ssize(m_ScrollToShowPlace) ? m_ScrollToShowPlace[lastPlace] : 0;
     m_CurPivotIndex = m_PrevPivotIndex = (best - 1) / m_StagePivotObjectCount;
     const int stagesIntoPage = best - m_CurPivotIndex * m_StagePivotObjectCount;
     SetScrollPosition(static_cast<float>(m_CurPivotIndex) + static_cast<float>(stagesIntoPage) * kScrollPerStage);
-    m_MaxPivotProgress = static_cast<float>(lastPage) + kScrollPastLastPage;
+    m_MaxPivotProgress = static_cast<float>(lastPage) + std::max(kScrollPastLastPage, toShowLast);
     FillPages();
 }
 

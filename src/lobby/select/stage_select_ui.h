@@ -34,6 +34,10 @@ public:
     Vec3 prevpos{0};
 
     std::vector<StageSelectUI_Pivot*> m_StageSelectUI_PivotList;
+    /// For each place of a page, how far past the page's start the map must scroll for that place to be in full view:
+    /// the layout's to say. The map scrolls past its last page's start by this for the last stage, or by 0.4 if that
+    /// is more.
+    std::vector<float> m_ScrollToShowPlace;
     /// Its fill shows the scroll position.
     Sprite* m_PivotSlider = nullptr;
     /// Goes down a page's height for every page scrolled.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "lobby/game_ui_manager.h"
@@ -29,6 +30,11 @@ constexpr Vec2 kRoute[kStagesPerPage] = {
 /// From each boss's stage to the open water where its ship lies.
 constexpr Vec2 kWarshipPlaces[kStagesPerPage / kStagesPerBoss] = {{-36, 86}, {-100, 6}, {48, 94}, {94, -8}};
 
+/// The title hangs below the top bar; a stage is in full view below it.
+constexpr Vec2 kTitlePlace{0, kBelowTopBar - 30};
+constexpr Vec2 kTitleSize{260, 50};
+constexpr float kInViewTop = kTitlePlace.y - kTitleSize.y / 2;
+
 /// The map's sea, which repeats with every page. Its holder goes down as far as the map scrolls; the sea steps back
 /// up by whole pages, so that it never runs out.
 class EndlessSea : public Component {
@@ -54,6 +60,12 @@ float RadiusOf(int place) {
 Vec2 PlaceOnPage(int place) {
     if (place < 0) return PlaceOnPage(place + kStagesPerPage) - Vec2(0, StageSelectUI::kPageHeight);
     return kFirstStagePlace + kRoute[place];
+}
+
+/// How far past its page's start the map scrolls until the place is in full view.
+float ScrollToShow(int place) {
+    const float top = PlaceOnPage(place).y + RadiusOf(place);
+    return std::max(0.0f, (top - kInViewTop) / StageSelectUI::kPageHeight);
 }
 
 /// Dots from the stage before up to this one, so that the route ends with the last stage.
@@ -149,9 +161,10 @@ void BuildStageSelect(const LobbyLayout& lobby) {
 
     TouchArea& sea = BuildSea(view);
     for (int i = 0; i < kPageCount; ++i) view.m_StageSelectUI_PivotList.push_back(&BuildPage(view, sea));
+    for (int place = 0; place < kStagesPerPage; ++place) view.m_ScrollToShowPlace.push_back(ScrollToShow(place));
 
     kit::Panel(view, "Haze", {0, kBelowTopBar - 55}, {kScreenSize.x, 110}, "fade").SetColor(kHaze);
-    view.m_TitleLabel = &kit::Plaque(view, "Title", {0, kBelowTopBar - 30}, kit::kLacquerPlaque.Sized({260, 50})).label;
+    view.m_TitleLabel = &kit::Plaque(view, "Title", kTitlePlace, kit::kLacquerPlaque.Sized(kTitleSize)).label;
     view.m_PivotSlider = &kit::Gauge(view, "Progress", {kit::kRightEdge - 11, 0}, {180, 12}, "gauge_gold");
     view.m_PivotSlider->GetNode().Parent()->Get<Sprite>()->SetAlpha(0.45f);
     view.m_PivotSlider->GetNode().Parent()->SetLocalAngle(90);
