@@ -45,7 +45,7 @@ TEST_F(StageMapTest, OpensWithTheHighestPlayableStageWithinReach) {
 
 TEST_F(StageMapTest, ThePlacesPastTheLastStageHoldNoneAndAreLocked) {
     // A campaign of 50 stages leaves the last ten places of the second page empty.
-    std::erase_if(Balance()._stageDataList, [](const StageData& stage) { return stage.Index > 50; });
+    std::erase_if(Balance()._stageDataList, [](const StageData& stage) { return stage.Index() > 50; });
     Player().SetUserStageData(NewStage(41, true));
     EnterLobby();
     OpenMap();
@@ -63,14 +63,14 @@ TEST_F(StageMapTest, ThePlacesPastTheLastStageHoldNoneAndAreLocked) {
     ASSERT_NE(second, pages.end());
     const StageSelectUI_Object& last = *(*second)->m_StageSelectUIObjectList.back();
     EXPECT_EQ(last.GetNode().Name(), "Stage80");
-    EXPECT_EQ(last.Stage().Index, 0);
+    EXPECT_EQ(last.Stage().Index(), 0);
     EXPECT_EQ(last.m_StageNameLabel->Text(), "0");
     Play("tap Stage75\ngone ItemShop 0");
     EXPECT_EQ(Alert(), VX730_POPUP_MESSAGE_STAGE_LOCKED);
 }
 
 TEST_F(StageMapTest, TheArrowKeysStopAtBothEndsAndRightWins) {
-    std::erase_if(Balance()._stageDataList, [](const StageData& stage) { return stage.Index > 60; });
+    std::erase_if(Balance()._stageDataList, [](const StageData& stage) { return stage.Index() > 60; });
     OpenMap();
     Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Left});
     Input::Post({.type = InputEvent::Type::KeyDown, .key = Key::Right});
