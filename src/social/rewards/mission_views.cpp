@@ -15,11 +15,12 @@
 namespace corvallen {
 namespace {
 
-// The reward and progress labels have texts of their own: ids 171 to 173 already belong to the alert box's
-// "purchase complete", torpedo-refill and recharge-time messages, which would name no reward and no progress.
-constexpr int kTextCrystalReward = 2640;
-constexpr int kTextGoldReward = 2641;
-constexpr int kTextInOneBattle = 2642;
+// A crystal reward reads text 171, a gold reward text 172 and a mission counted within one battle text 173: the ids
+// that the alert box reads for its purchase, torpedo-refill and recharge-time messages. The text table holds one set
+// of words for both, and the row shows what it holds there, as the battle's mission rows do.
+constexpr int kTextCrystalReward = 171;
+constexpr int kTextGoldReward = 172;
+constexpr int kTextInOneBattle = 173;
 
 constexpr int kGold = 1;
 constexpr int kCrystals = 2;
