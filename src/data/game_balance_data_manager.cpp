@@ -55,7 +55,11 @@ void GameBalanceDataManager::OnCreate() {
 }
 
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
-    static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
+    GameMissionDataManager& missions = *Managers::GameMissionData();
+    missions.SetMissionInfoDataGrade1List(std::move(document._missionInfoDataGrade1List));
+    missions.SetMissionInfoDataGrade2List(std::move(document._missionInfoDataGrade2List));
+    missions.SetMissionInfoDataGrade3List(std::move(document._missionInfoDataGrade3List));
+    missions.SetMissionMessageDataList(std::move(document._missionMessageDataList));
 
     // The lucky draw's lists and its three settings arrive only after the texts have gone to the text table.
     std::vector<LuckyPresent> presents = std::move(document._luckyPresentList);
@@ -72,7 +76,12 @@ void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct docu
 
 GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
     const BalanceTables& tables = *this;
-    const MissionTables& missions = *Managers::GameMissionData();
+    const GameMissionDataManager& mission = *Managers::GameMissionData();
+    MissionTables missions;
+    missions._missionInfoDataGrade1List = mission.GetMissionInfoDataGrade1List();
+    missions._missionInfoDataGrade2List = mission.GetMissionInfoDataGrade2List();
+    missions._missionInfoDataGrade3List = mission.GetMissionInfoDataGrade3List();
+    missions._missionMessageDataList = mission.GetMissionMessageDataList();
     UninstalledTables prices;
     prices._gameSubweaponSlotBalance = _gameSubweaponSlotBalance;
     prices._gameSubweaponPurchaseBalance = _gameSubweaponPurchaseBalance;

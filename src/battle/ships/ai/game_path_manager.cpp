@@ -32,6 +32,7 @@ bool Shorten(PathNode& child, PathNode& parent) {
 
 void GamePathManager::InitPath(float size) {
     m_MaxSize = size;
+    // A size below zero makes an empty grid rather than one of a negative count, which could not be made.
     m_CellCount = std::max(0, Truncate(size / m_CellSize));
     m_CellData.assign(m_CellCount, std::vector<int>(m_CellCount, kFree));
 }
