@@ -107,7 +107,8 @@ struct BalanceTables {
     std::vector<GameEndMessageData> _gameEndMessageDataList;
     std::vector<LuckyPresent> _luckyPresentList;
     std::vector<LuckyPresentGradeProbability> _luckyPresentGradeProbabilityList;
-    std::vector<std::string> m_StringTextList;
+    /// A null in the document is a missing text, and is written back as null.
+    std::vector<RowText> m_StringTextList;
 
     CORVALLEN_RECORD(_achievementInfoDataList, _achievementInfoMessageDataList, _stageDataList, _stageWaveDataList,
                      _stageEnemyDataList, m_StageItemData, m_StageItemSpawnDataList, _gameItemBalanceList,

@@ -55,7 +55,11 @@ void GameBalanceDataManager::OnCreate() {
 }
 
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct document) {
-    static_cast<MissionTables&>(*Managers::GameMissionData()) = static_cast<MissionTables&&>(document);
+    GameMissionDataManager& missions = *Managers::GameMissionData();
+    missions.SetMissionInfoDataGrade1List(std::move(document._missionInfoDataGrade1List));
+    missions.SetMissionInfoDataGrade2List(std::move(document._missionInfoDataGrade2List));
+    missions.SetMissionInfoDataGrade3List(std::move(document._missionInfoDataGrade3List));
+    missions.SetMissionMessageDataList(std::move(document._missionMessageDataList));
 
     // The lucky draw's lists and its three settings arrive only after the texts have gone to the text table.
     std::vector<LuckyPresent> presents = std::move(document._luckyPresentList);
@@ -72,7 +76,12 @@ void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct docu
 
 GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
     const BalanceTables& tables = *this;
-    const MissionTables& missions = *Managers::GameMissionData();
+    const GameMissionDataManager& mission = *Managers::GameMissionData();
+    MissionTables missions;
+    missions._missionInfoDataGrade1List = mission.GetMissionInfoDataGrade1List();
+    missions._missionInfoDataGrade2List = mission.GetMissionInfoDataGrade2List();
+    missions._missionInfoDataGrade3List = mission.GetMissionInfoDataGrade3List();
+    missions._missionMessageDataList = mission.GetMissionMessageDataList();
     UninstalledTables prices;
     prices._gameSubweaponSlotBalance = _gameSubweaponSlotBalance;
     prices._gameSubweaponPurchaseBalance = _gameSubweaponPurchaseBalance;
@@ -99,7 +108,7 @@ void GameBalanceDataManager::ClearAllList() {
     static_cast<BalanceTables&>(*this) = std::move(kept);
 }
 
-std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int number) const {
+std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int _number) const {
     std::vector<LuckyPresent> left = _luckyPresentList;
     const int grade = DrawGrade(_luckyPresentGradeProbabilityList);
     std::vector<int> ofGrade;
@@ -110,7 +119,7 @@ std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int n
     // A grade without presents gives a present of defaults first, and takes nothing from the rest.
     std::vector<LuckyPresent> drawn{ofGrade.empty() ? LuckyPresent{} : left[ofGrade[AnyIndex(ofGrade)]]};
     if (!ofGrade.empty()) RemoveFirstEqual(left, drawn.front());
-    while (std::ssize(drawn) < number && !left.empty()) drawn.push_back(Take(left, AnyIndex(left)));
+    while (std::ssize(drawn) < _number && !left.empty()) drawn.push_back(Take(left, AnyIndex(left)));
     return drawn;
 }
 

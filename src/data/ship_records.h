@@ -113,14 +113,43 @@ struct SubShipTacTic {
 };
 
 /// A kind of escort draw: 1 is the normal one, 2 the premium one. GradeRatioList weighs GradeList entry for entry.
-struct SubShipGachaData {
+class SubShipGachaData {
+public:
     Scrambled<int> Index;
     Scrambled<int> CostType;  // 1 gold, 2 crystals.
     Scrambled<int> CostValue;
-    std::vector<Scrambled<int>> GradeList{Scrambled<int>{0}};
-    std::vector<Scrambled<float>> GradeRatioList{Scrambled<float>{0}};
 
-    CORVALLEN_RECORD(Index, CostType, CostValue, GradeList, GradeRatioList)
+    /// Each read restores a new list, which the caller may change freely; unset, the list holds one 0.
+    std::vector<int> GradeList() const { return Restore(m_GradeList); }
+    void GradeList(const std::vector<int>& grades) { m_GradeList = Scramble(grades); }
+    std::vector<float> GradeRatioList() const { return Restore(m_GradeRatioList); }
+    void GradeRatioList(const std::vector<float>& ratios) { m_GradeRatioList = Scramble(ratios); }
+
+    void Members(auto& visit) {
+        visit("Index", Index);
+        visit("CostType", CostType);
+        visit("CostValue", CostValue);
+        visit("GradeList", m_GradeList);
+        visit("GradeRatioList", m_GradeRatioList);
+    }
+
+private:
+    template <class T>
+    static std::vector<T> Restore(const std::vector<Scrambled<T>>& held) {
+        std::vector<T> plain;
+        for (const Scrambled<T>& value : held) plain.push_back(value);
+        return plain;
+    }
+    template <class T>
+    static std::vector<Scrambled<T>> Scramble(const std::vector<T>& plain) {
+        std::vector<Scrambled<T>> held(plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) held[i] = plain[i];
+        return held;
+    }
+
+    // Each element is held scrambled.
+    std::vector<Scrambled<int>> m_GradeList{Scrambled<int>{0}};
+    std::vector<Scrambled<float>> m_GradeRatioList{Scrambled<float>{0}};
 };
 
 }  // namespace corvallen

@@ -49,6 +49,8 @@ bool RivalPopup::OnEscapePress() {
 void RivalPopup::ShowPlayer(const UserInfoData& player, std::string_view gap) {
     using Images = ImageResourceManager;
     const ShipDescriptionInfo ship = Managers::GameBalanceData()->GetShipDescriptionInfo(player.ShipIndex());
+    // A saved fleet may come from a newer game, with a ship that this one does not know: it goes without a name here
+    // rather than under the text table's placeholder for a text that does not exist.
     const std::string shipName = ship.ShipIndex != 0 ? Text(ship.ShipNameTextIndex) : "";
     // Another player's name is shown as typed, without a colour tag: brackets in it must not recolour the label.
     m_NickNameLabel->SetText(player.UserNickName);
@@ -75,8 +77,12 @@ void Main_AttackAlertPopup::OnClickOkButton() {
 }
 
 void Main_AttackAlertPopup::OnPVPLists(bool loaded) {
-    m_ClickOk = false;
-    if (!loaded || !IsActiveSelf()) return;
+    // The lists are asked for a few times only; once they have failed for good, OK may ask again.
+    if (!loaded) {
+        m_ClickOk = false;
+        return;
+    }
+    if (!IsActiveSelf()) return;
     GameUIManager::Instance()->SwitchToPVPUI();
     GameUIManager::Instance()->m_PVPUI->ShowHistoryUI(/*attack=*/false);
     RemoveUI();
@@ -94,7 +100,8 @@ void Main_FriendAddPopup::OnCreate() {
 
 void Main_FriendAddPopup::InitUI(std::vector<UserHistoryData> suggestions) {
     m_UserInfoDataList = std::move(suggestions);
-    m_Waiting = false;
+    m_AddingFriend = false;
+    ++m_LastRequest;
     UpdateUI();
 }
 
@@ -112,16 +119,16 @@ bool Main_FriendAddPopup::CheckMoreUser() {
 }
 
 // The notice of a new friend waits for the server's answer: shown at once, it would tell of a friend that a failed
-// request never added.
+// request never added. Until that answer the suggestion stays, and both buttons only sound.
 void Main_FriendAddPopup::OnClickOkButton() {
     PlayButtonFX();
-    if (std::exchange(m_Waiting, true)) return;
+    if (std::exchange(m_AddingFriend, true)) return;
     PVPDataManager::Instance()->AddToFriend(m_UserInfoDataList.front().m_UserInfoData,
                                             {*this, &Main_FriendAddPopup::OnFriendAdded});
 }
 
 void Main_FriendAddPopup::OnFriendAdded(int code) {
-    m_Waiting = false;
+    m_AddingFriend = false;
     GameUIManager& lobby = *GameUIManager::Instance();
     if (code != Constant::NETWORK_RESULTCODE_OK) return lobby.AlertOnFailure(code);
     lobby.LoadUIRootAlertView(Constant::VX730_POPUP_PVP_FRIENDADD_SUCCESS,
@@ -129,20 +136,25 @@ void Main_FriendAddPopup::OnFriendAdded(int code) {
     RemoveUI(true);
 }
 
-// Each answer reaches the listener it was sent with, so a close could not take back a request already on its way:
-// while one is out, the popup waits for it, and a press would only send a second request whose answer comes too late.
 void Main_FriendAddPopup::OnClickCloseButton() {
     PlayButtonFX();
-    if (!m_Waiting) RemoveUI(false);
+    if (!m_AddingFriend) RemoveUI(false);
 }
 
+// After the last suggestion the lists are asked for; each answer reaches the listener it was sent with, so only the
+// latest request is heard: a close while the lists of an OK are on their way hides the popup and stays on this screen.
 void Main_FriendAddPopup::RemoveUI(bool added) {
     if (CheckMoreUser()) return;
-    m_Waiting = true;
-    if (added) return GameUIManager::Instance()->LoadPVPLists({*this, &Main_FriendAddPopup::OnPVPLists});
-
+    const int request = ++m_LastRequest;
+    if (added) {
+        return GameUIManager::Instance()->LoadPVPLists({*this, [this, request](bool loaded) {
+                                                            if (request == m_LastRequest) OnPVPLists(loaded);
+                                                        }});
+    }
     DataStreamManager& stream = *Managers::DataStream();
-    stream.Event_Delegate_DataStreamManager_PVP.Set(*this, [this] { SetActive(false); });
+    stream.Event_Delegate_DataStreamManager_PVP.Set(*this, [this, request] {
+        if (request == m_LastRequest) SetActive(false);
+    });
     stream.PVP_Request_Recommend(Managers::UserData()->UserNickName, Managers::UserData()->GetUserMaxClearStage());
 }
 

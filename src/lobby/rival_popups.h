@@ -74,8 +74,10 @@ private:
 
     /// The one shown comes first.
     std::vector<UserHistoryData> m_UserInfoDataList;
-    /// A request is out, and both buttons wait for its answer.
-    bool m_Waiting = false;
+    /// The request to add the one shown is out, and both buttons wait for its answer.
+    bool m_AddingFriend = false;
+    /// Counts the requests sent after the last suggestion; only the answer to the latest one acts.
+    int m_LastRequest = 0;
 };
 
 }  // namespace corvallen

@@ -93,11 +93,21 @@ TEST_F(BalanceStore, ALaterDocumentLeavesNothingOfAnEarlierOne) {
 TEST(BalanceDocument, OneValueOfTheWrongKindRejectsIt) {
     for (const char* json :
          {"", "[]", R"({"PVPPlayCost": 5.0})", R"({"PVPPlayCost": 2147483648})", R"({"_stageDataList": [null]})",
-          R"({"_bossEnemyBalance": null})", R"({"_gamePetBalanceList": [{"Level": "1"}]})"}) {
+          R"({"_bossEnemyBalance": null})", R"({"_gamePetBalanceList": [{"Level": "1"}]})", R"({"PVPPlayTime": 1e39})",
+          R"({"m_StringTextList": [5]})"}) {
         EXPECT_FALSE(GameBalanceDataStruct::FromJson(json)) << json;
     }
     EXPECT_TRUE(
         GameBalanceDataStruct::FromJson(R"({"pvpplaycost": [], "_stageDataList": null, "m_StringTextList": [null]})"));
+}
+
+TEST_F(BalanceStore, AMissingTextAndANumberNearZeroComeBackAsTheyWereMeant) {
+    Install(R"({"m_StringTextList": [null, "Hello", ""], "PVPPlayTime": 1e-50, "GamePlayRowSpeed": -1e-60})");
+    EXPECT_EQ(m_Store->PVPPlayTime(), 0);
+    EXPECT_EQ(m_Store->GamePlayRowSpeed(), 0);
+    EXPECT_THAT(m_Store->m_StringTextList, ElementsAre(std::nullopt, "Hello", ""));
+    EXPECT_THAT(m_Store->GetGameBalanceDataStruct().ToJson(),
+                testing::HasSubstr(R"("m_StringTextList":[null,"Hello",""])"));
 }
 
 TEST(BalanceDocument, KeysAreWrittenInTheDocumentsOwnOrder) {
@@ -163,8 +173,8 @@ TEST_F(BalanceStore, ARowSetFromValuesKeepsTheDefaultsOfTheRest) {
 TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     Install(
         R"({"m_SubShipGachaDataList": [{"Index": 1, "GradeList": []}], "_gameSubmarineEnergyInfoBalanceList": [{"CostValue": 4}]})");
-    EXPECT_TRUE(m_Store->GetSubShipGachaData(1).GradeList.empty());
-    EXPECT_THAT(m_Store->GetSubShipGachaData(1).GradeRatioList, ElementsAre(0.0f));
+    EXPECT_TRUE(m_Store->GetSubShipGachaData(1).GradeList().empty());
+    EXPECT_THAT(m_Store->GetSubShipGachaData(1).GradeRatioList(), ElementsAre(0.0f));
     EXPECT_EQ(m_Store->GetGameSubmarineEnergyInfoBalance(0, 1).CostValue, 4);
     EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot(), 2);
     EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList(), ElementsAre(1));

@@ -1,7 +1,9 @@
+#include "engine/device/device.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
 #include "social/pvp/history_tab.h"
 #include "support/lobby_test.h"
+#include "support/test_network.h"
 
 namespace corvallen {
 namespace {
@@ -92,6 +94,26 @@ TEST_F(PvpEntryTest, SuggestionsComeInTurnAndAFriendIsAnnouncedOnlyOnceAdded) {
     Play("expect Second\ntap FriendSuggestion/Frame/Close\nexpect Third\nawait MainScreen 0");
     m_Network.Sign(NETWORK_SENDMODE_PVPFriendAdd, "{}");
     Play(add + "expect Third is now your friend\nawait Friends/Search 1");
+}
+
+TEST_F(PvpEntryTest, ClosingTheLastSuggestionWhileItsListsAreOnTheirWayStaysOnTheMainScreen) {
+    ArriveTo(NETWORK_SENDMODE_PVPFriendAddPopup, "PopUpList", {Rival("Only")});
+    m_Network.Sign(NETWORK_SENDMODE_PVPFriendAdd, "{}");
+    m_Network.answers[NETWORK_SENDMODE_PVPFriendList] = {};
+    bool listsCome = false;
+    m_Network.tamper = [&](const HttpRequest& request, HttpProgress& answer) {
+        if (!listsCome || FieldOf(request, "mode") != NETWORK_SENDMODE_PVPFriendList) return;
+        answer = {
+            .done = true,
+            .body = Envelope(R"({"FriendsList": []})", fmt::format(R"({{"ServerTime":{}}})", Device::UnixTime()))};
+    };
+    Play("tap FriendSuggestion/Frame/Ok\nexpect Only is now your friend\ntap AlertBox/Frame/Ok\nwait 1");
+    ASSERT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPFriendList), 1);
+
+    Play("tap FriendSuggestion/Frame/Close\ngone FriendSuggestion 1");
+    listsCome = true;
+    Play("wait 2\nawait MainScreen 0\ngone PvpScreen 0");
+    EXPECT_EQ(m_Network.TimesSent(NETWORK_SENDMODE_PVPFriendList), 1);
 }
 
 }  // namespace

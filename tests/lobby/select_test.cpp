@@ -339,12 +339,8 @@ TEST_F(SelectTest, TheEscortDetailsUpgradeToTheLastLevelAndNoFurther) {
 
 TEST_F(SelectTest, TheDrawFollowsItsWeightsAmongEscortsThatCanStillGrow) {
     SubShipGachaData row = Balance().GetSubShipGachaData(1);
-    row.GradeList.clear();
-    row.GradeRatioList.clear();
-    for (const auto& [grade, weight] : {std::pair{1, 30.f}, {2, 10.f}, {1, 500.f}, {3, 60.f}, {4, 0.f}, {4, 90.f}}) {
-        row.GradeList.emplace_back(grade);
-        row.GradeRatioList.emplace_back(weight);
-    }
+    row.GradeList({1, 2, 1, 3, 4, 4});
+    row.GradeRatioList({30, 10, 500, 60, 0, 90});
     Balance().SetSubShipGachaData(row);
     for (const int escort : EscortsByGrade()) {
         if (escort == 1 || GradeOf(escort) == 3) OwnEscort(escort, 0, kLastEscortLevel);

@@ -11,6 +11,7 @@
 #include "lobby/title/main_title_nickname_view.h"
 #include "online/player/torpedo_manager.h"
 #include "online/player/user_data_manager.h"
+#include "social/title_popups/banner_view.h"
 #include "social/title_popups/event_popup_view.h"
 #include "support/game_test.h"
 
@@ -226,6 +227,33 @@ TEST_F(TitleTest, TheBannerPaysItsRewardAndFolds) {
     EXPECT_EQ(Managers::UserData()->GameCoin(), 7777);
     EXPECT_EQ(height(), 515);
     EXPECT_THAT(m_Driver->OpenedUrls(), ElementsAre("https://example.org/event"));
+}
+
+TEST_F(TitleTest, ATapWhileTheBannerOpensFoldsItAwayWithoutAFight) {
+    Enrol();
+    Connect(R"("ImageBannerEnable":true)");
+    BannerView& banner = *Title().m_BannerView;
+    const auto height = [&] { return banner.GetNode().LocalPosition().y; };
+    Play("tap Banner/Fold\nsettle");
+    ASSERT_EQ(height(), 515);
+
+    banner.OnClickBannerViewControlButton();
+    m_Driver->Wait(0.1f);
+    const float tappedAt = height();
+    ASSERT_LT(tappedAt, 515);
+    banner.OnClickBannerViewContentsButton();
+    // Both slides run for a while; the folding one has the last word in every frame.
+    float previous = tappedAt;
+    for (int frame = 0; frame < 30; ++frame) {
+        m_Driver->RunFrame();
+        EXPECT_GE(height(), previous) << "frame " << frame;
+        previous = height();
+    }
+    EXPECT_EQ(height(), 515);
+    // It ended closed: the arrow opens it again.
+    Play("tap Banner/Fold\nsettle");
+    EXPECT_EQ(height(), 425);
+    EXPECT_EQ(banner._bannerControlButtonArrow->LocalAngle(), 180);
 }
 
 TEST_F(TitleTest, ThePushTokenStillLeavesWhenTheTitleGivesWayToTheLobby) {

@@ -192,6 +192,9 @@ private:
     Routine ButtonAnim();
     void DisplayWaveCounter();
     void ShowHealthWarnings(bool low);
+    /// The save of every way out: the sequence goes up, the document is built, `answered` becomes the one listener of
+    /// the save event and the document goes out. `documentBuilt` runs between building it and listening.
+    void Save(std::function<void(int)> answered, const std::function<void()>& documentBuilt = {});
     void SaveThenShow(std::function<void()> showResult);
     bool BeginLeaving(bool showIndicator);
     /// Behind the busy indicator; `answered` runs once the answer has been handled.

@@ -13,7 +13,6 @@
 #include "online/bridges/vx730_admob_manager.h"
 #include "online/player/user_data_manager.h"
 #include "online/requests/data_stream_manager.h"
-#include "online/requests/waited_save.h"
 
 namespace corvallen {
 namespace {
@@ -34,9 +33,14 @@ void ClearSaveListener() {
     Managers::DataStream()->Event_Delegate_DataStreamManager_SaveUserData.Clear();
 }
 
-void EnterLobby() {
+void LoadLobby() {
     VX730KLogManager::Instance()->SendToServer();
     Scenes::Load(Constant::SCENE_Ranking);
+}
+
+/// After a save: a battle left from the pause panel must not take its frozen time into the lobby.
+void EnterLobby() {
+    LoadLobby();
     Time::SetScale(1);
 }
 
@@ -50,20 +54,30 @@ void GUIManager::LoadPVPResultUI(bool win, int reward, int winCount, int loseCou
     SaveThenShow([=, this] { m_PVPResultUI->InitUI(win, reward, winCount, loseCount); });
 }
 
+void GUIManager::Save(std::function<void(int)> answered, const std::function<void()>& documentBuilt) {
+    UserDataManager& player = *Managers::UserData();
+    DataStreamManager& stream = *Managers::DataStream();
+    player.UpdateSequence = player.NextUpdateSequence();
+    const UserDataStruct document = player.GetUserDataStruct();
+    if (documentBuilt) documentBuilt();
+    stream.Event_Delegate_DataStreamManager_SaveUserData.Set(
+        *this, [answered = std::move(answered)](int resultCode, const std::string&) { answered(resultCode); });
+    stream.Network_SaveUserData_Input_1(document);
+}
+
 // A failure needs no alert here: the screen's OK saves again.
 void GUIManager::SaveThenShow(std::function<void()> showResult) {
-    const auto answered = [this, showResult = std::move(showResult)] {
+    Save([this, showResult = std::move(showResult)](int) {
         _indicatorPopupView->RemoveIndicatorPopupView();
         showResult();
         ClearSaveListener();
-    };
-    SaveWhileWaiting(*this, {.saved = answered, .failed = answered});
+    });
 }
 
 void GUIManager::OnClickResultOkButton() {
     if (!BeginLeaving(false)) return;
     OfferInterstitial();
-    SaveWhileWaiting(*this, {.alerts = _uiRootAlertView, .saved = EnterLobby});
+    Save([this](int resultCode) { OnLeavingAnswered(resultCode); });
 }
 
 void GUIManager::OnClickGoHomeButton() {
@@ -71,15 +85,13 @@ void GUIManager::OnClickGoHomeButton() {
 }
 
 void GUIManager::SaveThenLeave(const std::function<void()>& answered) {
-    SaveWhileWaiting(*this, {.indicator = _indicatorPopupView,
-                             .alerts = _uiRootAlertView,
-                             .saved =
-                                 [answered] {
-                                     EnterLobby();
-                                     if (answered) answered();
-                                 },
-                             .failed = answered,
-                             .documentBuilt = OfferInterstitial});
+    Save(
+        [this, answered](int resultCode) {
+            _indicatorPopupView->RemoveIndicatorPopupView();
+            OnLeavingAnswered(resultCode);
+            if (answered) answered();
+        },
+        OfferInterstitial);
 }
 
 void GUIManager::OnClickGoShopButton() {
@@ -106,7 +118,7 @@ void GUIManager::OnClickResultGoShopButton() {
     OfferInterstitial();
     if (!Managers::UserData()) return;
     EndExperienceMode();
-    EnterLobby();
+    LoadLobby();
 }
 
 // False without the managers that a save needs (the indicator then stays). Every press tries again, also one that

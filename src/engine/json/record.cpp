@@ -1,5 +1,6 @@
 #include "engine/json/record.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,19 @@ template <class T>
 bool Take(std::optional<T> parsed, T& value) {
     if (parsed) value = *parsed;
     return parsed.has_value();
+}
+
+/// A number nearer to zero than any float reads as the float it rounds to, which is zero. One beyond the greatest
+/// float has none and still fails the read.
+bool TakeTiny(const Json& json, float& value) {
+    if (json.GetKind() != Json::Kind::Integer && json.GetKind() != Json::Kind::Number) return false;
+    const std::string& text = json.AsText();
+    double wide = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
+    if (error != std::errc{} || end != text.data() + text.size()) return false;
+    if (std::abs(wide) >= std::numeric_limits<float>::min()) return false;
+    value = static_cast<float>(wide);
+    return true;
 }
 
 }  // namespace
@@ -40,7 +54,7 @@ bool Read(const Json& json, std::int64_t& value) {
 }
 
 bool Read(const Json& json, float& value) {
-    return Take(ParseFloat(json.AsText()), value);
+    return Take(ParseFloat(json.AsText()), value) || TakeTiny(json, value);
 }
 
 bool Read(const Json& json, bool& value) {

@@ -38,7 +38,7 @@ public:
     /// Adds the lines "ID,TEXT"; a later one wins, and a malformed one is skipped.
     void SetTextWithCSV(std::string_view csv);
     /// The balance document carries a text list too, but the downloaded table is the only source.
-    void SetTextList(const std::vector<std::string>&) {}
+    void SetTextList(const std::vector<std::optional<std::string>>&) {}
     const std::unordered_map<int, std::string>& TextList() const { return m_TextList; }
 
     std::string GetString(int id) const;

@@ -42,10 +42,12 @@ std::vector<int> DrawableEscorts(int grade) {
 
 std::vector<Pool> PoolsOf(const SubShipGachaData& draw) {
     std::vector<Pool> pools;
-    for (std::size_t i = 0; i < std::min(draw.GradeList.size(), draw.GradeRatioList.size()); ++i) {
-        const int grade = draw.GradeList[i];
+    const std::vector<int> grades = draw.GradeList();
+    const std::vector<float> ratios = draw.GradeRatioList();
+    for (std::size_t i = 0; i < std::min(grades.size(), ratios.size()); ++i) {
+        const int grade = grades[i];
         if (std::ranges::find(pools, grade, [](const Pool& pool) { return pool.grade.grade; }) != pools.end()) continue;
-        pools.push_back({{grade, draw.GradeRatioList[i]}, DrawableEscorts(grade)});
+        pools.push_back({{grade, ratios[i]}, DrawableEscorts(grade)});
     }
     // Only now: a grade that is listed twice keeps its first weight, even when it has nothing left to give.
     std::erase_if(pools, [](const Pool& pool) { return pool.escorts.empty(); });

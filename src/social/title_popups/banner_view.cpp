@@ -60,11 +60,11 @@ Routine BannerView::DownloadURLImage(std::string url) {
     BannerViewOpenAni();
 }
 
+// A tap on the picture can come while the opening slide still runs. The closing slide then runs beside it: being the
+// newer, it moves the banner last in every frame and ends last, so the banner folds away and ends closed; the arrow
+// takes presses again from the end of the opening slide.
 void BannerView::StartSlide(bool open) {
-    // A tap on the picture can come while the opening slide still runs: two slides at once would pull the banner both
-    // ways each frame and settle it open under a closing slide, so the newer one takes over.
-    m_Slide.Stop();
-    m_Slide = StartRoutine(Slide(open));
+    StartRoutine(Slide(open));
 }
 
 Routine BannerView::Slide(bool open) {

@@ -57,7 +57,6 @@ private:
     bool _imageBannerLinkEnable = false;
     int _imageBannerType = 0;
     std::string _imageBannerEventIndex;
-    RoutineHandle m_Slide;
     bool _isOpen = false;
     bool _isTouchControlButton = false;
     /// The view that the banner hangs in, measured when it is created.

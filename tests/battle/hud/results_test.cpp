@@ -4,8 +4,10 @@
 #include "foundation/alert/ui_root_alert_view.h"
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
+#include "foundation/managers.h"
 #include "foundation/text/text_manager.h"
 #include "hud_fixture.h"
+#include "online/requests/data_stream_manager.h"
 
 namespace corvallen {
 namespace {
@@ -43,8 +45,13 @@ TEST_F(ResultsTest, AFailedSaveStillShowsTheResult) {
     EnterStage(kPlainStage);
     CutLine();
     Hud().LoadResultGameUI(0, 10, 0, 0, false);
+    // The save's answer comes through the save event, which is left empty once the screen is up.
+    const Slot<int, const std::string&>& saveEvent =
+        Managers::DataStream()->Event_Delegate_DataStreamManager_SaveUserData;
+    EXPECT_TRUE(saveEvent);
     PlayOffline("wait 0.2\ngone Result 0\ngone Indicator 0");
     Play("await Result 0\nwait 1.6\ngone AlertBox 0\ngone NewBest 0\ngone Doubled 0");
+    EXPECT_FALSE(saveEvent);
     EXPECT_EQ(Hud().m_ResultUI->m_ScoreAmountLabel->Text(), "0");
 }
 

@@ -32,6 +32,7 @@ bool Shorten(PathNode& child, PathNode& parent) {
 
 void GamePathManager::InitPath(float size) {
     m_MaxSize = size;
+    // A size below zero makes an empty grid rather than one of a negative count, which could not be made.
     m_CellCount = std::max(0, Truncate(size / m_CellSize));
     m_CellData.assign(m_CellCount, std::vector<int>(m_CellCount, kFree));
 }
@@ -90,6 +91,20 @@ PathNode* GamePathManager::IsOpen(int x, int y) const {
 
 PathNode* GamePathManager::IsClosed(int x, int y) const {
     return FindIn(closed, x, y);
+}
+
+std::vector<GamePathManager::DebugMark> GamePathManager::DebugDrawing() const {
+    std::vector<DebugMark> marks;
+    for (int x = 0; x < m_CellCount; ++x) {
+        for (int y = 0; y < m_CellCount; ++y) {
+            const Color color = m_CellData[x][y] == kBlocked ? kRed : kGreen;
+            marks.push_back({DebugMark::Shape::Cube, ConvertIndexToPos(x, y), color});
+        }
+    }
+    for (const PathNode* node = LastestPath; node; node = node->prev_node) {
+        marks.push_back({DebugMark::Shape::Sphere, ConvertIndexToPos(node->x, node->y)});
+    }
+    return marks;
 }
 
 GamePathManager::Cell GamePathManager::CellOf(Vec3 position) const {
