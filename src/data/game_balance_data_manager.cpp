@@ -108,7 +108,7 @@ void GameBalanceDataManager::ClearAllList() {
     static_cast<BalanceTables&>(*this) = std::move(kept);
 }
 
-std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int number) const {
+std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int _number) const {
     std::vector<LuckyPresent> left = _luckyPresentList;
     const int grade = DrawGrade(_luckyPresentGradeProbabilityList);
     std::vector<int> ofGrade;
@@ -119,7 +119,7 @@ std::vector<LuckyPresent> GameBalanceDataManager::GetLuckyPresentGachaList(int n
     // A grade without presents gives a present of defaults first, and takes nothing from the rest.
     std::vector<LuckyPresent> drawn{ofGrade.empty() ? LuckyPresent{} : left[ofGrade[AnyIndex(ofGrade)]]};
     if (!ofGrade.empty()) RemoveFirstEqual(left, drawn.front());
-    while (std::ssize(drawn) < number && !left.empty()) drawn.push_back(Take(left, AnyIndex(left)));
+    while (std::ssize(drawn) < _number && !left.empty()) drawn.push_back(Take(left, AnyIndex(left)));
     return drawn;
 }
 

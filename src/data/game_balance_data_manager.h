@@ -95,7 +95,7 @@ public:
 
     // Characters.
     GameCharacterInfoBalance GetGameCharacterInfoBalance(int indexNumber) const;
-    GameCharacterInfoMessageData GetGameCharacterInfoMessage(int indexNumber) const;
+    GameCharacterInfoMessageData GetGameCharacterInfoMessage(int _index) const;
     SaleCharacterInfo GetSaleCharacterInfoBalance(int indexNumber) const;
     /// A row's language column as stored: absent where the row or the column is missing, and for a code other than
     /// the six.
@@ -138,18 +138,19 @@ public:
     // Lucky presents.
     /// Different presents: the first by the grade weights, the others evenly from the rest. There is always a first,
     /// a row of defaults if the drawn grade has no present; a short table gives fewer than `number`.
-    std::vector<LuckyPresent> GetLuckyPresentGachaList(int number) const;
+    std::vector<LuckyPresent> GetLuckyPresentGachaList(int _number) const;
     /// The picture and the amount text of a present code; empty for a code that has none.
-    static std::string GetItemImageName(int itemType);
-    static std::string GetItemAmount(int itemType, int amount);
+    static std::string GetItemImageName(int itemtype);
+    static std::string GetItemAmount(int itemtype, int amount);
 
     // The submarine run.
     SaleSubmarineInfo GetSaleSubmarineInfoBalance(int indexNumber) const;
     GameSubmarineInfoBalance GetGameSubmarineInfoBalance(int indexNumber) const;
     std::optional<std::string> GetGameSubmarineName(int indexNumber, std::string_view languageCode) const;
     std::optional<std::string> GetGameSubmarineMessage(int indexNumber, std::string_view languageCode) const;
-    GameSubmarineBulletInfoBalance GetGameSubmarineBulletInfoBalance(int submarine, int level) const;
-    GameSubmarineEnergyInfoBalance GetGameSubmarineEnergyInfoBalance(int submarine, int level) const;
+    GameSubmarineBulletInfoBalance GetGameSubmarineBulletInfoBalance(int submarineIndexNumber,
+                                                                     int bulletIndexNumber) const;
+    GameSubmarineEnergyInfoBalance GetGameSubmarineEnergyInfoBalance(int submarineIndexNumber, int level) const;
     MidBossEnemyBalance GetMidBossEnemyBalance(int indexNumber) const;
     int GetMidBossEnemyBalanceListCount() const { return static_cast<int>(_midBossEnemyBalanceList.size()); }
     BossEnemyBalance GetBossEnemyBalance() const { return _bossEnemyBalance; }
@@ -166,7 +167,8 @@ public:
     static std::string GetSubBulletName(int submarine, int level);
 
     // The same Sets from bare values, for code that writes a document. What they do not name keeps its default.
-    void SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue, bool isDiscount);
+    void SetGameCharacterInfoBalance(int indexNumber, int valueType, int characterValue, int characterPreviousValue,
+                                     bool isDiscount);
     /// The texts: a name and a message for each language, En, Ko, Hant, Hans, Ja and Fr, then the special message.
     void SetGameCharacterMessageData(int indexNumber, const RowText& gameCharacterNameEn,
                                      const RowText& gameCharacterMessageEn, const RowText& gameCharacterNameKo,
@@ -176,7 +178,7 @@ public:
                                      const RowText& gameCharacterMessageJa, const RowText& gameCharacterNameFr,
                                      const RowText& gameCharacterMessageFr,
                                      const RowText& GameCharacterSpecialMessageKo);
-    void SetGameItemBalance(int itemType, int valueType, int value, int previousValue, bool isDiscount);
+    void SetGameItemBalance(int itemType, int valueType, int itemValue, int itemPreviousValue, bool isDiscount);
     /// The texts: a name and a message for each language, En, Ko, Hant, Hans, Ja and Fr. An absent one stays absent.
     void SetGameItemMessageData(int itemType, const RowText& gameItemNameEn, const RowText& gameItemMessageEn,
                                 const RowText& gameItemNameKo, const RowText& gameItemMessageKo,
@@ -190,16 +192,16 @@ public:
     void SetGameTipInfoMessageData(int indexNumber, const RowText& gameTipMessageEn, const RowText& gameTipMessageKo,
                                    const RowText& gameTipMessageHant, const RowText& gameTipMessageHans,
                                    const RowText& gameTipMessageJa, const RowText& gameTipMessageFr);
-    void SetPaymentGoldBuyInfoBalance(int index, int priceType, float price, int productType, int product,
-                                      int bonusPercent, int chocolateCount);
-    void SetPaymentJewelBuyInfoBalance(int index, int priceType, float price, int productType, int product,
-                                       int bonusPercent, int chocolateCount);
-    void SetPaymentJewelIOSBuyInfoBalance(int index, int priceType, float price, int productType, int product,
-                                          int bonusPercent, int chocolateCount);
-    void SetPaymentTorpedoBuyInfoBalance(int index, int priceType, float price, int productType, int product,
-                                         int bonusPercent, int chocolateCount);
-    void SetGameSubmarineInfoBalance(int indexNumber, int grade, int valueType, int value, int previousValue,
-                                     bool isDiscount, int requiredAchievement);
+    void SetPaymentGoldBuyInfoBalance(int paymentItemIndex, int paymentItemValueType, float paymentItemValue,
+                                      int productValueType, int productValue, int bonusPercent, int chocolateCount);
+    void SetPaymentJewelBuyInfoBalance(int paymentItemIndex, int paymentItemValueType, float paymentItemValue,
+                                       int productValueType, int productValue, int bonusPercent, int chocolateCount);
+    void SetPaymentJewelIOSBuyInfoBalance(int paymentItemIndex, int paymentItemValueType, float paymentItemValue,
+                                          int productValueType, int productValue, int bonusPercent, int chocolateCount);
+    void SetPaymentTorpedoBuyInfoBalance(int paymentItemIndex, int paymentItemValueType, float paymentItemValue,
+                                         int productValueType, int productValue, int bonusPercent, int chocolateCount);
+    void SetGameSubmarineInfoBalance(int indexNumber, int submarineGrade, int valueType, int submarineValue,
+                                     int submarinePreviousValue, bool isDiscount, int _requiredAchievement);
     void SetGameSubmarineInfoMessageData(int indexNumber, const RowText& gameSubmarineNameEn,
                                          const RowText& gameSubmarineMessageEn, const RowText& gameSubmarineNameko,
                                          const RowText& gameSubmarineMessageKo, const RowText& gameSubmarineNameHant,
@@ -207,16 +209,19 @@ public:
                                          const RowText& gameSubmarineMessageHans, const RowText& gameSubmarineNameJa,
                                          const RowText& gameSubmarineMessageJa, const RowText& gameSubmarineNameFr,
                                          const RowText& gameSubmarineMessageFr);
-    void SetGameSubmarineBulletInfoBalance(int submarine, int level, int valueType, int value, int previousValue,
-                                           bool isDiscount, int bulletType, float delayTime, float damage, float speed,
-                                           float slowEffect);
-    void SetGameSubmarineEnergyInfoBalance(int submarine, int level, int valueType, int value, int previousValue,
-                                           bool isDiscount, float energy, float hitDamage);
-    void SetMidBossEnemyBalance(int indexNumber, int type, int initHealth, int weightHealth, int attackNumber,
-                                int attackCount, float attackGap, int killScore, const std::string& name,
-                                const std::string& description);
-    void SetBossEnemyBalance(int frontInitHealth, int frontWeightHealth, int headInitHealth, int headWeightHealth,
-                             int legInitHealth, int legWeightHealth);
+    void SetGameSubmarineBulletInfoBalance(int submarineIndexNumber, int bulletIndexNumber, int valueType,
+                                           int bulletValue, int bulletPreviousValue, bool isDiscount, int bulletType,
+                                           float bulletDelayTime, float bulletDamage, float bulletSpeed,
+                                           float sloweffect);
+    void SetGameSubmarineEnergyInfoBalance(int submarineIndexNumber, int level, int valueType, int costvalue,
+                                           int costpreviousvalue, bool isDiscount, float energyamount,
+                                           float _hitdamageamount);
+    void SetMidBossEnemyBalance(int indexNumber, int midBossType, int midBossEnemyInitHealth,
+                                int midBossEnemyWeightHealth, int midBossEnemyAttackNumber, int midBossEnemyAttackCount,
+                                float midBossEnemyAttackGap, int midBossEnemyKillScore, const std::string& midbossname,
+                                const std::string& midbossdescription);
+    void SetBossEnemyBalance(int bossEnemyFrontInitHealth, int bossEnemyFrontWeightHealth, int bossEnemyHeadInitHealth,
+                             int bossEnemyHeadWeightHealth, int bossEnemyLegInitHealth, int bossEnemyLegWeightHealth);
 };
 
 }  // namespace corvallen

@@ -55,8 +55,8 @@ GameCharacterInfoBalance GameBalanceDataManager::GetGameCharacterInfoBalance(int
     return FindRow(_gameCharacterInfoBalanceList, &GameCharacterInfoBalance::IndexNumber, indexNumber);
 }
 
-GameCharacterInfoMessageData GameBalanceDataManager::GetGameCharacterInfoMessage(int indexNumber) const {
-    return FindRow(_gameCharacterInfoMessageDataList, &GameCharacterInfoMessageData::IndexNumber, indexNumber);
+GameCharacterInfoMessageData GameBalanceDataManager::GetGameCharacterInfoMessage(int _index) const {
+    return FindRow(_gameCharacterInfoMessageDataList, &GameCharacterInfoMessageData::IndexNumber, _index);
 }
 
 SaleCharacterInfo GameBalanceDataManager::GetSaleCharacterInfoBalance(int indexNumber) const {
@@ -99,16 +99,16 @@ GameSubmarineInfoBalance GameBalanceDataManager::GetGameSubmarineInfoBalance(int
     return FindRow(_gameSubmarineInfoBalanceList, &GameSubmarineInfoBalance::IndexNumber, indexNumber);
 }
 
-GameSubmarineBulletInfoBalance GameBalanceDataManager::GetGameSubmarineBulletInfoBalance(int submarine,
-                                                                                         int level) const {
+GameSubmarineBulletInfoBalance GameBalanceDataManager::GetGameSubmarineBulletInfoBalance(int submarineIndexNumber,
+                                                                                         int bulletIndexNumber) const {
     return FindRow(_gameSubmarineBulletInfoBalanceList, &GameSubmarineBulletInfoBalance::SubmarineIndexNumber,
-                   submarine, &GameSubmarineBulletInfoBalance::BulletIndexNumber, level);
+                   submarineIndexNumber, &GameSubmarineBulletInfoBalance::BulletIndexNumber, bulletIndexNumber);
 }
 
-GameSubmarineEnergyInfoBalance GameBalanceDataManager::GetGameSubmarineEnergyInfoBalance(int submarine,
+GameSubmarineEnergyInfoBalance GameBalanceDataManager::GetGameSubmarineEnergyInfoBalance(int submarineIndexNumber,
                                                                                          int level) const {
     return FindRow(_gameSubmarineEnergyInfoBalanceList, &GameSubmarineEnergyInfoBalance::SubmarineIndexNumber,
-                   submarine, &GameSubmarineEnergyInfoBalance::EnergyLevel, level);
+                   submarineIndexNumber, &GameSubmarineEnergyInfoBalance::EnergyLevel, level);
 }
 
 MidBossEnemyBalance GameBalanceDataManager::GetMidBossEnemyBalance(int indexNumber) const {

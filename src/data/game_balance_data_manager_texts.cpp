@@ -90,20 +90,20 @@ std::optional<std::string> GameBalanceDataManager::GetRandomGameTipInfoMessage(s
     return AnyNumbered(_gameTipInfoMessageDataList).GameTipMessage.Column(languageCode);
 }
 
-std::string GameBalanceDataManager::GetItemImageName(int itemType) {
-    switch (itemType) {
+std::string GameBalanceDataManager::GetItemImageName(int itemtype) {
+    switch (itemtype) {
         case Constant::ITEM_CODE_Torpedo: return "pop_img_missile3";
         case Constant::ITEM_CODE_Gold: return "pop_img_gold2";
         case Constant::ITEM_CODE_Crystal: return "pop_img_crystal2";
         case kPresentLuckyTicket: return "lucky_luckyticket";
     }
-    if (itemType < kPresentFirstBattleItem || itemType > kPresentLastBattleItem) return {};
-    return fmt::format("shop_img_item{}", itemType - kPresentFirstBattleItem);
+    if (itemtype < kPresentFirstBattleItem || itemtype > kPresentLastBattleItem) return {};
+    return fmt::format("shop_img_item{}", itemtype - kPresentFirstBattleItem);
 }
 
-std::string GameBalanceDataManager::GetItemAmount(int itemType, int amount) {
+std::string GameBalanceDataManager::GetItemAmount(int itemtype, int amount) {
     const auto named = [amount](int text) { return fmt::format("{} +{}", Text(text), amount); };
-    switch (itemType) {
+    switch (itemtype) {
         case Constant::ITEM_CODE_Torpedo: return named(kTextTorpedoes);
         case Constant::ITEM_CODE_Gold: return named(kTextGold);
         case Constant::ITEM_CODE_Crystal: return named(kTextCrystals);

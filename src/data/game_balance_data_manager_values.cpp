@@ -9,13 +9,13 @@ constexpr int kNoText = 0;
 
 }  // namespace
 
-void GameBalanceDataManager::SetGameCharacterInfoBalance(int indexNumber, int valueType, int value, int previousValue,
-                                                         bool isDiscount) {
+void GameBalanceDataManager::SetGameCharacterInfoBalance(int indexNumber, int valueType, int characterValue,
+                                                         int characterPreviousValue, bool isDiscount) {
     GameCharacterInfoBalance row;
     row.IndexNumber(indexNumber);
     row.ValueType(valueType);
-    row.CharacterValue(value);
-    row.CharacterPreviousValue(previousValue);
+    row.CharacterValue(characterValue);
+    row.CharacterPreviousValue(characterPreviousValue);
     row.IsDiscount(isDiscount);
     SetGameCharacterInfoBalance(row);
 }
@@ -40,9 +40,9 @@ void GameBalanceDataManager::SetGameCharacterMessageData(
     SetGameCharacterInfoMessageData(row);
 }
 
-void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int value, int previousValue,
+void GameBalanceDataManager::SetGameItemBalance(int itemType, int valueType, int itemValue, int itemPreviousValue,
                                                 bool isDiscount) {
-    SetGameItemBalance(RowOf<GameItemBalance>(itemType, valueType, value, previousValue, isDiscount));
+    SetGameItemBalance(RowOf<GameItemBalance>(itemType, valueType, itemValue, itemPreviousValue, isDiscount));
 }
 
 void GameBalanceDataManager::SetGameItemMessageData(int itemType, const RowText& gameItemNameEn,
@@ -79,34 +79,44 @@ void GameBalanceDataManager::SetGameTipInfoMessageData(int indexNumber, const Ro
     SetGameTipInfoMessageData(RowOf<GameTipInfoMessageData>(indexNumber, message));
 }
 
-void GameBalanceDataManager::SetPaymentGoldBuyInfoBalance(int index, int priceType, float price, int productType,
-                                                          int product, int bonusPercent, int chocolateCount) {
-    SetPaymentGoldBuyInfoBalance(
-        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+void GameBalanceDataManager::SetPaymentGoldBuyInfoBalance(int paymentItemIndex, int paymentItemValueType,
+                                                          float paymentItemValue, int productValueType,
+                                                          int productValue, int bonusPercent, int chocolateCount) {
+    SetPaymentGoldBuyInfoBalance(RowOf<PaymentBuyInfoBalance>(paymentItemIndex, paymentItemValueType, paymentItemValue,
+                                                              productValueType, productValue, bonusPercent,
+                                                              chocolateCount));
 }
 
-void GameBalanceDataManager::SetPaymentJewelBuyInfoBalance(int index, int priceType, float price, int productType,
-                                                           int product, int bonusPercent, int chocolateCount) {
-    SetPaymentJewelBuyInfoBalance(
-        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+void GameBalanceDataManager::SetPaymentJewelBuyInfoBalance(int paymentItemIndex, int paymentItemValueType,
+                                                           float paymentItemValue, int productValueType,
+                                                           int productValue, int bonusPercent, int chocolateCount) {
+    SetPaymentJewelBuyInfoBalance(RowOf<PaymentBuyInfoBalance>(paymentItemIndex, paymentItemValueType, paymentItemValue,
+                                                               productValueType, productValue, bonusPercent,
+                                                               chocolateCount));
 }
 
-void GameBalanceDataManager::SetPaymentJewelIOSBuyInfoBalance(int index, int priceType, float price, int productType,
-                                                              int product, int bonusPercent, int chocolateCount) {
-    SetPaymentJewelIOSBuyInfoBalance(
-        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+void GameBalanceDataManager::SetPaymentJewelIOSBuyInfoBalance(int paymentItemIndex, int paymentItemValueType,
+                                                              float paymentItemValue, int productValueType,
+                                                              int productValue, int bonusPercent, int chocolateCount) {
+    SetPaymentJewelIOSBuyInfoBalance(RowOf<PaymentBuyInfoBalance>(paymentItemIndex, paymentItemValueType,
+                                                                  paymentItemValue, productValueType, productValue,
+                                                                  bonusPercent, chocolateCount));
 }
 
-void GameBalanceDataManager::SetPaymentTorpedoBuyInfoBalance(int index, int priceType, float price, int productType,
-                                                             int product, int bonusPercent, int chocolateCount) {
-    SetPaymentTorpedoBuyInfoBalance(
-        RowOf<PaymentBuyInfoBalance>(index, priceType, price, productType, product, bonusPercent, chocolateCount));
+void GameBalanceDataManager::SetPaymentTorpedoBuyInfoBalance(int paymentItemIndex, int paymentItemValueType,
+                                                             float paymentItemValue, int productValueType,
+                                                             int productValue, int bonusPercent, int chocolateCount) {
+    SetPaymentTorpedoBuyInfoBalance(RowOf<PaymentBuyInfoBalance>(paymentItemIndex, paymentItemValueType,
+                                                                 paymentItemValue, productValueType, productValue,
+                                                                 bonusPercent, chocolateCount));
 }
 
-void GameBalanceDataManager::SetGameSubmarineInfoBalance(int indexNumber, int grade, int valueType, int value,
-                                                         int previousValue, bool isDiscount, int requiredAchievement) {
-    SetGameSubmarineInfoBalance(RowOf<GameSubmarineInfoBalance>(indexNumber, grade, valueType, value, previousValue,
-                                                                isDiscount, requiredAchievement));
+void GameBalanceDataManager::SetGameSubmarineInfoBalance(int indexNumber, int submarineGrade, int valueType,
+                                                         int submarineValue, int submarinePreviousValue,
+                                                         bool isDiscount, int _requiredAchievement) {
+    SetGameSubmarineInfoBalance(RowOf<GameSubmarineInfoBalance>(indexNumber, submarineGrade, valueType, submarineValue,
+                                                                submarinePreviousValue, isDiscount,
+                                                                _requiredAchievement));
 }
 
 void GameBalanceDataManager::SetGameSubmarineInfoMessageData(
@@ -122,33 +132,40 @@ void GameBalanceDataManager::SetGameSubmarineInfoMessageData(
     SetGameSubmarineInfoMessageData(RowOf<GameSubmarineInfoMessageData>(indexNumber, name, message));
 }
 
-void GameBalanceDataManager::SetGameSubmarineBulletInfoBalance(int submarine, int level, int valueType, int value,
-                                                               int previousValue, bool isDiscount, int bulletType,
-                                                               float delayTime, float damage, float speed,
-                                                               float slowEffect) {
-    SetGameSubmarineBulletInfoBalance(RowOf<GameSubmarineBulletInfoBalance>(submarine, level, valueType, value,
-                                                                            previousValue, isDiscount, bulletType,
-                                                                            delayTime, damage, speed, slowEffect));
+void GameBalanceDataManager::SetGameSubmarineBulletInfoBalance(int submarineIndexNumber, int bulletIndexNumber,
+                                                               int valueType, int bulletValue, int bulletPreviousValue,
+                                                               bool isDiscount, int bulletType, float bulletDelayTime,
+                                                               float bulletDamage, float bulletSpeed,
+                                                               float sloweffect) {
+    SetGameSubmarineBulletInfoBalance(RowOf<GameSubmarineBulletInfoBalance>(
+        submarineIndexNumber, bulletIndexNumber, valueType, bulletValue, bulletPreviousValue, isDiscount, bulletType,
+        bulletDelayTime, bulletDamage, bulletSpeed, sloweffect));
 }
 
-void GameBalanceDataManager::SetGameSubmarineEnergyInfoBalance(int submarine, int level, int valueType, int value,
-                                                               int previousValue, bool isDiscount, float energy,
-                                                               float hitDamage) {
-    SetGameSubmarineEnergyInfoBalance(RowOf<GameSubmarineEnergyInfoBalance>(
-        submarine, level, valueType, value, previousValue, isDiscount, energy, hitDamage));
+void GameBalanceDataManager::SetGameSubmarineEnergyInfoBalance(int submarineIndexNumber, int level, int valueType,
+                                                               int costvalue, int costpreviousvalue, bool isDiscount,
+                                                               float energyamount, float _hitdamageamount) {
+    SetGameSubmarineEnergyInfoBalance(RowOf<GameSubmarineEnergyInfoBalance>(submarineIndexNumber, level, valueType,
+                                                                            costvalue, costpreviousvalue, isDiscount,
+                                                                            energyamount, _hitdamageamount));
 }
 
-void GameBalanceDataManager::SetMidBossEnemyBalance(int indexNumber, int type, int initHealth, int weightHealth,
-                                                    int attackNumber, int attackCount, float attackGap, int killScore,
-                                                    const std::string& name, const std::string& description) {
-    SetMidBossEnemyBalance(RowOf<MidBossEnemyBalance>(indexNumber, type, initHealth, weightHealth, attackNumber,
-                                                      attackCount, attackGap, killScore, name, description));
+void GameBalanceDataManager::SetMidBossEnemyBalance(int indexNumber, int midBossType, int midBossEnemyInitHealth,
+                                                    int midBossEnemyWeightHealth, int midBossEnemyAttackNumber,
+                                                    int midBossEnemyAttackCount, float midBossEnemyAttackGap,
+                                                    int midBossEnemyKillScore, const std::string& midbossname,
+                                                    const std::string& midbossdescription) {
+    SetMidBossEnemyBalance(RowOf<MidBossEnemyBalance>(
+        indexNumber, midBossType, midBossEnemyInitHealth, midBossEnemyWeightHealth, midBossEnemyAttackNumber,
+        midBossEnemyAttackCount, midBossEnemyAttackGap, midBossEnemyKillScore, midbossname, midbossdescription));
 }
 
-void GameBalanceDataManager::SetBossEnemyBalance(int frontInitHealth, int frontWeightHealth, int headInitHealth,
-                                                 int headWeightHealth, int legInitHealth, int legWeightHealth) {
-    SetBossEnemyBalance(RowOf<BossEnemyBalance>(frontInitHealth, frontWeightHealth, headInitHealth, headWeightHealth,
-                                                legInitHealth, legWeightHealth));
+void GameBalanceDataManager::SetBossEnemyBalance(int bossEnemyFrontInitHealth, int bossEnemyFrontWeightHealth,
+                                                 int bossEnemyHeadInitHealth, int bossEnemyHeadWeightHealth,
+                                                 int bossEnemyLegInitHealth, int bossEnemyLegWeightHealth) {
+    SetBossEnemyBalance(RowOf<BossEnemyBalance>(bossEnemyFrontInitHealth, bossEnemyFrontWeightHealth,
+                                                bossEnemyHeadInitHealth, bossEnemyHeadWeightHealth,
+                                                bossEnemyLegInitHealth, bossEnemyLegWeightHealth));
 }
 
 }  // namespace corvallen

@@ -38,16 +38,17 @@ MissionInfoData GameMissionDataManager::GetMissionInfoData(int indexNumber, int 
     return FindRow(MissionsOf(*this, gradeInfo), &MissionInfoData::IndexNumber, indexNumber);
 }
 
-MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo) const {
-    return AnyOf(MissionsOf(*this, gradeInfo));
+MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int currentGradeInfo) const {
+    return AnyOf(MissionsOf(*this, currentGradeInfo));
 }
 
-MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int gradeInfo, int type1, int type2, int type3) const {
-    const Missions& missions = MissionsOf(*this, gradeInfo);
+MissionInfoData GameMissionDataManager::GetRandomMissionInfoData(int currentGradeInfo, int grade1MissionType,
+                                                                 int grade2MissionType, int grade3MissionType) const {
+    const Missions& missions = MissionsOf(*this, currentGradeInfo);
     const auto allowed = [&](const MissionInfoData& mission) {
         const int type = mission.MissionType;
-        return type != type1 && type != type2 && type != type3 && type != kFirstReservedType &&
-               type != kSecondReservedType;
+        return type != grade1MissionType && type != grade2MissionType && type != grade3MissionType &&
+               type != kFirstReservedType && type != kSecondReservedType;
     };
     // Drawing again until a mission fits would never end on a list where none does.
     if (std::ranges::none_of(missions, allowed)) return {};
@@ -71,10 +72,10 @@ void GameMissionDataManager::SetMissionInfoData(const MissionInfoData& row) {
     if (const auto list = ListOf(row.GradeInfo)) UpsertRow(this->*list, row, &MissionInfoData::IndexNumber);
 }
 
-void GameMissionDataManager::SetMissionInfoData(int indexNumber, int type, int grade, int condition,
+void GameMissionDataManager::SetMissionInfoData(int indexNumber, int missionType, int gradeInfo, int missionCondition,
                                                 int compensationType, int compensationNumber) {
-    SetMissionInfoData(
-        RowOf<MissionInfoData>(indexNumber, type, grade, condition, compensationType, compensationNumber));
+    SetMissionInfoData(RowOf<MissionInfoData>(indexNumber, missionType, gradeInfo, missionCondition, compensationType,
+                                              compensationNumber));
 }
 
 void GameMissionDataManager::SetMissionMessageData(const MissionMessageData& row) {

@@ -21,9 +21,10 @@ public:
     /// Does nothing.
     void Initialize() {}
     MissionInfoData GetMissionInfoData(int indexNumber, int gradeInfo) const;
-    MissionInfoData GetRandomMissionInfoData(int gradeInfo) const;
+    MissionInfoData GetRandomMissionInfoData(int currentGradeInfo) const;
     /// A mission that counts something other than the three given types do.
-    MissionInfoData GetRandomMissionInfoData(int gradeInfo, int type1, int type2, int type3) const;
+    MissionInfoData GetRandomMissionInfoData(int currentGradeInfo, int grade1MissionType, int grade2MissionType,
+                                             int grade3MissionType) const;
     /// A row's language column as stored: absent where the row or the column is missing, and for a code other than
     /// the six.
     RowText GetMissionName(int indexNumber, std::string_view languageCode) const;
@@ -31,7 +32,7 @@ public:
 
     /// Replaces the mission with that id in the list of the row's own grade, or appends it.
     void SetMissionInfoData(const MissionInfoData& row);
-    void SetMissionInfoData(int indexNumber, int type, int grade, int condition, int compensationType,
+    void SetMissionInfoData(int indexNumber, int missionType, int gradeInfo, int missionCondition, int compensationType,
                             int compensationNumber);
     void SetMissionMessageData(const MissionMessageData& row);
     /// The texts: a name and a message for each language, En, Ko, Hant, Hans, Ja and Fr.

@@ -10,6 +10,7 @@
 #include "foundation/constant.h"
 #include "foundation/constant_codes.h"
 #include "foundation/constant_network.h"
+#include "foundation/text/text_manager.h"
 #include "online/requests/data_stream_manager.h"
 #include "scenes/title/title_popups.h"
 #include "social/inbox/friend_message_panel.h"
@@ -93,11 +94,12 @@ TEST_F(SparePopupsTest, AMissionRowShowsItsProgressOrItsReward) {
     };
     show(22, false);
     EXPECT_EQ(row.m_ProgressLabel->Text(), "[ffffff]1,500[ffffff]/[d3a8d3]3,000");
-    EXPECT_EQ(row.m_RewardLabel->Text(), "0 gold");
+    EXPECT_EQ(row.m_RewardLabel->Text(), Text(172, "0")) << "a gold reward, with its amount 0 written out";
     EXPECT_EQ(row.m_RewardSprite->Size(), row.m_RewardSprite->NaturalSize());
     EXPECT_EQ(row.m_RewardSprite->Scale(), Vec2(0.5f));
     show(5, false);
-    Play("expect In one battle\ngone Mission/Receive 0");
+    EXPECT_EQ(row.m_ProgressLabel->Text(), Text(173));
+    Play("gone Mission/Receive 0");
 
     int claimed = 0;
     row.MissionPopupViewListBoxObjectDelegate.Set([&](MissionPopupViewListBoxObject&, int slot) { claimed = slot; });

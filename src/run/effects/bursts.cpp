@@ -8,6 +8,7 @@ namespace {
 constexpr float kGatherCellInterval = 0.02f;
 constexpr float kGatherBaseInterval = 0.3f;
 constexpr Vec3 kGatherFollowOffset{0, 0, -2};
+constexpr const char* kLauncher = "EffectStart";
 
 void FreeInColor(const CellList& gatherCells, Color color) {
     for (EffectCell* cell : gatherCells) static_cast<GatherCell*>(cell)->FreeInColor(color);
@@ -76,7 +77,13 @@ void SubmarineStartBoosterReadyEffectObject::FreeAllInColor(Color color) {
 }
 
 void SubmarineStartBoosterReadyEffectObject::StartAction() {
-    StartRoutine(EffectStart(), "EffectStart");
+    StartRoutine(EffectStart(), kLauncher);
+}
+
+void SubmarineStartBoosterReadyEffectObject::DestroySpriteObject(int destroyType) {
+    if (destroyType != kReturnToPool) return;
+    StopRoutines(kLauncher);
+    ReturnToPool();
 }
 
 void SubmarineStartBoosterReadyEffectObject::LaunchIfDue(const CellList& cells, float& timer, float interval) {

@@ -150,6 +150,8 @@ public:
     /// Stays in front of that node from now on.
     void ResetEffectObject(Node& followed, Color color);
     void StartAction() override;
+    /// Unlike a burst it stops launching itself, even when no pool takes it back.
+    void DestroySpriteObject(int destroyType) override;
 
 protected:
     void MakeCells() override;

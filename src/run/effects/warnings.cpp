@@ -62,12 +62,14 @@ Routine MeteorWaningObject::MeteorWarningModule() {
         ShowMarks(false);
         co_await Seconds{kHalfBlink};
     }
-    StopFollowing();
+    // It comes off what it rides but still counts as following it, until it is reset or handed back.
+    if (_followTransform) GetNode().SetParent(nullptr);
 }
 
 void BossWarningSpriteObject::BossWarningAction(int warningCnt, float warningDelaySec, float fadeInSec, float delaySec,
                                                 float fadeOutSec) {
-    StartRoutine(DoBossWarningAction(warningCnt, warningDelaySec, fadeInSec, delaySec, fadeOutSec));
+    StartRoutine(DoBossWarningAction(warningCnt, warningDelaySec, fadeInSec, delaySec, fadeOutSec),
+                 "DoBossWarningAction");
 }
 
 Routine BossWarningSpriteObject::DoBossWarningAction(int warningCnt, float warningDelaySec, float fadeInSec,

@@ -119,7 +119,7 @@ ExperiencePopupView& BuildTrialOffer(Node& parent) {
 MissionRewardPopupView& BuildMissionReward(Node& parent) {
     const auto popup = kit::Popup(parent, "MissionReward", {380, 330}, {.titled = false});
     auto& view = kit::Hide(popup.root).Add<MissionRewardPopupView>();
-    kit::Shine(popup, "Shine", {0, 82}, 150);
+    view.m_LightSprite = &kit::Shine(popup, "Shine", {0, 82}, 150);
     view.m_RewardSprite = &kit::Picture(popup, "Prize", {0, 82});
     view.m_ValueLabel = &kit::Text(popup, "Amount", {0, 18}, kit::kOnPaper.Sized(28).Heavy());
     view.m_RewardTextLabel = &kit::Text(popup, "Message", {0, -36}, kit::kOnPaper.Wrapped({320, 56}));

@@ -158,6 +158,7 @@ UpdateInfoPopupView& BuildUpdateNotice(Node& parent) {
 MessageAlertPopupView& BuildMessageAlert(Node& parent) {
     const auto popup = kit::Popup(parent, "Message", {416, 280}, {.titleId = kTextNotice, .at = kPopupPlace});
     auto& view = kit::Hide(popup.root).Add<MessageAlertPopupView>();
+    view.m_TitleLabel = &popup.title;
     view.m_TextLabel = &kit::Text(popup, "Text", {0, 24}, kit::kOnPaper.Sized(20).Wrapped({352, 130}));
     kit::Button(popup, "Ok", {0, -82}, kit::kPrimary, kTextOk)
         .OnClick(view, &MessageAlertPopupView::OnClickMessageAlertPopupViewOkButton)

@@ -7,14 +7,11 @@
 namespace corvallen {
 
 void LazyList::Fetch(const std::function<void()>& request, Listener<> loaded) {
-    if (m_State != State::Missing) return;
-    m_State = State::Loading;
-    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(*this,
-                                                                     [this, loaded](int code, const std::string&) {
-                                                                         m_State = State::Answered;
-                                                                         if (code == Constant::NETWORK_RESULTCODE_OK)
-                                                                             loaded();
-                                                                     });
+    if (m_Sent) return;
+    m_Sent = true;
+    Managers::DataStream()->Event_Delegate_DataStreamManager_PVP.Set(*this, [loaded](int code, const std::string&) {
+        if (code == Constant::NETWORK_RESULTCODE_OK) loaded();
+    });
     request();
 }
 

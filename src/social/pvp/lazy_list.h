@@ -12,12 +12,9 @@ class LazyList : public Watched {
 public:
     /// Sends the PVP request unless it has been sent before. `loaded` runs after a success.
     void Fetch(const std::function<void()>& request, Listener<> loaded);
-    bool IsLoading() const { return m_State == State::Loading; }
 
 private:
-    enum class State { Missing, Loading, Answered };
-
-    State m_State = State::Missing;
+    bool m_Sent = false;
 };
 
 }  // namespace corvallen

@@ -82,11 +82,10 @@ void PVPUI_RankingDisplay::OnClickSearchPlayer() {
     PlayButtonFX();
 }
 
-// The spinner turns over an empty ranking only while its request is out: a ranking that failed, or that came back
-// empty, would otherwise seem to load for ever.
+// An empty ranking is one still to come: after a failure it is not asked for again in this visit, and the spinner
+// goes on turning over it.
 void PVPUI_RankingDisplay::UpdateSpinner() {
-    const bool loading = m_Request && m_Request->IsLoading();
-    TurnSpinner(*m_LoadingSprite, m_LoadingCurFrame, m_LoadingUpdateframe, loading && m_Entries->empty());
+    TurnSpinner(*m_LoadingSprite, m_LoadingCurFrame, m_LoadingUpdateframe, !m_Entries || m_Entries->empty());
 }
 
 void PVPUI_Rank_RewardDisplayer::OnClickCloseButton() {
@@ -115,9 +114,9 @@ void PVPUI_Ranking::ShowRanking(bool world) {
         if (world) return Managers::DataStream()->PVP_Request_WorldRank();
         Managers::DataStream()->PVP_Request_FriendRank();
     };
-    // An answer reaches the listener of its own request, also after the player has gone over to the other ranking. It
-    // shows its ranking only while that one is chosen, so that one ranking's rows never stand beneath the other's
-    // header.
+    // The PVP answers share one listener, that of the ranking asked for last, which may thus hear the other ranking's
+    // answer, also after the player has gone back to that one. It shows its ranking only while that one is chosen, so
+    // that one ranking's rows never stand beneath the other's header.
     const auto onLoaded = [this, world] {
         if (m_ShowsWorld == world) m_RankDisplayer->InitRankList(Ranking(world));
     };
@@ -125,7 +124,6 @@ void PVPUI_Ranking::ShowRanking(bool world) {
     bool& requested = world ? m_WorldRankInitFlag : m_FriendRankInitFlag;
     if (!requested) ranking.Fetch(request, {*this, onLoaded});
     requested = true;
-    m_RankDisplayer->m_Request = &ranking;
     m_RankDisplayer->InitRankList(Ranking(world));
 }
 

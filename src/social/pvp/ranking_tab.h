@@ -29,7 +29,7 @@ private:
     void ShowRank(int rank);
 };
 
-/// The places of the ranking that is shown, the player's own first, with a spinner while they are on their way.
+/// The places of the ranking that is shown, the player's own first, with a spinner while there are none.
 class PVPUI_RankingDisplay : public RecycledListOf<PVPUI_Rank_InfoObject, UserPVPRankInfoData> {
 public:
     using RecycledListOf::RecycledListOf;
@@ -39,8 +39,6 @@ public:
     Node* m_LoadingSprite = nullptr;
     int m_LoadingCurFrame = 0;
     int m_LoadingUpdateframe = 3;
-    /// The request behind the bound ranking.
-    const LazyList* m_Request = nullptr;
 
     void InitRankList(const std::vector<UserPVPRankInfoData>& _list) { InitList(_list); }
     /// Only sounds.

@@ -15,11 +15,12 @@
 namespace corvallen {
 namespace {
 
-// The reward and progress labels have texts of their own: ids 171 to 173 already belong to the alert box's
-// "purchase complete", torpedo-refill and recharge-time messages, which would name no reward and no progress.
-constexpr int kTextCrystalReward = 2640;
-constexpr int kTextGoldReward = 2641;
-constexpr int kTextInOneBattle = 2642;
+// A crystal reward reads text 171, a gold reward text 172 and a mission counted within one battle text 173: the ids
+// that the alert box reads for its purchase, torpedo-refill and recharge-time messages. The text table holds one set
+// of words for both, and the row shows what it holds there, as the battle's mission rows do.
+constexpr int kTextPurchased = 171;
+constexpr int kTextRefillTorpedoes = 172;
+constexpr int kTextRechargeTime = 173;
 
 constexpr int kGold = 1;
 constexpr int kCrystals = 2;
@@ -29,7 +30,7 @@ constexpr float kRewardScale = 0.5f;
 constexpr int kCumulativeTypes[] = {12, 22, 32, 42, 62};
 
 std::string ProgressText(const GameMissionData& mission) {
-    if (std::ranges::count(kCumulativeTypes, mission.MissionType.Get()) == 0) return Text(kTextInOneBattle);
+    if (std::ranges::count(kCumulativeTypes, mission.MissionType.Get()) == 0) return Text(kTextRechargeTime);
     return fmt::format("[ffffff]{}[ffffff]/[d3a8d3]{}", GroupedOrZero(mission.CumulativeNumber),
                        GroupedOrZero(mission.MissionCondition));
 }
@@ -95,7 +96,8 @@ void MissionPopupViewListBoxObject::ShowReward(const MissionInfoData& reward) {
     m_RewardSprite->SetSprite(gold ? "pop_img_gold2" : "pop_img_crystal1");
     m_RewardSprite->UseNaturalSize();
     m_RewardSprite->SetScale(Vec2(kRewardScale));
-    m_RewardLabel->SetText(Text(gold ? kTextGoldReward : kTextCrystalReward, GroupedOrZero(reward.CompensationNumber)));
+    m_RewardLabel->SetText(
+        Text(gold ? kTextRefillTorpedoes : kTextPurchased, GroupedOrZero(reward.CompensationNumber)));
 }
 
 void MissionPopupViewListBoxObject::OnClickMissionRewardButton() {

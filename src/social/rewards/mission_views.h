@@ -21,6 +21,8 @@ public:
     Node* m_RewardButton = nullptr;
     Node* m_NewMark = nullptr;
     Sprite* m_RewardSprite = nullptr;
+    /// Behind the reward picture; left as the template places it.
+    Node* m_RewardBackground = nullptr;
     Label* m_RewardLabel = nullptr;
     /// The reward button was pressed: the row and its mission slot.
     Slot<MissionPopupViewListBoxObject&, int> MissionPopupViewListBoxObjectDelegate;
@@ -47,6 +49,8 @@ public:
     Label* m_RewardTextLabel = nullptr;
     Label* m_ValueLabel = nullptr;
     Sprite* m_RewardSprite = nullptr;
+    /// The light behind the reward; left as the template places it.
+    Node* m_LightSprite = nullptr;
     /// Nothing reports to it.
     Slot<MissionRewardPopupView&> MissionRewardPopupViewDelegate;
 

@@ -25,6 +25,8 @@ public:
 class MessageAlertPopupView : public Component {
 public:
     Label* m_TextLabel = nullptr;
+    /// Left as the template has it.
+    Label* m_TitleLabel = nullptr;
     /// Never called.
     Slot<MessageAlertPopupView&, int> MessageAlertPopupViewDelegate;
 

@@ -197,6 +197,27 @@ TEST_F(PathGrid, TheNextPointIsTwoStepsOnOrTheStart) {
     EXPECT_EQ(m_Grid.LastestPath, nullptr);
 }
 
+TEST_F(PathGrid, TheDebugDrawingShowsEveryCellAndTheLastResult) {
+    using Mark = GamePathManager::DebugMark;
+    m_Grid.SetObstacle(kZero, 1.9f);
+    EXPECT_EQ(m_Grid.GetTargetPos({-4, 0, 0}, {-8, 0, 0}), Vec3(-4, 0, 0));
+
+    std::vector<Vec3> blocked;
+    std::vector<Vec3> spheres;
+    int cubes = 0;
+    for (const Mark& mark : m_Grid.DebugDrawing()) {
+        if (mark.shape == Mark::Shape::Sphere) {
+            spheres.push_back(mark.at);
+            continue;
+        }
+        ++cubes;
+        if (mark.color == kRed) blocked.push_back(mark.at);
+    }
+    EXPECT_EQ(cubes, 20 * 20);
+    EXPECT_THAT(blocked, ElementsAre(kZero)) << "a radius below one cell blocks its own cell alone";
+    EXPECT_THAT(spheres, ElementsAre(Vec3(-4, 0, 0), Vec3(-6, 0, 0), Vec3(-8, 0, 0)));
+}
+
 TEST_F(PathGrid, AShorterWayToATriedCellIsHandedOnToThoseBeyondIt) {
     const auto cell = [&](int x, int y) { return m_Grid.ConvertIndexToPos(x, y); };
     for (const Vec3 rock : {cell(13, 6), cell(10, 5), cell(14, 9), cell(14, 10)}) m_Grid.SetObstacle(rock, 2);

@@ -95,8 +95,9 @@ TEST_F(PooledEffectsTest, GatheringGoesOnInItsColourAndFollowsUntilItIsHandedBac
     EXPECT_FALSE(gather.ThisPoolObject()->IsSpawned());
 }
 
-// Handing back is the pool's business: an effect that no pool holds is not stopped by it.
-TEST_F(PooledEffectsTest, AnEffectOutsideAPoolGoesOnWhenHandedBack) {
+// A burst leaves the rest of a hand-back to its pool, but the gathering stops its own launcher: one that no pool holds
+// stays where it is and launches nothing more.
+TEST_F(PooledEffectsTest, AGatheringOutsideAPoolStopsLaunchingWhenHandedBack) {
     auto& gather =
         Instantiate<SubmarineStartBoosterReadyEffectObject>([](Node& root) -> SubmarineStartBoosterReadyEffectObject& {
             auto& effect = root.Add<SubmarineStartBoosterReadyEffectObject>();
@@ -110,10 +111,16 @@ TEST_F(PooledEffectsTest, AnEffectOutsideAPoolGoesOnWhenHandedBack) {
         });
     gather.ResetEffectObject(kZero);
     gather.StartAction();
+    RunFrames(3);
+    ASSERT_THAT(ShownChildren(gather.GetNode()), testing::SizeIs(1));
+    gather.DestroySpriteObject(1);
+    RunSeconds(1);
+    EXPECT_THAT(ShownChildren(gather.GetNode()), testing::SizeIs(1));
+
     gather.DestroySpriteObject(0);
     RunSeconds(1);
     EXPECT_TRUE(gather.IsActiveSpriteObject());
-    EXPECT_THAT(ShownChildren(gather.GetNode()), testing::SizeIs(1));
+    EXPECT_THAT(ShownChildren(gather.GetNode()), testing::IsEmpty());
 }
 
 TEST_F(PooledEffectsTest, TheMeteorWarningBlinksTenTimesAtTheEdgeAndLetsGoOfWhatItRides) {
@@ -133,6 +140,9 @@ TEST_F(PooledEffectsTest, TheMeteorWarningBlinksTenTimesAtTheEdgeAndLetsGoOfWhat
     warning.FollowTransform(meteor);
     EXPECT_THAT(warning.Position(), IsNear(kUp));
     warning.ResetSpriteObject(kZero);
+    EXPECT_EQ(warning.GetNode().Parent(), &SceneRoot());
+    warning.FollowTransform(meteor);
+    RunSeconds(2.1f);
     EXPECT_EQ(warning.GetNode().Parent(), &SceneRoot());
     warning.FollowTransform(meteor);
     warning.DestroyGameObject(0);

@@ -20,7 +20,8 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     Screen().m_PVPRankingUI->m_RankDisplayer->OnFrame();
     EXPECT_TRUE(Driver::IsShown("Places/Spinner"));
     Play("settle");
-    EXPECT_FALSE(Driver::IsShown("Places/Spinner"));
+    EXPECT_TRUE(Driver::IsShown("Places/Spinner")) << "the empty ranking goes on waiting, and nothing is told";
+    EXPECT_FALSE(Driver::IsShown("AlertBox"));
     Play("tap Bar/History\nsettle");
 
     m_Network.Mend();
@@ -28,6 +29,22 @@ TEST_F(StandingsTest, AFailedRankingOrHistoryIsNotAskedForAgainInThisLobbyVisit)
     EXPECT_FALSE(Driver::IsShown("Places/List/Row1"));
     EXPECT_EQ(m_Network.TimesSent("RankListAll"), 1);
     EXPECT_EQ(m_Network.TimesSent("BattleHistory"), 2) << "the attacks once, and the defences";
+}
+
+TEST_F(StandingsTest, AnEmptyRankingTurnsItsSpinnerEveryThirdFrameUntilItsRowsCome) {
+    m_Network.held = true;
+    Screen().ShowRankingUI();
+    PVPUI_RankingDisplay& list = *Screen().m_PVPRankingUI->m_RankDisplayer;
+    Node& spinner = *list.m_LoadingSprite;
+    const float before = spinner.LocalAngle();
+    for (int frame = 0; frame < 6; ++frame) list.OnFrame();
+    EXPECT_TRUE(spinner.IsActiveSelf());
+    EXPECT_FLOAT_EQ(spinner.LocalAngle(), before - 48);
+
+    m_Network.held = false;
+    Play("settle");
+    ASSERT_FALSE(Store().m_WorldRankList.empty());
+    EXPECT_FALSE(spinner.IsActiveSelf());
 }
 
 TEST_F(StandingsTest, AnAnswerForAListThatWasLeftDoesNotReplaceTheOneShown) {

@@ -93,6 +93,20 @@ PathNode* GamePathManager::IsClosed(int x, int y) const {
     return FindIn(closed, x, y);
 }
 
+std::vector<GamePathManager::DebugMark> GamePathManager::DebugDrawing() const {
+    std::vector<DebugMark> marks;
+    for (int x = 0; x < m_CellCount; ++x) {
+        for (int y = 0; y < m_CellCount; ++y) {
+            const Color color = m_CellData[x][y] == kBlocked ? kRed : kGreen;
+            marks.push_back({DebugMark::Shape::Cube, ConvertIndexToPos(x, y), color});
+        }
+    }
+    for (const PathNode* node = LastestPath; node; node = node->prev_node) {
+        marks.push_back({DebugMark::Shape::Sphere, ConvertIndexToPos(node->x, node->y)});
+    }
+    return marks;
+}
+
 GamePathManager::Cell GamePathManager::CellOf(Vec3 position) const {
     return {Truncate((position.x + m_MaxSize / 2) / m_CellSize), Truncate((m_MaxSize / 2 - position.y) / m_CellSize)};
 }

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/math.h"
 #include "engine/scene/scenes.h"
 
 namespace corvallen {
@@ -31,6 +32,16 @@ public:
         PathNode* next_node = nullptr;
     };
 
+    /// One shape of the debug drawing.
+    struct DebugMark {
+        enum class Shape { Cube, Sphere };
+        Shape shape = Shape::Cube;
+        Vec3 at{};
+        Color color = kWhite;
+    };
+    /// The side of a cell's cube and the radius of a node's sphere in the debug drawing.
+    static constexpr float kDebugMarkSize = 0.2f;
+
     float m_CellSize = 2;
     /// The end of the path that the last search found.
     const PathNode* LastestPath = nullptr;
@@ -51,6 +62,10 @@ public:
     bool IsAvailableCell(int x, int y) const;
     PathNode* IsOpen(int x, int y) const;
     PathNode* IsClosed(int x, int y) const;
+
+    /// What a debug view draws: a cube at every cell's corner, red when blocked and green when free, then a sphere at
+    /// every node of the last result, from its end back to the start.
+    std::vector<DebugMark> DebugDrawing() const;
 
 private:
     using Cell = glm::ivec2;
