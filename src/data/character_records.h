@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +30,13 @@ public:
     CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterPreviousValue, _characterPreviousValue)
     CORVALLEN_SCRAMBLED_PROPERTY(bool, IsDiscount, _isDiscount)
     CORVALLEN_SCRAMBLED_PROPERTY(int, AvailableTacticSlot, m_AvailableTacticSlot)  // How many escorts sail along.
-    /// The formations on offer.
-    const std::vector<int>& AvailableTacticList() const { return m_AvailableTacticList; }
-    void AvailableTacticList(std::vector<int> value) { m_AvailableTacticList = std::move(value); }
+    /// The formations on offer. A row without a list (left out, or null in the document) offers formation 1 alone:
+    /// the read gives this copy a new list [1], while the row in the store stays without one.
+    const std::vector<int>& AvailableTacticList() const {
+        if (!m_AvailableTacticList.held) m_AvailableTacticList.held = TacticList::Default();
+        return *m_AvailableTacticList.held;
+    }
+    void AvailableTacticList(std::vector<int> value) { m_AvailableTacticList.held = std::move(value); }
 
     void Members(auto& visit) {
         visit("IndexNumber", _indexNumber);
@@ -49,8 +54,20 @@ private:
     Scrambled<int> _characterValue;
     Scrambled<int> _characterPreviousValue;
     Scrambled<bool> _isDiscount;
+    /// The list as the document gives it, null included; it is written as the property reads.
+    struct TacticList {
+        using value_type = std::optional<std::vector<int>>;
+        static std::vector<int> Default() { return {1}; }
+        value_type Get() const { return held ? held : Default(); }
+        TacticList& operator=(value_type value) {
+            held = std::move(value);
+            return *this;
+        }
+        value_type held;
+    };
+
     Scrambled<int> m_AvailableTacticSlot{2};
-    std::vector<int> m_AvailableTacticList{1};
+    mutable TacticList m_AvailableTacticList;
 };
 
 /// A character's texts. Screens show the text table's entries, not the strings here. The document pairs each

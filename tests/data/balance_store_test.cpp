@@ -179,6 +179,14 @@ TEST_F(BalanceStore, AbsentMembersReadTheirOwnDefaults) {
     EXPECT_EQ(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticSlot(), 2);
     EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(9).AvailableTacticList(), ElementsAre(1));
 
+    // A null list is a row without one, which offers formation 1 alone; an empty one offers none.
+    Install(R"({"_gameCharacterInfoBalanceList": [{"IndexNumber": 1, "AvailableTacticList": null},
+        {"IndexNumber": 2, "AvailableTacticList": []}]})");
+    EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(1).AvailableTacticList(), ElementsAre(1));
+    EXPECT_THAT(WriteRecord(m_Store->GetGameCharacterInfoBalance(1)),
+                testing::HasSubstr(R"("AvailableTacticList":[1])"));
+    EXPECT_THAT(m_Store->GetGameCharacterInfoBalance(2).AvailableTacticList(), testing::IsEmpty());
+
     const auto document =
         GameBalanceDataStruct::FromJson(R"({"_gamePetBalanceList": [{}, {"ItemSpawnIndexList": []}]})");
     EXPECT_EQ(document->_gamePetBalanceList[0].ItemSpawnIndexList, std::nullopt);

@@ -31,6 +31,38 @@ QXEffectObject& BuildPuff(Node& root) {
 
 using PoolTest = EngineTest;
 
+struct Registry : MonoSingleton<Registry> {
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+/// Asks for the registry while the scene is being created, as the pool creator does.
+struct Asker : Component {
+    void OnCreate() override { seen = Registry::instance(); }
+    Registry* seen = nullptr;
+};
+
+TEST_F(PoolTest, OnlyASingletonThatRegistersItselfAtItsCreationRunsInit) {
+    Registry& first = SceneRoot().AddChild("First").Add<Registry>();
+    Registry& second = SceneRoot().AddChild("Second").Add<Registry>();
+    EXPECT_EQ(Registry::instance(), &first);
+    EXPECT_EQ(first.inits, 1);
+    EXPECT_EQ(second.inits, 0);
+
+    // Found by the lookup before its own creation: it is the registered one, and its Init does not run.
+    Restart({{"Harbour", [](Node& root) {
+                  root.AddChild("Asker").Add<Asker>();
+                  root.AddChild("Registry").Add<Registry>();
+              }}});
+    Scenes::Load("Harbour");
+    RunFrames();
+    const Asker* asker = Scenes::Find<Asker>();
+    ASSERT_TRUE(asker && asker->seen);
+    EXPECT_EQ(Registry::instance(), asker->seen);
+    EXPECT_EQ(asker->seen->GetNode().Name(), "Registry");
+    EXPECT_EQ(asker->seen->inits, 0);
+}
+
 TEST_F(PoolTest, AFreshCloneHidesItselfAndEachTakingRestoresItsParts) {
     PoolManager::instance()->CreatePrefabPool(BuildShell, 1);
     Node* shell = SceneRoot().Find("Shell");

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "battle/hud/fever_gauge.h"
@@ -52,9 +54,10 @@ void GUIManager::SetItemUseButtonEnable(bool shout, bool singijeon, bool charact
 }
 
 void GUIManager::DisplayHealthGauge(float health, float maxHealth) {
-    // A ship without a maximum counts as empty: 0 / 0 would leave the eased value no number for the rest of the
-    // battle, and the bar broken with it.
-    const float ratio = Ratio(health, maxHealth);
+    // 0 / 0 counts as empty: it would leave the eased value no number for the rest of the battle, and the bar broken
+    // with it. Any other health over a maximum of 0 divides as it stands, and fills or empties the bar at once.
+    float ratio = health / maxHealth;
+    if (std::isnan(ratio)) ratio = 0;
     m_HealthGaugeValue =
         Clamp01(m_HealthGaugeValue + (ratio - m_HealthGaugeValue) * kHealthEasingStep * kHealthEasingRate);
     m_HealthGaugeBar->SetFillAmount(m_HealthGaugeValue);

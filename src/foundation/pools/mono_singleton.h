@@ -15,7 +15,9 @@ public:
     }
 
     void OnCreate() override {
-        if (m_Instance && m_Instance != this) return;
+        // One that a lookup registered before its creation owns the registration, but its Init does not run.
+        if (m_Instance == this) m_HasRegistered = true;
+        if (m_Instance) return;
         m_Instance = static_cast<T*>(this);
         m_HasRegistered = true;
         Init();
@@ -25,7 +27,7 @@ public:
 protected:
     /// Whether this one registered itself when it was created, even if the quit has cleared the registration since.
     bool HasRegistered() const { return m_HasRegistered; }
-    /// Runs for the registered one only.
+    /// Runs for the one that registered itself when it was created.
     virtual void Init() {}
 
 private:

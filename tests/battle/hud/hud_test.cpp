@@ -36,6 +36,10 @@ TEST_F(HudTest, HealthBarEasesAndWarnsBelowThreeTenths) {
     const float before = Hud().m_HealthGaugeValue;
     Hud().DisplayHealthGauge(0, 0);
     EXPECT_FLOAT_EQ(Hud().m_HealthGaugeValue, before * 0.9f);
+    Hud().DisplayHealthGauge(29, 100);
+    Hud().DisplayHealthGauge(50, 0);
+    EXPECT_FLOAT_EQ(Hud().m_HealthGaugeValue, 1);
+    EXPECT_FALSE(warning.IsShown());
 }
 
 TEST_F(HudTest, FeverGaugeSnapsAndShinesOnlyWhenFull) {
