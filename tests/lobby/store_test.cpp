@@ -85,20 +85,33 @@ TEST_F(StoreTest, TheReportedProductIsCreditedEvenAfterTheStoreHasClosed) {
     EXPECT_THAT(Market().PendingPurchases(), testing::IsEmpty());
 }
 
+// Of the store's refusals only a cancel is told of; the others leave the store as it was, without the busy indicator.
 TEST_F(StoreTest, APurchaseThatFailsCreditsNothingAndLeavesTheStoreUsable) {
     const std::pair<PurchaseFailureReason, int> failures[] = {
         {PurchaseFailureReason::UserCancelled, VX730_POPUP_MESSAGE_INAPP_CANCELED},
-        {PurchaseFailureReason::PurchasingUnavailable, VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL},
-        {PurchaseFailureReason::ProductUnavailable, VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL},
+        {PurchaseFailureReason::PurchasingUnavailable, kNoAlert},
+        {PurchaseFailureReason::ProductUnavailable, kNoAlert},
+        {PurchaseFailureReason::PaymentDeclined, kNoAlert},
     };
     OpenCrystals();
     for (const auto& [reason, alert] : failures) {
         Market().Refusal = reason;
-        Play("tap CrystalShelf/Row1");
-        EXPECT_EQ(TakeAlert(), alert);
+        Play("tap CrystalShelf/Row1\nsettle\ngone Indicator 0");
+        const bool alerted = Store()._paymentPopupAlertView->IsActiveSelf();
+        EXPECT_EQ(alerted ? TakeAlert() : kNoAlert, alert);
     }
-    Market().Refusal = PurchaseFailureReason::PaymentDeclined;
-    Play("tap CrystalShelf/Row1\ntap Store/Frame/Close");
+    Play("await CrystalShelf 0\ntap Store/Frame/Close");
+    EXPECT_EQ(Player().GameJewel(), 30);
+}
+
+TEST_F(StoreTest, APurchaseThatCannotStartSaysSo) {
+    m_Network = {};
+    Start();
+    Market().IsReachable = false;
+    Arrive();
+    OpenCrystals();
+    Play("tap CrystalShelf/Row1");
+    EXPECT_EQ(TakeAlert(), m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
     EXPECT_EQ(Player().GameJewel(), 30);
 }
 

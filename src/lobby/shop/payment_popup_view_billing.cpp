@@ -88,7 +88,14 @@ bool PaymentPopupView::BuyForMoney(int rowIndex) {
     }
     if (CURRENT_MARKET == MARKET_PLAYSTORE) {
         ListenToPlayStore();
-        Managers::Payment()->PurchaseProduct(m_strInApp_Code);
+        PaymentManager& playStore = *Managers::Payment();
+        // A purchase that cannot start at all says so; a started one that the store refuses is told of by its error.
+        if (!playStore.CanStartPurchase(m_strInApp_Code)) {
+            _indicatorPopupView->RemoveIndicatorPopupView();
+            Alert(m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
+            return true;
+        }
+        playStore.PurchaseProduct(m_strInApp_Code);
         return true;
     }
     // A market without billing starts no purchase, so nothing would ever take the busy indicator down again.
@@ -132,8 +139,6 @@ void PaymentPopupView::OnPlayStoreError(const std::string&, PurchaseErrorState s
         case UIAP_UserCancelled: return Alert(VX730_POPUP_MESSAGE_INAPP_CANCELED);
         case DataIsUncorrect: return Alert(VX730_POPUP_MESSAGE_INCORRECTDATA);
         case NetworkUnstable: return Alert(m_VX730_POPUP_MESSAGE_INAPP_NO_GOOD_NETWORK);
-        case UIAP_PurchasingUnavailable:
-        case UIAP_ProductUnavailable: return Alert(m_VX730_POPUP_MESSAGE_INAPP_FAILED_TO_CALL);
         default: return;  // The market explains the rest itself.
     }
 }

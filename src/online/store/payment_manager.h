@@ -42,6 +42,10 @@ public:
     /// Ends in one of the two events, perhaps before it returns. If an earlier purchase of the product has not been
     /// credited, that one is completed instead of a new one being paid for.
     void PurchaseProduct(const std::string& productIdentifier);
+    /// Whether a purchase of the product can start: the store is ready and sells it.
+    bool CanStartPurchase(const std::string& productIdentifier) const {
+        return GetProductMetadata(productIdentifier) != nullptr;
+    }
     /// Offers what was paid for but never credited. Call it after setting the listeners, when the store screen opens.
     void OfferPendingPurchases();
     /// Asks an Apple store for earlier transactions; elsewhere it only says that it cannot.

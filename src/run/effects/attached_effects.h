@@ -90,7 +90,9 @@ private:
 
 class SubMarineDeadBubEffectObject : public SubmarineParticleEffectObject {
 public:
-    void ChangeStateSubmarineDeadBubEffect(bool deadMode) { deadMode ? StartEffectObject() : StopEffectObject(); }
+    virtual void ChangeStateSubmarineDeadBubEffect(bool deadMode) {
+        deadMode ? StartEffectObject() : StopEffectObject();
+    }
 };
 
 /// Smoke that rises and drifts left at the run's speed, whatever velocity its particle system gives it. It is not one

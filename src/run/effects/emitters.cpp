@@ -57,7 +57,7 @@ void SubmarineDoubleScoreEffectObject::ChangeStateSubmarineDoubleScoreEffect(boo
 
 void SubmarineDrivingEffect::InitialzieEffectObject() {
     MakeCells();
-    RestartLauncher();
+    StartLauncher();
 }
 
 void SubmarineDrivingEffect::InitialzieEffectObject(Vec3 createPosition) {

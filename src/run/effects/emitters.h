@@ -65,9 +65,13 @@ public:
 
     void InitialzieEffectObject() { InitializeEffectObject(); }
     void ChangeStateSubmarineDeadReadyEffect(bool deadReadyMode) { Switch(deadReadyMode); }
+
+    /// A speed like the wake's; nothing sets or reads it.
+    float _currentGameSpeed = 0;
 };
 
-/// The submarine's wake: bubbles that are as fast as the run. It runs from its set-up on, and never hides itself.
+/// The submarine's wake: bubbles that are as fast as the run. It runs from its set-up on, and never hides itself; the
+/// set-up starts a launcher beside any that runs, as a placed twinkle does.
 class SubmarineDrivingEffect : public CellEmitter {
 public:
     SubmarineDrivingEffect() : CellEmitter({.interval = 0.05f, .launcher = "ChangeEffectSpeed"}) {}

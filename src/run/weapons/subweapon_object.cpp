@@ -98,7 +98,7 @@ void SubweaponObject::PauseSubweaponObject() {
 }
 
 void SubweaponObject::ResumeSubweaponObject() {
-    if (_thisAnimatedSprite) _thisAnimatedSprite->Resume();
+    if (_thisAnimatedSprite && _thisAnimatedSprite->IsPaused()) _thisAnimatedSprite->Resume();
 }
 
 void SubweaponObject::StartSubweaponGradeEffect() {
