@@ -30,6 +30,8 @@ class ReturnToBattleWarningAnimation;
 class ShoutEffect;
 class SingijeonEffect;
 class StageItem;
+class SubmarineSpecialAttackLaserObject;
+class SubmarineSpecialAttackMissileObject;
 struct GameShipBuff;
 using GameShipBuffPtr = std::shared_ptr<GameShipBuff>;
 
@@ -85,6 +87,9 @@ public:
     /// Hidden when the battle is created; the first again when a Singijeon ends.
     Node* boosterBgSprite = nullptr;
     Node* _objBoosterTime_Effect = nullptr;
+    /// The submarine run's special attacks, kept for that run; a battle neither sets nor plays them.
+    SubmarineSpecialAttackMissileObject* m_SpecialAttackMissile = nullptr;
+    SubmarineSpecialAttackLaserObject* m_SpecialAttackLaser = nullptr;
 
     /// The player's flagship, from the first frame on.
     PlayerShip* m_Player = nullptr;

@@ -29,6 +29,8 @@ public:
     /// The store row of a product, from 1; 0 for an unknown one.
     static int RowOf(std::string_view productId);
 
+    using PaymentManagerPurchaseOkDelegate = Listener<const Purchase&>;
+    using PaymentManagerPurchaseErrorDelegate = Listener<const std::string&, Constant::PurchaseErrorState>;
     /// The listener must credit the reported product, which need not be the one last asked for, and save.
     Slot<const Purchase&> PaymentManagerPurchaseOkEvent;
     /// The product and why it failed.

@@ -54,12 +54,14 @@ void DamageableEnemy::TakeDamage(float damage) {
 void DamageableEnemy::Damaged() {
     // Only the damage clip's end hides the mark again: without an animator it would stay shown for good.
     if (IsInert() || !_thisAnimatedSprite) return;
+    if (InSecondPhase()) return SubDamaged();
     ShowDamageMark(true);
-    if (InSecondPhase()) {
-        return PlayClip(_thisAnimatedSprite, ClipName("sub_damaged"),
-                        {*this, &DamageableEnemy::EnemySubDamagedCompleteDelegate});
-    }
     PlayClip(_thisAnimatedSprite, ClipName("damaged"), {*this, &DamageableEnemy::EnemyDamagedCompleteDelegate});
+}
+
+void DamageableEnemy::SubDamaged() {
+    ShowDamageMark(true);
+    PlayClip(_thisAnimatedSprite, ClipName("sub_damaged"), {*this, &DamageableEnemy::EnemySubDamagedCompleteDelegate});
 }
 
 void DamageableEnemy::EnemyDamagedCompleteDelegate() {

@@ -28,7 +28,10 @@ protected:
 
 private:
     void TakeDamage(float damage);
+    /// The damage reaction of the phase it is in.
     void Damaged();
+    /// The second phase's, with the damage mark and the clips of the burst armor.
+    void SubDamaged();
     void EnemyDamagedCompleteDelegate();
     /// The second phase's.
     void EnemySubDamagedCompleteDelegate();

@@ -89,7 +89,7 @@ void PVPUI_FriendTapUI::OnSearchFriend() {
     PlayButtonFX();
     const std::string wanted = m_SearchFriendInput->Value();
     if (DecodeUtf8(wanted).size() < kShortestSearch) {
-        return LeaveSearch(Constant::VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
+        return LeaveSearch(Constant::m_VX730_POPUP_PVP_FRIEND_SEARCH_LENGTH_ERROR);
     }
 
     // A try after a failure sends what the input holds by then.
@@ -145,8 +145,8 @@ void PVPUI_PVPList::OnCreate() {
     m_FriendLabel->SetText(Text(kTextFriends));
 }
 
-void PVPUI_PVPList::InitUI(bool showFriend) {
-    showFriend ? ShowFriendUI() : ShowRecommandUI();
+void PVPUI_PVPList::InitUI(bool _showfriend) {
+    _showfriend ? ShowFriendUI() : ShowRecommandUI();
 }
 
 void PVPUI_PVPList::ShowRecommandUI() {

@@ -105,7 +105,7 @@ public:
     Node* m_FriendTapBlackUI = nullptr;
 
     void OnCreate() override;
-    void InitUI(bool showFriend);
+    void InitUI(bool _showfriend);
     void ShowRecommandUI();
     void ShowFriendUI();
     void HideAll();

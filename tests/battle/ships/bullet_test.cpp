@@ -61,7 +61,8 @@ TEST_F(Bullet, PushesAlongItsFlightButAMineAwayFromItself) {
     Shoot(PLAYER_MINE, {0.3f, 0, 0}, kZero);
     RunSteps(1);
     EXPECT_THAT(rival.m_OuterForce, IsAt(0.0f, -kPush));
-    EXPECT_LT(enemy.m_OuterForce.x, 0);
+    // The whole push, away in the plane, though the mine lies on another depth than the enemy.
+    EXPECT_THAT(enemy.m_OuterForce, IsAt(-kPush, 0.0f));
 }
 
 TEST_F(Bullet, AFlameBurnsWhatItListsUntilItGoesOut) {

@@ -40,6 +40,8 @@ void GameBulletObject_Player_Mine::Init(Vec3 position, float damage, Vec3 veloci
     m_MineSprite->SetSprite(ImageResourceManager::GetGamePlayMineSpriteName(teamIndex));
 }
 
+// The line to the enemy is taken in the plane: the mine lies on the effects' depth, many units above the ships, and a
+// line through that depth would leave the enemy almost none of the push that throws it away from the mine.
 void GameBulletObject_Player_Mine::Strike(GameStageEnemyObject& enemy) {
     enemy.AddHitForce(Position(), Normalized(Flat(enemy.Position() - Position())) * m_PushForce);
     enemy.DoDamage(m_Damage);
