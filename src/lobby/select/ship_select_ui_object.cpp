@@ -161,7 +161,8 @@ Routine ShipSelectUI_Object::IEUpgradeEffectAnimation() {
     const Vec3 after = GradesOf(StatsAt(ship.IndexNumber, level));
     for (float timer = 0; timer < kUpgradeEffectSeconds;) {
         timer += Time::Delta();
-        ShowGrades(Lerp(before, after, timer / kUpgradeEffectSeconds));
+        // Not clamped: the last step may draw a little past the new grades, until the redraw below.
+        ShowGrades(before + (after - before) * (timer / kUpgradeEffectSeconds));
         co_await NextFixedStep{};
     }
     if (--m_UpgradeEffectsRunning == 0) m_UpgradeBanner->SetActive(false);
