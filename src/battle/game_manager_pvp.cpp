@@ -72,6 +72,8 @@ void GameManager::SpawnOpponentFleet() {
     m_Fleets->OppSpawnPlayer(Opponent().ShipIndex(), Opponent().ShipLevel());
     const std::vector<int> indexes = Opponent().SubShipIndexList();
     const std::vector<int> levels = Opponent().SubShipLevelList();
+    // Only the slots that have both an index and a level: a record whose lists differ in length would otherwise be
+    // read past the end of the shorter one.
     const int slots = static_cast<int>(std::min(indexes.size(), levels.size()));
     for (int i = 0; i < slots; ++i) {
         if (m_Fleets->KnowsSubShip(indexes[i], levels[i])) m_Fleets->OppSpawnSubShip(indexes[i], levels[i], i + 1);
