@@ -93,24 +93,20 @@ void GameManager::MatchFleets() {
     SetAgainst(rival, own);
     for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
 
-    // The player's flagship, the player's escorts, then the opponent's in the same order. Both flagships share one
-    // buff and all escorts another: a lasting buff never runs down, so one object serves every ship it is listed in.
-    const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio());
-    const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio());
+    // The player's flagship, the player's escorts, then the opponent's in the same order; each ship its own buff.
+    const float flagshipRatio = balance.PVPHealthIncreaseRatio();
+    const float escortRatio = balance.PVPSubshipHealthIncreaseRatio();
     for (const Fleet& fleet : {own, rival}) {
-        fleet.flagship.AddBuff(flagshipHealth);
+        fleet.flagship.AddBuff(HealthBuff(flagshipRatio));
         fleet.flagship.Revive();
         for (PlayerSubShip* escort : fleet.escorts) {
-            escort->AddBuff(escortHealth);
+            escort->AddBuff(HealthBuff(escortRatio));
             escort->Revive();
         }
     }
-    const GameShipBuffPtr rivalAttack =
-        LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio());
-    const GameShipBuffPtr rivalHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio());
     rival.ForEach([&](auto& ship) {
-        ship.AddBuff(rivalAttack);
-        ship.AddBuff(rivalHealth);
+        ship.AddBuff(LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio()));
+        ship.AddBuff(HealthBuff(balance.PVPPlayOppHealthIncreaseRatio()));
         ship.Revive();
     });
 }
