@@ -72,6 +72,8 @@ void GameManager::SpawnOpponentFleet() {
     m_Fleets->OppSpawnPlayer(Opponent().ShipIndex(), Opponent().ShipLevel());
     const std::vector<int> indexes = Opponent().SubShipIndexList();
     const std::vector<int> levels = Opponent().SubShipLevelList();
+    // Only the slots that have both an index and a level: a record whose lists differ in length would otherwise be
+    // read past the end of the shorter one.
     const int slots = static_cast<int>(std::min(indexes.size(), levels.size()));
     for (int i = 0; i < slots; ++i) {
         if (m_Fleets->KnowsSubShip(indexes[i], levels[i])) m_Fleets->OppSpawnSubShip(indexes[i], levels[i], i + 1);
@@ -91,24 +93,20 @@ void GameManager::MatchFleets() {
     SetAgainst(rival, own);
     for (PlayerSubShip* escort : m_Fleets->m_OppSubShipList) escort->SetUseTactic(true);
 
-    // The player's flagship, the player's escorts, then the opponent's in the same order. Both flagships share one
-    // buff and all escorts another: a lasting buff never runs down, so one object serves every ship it is listed in.
-    const GameShipBuffPtr flagshipHealth = HealthBuff(balance.PVPHealthIncreaseRatio());
-    const GameShipBuffPtr escortHealth = HealthBuff(balance.PVPSubshipHealthIncreaseRatio());
+    // The player's flagship, the player's escorts, then the opponent's in the same order; each ship its own buff.
+    const float flagshipRatio = balance.PVPHealthIncreaseRatio();
+    const float escortRatio = balance.PVPSubshipHealthIncreaseRatio();
     for (const Fleet& fleet : {own, rival}) {
-        fleet.flagship.AddBuff(flagshipHealth);
+        fleet.flagship.AddBuff(HealthBuff(flagshipRatio));
         fleet.flagship.Revive();
         for (PlayerSubShip* escort : fleet.escorts) {
-            escort->AddBuff(escortHealth);
+            escort->AddBuff(HealthBuff(escortRatio));
             escort->Revive();
         }
     }
-    const GameShipBuffPtr rivalAttack =
-        LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio());
-    const GameShipBuffPtr rivalHealth = HealthBuff(balance.PVPPlayOppHealthIncreaseRatio());
     rival.ForEach([&](auto& ship) {
-        ship.AddBuff(rivalAttack);
-        ship.AddBuff(rivalHealth);
+        ship.AddBuff(LastingBuff(GameShipBuffType::ATTACK_DAMAGE_BUFF, balance.PVPPlayAttackIncreaseRatio()));
+        ship.AddBuff(HealthBuff(balance.PVPPlayOppHealthIncreaseRatio()));
         ship.Revive();
     });
 }

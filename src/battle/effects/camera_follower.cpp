@@ -4,6 +4,8 @@
 
 namespace corvallen {
 
+// A ship moves in fixed steps and is drawn between them where it has `SmoothMotion`. The camera eases toward where the
+// ship is drawn: toward its stepped position, the ship would shake on screen at every step the frame does not meet.
 void CameraFollower::OnLateFrame() {
     if (!m_TargetTransform) return;
     const auto* smoothed = m_TargetTransform->Get<SmoothMotion>();
