@@ -11,15 +11,6 @@
 
 namespace corvallen {
 
-/// A number property over a scrambled field: `Name()` reads it, `Name(value)` writes it.
-#define CORVALLEN_SCRAMBLED_PROPERTY(Type, Name, field) \
-    Type Name() const {                                 \
-        return field;                                   \
-    }                                                   \
-    void Name(Type value) {                             \
-        field = value;                                  \
-    }
-
 /// A character's price and what it allows in battle. Characters are numbered from 1 without gaps. The numbers are
 /// properties over scrambled fields; the document names them by the properties.
 class GameCharacterInfoBalance {
@@ -139,7 +130,5 @@ private:
     Scrambled<int> _dueTime;
     Scrambled<bool> _isActive;
 };
-
-#undef CORVALLEN_SCRAMBLED_PROPERTY
 
 }  // namespace corvallen

@@ -27,10 +27,10 @@ void GameBalanceDataManager::SetGameCharacterMessageData(
     const RowText& gameCharacterMessageHans, const RowText& gameCharacterNameJa, const RowText& gameCharacterMessageJa,
     const RowText& gameCharacterNameFr, const RowText& gameCharacterMessageFr,
     const RowText& GameCharacterSpecialMessageKo) {
-    const LocalizedText name{gameCharacterNameEn,   gameCharacterNameKo, gameCharacterNameHant,
-                             gameCharacterNameHans, gameCharacterNameJa, gameCharacterNameFr};
-    const LocalizedText message{gameCharacterMessageEn,   gameCharacterMessageKo, gameCharacterMessageHant,
-                                gameCharacterMessageHans, gameCharacterMessageJa, gameCharacterMessageFr};
+    const auto [name, message] = NameAndMessageOf(
+        {gameCharacterNameEn, gameCharacterMessageEn, gameCharacterNameKo, gameCharacterMessageKo,
+         gameCharacterNameHant, gameCharacterMessageHant, gameCharacterNameHans, gameCharacterMessageHans,
+         gameCharacterNameJa, gameCharacterMessageJa, gameCharacterNameFr, gameCharacterMessageFr});
     // The four ids into the text table stay unset.
     GameCharacterInfoMessageData row;
     row.IndexNumber(indexNumber);
@@ -52,10 +52,9 @@ void GameBalanceDataManager::SetGameItemMessageData(int itemType, const RowText&
                                                     const RowText& gameItemMessageHans, const RowText& gameItemNameJa,
                                                     const RowText& gameItemMessageJa, const RowText& gameItemNameFr,
                                                     const RowText& gameItemMessageFr) {
-    const LocalizedText name{gameItemNameEn,   gameItemNameKo, gameItemNameHant,
-                             gameItemNameHans, gameItemNameJa, gameItemNameFr};
-    const LocalizedText message{gameItemMessageEn,   gameItemMessageKo, gameItemMessageHant,
-                                gameItemMessageHans, gameItemMessageJa, gameItemMessageFr};
+    const auto [name, message] = NameAndMessageOf(
+        {gameItemNameEn, gameItemMessageEn, gameItemNameKo, gameItemMessageKo, gameItemNameHant, gameItemMessageHant,
+         gameItemNameHans, gameItemMessageHans, gameItemNameJa, gameItemMessageJa, gameItemNameFr, gameItemMessageFr});
     SetGameItemMessageData(RowOf<GameItemMessageData>(itemType, kNoText, kNoText, name, message));
 }
 
@@ -125,10 +124,10 @@ void GameBalanceDataManager::SetGameSubmarineInfoMessageData(
     const RowText& gameSubmarineMessageHant, const RowText& gameSubmarineNameHans,
     const RowText& gameSubmarineMessageHans, const RowText& gameSubmarineNameJa, const RowText& gameSubmarineMessageJa,
     const RowText& gameSubmarineNameFr, const RowText& gameSubmarineMessageFr) {
-    const LocalizedText name{gameSubmarineNameEn,   gameSubmarineNameko, gameSubmarineNameHant,
-                             gameSubmarineNameHans, gameSubmarineNameJa, gameSubmarineNameFr};
-    const LocalizedText message{gameSubmarineMessageEn,   gameSubmarineMessageKo, gameSubmarineMessageHant,
-                                gameSubmarineMessageHans, gameSubmarineMessageJa, gameSubmarineMessageFr};
+    const auto [name, message] = NameAndMessageOf(
+        {gameSubmarineNameEn, gameSubmarineMessageEn, gameSubmarineNameko, gameSubmarineMessageKo,
+         gameSubmarineNameHant, gameSubmarineMessageHant, gameSubmarineNameHans, gameSubmarineMessageHans,
+         gameSubmarineNameJa, gameSubmarineMessageJa, gameSubmarineNameFr, gameSubmarineMessageFr});
     SetGameSubmarineInfoMessageData(RowOf<GameSubmarineInfoMessageData>(indexNumber, name, message));
 }
 

@@ -89,10 +89,9 @@ void GameMissionDataManager::SetMissionMessageData(int indexNumber, const RowTex
                                                    const RowText& missionMessageHans, const RowText& missionNameJa,
                                                    const RowText& missionMessageJa, const RowText& missionNameFr,
                                                    const RowText& missionMessageFr) {
-    const LocalizedText name{missionNameEn,   missionNameKo, missionNameHant,
-                             missionNameHans, missionNameJa, missionNameFr};
-    const LocalizedText message{missionMessageEn,   missionMessageKo, missionMessageHant,
-                                missionMessageHans, missionMessageJa, missionMessageFr};
+    const auto [name, message] = NameAndMessageOf(
+        {missionNameEn, missionMessageEn, missionNameKo, missionMessageKo, missionNameHant, missionMessageHant,
+         missionNameHans, missionMessageHans, missionNameJa, missionMessageJa, missionNameFr, missionMessageFr});
     SetMissionMessageData(RowOf<MissionMessageData>(indexNumber, name, message));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,14 @@ struct LocalizedText {
     /// The same, with the empty text for absent.
     std::string In(std::string_view languageCode) const { return Column(languageCode).value_or(""); }
 };
+
+/// A row's name and its message, each in the six text languages.
+struct NameAndMessage {
+    LocalizedText name, message;
+};
+
+/// From the twelve texts in the order that the setters from bare values take them: the name and the message in English,
+/// then in Korean, Traditional and Simplified Chinese, Japanese and French.
+NameAndMessage NameAndMessageOf(const std::array<RowText, 12>& texts);
 
 }  // namespace corvallen

@@ -13,41 +13,29 @@ namespace corvallen {
 /// fields, which read 0 until set; the texts and lists are plain.
 class StageData {
 public:
-    int Index() const { return m_Index; }
-    void Index(int value) { m_Index = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Index, m_Index)
     /// 1 closes the stage whatever the player's progress.
-    int Locked() const { return m_Locked; }
-    void Locked(int value) { m_Locked = value; }
-    int WinCoinGetAmount() const { return m_WinCoinGetAmount; }
-    void WinCoinGetAmount(int value) { m_WinCoinGetAmount = value; }
-    int LoseCoinGetAmount() const { return m_LoseCoinGetAmount; }
-    void LoseCoinGetAmount(int value) { m_LoseCoinGetAmount = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Locked, m_Locked)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, WinCoinGetAmount, m_WinCoinGetAmount)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, LoseCoinGetAmount, m_LoseCoinGetAmount)
     std::string StageName;
-    int BackgroundType() const { return m_BackgroundType; }
-    void BackgroundType(int value) { m_BackgroundType = value; }
-    int ClearType() const { return m_ClearType; }
-    void ClearType(int value) { m_ClearType = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, BackgroundType, m_BackgroundType)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ClearType, m_ClearType)
     std::vector<int> SpawnShipIndexList;
     std::vector<float> SpawnShipRatioList;
     /// While fewer enemies than this are afloat outside the waves, one comes in every step.
-    int SpawnShipMinNumb() const { return m_SpawnShipMinNumb; }
-    void SpawnShipMinNumb(int value) { m_SpawnShipMinNumb = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SpawnShipMinNumb, m_SpawnShipMinNumb)
     /// No weighted spawn while this many are afloat outside the waves.
-    int SpawnShipMaxNumb() const { return m_SpawnShipMaxNumb; }
-    void SpawnShipMaxNumb(int value) { m_SpawnShipMaxNumb = value; }
-    float SpawnTimer() const { return m_SpawnTimer; }
-    void SpawnTimer(float value) { m_SpawnTimer = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SpawnShipMaxNumb, m_SpawnShipMaxNumb)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SpawnTimer, m_SpawnTimer)
     std::vector<int> WaveIndexList;
     /// Seconds before each wave.
-    float WaveRestTime() const { return m_WaveRestTime; }
-    void WaveRestTime(float value) { m_WaveRestTime = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, WaveRestTime, m_WaveRestTime)
     std::vector<int> m_ItemShipIndexList;
     std::vector<float> m_ItemShipRatioList;
     /// Percent a second while none is afloat.
-    float ItemShipSpawnRatio() const { return m_ItemShipSpawnRatio; }
-    void ItemShipSpawnRatio(float value) { m_ItemShipSpawnRatio = value; }
-    int ItemShipMaxSpawnNumb() const { return m_ItemShipMaxSpawnNumb; }
-    void ItemShipMaxSpawnNumb(int value) { m_ItemShipMaxSpawnNumb = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, ItemShipSpawnRatio, m_ItemShipSpawnRatio)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ItemShipMaxSpawnNumb, m_ItemShipMaxSpawnNumb)
 
     void Members(auto& visit) {
         visit("Index", m_Index);
@@ -88,8 +76,7 @@ private:
 /// Enemies that appear together.
 class StageWaveData {
 public:
-    int Index() const { return m_Index; }
-    void Index(int value) { m_Index = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Index, m_Index)
     std::vector<int> EnemyIndexList;
 
     void Members(auto& visit) {
@@ -104,48 +91,31 @@ private:
 /// One kind of enemy at one strength.
 class StageEnemyData {
 public:
-    int Index() const { return m_Index; }
-    void Index(int value) { m_Index = value; }
-    int EnemyType() const { return m_EnemyType; }
-    void EnemyType(int value) { m_EnemyType = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Index, m_Index)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, EnemyType, m_EnemyType)
     /// The drop table; 0 drops nothing.
-    int ItemSpawnIndex() const { return m_ItemSpawnIndex; }
-    void ItemSpawnIndex(int value) { m_ItemSpawnIndex = value; }
-    float MoveSpeed() const { return m_MoveSpeed; }
-    void MoveSpeed(float value) { m_MoveSpeed = value; }
-    float MoveForce() const { return m_MoveForce; }
-    void MoveForce(float value) { m_MoveForce = value; }
-    float RotationSpeed() const { return m_RotationSpeed; }
-    void RotationSpeed(float value) { m_RotationSpeed = value; }
-    float RotationForce() const { return m_RotationForce; }
-    void RotationForce(float value) { m_RotationForce = value; }
-    int Health() const { return m_Health; }
-    void Health(int value) { m_Health = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ItemSpawnIndex, m_ItemSpawnIndex)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, MoveSpeed, m_MoveSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, MoveForce, m_MoveForce)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, RotationSpeed, m_RotationSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, RotationForce, m_RotationForce)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Health, m_Health)
     /// Gained per second; the enemy attacks at SpecialGaugeMax.
-    float SpecialGaugeSpeed() const { return m_SpecialGaugeSpeed; }
-    void SpecialGaugeSpeed(float value) { m_SpecialGaugeSpeed = value; }
-    float SpecialGaugeMax() const { return m_SpecialGaugeMax; }
-    void SpecialGaugeMax(float value) { m_SpecialGaugeMax = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SpecialGaugeSpeed, m_SpecialGaugeSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SpecialGaugeMax, m_SpecialGaugeMax)
     /// Damage, or the amount healed.
-    float SpecialEffectValue() const { return m_SpecialEffectValue; }
-    void SpecialEffectValue(float value) { m_SpecialEffectValue = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SpecialEffectValue, m_SpecialEffectValue)
     /// Bullet speed, reach or push, by kind.
-    float SpecialEffectValue2() const { return m_SpecialEffectValue2; }
-    void SpecialEffectValue2(float value) { m_SpecialEffectValue2 = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SpecialEffectValue2, m_SpecialEffectValue2)
     /// Push.
-    float SpecialEffectValue3() const { return m_SpecialEffectValue3; }
-    void SpecialEffectValue3(float value) { m_SpecialEffectValue3 = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SpecialEffectValue3, m_SpecialEffectValue3)
     /// Dealt to a ship that runs into it.
-    float PlayerCrashDamage() const { return m_PlayerCrashDamage; }
-    void PlayerCrashDamage(float value) { m_PlayerCrashDamage = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, PlayerCrashDamage, m_PlayerCrashDamage)
     /// Taken when it runs into another enemy.
-    float SelfCrashDamage() const { return m_SelfCrashDamage; }
-    void SelfCrashDamage(float value) { m_SelfCrashDamage = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SelfCrashDamage, m_SelfCrashDamage)
     /// Divides the spin that hits give it.
-    float Weight() const { return m_Weight; }
-    void Weight(float value) { m_Weight = value; }
-    int Score() const { return m_Score; }
-    void Score(int value) { m_Score = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, Weight, m_Weight)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Score, m_Score)
 
     void Members(auto& visit) {
         visit("Index", m_Index);
@@ -190,8 +160,7 @@ private:
 /// A drop table. The item 0 stands for no drop.
 class StageItemSpawnData {
 public:
-    int Index() const { return m_Index; }
-    void Index(int value) { m_Index = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Index, m_Index)
     std::vector<int> StageItemIndexList;
     std::vector<float> StageItemRatioList;
 
@@ -208,24 +177,17 @@ private:
 /// Something to pick up at sea.
 class StageItemData {
 public:
-    int Index() const { return m_Index; }
-    void Index(int value) { m_Index = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Index, m_Index)
     /// A StageItemImageType.
-    int ImageIndex() const { return m_ImageIndex; }
-    void ImageIndex(int value) { m_ImageIndex = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ImageIndex, m_ImageIndex)
     /// A StageItemType.
-    int EffectType() const { return m_EffectType; }
-    void EffectType(int value) { m_EffectType = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, EffectType, m_EffectType)
     /// A GameShipBuffRemainType.
-    int DurationType() const { return m_DurationType; }
-    void DurationType(int value) { m_DurationType = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, DurationType, m_DurationType)
     /// The buff's first value, or the gold gained.
-    float Value1() const { return m_Value1; }
-    void Value1(float value) { m_Value1 = value; }
-    float Value2() const { return m_Value2; }
-    void Value2(float value) { m_Value2 = value; }
-    float Value3() const { return m_Value3; }
-    void Value3(float value) { m_Value3 = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(float, Value1, m_Value1)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, Value2, m_Value2)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, Value3, m_Value3)
 
     void Members(auto& visit) {
         visit("Index", m_Index);

@@ -13,6 +13,15 @@
 
 namespace corvallen {
 
+/// A property over a scrambled field: `Name()` reads it, `Name(value)` writes it.
+#define CORVALLEN_SCRAMBLED_PROPERTY(Type, Name, field) \
+    Type Name() const {                                 \
+        return field;                                   \
+    }                                                   \
+    void Name(Type value) {                             \
+        field = value;                                  \
+    }
+
 /// An int, int64, float or bool that lies in memory only as scrambled text, and otherwise acts as the plain value.
 /// A float keeps 7 significant digits. Nothing is allocated, but every read deciphers, so a tight loop should read
 /// once. Templates such as std::min do not look through the conversion: give them Get().

@@ -14,23 +14,16 @@ class Json;
 /// over scrambled fields, which read the default until set; the texts are plain.
 class UserInfoData {
 public:
-    int UserIndex() const { return m_UserIndex; }
-    void UserIndex(int value) { m_UserIndex = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, UserIndex, m_UserIndex)
     std::string UserNickName;
     /// Until they can be attacked again.
-    int RepairSecond() const { return m_RepairSecond; }
-    void RepairSecond(int value) { m_RepairSecond = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, RepairSecond, m_RepairSecond)
     /// The gold for beating them.
-    int RewardAmount() const { return m_RewardAmount; }
-    void RewardAmount(int value) { m_RewardAmount = value; }
-    int CharacterIndex() const { return m_CharacterIndex; }
-    void CharacterIndex(int value) { m_CharacterIndex = value; }
-    int TacticIndex() const { return m_TacticIndex; }
-    void TacticIndex(int value) { m_TacticIndex = value; }
-    int ShipIndex() const { return m_ShipIndex; }
-    void ShipIndex(int value) { m_ShipIndex = value; }
-    int ShipLevel() const { return m_ShipLevel; }
-    void ShipLevel(int value) { m_ShipLevel = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, RewardAmount, m_RewardAmount)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterIndex, m_CharacterIndex)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, TacticIndex, m_TacticIndex)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ShipIndex, m_ShipIndex)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ShipLevel, m_ShipLevel)
     /// The escort in each formation slot, 0 for none, and its level. The server's players have four slots.
     std::vector<int> SubShipIndexList() const;
     std::vector<int> SubShipLevelList() const;
@@ -63,13 +56,10 @@ private:
 class UserHistoryData {
 public:
     UserInfoData m_UserInfoData;
-    int PastSecond() const { return m_PastSecond; }
-    void PastSecond(int value) { m_PastSecond = value; }
-    bool Win() const { return m_Win; }
-    void Win(bool value) { m_Win = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, PastSecond, m_PastSecond)
+    CORVALLEN_SCRAMBLED_PROPERTY(bool, Win, m_Win)
     /// The player was the attacker.
-    bool AttackHistory() const { return m_AttackHistory; }
-    void AttackHistory(bool value) { m_AttackHistory = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(bool, AttackHistory, m_AttackHistory)
 
     static UserHistoryData FromJson(const Json& entry, bool attack);
 
@@ -85,18 +75,12 @@ public:
     int UserIndex = 0;
     std::string UserNickName;
     std::string Country;
-    int Rank() const { return m_Rank; }
-    void Rank(int value) { m_Rank = value; }
-    int CharacterIndex() const { return m_CharacterIndex; }
-    void CharacterIndex(int value) { m_CharacterIndex = value; }
-    int ShipIndex() const { return m_ShipIndex; }
-    void ShipIndex(int value) { m_ShipIndex = value; }
-    int ShipLevel() const { return m_ShipLevel; }
-    void ShipLevel(int value) { m_ShipLevel = value; }
-    int WinCount() const { return m_WinCount; }
-    void WinCount(int value) { m_WinCount = value; }
-    int LoseCount() const { return m_LoseCount; }
-    void LoseCount(int value) { m_LoseCount = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Rank, m_Rank)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, CharacterIndex, m_CharacterIndex)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ShipIndex, m_ShipIndex)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ShipLevel, m_ShipLevel)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, WinCount, m_WinCount)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, LoseCount, m_LoseCount)
 
     static UserPVPRankInfoData FromJson(const Json& entry);
 
@@ -113,10 +97,8 @@ private:
 class PVPRewardData {
 public:
     std::string WinColor;  // A colour code without its brackets.
-    int WinCount() const { return m_WinCount; }
-    void WinCount(int value) { m_WinCount = value; }
-    int ImageIndex() const { return m_ImageIndex; }
-    void ImageIndex(int value) { m_ImageIndex = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, WinCount, m_WinCount)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, ImageIndex, m_ImageIndex)
     std::string RewardString;
 
     static PVPRewardData FromJson(const Json& entry);

@@ -57,61 +57,34 @@ class SubmarineRecord {
 public:
     /// 1 to 4: it picks the volley, the bullets' sprites and the hull's clips. `BulletDelayTime` is the seconds
     /// between volleys; a pet or sub-weapon number of 0 leaves that socket, or slot, empty.
-    int SubmarineNum() const { return _subMarineNum; }
-    void SubmarineNum(int value) { _subMarineNum = value; }
-    int EnergyLevel() const { return _energyLevel; }
-    void EnergyLevel(int value) { _energyLevel = value; }
-    int BulletLevel() const { return _bulletLevel; }
-    void BulletLevel(int value) { _bulletLevel = value; }
-    int BulletType() const { return _bulletType; }
-    void BulletType(int value) { _bulletType = value; }
-    float BulletDamage() const { return _bulletDamage; }
-    void BulletDamage(float value) { _bulletDamage = value; }
-    float BulletDelayTime() const { return _bulletDelayTime; }
-    void BulletDelayTime(float value) { _bulletDelayTime = value; }
-    float BulletSpeed() const { return _bulletSpeed; }
-    void BulletSpeed(float value) { _bulletSpeed = value; }
-    float BulletSlowEffect() const { return _bulletSlowEffect; }
-    void BulletSlowEffect(float value) { _bulletSlowEffect = value; }
-    int Pet1Num() const { return _pet1Num; }
-    void Pet1Num(int value) { _pet1Num = value; }
-    int Pet2Num() const { return _pet2Num; }
-    void Pet2Num(int value) { _pet2Num = value; }
-    int SubWeapon1Num() const { return _subWeapon1Num; }
-    void SubWeapon1Num(int value) { _subWeapon1Num = value; }
-    int SubWeapon2Num() const { return _subWeapon2Num; }
-    void SubWeapon2Num(int value) { _subWeapon2Num = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubmarineNum, _subMarineNum)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, EnergyLevel, _energyLevel)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, BulletLevel, _bulletLevel)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, BulletType, _bulletType)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, BulletDamage, _bulletDamage)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, BulletDelayTime, _bulletDelayTime)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, BulletSpeed, _bulletSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, BulletSlowEffect, _bulletSlowEffect)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Pet1Num, _pet1Num)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, Pet2Num, _pet2Num)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon1Num, _subWeapon1Num)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon2Num, _subWeapon2Num)
     /// Only carried, for the controller.
-    int SubWeapon1Grade() const { return _subWeapon1Grade; }
-    void SubWeapon1Grade(int value) { _subWeapon1Grade = value; }
-    int SubWeapon1Type() const { return _subWeapon1Type; }
-    void SubWeapon1Type(int value) { _subWeapon1Type = value; }
-    int SubWeapon1BulletType() const { return _subWeapon1BulletType; }
-    void SubWeapon1BulletType(int value) { _subWeapon1BulletType = value; }
-    float SubWeapon1Damage() const { return _subWeapon1Damage; }
-    void SubWeapon1Damage(float value) { _subWeapon1Damage = value; }
-    float SubWeapon1DelayTime() const { return _subWeapon1DelayTime; }
-    void SubWeapon1DelayTime(float value) { _subWeapon1DelayTime = value; }
-    float SubWeapon1BulletSpeed() const { return _subWeapon1BulletSpeed; }
-    void SubWeapon1BulletSpeed(float value) { _subWeapon1BulletSpeed = value; }
-    int SubWeapon2Grade() const { return _subWeapon2Grade; }
-    void SubWeapon2Grade(int value) { _subWeapon2Grade = value; }
-    int SubWeapon2Type() const { return _subWeapon2Type; }
-    void SubWeapon2Type(int value) { _subWeapon2Type = value; }
-    int SubWeapon2BulletType() const { return _subWeapon2BulletType; }
-    void SubWeapon2BulletType(int value) { _subWeapon2BulletType = value; }
-    float SubWeapon2Damage() const { return _subWeapon2Damage; }
-    void SubWeapon2Damage(float value) { _subWeapon2Damage = value; }
-    float SubWeapon2DelayTime() const { return _subWeapon2DelayTime; }
-    void SubWeapon2DelayTime(float value) { _subWeapon2DelayTime = value; }
-    float SubWeapon2BulletSpeed() const { return _subWeapon2BulletSpeed; }
-    void SubWeapon2BulletSpeed(float value) { _subWeapon2BulletSpeed = value; }
-    bool GetItemPowerShot() const { return _isGetItemPowerShot; }
-    void GetItemPowerShot(bool value) { _isGetItemPowerShot = value; }
-    float SubMarineSpeed() const { return _subMarineSpeed; }
-    void SubMarineSpeed(float value) { _subMarineSpeed = value; }
-    int SubMarineSpeedMultiple() const { return _subMarineSpeedMultiple; }
-    void SubMarineSpeedMultiple(int value) { _subMarineSpeedMultiple = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon1Grade, _subWeapon1Grade)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon1Type, _subWeapon1Type)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon1BulletType, _subWeapon1BulletType)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubWeapon1Damage, _subWeapon1Damage)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubWeapon1DelayTime, _subWeapon1DelayTime)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubWeapon1BulletSpeed, _subWeapon1BulletSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon2Grade, _subWeapon2Grade)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon2Type, _subWeapon2Type)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubWeapon2BulletType, _subWeapon2BulletType)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubWeapon2Damage, _subWeapon2Damage)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubWeapon2DelayTime, _subWeapon2DelayTime)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubWeapon2BulletSpeed, _subWeapon2BulletSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(bool, GetItemPowerShot, _isGetItemPowerShot)
+    CORVALLEN_SCRAMBLED_PROPERTY(float, SubMarineSpeed, _subMarineSpeed)
+    CORVALLEN_SCRAMBLED_PROPERTY(int, SubMarineSpeedMultiple, _subMarineSpeedMultiple)
 
 private:
     /// Carried for the controller; the submarine does not read them.
@@ -206,8 +179,7 @@ public:
     Handle<SubweaponObject> _gameSubweapon1;
     Handle<SubweaponObject> _gameSubweapon2;
     /// Steering allowed.
-    bool IsTouchable() const { return _isTouchable; }
-    void IsTouchable(bool value) { _isTouchable = value; }
+    CORVALLEN_SCRAMBLED_PROPERTY(bool, IsTouchable, _isTouchable)
     /// The camera's view in world units, taken when the submarine is created.
     float screenSizeWidth = 0;
     float screenSizeHeight = 0;
